@@ -1,0 +1,226 @@
+// campfire: the game in a portrait window, or headless with --headless.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+#include <variant>
+
+#include "core/Game.h"
+#include "core/scenes/SceneLoaderUI.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputQueue.h"
+#include "engine/log/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameClock.h"
+#include "engine/ui/CanvasRenderer.h"
+
+#ifdef CAMPFIRE_HAS_WINDOW
+#include "engine/backend/sdl/GlesRenderer.h"
+#include "engine/backend/sdl/SdlEventPump.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#endif
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+struct Options {
+    bool headless = false;
+    double seconds = -1.0;  // game seconds to run; < 0 runs until closed
+    double speed = 1.0;
+    std::string dataDir;
+    std::string contentDir;
+    std::string screenshot;  // window mode: a PNG of the frame at --screenshot-at
+    double screenshotAt = 3.0;
+};
+
+void Usage() {
+    std::puts(
+        "usage: campfire [--headless] [--seconds N] [--speed K] [--data-dir D] [--content-dir C]\n"
+        "                [--screenshot FILE.png] [--screenshot-at SECONDS]");
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "campfire: %s needs a value\n", name);
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        try {
+            if (a == "--headless") {
+                o.headless = true;
+            } else if (a == "--seconds") {
+                auto v = value("--seconds");
+                if (!v) return std::nullopt;
+                o.seconds = std::stod(*v);
+            } else if (a == "--speed") {
+                auto v = value("--speed");
+                if (!v) return std::nullopt;
+                o.speed = std::stod(*v);
+                if (!(o.speed > 0.0)) throw std::invalid_argument("speed");
+            } else if (a == "--data-dir") {
+                auto v = value("--data-dir");
+                if (!v) return std::nullopt;
+                o.dataDir = *v;
+            } else if (a == "--content-dir") {
+                auto v = value("--content-dir");
+                if (!v) return std::nullopt;
+                o.contentDir = *v;
+            } else if (a == "--screenshot") {
+                auto v = value("--screenshot");
+                if (!v) return std::nullopt;
+                o.screenshot = *v;
+            } else if (a == "--screenshot-at") {
+                auto v = value("--screenshot-at");
+                if (!v) return std::nullopt;
+                o.screenshotAt = std::stod(*v);
+            } else if (a == "--help" || a == "-h") {
+                Usage();
+                std::exit(0);
+            } else {
+                std::fprintf(stderr, "campfire: unknown option %s\n", a.c_str());
+                return std::nullopt;
+            }
+        } catch (const std::exception&) {
+            std::fprintf(stderr, "campfire: bad value for %s\n", a.c_str());
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+// One line about the running game, each game minute of a headless run.
+void PrintState(campfire::Game& game) {
+    auto& rt = game.Runtime();
+    std::string scenes;
+    for (auto* s : rt.Scenes().LoadedScenes()) scenes += (scenes.empty() ? "" : ", ") + s->Name();
+    auto* loader = rt.Scenes().FindObjectOfType<campfire::SceneLoaderUI>(true);
+    std::printf("[%6.0f s] scenes: %s; loading %d%%\n", rt.Time().Time(), scenes.c_str(),
+                loader ? static_cast<int>(loader->CurrentProgress() * 100.f) : 100);
+    std::fflush(stdout);
+}
+
+int RunHeadless(campfire::Game& game, const Options& o) {
+    constexpr std::int64_t kFrameMicros = 16667;
+    const auto step = static_cast<std::int64_t>(static_cast<double>(kFrameMicros) * o.speed);
+    double nextReport = 60.0;
+    game.Start();
+    // A run with a length goes as fast as it can; an open-ended one keeps to real time.
+    const bool paced = o.seconds < 0;
+    auto next = std::chrono::steady_clock::now();
+    while (!g_stop) {
+        game.Tick(step);
+        if (paced) {
+            next += std::chrono::microseconds(kFrameMicros);
+            std::this_thread::sleep_until(next);
+        }
+        const double t = game.Runtime().Time().UnscaledTime();
+        if (t >= nextReport) {
+            PrintState(game);
+            nextReport += 60.0;
+        }
+        if (o.seconds >= 0 && t >= o.seconds) break;
+    }
+    game.Quit();
+    return 0;
+}
+
+#ifdef CAMPFIRE_HAS_WINDOW
+int RunWindow(campfire::Game& game, const Options& o) {
+    engine::sdl::SdlWindow window;
+    if (!window.Open()) return -1;
+    engine::sdl::GlesRenderer renderer(window);
+    if (!renderer.Init()) return -1;
+    engine::sdl::SdlEventPump pump(window);
+    engine::render::Font font;
+    font.Load(engine::render::Font::Locate(game.Runtime().GetAssets().Root(), "DejaVuSans.ttf"));
+
+    auto& rt = game.Runtime();
+    rt.SetRenderer(&renderer);
+    engine::render::DrawList list;
+    rt.SetRenderHook([&] {
+        const auto size = renderer.Space().canvasSize;
+        list.Clear();
+        engine::CanvasRenderer::Draw(rt.Scenes(), list, &font, size.x, size.y);
+        renderer.BeginFrame(engine::Color{0.04f, 0.07f, 0.13f, 1.f});
+        renderer.Submit(list);
+        renderer.EndFrame();
+    });
+
+    game.Start();
+    bool shot = o.screenshot.empty();
+    auto last = std::chrono::steady_clock::now();
+    while (!g_stop) {
+        pump.Pump(rt.Input());
+        bool quit = false;
+        for (const auto& e : rt.Input().Drain()) {
+            if (const auto* app = std::get_if<engine::input::AppEvent>(&e)) {
+                using K = engine::input::AppEvent::Kind;
+                if (app->kind == K::Quit) quit = true;
+                if (app->kind == K::FocusGained) game.Focus(true);
+                if (app->kind == K::FocusLost) game.Focus(false);
+                if (app->kind == K::Pause) game.Pause(true);
+                if (app->kind == K::Resume) game.Pause(false);
+            }
+        }
+        if (quit) break;
+        const auto now = std::chrono::steady_clock::now();
+        auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
+        last = now;
+        if (micros > 250000) micros = 250000;  // a stall (debugger, drag) is not game time
+        game.Tick(static_cast<std::int64_t>(static_cast<double>(micros) * o.speed));
+        window.SetVSync(rt.Time().VSyncCount());
+        const double t = rt.Time().UnscaledTime();
+        if (!shot && t >= o.screenshotAt) {
+            shot = true;
+            if (renderer.Screenshot(o.screenshot)) std::printf("screenshot: %s\n", o.screenshot.c_str());
+        }
+        if (o.seconds >= 0 && t >= o.seconds) break;
+        // Pace to the target frame rate when vsync is off.
+        const int fps = rt.Time().TargetFrameRate();
+        if (fps > 0 && rt.Time().VSyncCount() == 0) {
+            const auto frame = std::chrono::microseconds(1000000 / fps);
+            const auto spent = std::chrono::steady_clock::now() - now;
+            if (spent < frame) std::this_thread::sleep_for(frame - spent);
+        }
+    }
+    game.Quit();
+    rt.SetRenderHook({});
+    rt.SetRenderer(nullptr);
+    return 0;
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto options = Parse(argc, argv);
+    if (!options) {
+        Usage();
+        return 2;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    campfire::Game game(campfire::GameOptions{.contentDir = options->contentDir, .dataDir = options->dataDir});
+#ifdef CAMPFIRE_HAS_WINDOW
+    if (!options->headless) {
+        const int rc = RunWindow(game, *options);
+        if (rc >= 0) return rc;
+        engine::log::Warning("APP :: no window could be opened; running headless");
+    }
+#endif
+    return RunHeadless(game, *options);
+}

@@ -1,0 +1,44 @@
+// Boot to the end of the start sequence, headless, with the shipped content.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "core/Game.h"
+#include "core/contexts/ContextRoots.h"
+#include "engine/core/Runtime.h"
+#include "engine/di/ProcessRoot.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+bool Finished(campfire::Game& game) {
+    auto* root = game.Runtime().Scenes().FindObjectOfType<campfire::GameContextRoot>(true);
+    return root && root->GetContext() && game.Runtime().Injection().Runner().ActiveRuns() == 0;
+}
+
+void BM_BootToEndOfStartSequence(benchmark::State& state) {
+    engine::log::SetSink([](engine::log::Level, std::string_view) {});
+    const auto data = std::filesystem::temp_directory_path() / ("campfire-bench-" + std::to_string(::getpid()));
+    int frames = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(data);
+        campfire::Game game(campfire::GameOptions{.dataDir = data});
+        game.Start();
+        frames = 0;
+        // The sequence waits on frames and on 0.15 s pauses; count the CPU it costs.
+        do {
+            game.Tick(16667);
+            ++frames;
+        } while (!(frames > 3 && Finished(game)) && frames < 2000);
+        game.Quit();
+    }
+    state.counters["frames"] = frames;
+    std::filesystem::remove_all(data);
+    engine::log::SetSink({});
+}
+BENCHMARK(BM_BootToEndOfStartSequence)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "core/Game.h"
+
+#include <cstdlib>
+
+#include "core/GameSubsystems.h"
+#include "core/contexts/GameBindings.h"
+#include "core/scenes/ScenesData.h"
+#include "engine/core/Runtime.h"
+#include "engine/di/ProcessRoot.h"
+#include "engine/log/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/scene/SceneManager.h"
+
+namespace campfire {
+
+std::filesystem::path Game::DefaultContentDir() {
+    if (const char* env = std::getenv("CAMPFIRE_CONTENT_DIR"); env && *env) return env;
+    return CAMPFIRE_CONTENT_DIR;
+}
+
+Game::Game(GameOptions options) {
+    const auto content = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
+    _dataFolder = options.dataDir.empty() ? std::make_shared<engine::platform::DataFolder>()
+                                          : std::make_shared<engine::platform::DataFolder>(options.dataDir);
+    _dataDir = _dataFolder->Root();
+    _runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.contentRoot = content, .seed = options.seed});
+
+    _bindings = std::make_shared<GameBindings>();
+    RegisterGameSubsystems(*_bindings, _runtime->Components());
+    auto& root = _runtime->Injection();
+    root.BindValue<GameBindings>(*_bindings, _bindings);
+    root.BindValue<engine::platform::DataFolder>(*_dataFolder, _dataFolder);
+}
+
+Game::~Game() = default;
+
+void Game::Start() { _runtime->Scenes().LoadScene(ScenesData::STATIC_MAIN_LOADER, false); }
+
+void Game::Tick(std::int64_t unscaledMicros) { _runtime->Tick(unscaledMicros); }
+
+void Game::Focus(bool hasFocus) { _runtime->SendFocus(hasFocus); }
+
+void Game::Pause(bool paused) { _runtime->SendPause(paused); }
+
+void Game::Quit() {
+    if (_quit) return;
+    _quit = true;
+    _runtime->SendQuit();
+}
+
+}  // namespace campfire

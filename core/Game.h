@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+class Runtime;
+namespace platform {
+class DataFolder;
+}
+}  // namespace engine
+
+namespace campfire {
+
+class GameBindings;
+
+struct GameOptions {
+    std::filesystem::path contentDir;  // empty: the shipped content folder
+    std::filesystem::path dataDir;     // empty: the persistent data folder of this user
+    std::uint64_t seed = 0x5eed;
+};
+
+// One running game, the same for the window, the headless run and the tests: the runtime with
+// every subsystem registered, started from the loader scene.
+class Game {
+public:
+    explicit Game(GameOptions options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Opens "Main_Loader"; it takes effect on the first frame.
+    void Start();
+    // One frame of `unscaledMicros` real time.
+    void Tick(std::int64_t unscaledMicros);
+
+    void Focus(bool hasFocus);
+    void Pause(bool paused);
+    // The application quits: every loaded record is written.
+    void Quit();
+
+    engine::Runtime& Runtime() { return *_runtime; }
+    const std::filesystem::path& DataDir() const { return _dataDir; }
+
+    static std::filesystem::path DefaultContentDir();
+
+private:
+    std::filesystem::path _dataDir;
+    std::unique_ptr<engine::Runtime> _runtime;
+    std::shared_ptr<GameBindings> _bindings;
+    std::shared_ptr<engine::platform::DataFolder> _dataFolder;
+    bool _quit = false;
+};
+
+}  // namespace campfire

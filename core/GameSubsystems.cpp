@@ -1,0 +1,15 @@
+#include "core/GameSubsystems.h"
+
+#include "core/CoreBindings.h"
+#include "shop/rewarded/RewardedComponents.h"
+
+namespace campfire {
+
+void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
+    BindCore(bindings);
+    RegisterCoreComponents(components);
+
+    RegisterRewardedComponents(components);
+}
+
+}  // namespace campfire

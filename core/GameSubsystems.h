@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace campfire {
+
+class GameBindings;
+
+// Every subsystem's bindings and component types, in the documented order of the subsystems.
+// A new subsystem adds its two calls here.
+void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components);
+
+}  // namespace campfire

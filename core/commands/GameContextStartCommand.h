@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/di/Command.h"
+#include "engine/di/Injector.h"
+
+namespace engine {
+class FrameClock;
+}
+
+namespace campfire {
+
+class SceneLoaderUI;
+
+class GameContextStartCommand : public engine::di::Command {
+public:
+    explicit GameContextStartCommand(engine::di::Injector& injector);
+    void Execute() override;
+
+private:
+    engine::FrameClock& _time;
+    SceneLoaderUI* _loader;
+};
+
+}  // namespace campfire

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/di/Command.h"
+#include "engine/di/Injector.h"
+
+namespace campfire {
+
+class InjectDebugConsoleCheatsCommand : public engine::di::Command {
+public:
+    explicit InjectDebugConsoleCheatsCommand(engine::di::Injector& injector);
+    void Execute() override;
+};
+
+}  // namespace campfire

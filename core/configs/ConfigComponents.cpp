@@ -1,0 +1,12 @@
+#include "core/configs/ConfigComponents.h"
+
+#include "core/configs/LocalConfigsRootContext.h"
+#include "engine/assets/ComponentRegistry.h"
+
+namespace campfire {
+
+void RegisterConfigComponents(engine::ComponentRegistry& registry) {
+    registry.Register<LocalConfigsRootContext>("LocalConfigsRootContext");
+}
+
+}  // namespace campfire

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/contexts/GameStartStep.h"
+#include "core/signals/LifecycleSignals.h"
+#include "engine/di/Context.h"
+
+namespace campfire {
+
+// What each subsystem adds to the game context and the start-up chains. Subsystems register
+// here, once, in the documented order (see GameSubsystems.cpp); the game context applies the
+// sections in the order Models, Signals, Controllers, Commands.
+class GameBindings {
+public:
+    using Apply = std::function<void(engine::di::Context&)>;
+
+    // A model: a lazy singleton every context sees.
+    template <class T>
+    void Model() {
+        _models.push_back([](engine::di::Context& c) { c.Bind<T>().CrossContext().ToSingleton(); });
+    }
+    // A signal: one instance; cross-context unless said otherwise.
+    template <class S>
+    void Signal(bool crossContext = true) {
+        _signals.push_back([crossContext](engine::di::Context& c) {
+            auto b = c.Bind<S>();
+            if (crossContext) b.CrossContext();
+            b.ToSingleton();
+        });
+    }
+    // A component already among the loaded scene objects.
+    template <class T>
+    void Controller() {
+        _controllers.push_back([](engine::di::Context& c) { c.Bind<T>().CrossContext().ToExistingSceneObject(); });
+    }
+    // A command list run by a signal: at once, or in sequence.
+    template <class S, class... Cs>
+    void Commands(bool inSequence) {
+        _commands.push_back([inSequence](engine::di::Context& c) {
+            auto list = c.Commands().Bind(c.Get<S>());
+            (list.template To<Cs>(), ...);
+            if (inSequence) list.InSequence();
+        });
+    }
+    // The command of one step of the game start sequence.
+    template <class C>
+    void StartStep(eGameStartStep step) {
+        _startSteps[static_cast<std::size_t>(step)] = [](ListOf<GameContextStartSignal>& list) { list.template To<C>(); };
+    }
+    template <class C>
+    void LoaderStep(eLoaderStartStep step) {
+        _loaderSteps[static_cast<std::size_t>(step)] = [](ListOf<LoaderContextStartSignal>& list) { list.template To<C>(); };
+    }
+    // A binding made at the end of the start sequence (by LateBindingsCommand).
+    template <class S, class C>
+    void LateBinding() {
+        _late.push_back([](engine::di::Context& c) { c.Commands().Bind(c.Get<S>()).template To<C>(); });
+    }
+
+    // Each section logs and skips a binding that cannot be made, so one bad entry does not
+    // stop the game from booting.
+    void ApplyGameContext(engine::di::Context& context) const;
+    void ApplyLoaderChain(engine::di::Context& context) const;
+    void ApplyLateBindings(engine::di::Context& context) const;
+
+    bool HasStartStep(eGameStartStep step) const { return static_cast<bool>(_startSteps[static_cast<std::size_t>(step)]); }
+
+private:
+    template <class S>
+    using ListOf = engine::di::CommandBinder::List<S>;
+
+    std::vector<Apply> _models, _signals, _controllers, _commands, _late;
+    std::array<std::function<void(ListOf<GameContextStartSignal>&)>, EnumInfo<eGameStartStep>::kCount> _startSteps{};
+    std::array<std::function<void(ListOf<LoaderContextStartSignal>&)>, EnumInfo<eLoaderStartStep>::kCount> _loaderSteps{};
+};
+
+}  // namespace campfire

@@ -1,0 +1,145 @@
+#include "core/files/LocalFilesService.h"
+
+#include <system_error>
+#include <utility>
+
+#include "engine/di/Injector.h"
+#include "engine/log/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/TextEncoding.h"
+
+namespace campfire {
+
+namespace fs = std::filesystem;
+using engine::platform::FileSystem;
+using engine::platform::TextEncoding;
+
+namespace {
+
+fs::path DataRootFrom(engine::di::Injector& injector) {
+    if (auto* folder = injector.TryGet<engine::platform::DataFolder>()) return folder->Root();
+    fs::path fallback = engine::platform::DataFolder::DefaultRoot();
+    engine::log::Warning("FILES :: no data folder is bound; documents go to '" + fallback.string() + "'");
+    return fallback;
+}
+
+bool IsWhiteSpace(char32_t c) {
+    switch (c) {
+        case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20:
+        case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029:
+        case 0x202F: case 0x205F: case 0x3000:
+            return true;
+        default:
+            return c >= 0x2000 && c <= 0x200A;
+    }
+}
+
+}  // namespace
+
+LocalFilesService::LocalFilesService(engine::di::Injector& injector) : LocalFilesService(DataRootFrom(injector)) {}
+
+LocalFilesService::LocalFilesService(const fs::path& persistentDataRoot) : _localPath(persistentDataRoot / ROOT_FOLDER) {}
+
+bool LocalFilesService::IsBlank(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        char32_t c;
+        std::size_t length;
+        if (b < 0x80) {
+            c = b;
+            length = 1;
+        } else if ((b & 0xE0) == 0xC0 && i + 1 < text.size()) {
+            c = (char32_t(b & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+            length = 2;
+        } else if ((b & 0xF0) == 0xE0 && i + 2 < text.size()) {
+            c = (char32_t(b & 0x0F) << 12) | (char32_t(static_cast<unsigned char>(text[i + 1]) & 0x3F) << 6) |
+                (static_cast<unsigned char>(text[i + 2]) & 0x3F);
+            length = 3;
+        } else {
+            return false;  // anything longer or malformed is not a space
+        }
+        if (!IsWhiteSpace(c)) return false;
+        i += length;
+    }
+    return true;
+}
+
+fs::path LocalFilesService::FolderPath(std::string_view folder) const { return _localPath / fs::path(folder); }
+
+std::string LocalFilesService::DocumentPath(std::string_view folder, std::string_view name) const {
+    std::string file(name);
+    file += '.';
+    file += JSON_EXTENSION;
+    return (FolderPath(folder) / file).string();
+}
+
+std::string LocalFilesService::CheckFolderAndGetPath(std::string_view folder, std::string_view name) const {
+    // A folder that cannot be made is logged by EnsureDirectory; the read or write that follows
+    // then fails quietly on its own.
+    FileSystem::EnsureDirectory(FolderPath(folder));
+    return DocumentPath(folder, name);
+}
+
+std::string LocalFilesService::GetJsonFile(std::string_view folder, std::string_view name) {
+    const std::string path = CheckFolderAndGetPath(folder, name);
+    {
+        std::lock_guard lock(_cacheMutex);
+        auto [it, added] = _cachedData.try_emplace(path);
+        if (!added && !IsBlank(it->second)) return it->second;
+        it->second.clear();
+    }
+
+    std::string text;
+    if (auto bytes = FileSystem::ReadWholeFile(path)) text = TextEncoding::DecodeDocument(*bytes);
+
+    std::lock_guard lock(_cacheMutex);
+    std::string& entry = _cachedData[path];
+    // A save made on the main thread while this read was on disk is newer than what was read.
+    if (IsBlank(entry)) entry = std::move(text);
+    return entry;
+}
+
+bool LocalFilesService::SaveJsonFile(std::string_view folder, std::string_view name, std::string_view data) {
+    const std::string path = CheckFolderAndGetPath(folder, name);
+    {
+        std::lock_guard lock(_cacheMutex);
+        _cachedData[path].assign(data);
+    }
+    if (FileSystem::WriteFileAtomic(path, TextEncoding::EncodeUtf16LeWithBom(data))) return true;
+    engine::log::Error("FILES :: '" + path + "' was not saved; the previous copy on disk is kept");
+    return false;
+}
+
+void LocalFilesService::DeleteJsonFile(std::string_view folder, std::string_view name) {
+    const std::string path = DocumentPath(folder, name);
+    {
+        std::lock_guard lock(_cacheMutex);
+        _cachedData.erase(path);
+    }
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) engine::log::Error("FILES :: cannot delete '" + path + "': " + ec.message());
+}
+
+void LocalFilesService::DeleteFolder(std::string_view folder) {
+    const fs::path path = FolderPath(folder);
+    FileSystem::RemoveTree(path);
+    // Otherwise a later read would bring the deleted documents back from the cache.
+    std::string prefix = path.string();
+    prefix += fs::path::preferred_separator;
+    std::lock_guard lock(_cacheMutex);
+    std::erase_if(_cachedData, [&prefix](const auto& entry) { return entry.first.starts_with(prefix); });
+}
+
+bool LocalFilesService::MoveJsonFileAside(std::string_view folder, std::string_view name) {
+    const std::string path = DocumentPath(folder, name);
+    {
+        std::lock_guard lock(_cacheMutex);
+        _cachedData.erase(path);
+    }
+    return FileSystem::MoveAside(path, BAD_SUFFIX);
+}
+
+}  // namespace campfire

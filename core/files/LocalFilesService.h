@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine::di {
+class Injector;
+}
+
+namespace campfire {
+
+// The only code that touches document files: whole UTF-8 texts kept under QV/<folder>/<name>.jsf
+// in the persistent data folder, stored as UTF-16LE with a byte-order mark. Reads go through a
+// text cache keyed by full path. Nothing here throws; disk failures are logged.
+// GetJsonFile may be called from worker threads (the save preload); everything else from the
+// main thread.
+class LocalFilesService {
+public:
+    static constexpr const char* JSON_EXTENSION = "jsf";
+    static constexpr const char* ROOT_FOLDER = "QV";
+    static constexpr const char* JSON_ENCODING = "UTF-16LE";  // with a byte-order mark
+    static constexpr const char* BAD_SUFFIX = ".bad";
+
+    // Takes the persistent data folder from a bound engine::platform::DataFolder.
+    explicit LocalFilesService(engine::di::Injector& injector);
+    explicit LocalFilesService(const std::filesystem::path& persistentDataRoot);
+
+    // <persistent data folder>/QV: every document lives below it.
+    const std::filesystem::path& LOCAL_PATH() const { return _localPath; }
+    const std::filesystem::path& LOCAL_ROOT() const { return _localPath; }
+
+    // Creates LOCAL_PATH/folder when missing and returns the document's full path.
+    std::string CheckFolderAndGetPath(std::string_view folder, std::string_view name) const;
+
+    // The document's text; "" when it is missing or cannot be read. A cached text that is empty
+    // or only whitespace counts as not cached and is read again.
+    std::string GetJsonFile(std::string_view folder, std::string_view name);
+
+    // Caches `data` and replaces the file crash-safely. False (and logged) when the file could
+    // not be written; the cache keeps `data` either way.
+    bool SaveJsonFile(std::string_view folder, std::string_view name, std::string_view data);
+
+    void DeleteJsonFile(std::string_view folder, std::string_view name);
+    // Removes LOCAL_PATH/folder with everything in it, and the cached texts below it.
+    void DeleteFolder(std::string_view folder);
+
+    // Renames the document to <name>.jsf.bad (replacing an older one) and forgets its cached
+    // text, so a document nobody can read is kept for inspection instead of being overwritten.
+    bool MoveJsonFileAside(std::string_view folder, std::string_view name);
+
+    // True for "" and for text made only of white space (Unicode spaces and line breaks too).
+    static bool IsBlank(std::string_view text);
+
+private:
+    std::filesystem::path FolderPath(std::string_view folder) const;
+    std::string DocumentPath(std::string_view folder, std::string_view name) const;
+
+    std::filesystem::path _localPath;
+    std::mutex _cacheMutex;
+    std::unordered_map<std::string, std::string> _cachedData;
+};
+
+}  // namespace campfire

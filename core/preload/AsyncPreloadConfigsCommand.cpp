@@ -1,0 +1,99 @@
+#include "core/preload/AsyncPreloadConfigsCommand.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "core/configs/ConfigDocumentReader.h"
+#include "core/configs/LocalConfigsService.h"
+#include "core/scenes/SceneLoaderUI.h"
+#include "core/services/CoroutineProviderService.h"
+#include "engine/di/Injector.h"
+#include "engine/log/Log.h"
+#include "engine/platform/ThreadPool.h"
+
+namespace campfire {
+
+namespace {
+// What one worker task reads and writes; the main thread looks at it only once the task is done.
+struct ParseJob {
+    std::string text;
+    ParsedConfig result;
+    std::string error;
+};
+}  // namespace
+
+AsyncPreloadConfigsCommand::AsyncPreloadConfigsCommand(engine::di::Injector& injector)
+    : _coroutines(injector.Get<CoroutineProviderService>()),
+      _configs(injector.Get<LocalConfigsService>()),
+      _sceneLoader(injector.TryGet<SceneLoaderUI>()) {}
+
+void AsyncPreloadConfigsCommand::Execute() {
+    Retain();
+    CONFIG_TOTAL = 0;
+    CONFIG_LOADING = 0;
+    ACTIVE_LOADING = 0;
+    // Each routine counts itself in its first step, so the waiting routine never sees a total of 0.
+    for (const auto& entry : _configs.Catalogue().Entries()) _coroutines.Run(LoadConfig(entry));
+    _coroutines.Run(WaitForConfigs());
+}
+
+engine::Routine AsyncPreloadConfigsCommand::LoadConfig(ConfigCatalogue::Entry entry) {
+    ++CONFIG_TOTAL;
+    ++CONFIG_LOADING;
+    while (ACTIVE_LOADING >= MAX_ACTIVE_LOADING) co_await engine::NextFrame{};
+    ++ACTIVE_LOADING;
+
+    const std::string name = entry.Name();
+    const auto request = _configs.RequestFile(name);
+    // Polled once per frame, from the next frame on.
+    do co_await engine::NextFrame{};
+    while (!request->IsDone());
+    auto text = request->TakeText();
+    if (!text) {
+        --CONFIG_LOADING;
+        --ACTIVE_LOADING;
+        co_return;
+    }
+
+    auto job = std::make_shared<ParseJob>();
+    job->text = std::move(*text);
+    const engine::platform::TaskHandle task = _configs.Workers().Submit([job, parse = entry.parse, name] {
+        if (parse)
+            job->result = parse(job->text, name, job->error);
+        else
+            job->error = ConfigDocumentReader::Validate(job->text);
+        job->text = {};
+    });
+    do co_await engine::NextFrame{};
+    while (!task.IsDone());
+
+    const bool success = !task.Failed() && job->error.empty();
+    if (success)
+        _configs.PutToCache(name, std::move(job->result));
+    else
+        engine::log::Warning("CACHE :: " + name + " was left out: " + (task.Failed() ? task.Error() : job->error));
+    --CONFIG_LOADING;
+    --ACTIVE_LOADING;
+}
+
+engine::Routine AsyncPreloadConfigsCommand::WaitForConfigs() {
+    const auto started = std::chrono::steady_clock::now();
+    co_await engine::NextFrame{};
+    while (CONFIG_LOADING >= 1) {
+        co_await engine::NextFrame{};
+        const float done = 1.f - static_cast<float>(CONFIG_LOADING) / static_cast<float>(CONFIG_TOTAL);
+        ShowProgress(SceneLoaderUI::SAVES_LOADED + done * (SceneLoaderUI::CONFIGS_LOADED - SceneLoaderUI::SAVES_LOADED));
+    }
+    co_await engine::WaitSeconds{RELEASE_DELAY};
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    engine::log::Info("CACHE :: Configs loaded in " + std::to_string(elapsed) + " ms");
+    Release();
+}
+
+void AsyncPreloadConfigsCommand::ShowProgress(float progress) {
+    if (_sceneLoader) _sceneLoader->SetSmoothProgress(progress);
+}
+
+}  // namespace campfire

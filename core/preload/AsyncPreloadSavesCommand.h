@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/di/Command.h"
+#include "engine/routines/Routine.h"
+
+namespace engine::di {
+class Injector;
+}
+namespace engine::platform {
+class ThreadPool;
+}
+
+namespace campfire {
+
+class CoroutineProviderService;
+class LocalFilesService;
+class LocalSaveManagerService;
+class SceneLoaderUI;
+class SaveRecordCatalogue;
+struct SaveCodec;
+
+// Start-up: reads and parses the 26 save documents on worker tasks, at most three at a time,
+// puts the records in the save cache on the main thread, moves the loading bar from
+// GAME_LOADED to SAVES_LOADED, and releases the start sequence 0.15 s after the last one.
+// A missing or unreadable document is left out; its first Get later makes the fresh record
+// (and sets an unreadable document aside).
+class AsyncPreloadSavesCommand : public engine::di::Command {
+public:
+    static constexpr int MAX_ACTIVE_LOADING = 3;
+    static constexpr float RELEASE_DELAY = 0.15f;
+
+    explicit AsyncPreloadSavesCommand(engine::di::Injector& injector);
+
+    void Execute() override;
+
+    // Documents started, documents not finished yet, documents being read or parsed now.
+    int SavesTotal() const { return SAVES_TOTAL; }
+    int SavesLoading() const { return SAVES_LOADING; }
+    int ActiveLoading() const { return ACTIVE_LOADING; }
+
+protected:
+    // Moves the loading bar smoothly; nothing when there is no loading screen.
+    virtual void ShowProgress(float progress);
+
+private:
+    engine::Routine LoadSave(std::string name, const SaveCodec* codec);
+    engine::Routine WaitForSaves();
+
+    LocalSaveManagerService& _localSaveManagerService;
+    LocalFilesService& _localFilesService;
+    CoroutineProviderService& _coroutineProviderService;
+    SceneLoaderUI* _sceneLoaderUI;
+    SaveRecordCatalogue* _catalogue;
+    engine::platform::ThreadPool& _workers;
+
+    int SAVES_TOTAL = 0;
+    int SAVES_LOADING = 0;
+    int ACTIVE_LOADING = 0;
+};
+
+}  // namespace campfire

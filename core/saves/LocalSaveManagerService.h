@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/saves/ASaveData.h"
+#include "core/saves/SaveCodec.h"
+#include "ui/utils/OrderedMap.h"
+
+namespace engine::di {
+class Injector;
+}
+
+namespace campfire {
+
+class LocalFilesService;
+
+// Caches save records by name, makes a fresh record when none can be read, and writes records
+// as compact documents to Saves/<name>.jsf. Main thread only.
+// A document that holds text the reader rejects is moved aside to <name>.jsf.bad (and logged)
+// before a fresh record replaces it, so the player's progress is never silently overwritten.
+class LocalSaveManagerService {
+public:
+    static constexpr const char* SAVES_SUB_FOLDER = "Saves";
+
+    explicit LocalSaveManagerService(engine::di::Injector& injector);
+    explicit LocalSaveManagerService(LocalFilesService& files);
+
+    // The cached record of that name, loaded (or made fresh) first when not cached; null when
+    // the name holds a record of another type.
+    template <class T>
+    std::shared_ptr<T> Get() {
+        return Get<T>(SaveCodec::Of<T>().name);
+    }
+    template <class T>
+    std::shared_ptr<T> Get(const std::string& saveName) {
+        if (!IsCached(saveName)) LoadLocalSaveData<T>(saveName);
+        return std::dynamic_pointer_cast<T>(Cached(saveName));
+    }
+
+    // Reads the document as a T (a fresh T when there is none or it cannot be read) and puts it
+    // in the cache, replacing what was there.
+    template <class T>
+    void LoadLocalSaveData(const std::string& name) {
+        LoadLocalSaveData(name, SaveCodec::Of<T>());
+    }
+    void LoadLocalSaveData(const std::string& name, const SaveCodec& codec);
+
+    // Adds the record unless it is null or the name is cached already: the first record wins.
+    template <class T>
+    void PutToCache(const std::string& name, std::shared_ptr<T> data) {
+        if (data) PutToCache(name, std::shared_ptr<ASaveData>(std::move(data)), SaveCodec::Of<T>());
+    }
+    void PutToCache(const std::string& name, std::shared_ptr<ASaveData> data, const SaveCodec& codec);
+
+    // Writes the cached record (FreshSave cleared first); a name that is not cached is only
+    // loaded, nothing is written.
+    template <class T>
+    void Update() {
+        Update<T>(SaveCodec::Of<T>().name);
+    }
+    template <class T>
+    void Update(const std::string& saveName) {
+        if (!WriteCached(saveName)) LoadLocalSaveData<T>(saveName);
+    }
+
+    // Writes every cached record; one that fails to serialise is logged and skipped.
+    void UpdateAllLoadedSaves();
+
+    // Unless saves are blocked: writes the document's text.
+    void SetLocalSave(const std::string& name, const std::string& val);
+    std::string GetLocalSave(const std::string& name) const;
+
+    // While blocked, writes still clear FreshSave and serialise, but nothing reaches the disk.
+    void BlockSaves() { _isSaveBlocked = true; }
+    void UnblockSaves() { _isSaveBlocked = false; }
+    bool IsSaveBlocked() const { return _isSaveBlocked; }
+
+    // Forgets every record and deletes the Saves folder.
+    void ClearAllSaves();
+
+    bool IsCached(const std::string& name) const { return _cachedData.contains(name); }
+    std::shared_ptr<ASaveData> Cached(const std::string& name) const;
+
+private:
+    struct Entry {
+        std::shared_ptr<ASaveData> record;
+        const SaveCodec* codec = nullptr;
+    };
+
+    // False when the name is not cached.
+    bool WriteCached(const std::string& name);
+    void Write(const std::string& name, Entry& entry);
+
+    LocalFilesService& _files;
+    OrderedMap<std::string, Entry> _cachedData;
+    bool _isSaveBlocked = false;
+};
+
+}  // namespace campfire

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/di/View.h"
+#include "engine/routines/Routine.h"
+
+namespace campfire {
+
+// Runs timed routines for objects that are not scene components (models, commands). Lives on
+// a scene object that survives scene loads, so its routines tick through every scene change.
+class CoroutineProviderService : public engine::di::View {
+public:
+    // The routine's first step has already run; returns its handle.
+    engine::RoutineHandle Run(engine::Routine routine);
+    template <class F>
+        requires std::is_invocable_r_v<engine::Routine, F>
+    engine::RoutineHandle Run(F callable) {
+        return Run(engine::Routine::From(std::move(callable)));
+    }
+    // Stops the routine and clears the handle; a cleared handle is ignored.
+    void Stop(engine::RoutineHandle& handle);
+
+    // Calls `func` after `delay` seconds of game time.
+    engine::RoutineHandle RunAfterTime(float delay, std::function<void()> func);
+    // Calls `func` after `frames` frames; at once (inside the call) for 0 or less.
+    engine::RoutineHandle RuntAfterFrames(int frames, std::function<void()> func);
+    // Calls `func` during the routine pass of the next frame.
+    engine::RoutineHandle RunNextFrame(std::function<void()> func);
+};
+
+}  // namespace campfire

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/di/View.h"
+#include "engine/core/Event.h"
+
+namespace campfire {
+
+class ApplicationFocusSignal;
+class ApplicationPauseSignal;
+
+// Gives plain objects (models, services) per-frame ticks and the application's focus, pause
+// and quit notifications. Callbacks are identified by a token so they can be removed again.
+class GameUpdateProviderService : public engine::di::View {
+public:
+    using Tick = std::function<void(float)>;
+    using Token = std::uint64_t;
+
+    GameUpdateProviderService();
+
+    // Adds the callback; with `unsubscribeIfExist` the same token is first removed.
+    // Returns the token identifying the callback (pass 0 to get a new one).
+    Token Subscribe(Tick callback, bool unsubscribeIfExist = false, Token token = 0);
+    Token Subscribe_Late(Tick callback, bool unsubscribeIfExist = false, Token token = 0);
+    Token Subscribe_Unscaled(Tick callback, bool unsubscribeIfExist = false, Token token = 0);
+    void Unsubscribe(Token token);
+    void Unsubscribe_Late(Token token);
+    void Unsubscribe_Unscaled(Token token);
+
+    float TimeScale = 1.f;
+
+    engine::Event<bool> OnPause;
+    engine::Event<bool> OnFocus;
+    engine::Event<> OnQuit;
+
+    std::size_t SlotCount() const { return _update.size(); }
+
+protected:
+    void Inject(engine::di::Injector& injector) override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    struct Slot {
+        Token token = 0;
+        Tick callback;
+    };
+    static Token Add(std::vector<Slot>& list, Tick callback, bool unsubscribeIfExist, Token token, Token& next);
+    static void Remove(std::vector<Slot>& list, Token token);
+    static void Walk(std::vector<Slot>& list, float delta);
+
+    std::vector<Slot> _engineUnscaledUpdateListeners;
+    std::vector<Slot> _update;
+    std::vector<Slot> _late;
+    Token _nextToken = 1;
+    ApplicationFocusSignal* _focusSignal = nullptr;
+    ApplicationPauseSignal* _pauseSignal = nullptr;
+};
+
+}  // namespace campfire

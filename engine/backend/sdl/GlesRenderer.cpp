@@ -1,0 +1,414 @@
+#include "engine/backend/sdl/GlesRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/log/Log.h"
+#include "engine/render/Font.h"
+#include "engine/render/PngWriter.h"
+
+namespace engine::sdl {
+namespace {
+
+using render::DrawCommand;
+using render::DrawMode;
+using render::TextureId;
+using render::Vertex;
+
+// The colour arrives as the bytes of a little-endian 0xRRGGBBAA, i.e. A, B, G, R.
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_canvasToClip;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    vec4 c = a_color.abgr;
+    v_color = vec4(c.rgb * c.a, c.a);
+    gl_Position = vec4(a_position * u_canvasToClip + vec2(-1.0, 1.0), 0.0, 1.0);
+}
+)";
+
+constexpr const char* kGeometryShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_texture;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    o_color = texture(u_texture, v_uv) * v_color;
+}
+)";
+
+// Atlas distances: 0.5 on the outline, higher inside. The edge is smoothed over about one
+// screen pixel whatever the text size. uv is in atlas pixels, so the atlas may grow between
+// the draw list being built and drawn.
+constexpr const char* kTextShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D u_texture;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    float d = texture(u_texture, v_uv / vec2(textureSize(u_texture, 0))).r;
+    float w = max(fwidth(d) * 0.6, 1.0 / 255.0);
+    o_color = v_color * smoothstep(0.5 - w, 0.5 + w, d);
+}
+)";
+
+unsigned Compile(GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+        log::Error(std::string("RENDER :: shader does not compile: ") + info);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+unsigned Link(const char* vertexSource, const char* fragmentSource) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetProgramInfoLog(program, sizeof info, nullptr, info);
+        log::Error(std::string("RENDER :: shader program does not link: ") + info);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_t* rgba) {
+    std::vector<std::uint8_t> out(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < out.size(); i += 4) {
+        const unsigned a = out[i + 3];
+        for (int c = 0; c < 3; ++c) out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
+    }
+    return out;
+}
+
+void SetSampling(GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+GlesRenderer::GlesRenderer(SdlWindow& window) : _window(window) {}
+
+GlesRenderer::~GlesRenderer() { Release(); }
+
+bool GlesRenderer::Init() {
+    if (_ready) return true;
+    if (!_window.IsOpen()) {
+        log::Error("RENDER :: no window to draw in");
+        return false;
+    }
+    log::Info(std::string("RENDER :: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+    _geometry.handle = Link(kVertexShader, kGeometryShader);
+    _text.handle = Link(kVertexShader, kTextShader);
+    if (!_geometry.handle || !_text.handle) {
+        Release();
+        return false;
+    }
+    for (Program* program : {&_geometry, &_text}) {
+        program->canvasToClip = glGetUniformLocation(program->handle, "u_canvasToClip");
+        program->texture = glGetUniformLocation(program->handle, "u_texture");
+        glUseProgram(program->handle);
+        glUniform1i(program->texture, 0);
+    }
+
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &_white);
+    glBindTexture(GL_TEXTURE_2D, _white);
+    SetSampling(GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+
+    _ready = glGetError() == GL_NO_ERROR;
+    if (!_ready) {
+        log::Error("RENDER :: OpenGL ES setup failed");
+        Release();
+    }
+    return _ready;
+}
+
+void GlesRenderer::Release() {
+    // Without a window the context, and every GL object with it, is already gone.
+    if (_window.IsOpen()) {
+        for (auto& [id, texture] : _textures) glDeleteTextures(1, &texture.handle);
+        for (auto& [id, atlas] : _atlases) glDeleteTextures(1, &atlas.handle);
+        if (_white) glDeleteTextures(1, &_white);
+        if (_colorBuffer) glDeleteRenderbuffers(1, &_colorBuffer);
+        if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
+        if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
+        if (_indexBuffer) glDeleteBuffers(1, &_indexBuffer);
+        if (_vertexArray) glDeleteVertexArrays(1, &_vertexArray);
+        if (_geometry.handle) glDeleteProgram(_geometry.handle);
+        if (_text.handle) glDeleteProgram(_text.handle);
+    }
+    _textures.clear();
+    _atlases.clear();
+    _white = _colorBuffer = _framebuffer = _vertexBuffer = _indexBuffer = _vertexArray = 0;
+    _geometry = {};
+    _text = {};
+    _targetSize = {0, 0};
+    _ready = false;
+    _hasFrame = false;
+}
+
+glm::ivec2 GlesRenderer::ViewportSize() const { return _window.DrawableSize(); }
+
+bool GlesRenderer::EnsureTarget(glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) return false;
+    if (_framebuffer && size == _targetSize) return true;
+    if (!_framebuffer) glGenFramebuffers(1, &_framebuffer);
+    if (!_colorBuffer) glGenRenderbuffers(1, &_colorBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, _colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        log::Error("RENDER :: offscreen target of " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                   " is incomplete");
+        _targetSize = {0, 0};
+        return false;
+    }
+    _targetSize = size;
+    _hasFrame = false;
+    return true;
+}
+
+void GlesRenderer::BeginFrame(Color clear) {
+    _current = {};
+    _inFrame = false;
+    if (!_ready || !EnsureTarget(ViewportSize())) return;  // minimised or broken: skip the frame
+    _inFrame = true;
+    _space = render::ReferenceSpace::ForFramebuffer(_targetSize.x, _targetSize.y);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, _targetSize.x, _targetSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+unsigned GlesRenderer::AtlasFor(const render::Font& font) {
+    Atlas& atlas = _atlases[font.Id()];
+    if (atlas.handle && atlas.version == font.AtlasVersion()) return atlas.handle;
+    const int width = font.AtlasWidth();
+    const int height = font.AtlasHeight();
+    if (width <= 0 || height <= 0 || font.AtlasPixels().size() < static_cast<std::size_t>(width) * height) return 0;
+    if (!atlas.handle) {
+        glGenTextures(1, &atlas.handle);
+        glBindTexture(GL_TEXTURE_2D, atlas.handle);
+        SetSampling(GL_LINEAR);
+    }
+    glBindTexture(GL_TEXTURE_2D, atlas.handle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (width == atlas.width && height == atlas.height) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RED, GL_UNSIGNED_BYTE, font.AtlasPixels().data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, font.AtlasPixels().data());
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    atlas.width = width;
+    atlas.height = height;
+    atlas.version = font.AtlasVersion();
+    return atlas.handle;
+}
+
+void GlesRenderer::ApplyClip(const DrawCommand& command) {
+    if (!command.clipped) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Canvas y runs down, GL's up.
+    const auto left = static_cast<GLint>(std::lround(command.clip.x * _space.scale));
+    const auto right = static_cast<GLint>(std::lround(command.clip.Right() * _space.scale));
+    const auto top = static_cast<GLint>(std::lround(command.clip.y * _space.scale));
+    const auto bottom = static_cast<GLint>(std::lround(command.clip.Bottom() * _space.scale));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, _targetSize.y - bottom, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+void GlesRenderer::Submit(const render::DrawList& list) {
+    if (!_inFrame || list.Empty()) return;
+    const auto& vertices = list.Vertices();
+    const auto& indices = list.Indices();
+    ++_current.drawLists;
+    _current.vertices += vertices.size();
+    _current.indices += indices.size();
+
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STREAM_DRAW);
+
+    const float toClip[2] = {2.f / _space.canvasSize.x, -2.f / _space.canvasSize.y};
+    const Program* bound = nullptr;
+    for (const DrawCommand& command : list.Commands()) {
+        if (command.indexCount == 0) continue;
+        const Program& program = command.mode == DrawMode::Text ? _text : _geometry;
+        GLuint texture = _white;
+        if (command.mode == DrawMode::Text) {
+            if (!command.font || !(texture = AtlasFor(*command.font))) continue;
+        } else if (command.texture != render::kNoTexture) {
+            auto found = _textures.find(command.texture);
+            if (found != _textures.end()) {
+                texture = found->second.handle;
+            } else if (_reportedMissing.insert(command.texture).second) {
+                log::Warning("RENDER :: texture " + std::to_string(command.texture) + " does not exist; drawn white");
+            }
+        }
+        if (bound != &program) {
+            glUseProgram(program.handle);
+            glUniform2fv(program.canvasToClip, 1, toClip);
+            bound = &program;
+        }
+        glBindTexture(GL_TEXTURE_2D, texture);
+        ApplyClip(command);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
+        ++_current.drawCalls;
+    }
+    glBindVertexArray(0);
+}
+
+void GlesRenderer::EndFrame() {
+    if (!_inFrame) return;
+    _inFrame = false;
+    glDisable(GL_SCISSOR_TEST);  // the scissor would cut the copy too
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _targetSize.x, _targetSize.y, 0, 0, _targetSize.x, _targetSize.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _window.SwapBuffers();
+    _hasFrame = true;
+    _last = _current;
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        log::Warning("RENDER :: OpenGL error " + std::to_string(error) + " during the frame");
+}
+
+TextureId GlesRenderer::CreateTexture(int width, int height, const std::uint8_t* rgba8) {
+    if (!_ready || width <= 0 || height <= 0 || rgba8 == nullptr) {
+        log::Error("RENDER :: texture of " + std::to_string(width) + "x" + std::to_string(height) + " not created");
+        return render::kNoTexture;
+    }
+    Texture texture{0, width, height};
+    glGenTextures(1, &texture.handle);
+    glBindTexture(GL_TEXTURE_2D, texture.handle);
+    SetSampling(GL_LINEAR);
+    const auto pixels = Premultiplied(width, height, rgba8);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const TextureId id = _nextTexture++;
+    _textures[id] = texture;
+    return id;
+}
+
+bool GlesRenderer::UpdateTexture(TextureId id, int width, int height, const std::uint8_t* rgba8) {
+    auto found = _textures.find(id);
+    if (found == _textures.end() || width <= 0 || height <= 0 || rgba8 == nullptr) return false;
+    Texture& texture = found->second;
+    glBindTexture(GL_TEXTURE_2D, texture.handle);
+    const auto pixels = Premultiplied(width, height, rgba8);
+    if (width == texture.width && height == texture.height) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        texture.width = width;
+        texture.height = height;
+    }
+    return true;
+}
+
+void GlesRenderer::DestroyTexture(TextureId id) {
+    auto found = _textures.find(id);
+    if (found == _textures.end()) return;
+    glDeleteTextures(1, &found->second.handle);
+    _textures.erase(found);
+}
+
+bool GlesRenderer::Screenshot(const std::filesystem::path& pngPath) {
+    if (!_hasFrame || _inFrame) {
+        log::Error("RENDER :: no finished frame to take a screenshot of (" + pngPath.string() + ")");
+        return false;
+    }
+    const int width = _targetSize.x, height = _targetSize.y;
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> pixels(stride * height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    if (glGetError() != GL_NO_ERROR) {
+        log::Error("RENDER :: reading the frame back failed");
+        return false;
+    }
+    // GL rows run bottom-up; PNG top-down. The screen is opaque whatever alpha the target kept.
+    std::vector<std::uint8_t> image(pixels.size());
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(&pixels[static_cast<std::size_t>(height - 1 - y) * stride], stride,
+                    &image[static_cast<std::size_t>(y) * stride]);
+    }
+    for (std::size_t i = 3; i < image.size(); i += 4) image[i] = 255;
+    if (!render::PngWriter::Write(pngPath, width, height, image.data(), stride)) return false;
+    log::Info("RENDER :: screenshot " + pngPath.string());
+    return true;
+}
+
+}  // namespace engine::sdl

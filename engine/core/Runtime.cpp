@@ -1,0 +1,61 @@
+#include "engine/core/Runtime.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/di/ProcessRoot.h"
+#include "engine/input/InputQueue.h"
+#include "engine/platform/ThreadPool.h"
+#include "engine/random/Random.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FrameClock.h"
+
+namespace engine {
+
+Runtime::Runtime(RuntimeOptions options)
+    : _time(std::make_unique<FrameClock>()),
+      _wallClock(std::make_unique<Clock>()),
+      _random(std::make_unique<Random>(options.seed)),
+      _workers(std::make_unique<platform::ThreadPool>(options.workerThreads)),
+      _input(std::make_unique<input::InputQueue>()),
+      _assets(std::make_unique<Assets>(options.contentRoot)),
+      _components(std::make_unique<ComponentRegistry>()),
+      _routines(std::make_unique<RoutineScheduler>(*_time)),
+      _injection(std::make_unique<di::ProcessRoot>(*this)),
+      _scenes(std::make_unique<SceneManager>(*this)) {
+    _injection->BindValue<Runtime>(*this);
+}
+
+Runtime::~Runtime() {
+    // Routines first (they point into commands and components), then the scenes with their
+    // contexts, then what the injection root still owns.
+    _routines->StopAll();
+    _scenes->DestroyAll();
+    _routines->StopAll();
+    _injection.reset();
+    _scenes.reset();
+    _workers.reset();
+}
+
+void Runtime::Tick(std::int64_t unscaledMicros) {
+    _time->Advance(unscaledMicros);
+    _scenes->ProcessSceneOperations();
+    _scenes->RunStart();
+    _scenes->RunUpdate();
+    _routines->RunFramePass();
+    _scenes->RunStart();
+    _scenes->RunLateUpdate();
+    if (_renderHook) _renderHook();
+    _routines->RunEndOfFramePass();
+    _scenes->ProcessDestroyed();
+    _injection->Runner().Collect();
+}
+
+void Runtime::SendFocus(bool hasFocus) { _scenes->BroadcastFocus(hasFocus); }
+void Runtime::SendPause(bool paused) { _scenes->BroadcastPause(paused); }
+void Runtime::SendQuit() { _scenes->BroadcastQuit(); }
+
+void Runtime::SetRenderHook(std::function<void()> hook) { _renderHook = std::move(hook); }
+
+}  // namespace engine

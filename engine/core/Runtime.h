@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Assets;
+class Clock;
+class ComponentRegistry;
+class FrameClock;
+class Random;
+class RoutineScheduler;
+class SceneManager;
+namespace di {
+class ProcessRoot;
+}
+namespace input {
+class InputQueue;
+}
+namespace platform {
+class ThreadPool;
+}
+namespace render {
+class Renderer;
+}
+
+struct RuntimeOptions {
+    std::filesystem::path contentRoot;
+    std::uint64_t seed = 0x5eed;
+    unsigned workerThreads = 3;
+};
+
+// Everything one running game owns: clocks, scenes, routines, injection root, assets, workers.
+// Tests make a fresh one each time; nothing here is global.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    FrameClock& Time() { return *_time; }
+    Clock& WallClock() { return *_wallClock; }
+    RoutineScheduler& Routines() { return *_routines; }
+    SceneManager& Scenes() { return *_scenes; }
+    ComponentRegistry& Components() { return *_components; }
+    Assets& GetAssets() { return *_assets; }
+    di::ProcessRoot& Injection() { return *_injection; }
+    Random& GetRandom() { return *_random; }
+    platform::ThreadPool& Workers() { return *_workers; }
+    input::InputQueue& Input() { return *_input; }
+
+    // Rendering is optional: headless runs have none (or a null renderer).
+    render::Renderer* GetRenderer() const { return _renderer; }
+    void SetRenderer(render::Renderer* renderer) { _renderer = renderer; }
+
+    // One frame that lasted `unscaledMicros` of real time.
+    void Tick(std::int64_t unscaledMicros);
+
+    // Application notifications, forwarded to every live component.
+    void SendFocus(bool hasFocus);
+    void SendPause(bool paused);
+    void SendQuit();
+
+    // Called between LateUpdate and the end-of-frame routines (the window draws here).
+    void SetRenderHook(std::function<void()> hook);
+
+private:
+    std::unique_ptr<FrameClock> _time;
+    std::unique_ptr<Clock> _wallClock;
+    std::unique_ptr<Random> _random;
+    std::unique_ptr<platform::ThreadPool> _workers;
+    std::unique_ptr<input::InputQueue> _input;
+    std::unique_ptr<Assets> _assets;
+    std::unique_ptr<ComponentRegistry> _components;
+    std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<di::ProcessRoot> _injection;
+    std::unique_ptr<SceneManager> _scenes;
+    render::Renderer* _renderer = nullptr;
+    std::function<void()> _renderHook;
+};
+
+}  // namespace engine

@@ -1,0 +1,237 @@
+#include "engine/platform/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <system_error>
+
+#include "engine/log/Log.h"
+
+namespace engine::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTempMarker = ".tmp.";
+
+std::atomic<std::uint64_t> g_tempCounter{0};
+
+std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+void LogFailure(engine::log::Level level, std::string_view what, const fs::path& path, std::string_view reason) {
+    std::string line = "FILES :: ";
+    line += what;
+    line += " '";
+    line += path.string();
+    line += "': ";
+    line += reason;
+    engine::log::Write(level, line);
+}
+
+// Closes on scope exit unless released; keeps the error paths below short.
+class FdGuard {
+public:
+    explicit FdGuard(int fd) : _fd(fd) {}
+    ~FdGuard() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    FdGuard(const FdGuard&) = delete;
+    FdGuard& operator=(const FdGuard&) = delete;
+    int Get() const { return _fd; }
+    // Closes now and reports the result: on some file systems a deferred write error shows up here.
+    int Close() {
+        int fd = _fd;
+        _fd = -1;
+        return ::close(fd);
+    }
+
+private:
+    int _fd;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int FsyncRetrying(int fd) {
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
+// Creates a fresh temporary next to `file`. O_EXCL plus a counter means a leftover from an
+// earlier crash (or another writer of the same target) is never reused or clobbered.
+int CreateTemp(const fs::path& file, fs::path& tempOut) {
+    const std::string base = file.string() + std::string(kTempMarker) + std::to_string(::getpid()) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempOut = base + std::to_string(g_tempCounter.fetch_add(1, std::memory_order_relaxed));
+        int fd = ::open(tempOut.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<std::string> FileSystem::ReadWholeFile(const fs::path& file) {
+    int fd;
+    do {
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        // A path through a plain file (ENOTDIR) is just as absent as a missing one.
+        if (errno != ENOENT && errno != ENOTDIR) LogFailure(engine::log::Level::Warning, "cannot open", file, ErrnoText(errno));
+        return std::nullopt;
+    }
+    FdGuard guard(fd);
+
+    std::string bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    // Read until end of file rather than trusting the size: the file may be growing or special.
+    char chunk[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            LogFailure(engine::log::Level::Warning, "cannot read", file, ErrnoText(errno));
+            return std::nullopt;
+        }
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+bool FileSystem::WriteFileAtomic(const fs::path& file, std::string_view bytes) {
+    if (file.empty() || !file.has_filename()) {
+        LogFailure(engine::log::Level::Error, "cannot write", file, "not a file path");
+        return false;
+    }
+    const fs::path folder = file.parent_path();
+    if (!folder.empty() && !EnsureDirectory(folder)) {
+        LogFailure(engine::log::Level::Error, "cannot write", file, "its folder cannot be created");
+        return false;
+    }
+
+    fs::path temp;
+    int fd = CreateTemp(file, temp);
+    if (fd < 0) {
+        LogFailure(engine::log::Level::Error, "cannot create a temporary for", file, ErrnoText(errno));
+        return false;
+    }
+    FdGuard guard(fd);
+
+    auto fail = [&](std::string_view step) {
+        const int error = errno;
+        if (guard.Get() >= 0) guard.Close();
+        ::unlink(temp.c_str());
+        LogFailure(engine::log::Level::Error, step, file, ErrnoText(error));
+        return false;
+    };
+
+    if (!WriteAll(fd, bytes)) return fail("cannot write");
+    if (FsyncRetrying(fd) != 0) return fail("cannot sync");
+    if (guard.Close() != 0) return fail("cannot close");
+    if (::rename(temp.c_str(), file.c_str()) != 0) return fail("cannot replace");
+
+    // The rename is what makes the new bytes durable under the name; sync the folder entry too.
+    // The new content is already in place at this point, so a failure here is only a warning.
+    const fs::path dirPath = folder.empty() ? fs::path(".") : folder;
+    int dirFd = ::open(dirPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        LogFailure(engine::log::Level::Warning, "cannot open the folder to sync it after writing", file, ErrnoText(errno));
+        return true;
+    }
+    FdGuard dirGuard(dirFd);
+    if (FsyncRetrying(dirFd) != 0 && errno != EINVAL) {
+        LogFailure(engine::log::Level::Warning, "cannot sync the folder after writing", file, ErrnoText(errno));
+    }
+    return true;
+}
+
+bool FileSystem::MoveAside(const fs::path& file, std::string_view suffix) {
+    fs::path aside = file;
+    aside += std::string(suffix);
+    if (suffix.empty() || ::rename(file.c_str(), aside.c_str()) != 0) {
+        const int error = suffix.empty() ? EINVAL : errno;
+        LogFailure(engine::log::Level::Error, "cannot move aside", file, ErrnoText(error));
+        return false;
+    }
+    engine::log::Warning("FILES :: moved '" + file.string() + "' aside to '" + aside.string() + "'");
+    return true;
+}
+
+bool FileSystem::EnsureDirectory(const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        LogFailure(engine::log::Level::Error, "cannot create folder", folder, ec.message());
+        return false;
+    }
+    // create_directories reports no error when the name exists as something else.
+    if (!fs::is_directory(folder, ec)) {
+        LogFailure(engine::log::Level::Error, "cannot create folder", folder, ec ? ec.message() : "a file is in the way");
+        return false;
+    }
+    return true;
+}
+
+bool FileSystem::RemoveTree(const fs::path& path) {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    if (ec) {
+        LogFailure(engine::log::Level::Error, "cannot remove", path, ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool FileSystem::Exists(const fs::path& path) {
+    std::error_code ec;
+    const bool exists = fs::exists(path, ec);
+    if (ec) {
+        LogFailure(engine::log::Level::Warning, "cannot check", path, ec.message());
+        return false;
+    }
+    return exists;
+}
+
+bool FileSystem::IsTemporaryName(std::string_view fileName) {
+    // <name>.tmp.<pid>.<counter>
+    const auto isDigits = [](std::string_view s) {
+        if (s.empty()) return false;
+        for (char c : s) {
+            if (c < '0' || c > '9') return false;
+        }
+        return true;
+    };
+    const std::size_t lastDot = fileName.rfind('.');
+    if (lastDot == std::string_view::npos || !isDigits(fileName.substr(lastDot + 1))) return false;
+    const std::string_view head = fileName.substr(0, lastDot);
+    const std::size_t marker = head.rfind(kTempMarker);
+    if (marker == std::string_view::npos || marker == 0) return false;
+    return isDigits(head.substr(marker + kTempMarker.size()));
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/math/Color.h"
+#include "engine/render/Rect.h"
+#include "engine/render/TextureId.h"
+
+namespace engine::render {
+
+class Font;
+
+// Canvas pixels (origin top-left, y down), texture coordinates, colour as 0xRRGGBBAA
+// (Color::ToRgba32), straight alpha.
+struct Vertex {
+    float x = 0.f, y = 0.f;
+    float u = 0.f, v = 0.f;
+    std::uint32_t color = 0xFFFFFFFFu;
+};
+
+enum class DrawMode : std::uint8_t {
+    Geometry,  // vertex colour times the texture (white when kNoTexture)
+    Text,      // distance-field glyphs from `font`'s atlas; u, v are atlas pixels, not 0..1
+};
+
+// One draw call: a run of indices sharing texture, mode and clip.
+struct DrawCommand {
+    DrawMode mode = DrawMode::Geometry;
+    TextureId texture = kNoTexture;
+    const Font* font = nullptr;  // Text only; must outlive the Submit of this list
+    bool clipped = false;
+    Rect clip;  // canvas pixels, when clipped
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+enum class TextAlign : std::uint8_t { Left, Center, Right };
+
+// A frame's 2D geometry in submission order. Consecutive additions with the same texture,
+// mode and clip share one command, so a screen of flat rects is one draw call.
+class DrawList {
+public:
+    void Clear();
+
+    void AddRect(const Rect& rect, Color color);
+    // uvRect: texture coordinates 0..1, (x, y) at the rect's top-left.
+    void AddImage(const Rect& rect, const Rect& uvRect, TextureId texture, Color color = Color::White());
+    // Indices are relative to `vertices` (0 = its first vertex). Bad indices drop the mesh.
+    void AddMesh(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                 TextureId texture = kNoTexture);
+
+    // Clips what follows to the rect, intersected with the clip already in force.
+    void PushClip(const Rect& rect);
+    void PopClip();
+    bool HasClip() const { return !_clips.empty(); }
+    const Rect& CurrentClip() const;  // meaningful only when HasClip()
+
+    // Lays out UTF-8 text with its top edge at position.y. position.x is the left edge, the
+    // centre or the right edge of every line, as `align` says. maxWidth > 0 wraps at spaces
+    // (or inside a word longer than a line); '\n' always breaks. Returns the laid-out size.
+    glm::vec2 AddText(const Font& font, std::string_view utf8, glm::vec2 position, float pixelSize, Color color,
+                      TextAlign align = TextAlign::Left, float maxWidth = 0.f);
+    // The size AddText would fill: widest line by line count times the line height.
+    static glm::vec2 MeasureText(const Font& font, std::string_view utf8, float pixelSize, float maxWidth = 0.f);
+
+    const std::vector<Vertex>& Vertices() const { return _vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    const std::vector<DrawCommand>& Commands() const { return _commands; }
+    bool Empty() const { return _commands.empty(); }
+
+private:
+    DrawCommand& CommandFor(DrawMode mode, TextureId texture, const Font* font);
+    void AddQuad(const Rect& rect, const Rect& uv, std::uint32_t color);
+    bool ClippedAway(const Rect& rect) const;
+
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<DrawCommand> _commands;
+    std::vector<Rect> _clips;
+};
+
+}  // namespace engine::render

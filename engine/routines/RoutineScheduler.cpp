@@ -1,0 +1,212 @@
+#include "engine/routines/RoutineScheduler.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/time/FrameClock.h"
+
+namespace engine {
+
+RoutineScheduler::RoutineScheduler(const FrameClock& clock) : _clock(clock) {}
+
+RoutineScheduler::~RoutineScheduler() { StopAll(); }
+
+void RoutineScheduler::Resolve(Routine::promise_type& p, bool endOfFramePass) {
+    p.suspendFrame = _clock.FrameCount();
+    p.suspendedAtEndOfFrame = endOfFramePass;
+    if (!p.targetResolved && (p.wait == Routine::WaitKind::Seconds || p.wait == Routine::WaitKind::Realtime)) {
+        const auto micros = static_cast<std::int64_t>(static_cast<double>(p.seconds) * 1e6 + 0.5);
+        const std::int64_t now =
+            p.wait == Routine::WaitKind::Seconds ? _clock.TimeMicros() : _clock.UnscaledTimeMicros();
+        p.targetMicros = now + micros;
+        p.targetResolved = true;
+    }
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
+    if (!routine.Valid()) return {};
+    Routine::Handle h = routine._handle;
+    if (h.promise().error) {
+        try {
+            std::rethrow_exception(h.promise().error);
+        } catch (const std::exception& e) {
+            log::Error(std::string("ROUTINE :: routine failed in its first step: ") + e.what());
+        } catch (...) {
+            log::Error("ROUTINE :: routine failed in its first step");
+        }
+        return {};
+    }
+    if (h.done()) return {};
+
+    auto entry = std::make_unique<Entry>();
+    entry->id = _nextId++;
+    entry->owner = owner;
+    // Take over the chain of children the first step may already be waiting on.
+    Routine::Handle cur = routine.Release();
+    while (cur) {
+        entry->stack.push_back(cur);
+        Resolve(cur.promise(), _inEndOfFrame);
+        Routine::Handle next = cur.promise().child;
+        cur.promise().child = {};
+        cur = next;
+    }
+    const RoutineHandle handle{entry->id};
+    _entries.push_back(std::move(entry));
+    return handle;
+}
+
+bool RoutineScheduler::Ready(Routine::promise_type& p, bool endOfFramePass) const {
+    using K = Routine::WaitKind;
+    const auto frame = _clock.FrameCount();
+    if (p.wait == K::EndOfFrame) {
+        if (!endOfFramePass) return false;
+        return p.suspendFrame < frame || !p.suspendedAtEndOfFrame;
+    }
+    if (endOfFramePass) return false;
+    if (p.suspendFrame >= frame) return false;
+    switch (p.wait) {
+        case K::None:
+        case K::NextFrame: return true;
+        case K::Seconds: return _clock.TimeMicros() >= p.targetMicros;
+        case K::Realtime: return _clock.UnscaledTimeMicros() >= p.targetMicros;
+        case K::Until: return !p.until || p.until();
+        case K::Child: return false;  // the child at the top of the stack is driven instead
+        case K::EndOfFrame: return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::Drive(Entry& entry, bool endOfFramePass) {
+    while (!entry.stopped && !entry.stack.empty()) {
+        Routine::Handle top = entry.stack.back();
+        auto& p = top.promise();
+        if (!top.done()) {
+            if (!Ready(p, endOfFramePass)) return;
+            p.wait = Routine::WaitKind::None;
+            p.until = nullptr;
+            top.resume();
+            if (entry.stopped) return;
+        }
+        if (p.error) {
+            try {
+                std::rethrow_exception(p.error);
+            } catch (const std::exception& e) {
+                log::Error(std::string("ROUTINE :: routine failed: ") + e.what());
+            } catch (...) {
+                log::Error("ROUTINE :: routine failed");
+            }
+            entry.stopped = true;
+            return;
+        }
+        if (top.done()) {
+            top.destroy();
+            entry.stack.pop_back();
+            if (entry.stack.empty()) {
+                entry.stopped = true;
+                return;
+            }
+            // The parent's wait for this child is over: resume it in the same pass.
+            auto& parent = entry.stack.back().promise();
+            parent.wait = Routine::WaitKind::None;
+            parent.suspendFrame = -1;
+            continue;
+        }
+        // Suspended again: record the new wait, adopting a child if it awaits one.
+        if (p.wait == Routine::WaitKind::Child && p.child) {
+            Routine::Handle child = p.child;
+            p.child = {};
+            Resolve(p, endOfFramePass);
+            Routine::Handle cur = child;
+            while (cur) {
+                entry.stack.push_back(cur);
+                Resolve(cur.promise(), endOfFramePass);
+                Routine::Handle next = cur.promise().child;
+                cur.promise().child = {};
+                cur = next;
+            }
+            return;
+        }
+        Resolve(p, endOfFramePass);
+        return;
+    }
+}
+
+void RoutineScheduler::Destroy(Entry& entry) {
+    for (auto it = entry.stack.rbegin(); it != entry.stack.rend(); ++it) it->destroy();
+    entry.stack.clear();
+}
+
+void RoutineScheduler::Compact() {
+    if (_passDepth > 0) return;
+    auto dead = std::remove_if(_entries.begin(), _entries.end(), [this](const std::unique_ptr<Entry>& e) {
+        if (!e->stopped) return false;
+        Destroy(*e);
+        return true;
+    });
+    _entries.erase(dead, _entries.end());
+}
+
+void RoutineScheduler::RunFramePass() {
+    ++_passDepth;
+    // Routines started during the pass are appended; they already ran their first step and wait
+    // at least until the next frame, so looking at them now is harmless.
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Entry* e = _entries[i].get();
+        if (!e->stopped) Drive(*e, false);
+    }
+    --_passDepth;
+    Compact();
+}
+
+void RoutineScheduler::RunEndOfFramePass() {
+    ++_passDepth;
+    _inEndOfFrame = true;
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        Entry* e = _entries[i].get();
+        if (!e->stopped) Drive(*e, true);
+    }
+    _inEndOfFrame = false;
+    --_passDepth;
+    Compact();
+}
+
+void RoutineScheduler::Stop(RoutineHandle& handle) {
+    if (!handle) return;
+    for (auto& e : _entries) {
+        if (e->id == handle.id) {
+            e->stopped = true;
+            break;
+        }
+    }
+    handle = {};
+    Compact();
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    if (!handle) return false;
+    for (const auto& e : _entries)
+        if (e->id == handle.id) return !e->stopped;
+    return false;
+}
+
+void RoutineScheduler::StopAllOwnedBy(const void* owner) {
+    if (!owner) return;
+    for (auto& e : _entries)
+        if (e->owner == owner) e->stopped = true;
+    Compact();
+}
+
+void RoutineScheduler::StopAll() {
+    for (auto& e : _entries) e->stopped = true;
+    Compact();
+}
+
+std::size_t RoutineScheduler::Count() const {
+    std::size_t n = 0;
+    for (const auto& e : _entries)
+        if (!e->stopped) ++n;
+    return n;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "engine/routines/Routine.h"
+
+namespace engine {
+
+class FrameClock;
+
+// Runs started routines. The frame pass runs after the components' Update, the end-of-frame
+// pass after rendering. Every wait lasts at least until the next frame, except EndOfFrame.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const FrameClock& clock);
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Adopts a routine whose first step has already run. A routine already finished gives an
+    // empty handle. `owner` lets a component stop all of its routines at once.
+    RoutineHandle Start(Routine routine, const void* owner = nullptr);
+
+    template <class F>
+        requires std::is_invocable_r_v<Routine, F>
+    RoutineHandle Start(F callable, const void* owner = nullptr) {
+        return Start(Routine::From(std::move(callable)), owner);
+    }
+
+    // Stops the routine and clears the handle; an empty or finished handle is ignored.
+    void Stop(RoutineHandle& handle);
+    bool IsRunning(RoutineHandle handle) const;
+    void StopAllOwnedBy(const void* owner);
+    void StopAll();
+
+    void RunFramePass();
+    void RunEndOfFramePass();
+
+    std::size_t Count() const;
+
+private:
+    struct Entry {
+        std::uint64_t id = 0;
+        const void* owner = nullptr;
+        std::vector<Routine::Handle> stack;  // bottom = the started routine, top = the innermost child
+        bool stopped = false;
+    };
+
+    void Resolve(Routine::promise_type& p, bool endOfFramePass);
+    bool Ready(Routine::promise_type& p, bool endOfFramePass) const;
+    void Drive(Entry& entry, bool endOfFramePass);
+    void Destroy(Entry& entry);
+    void Compact();
+
+    const FrameClock& _clock;
+    std::vector<std::unique_ptr<Entry>> _entries;
+    std::uint64_t _nextId = 1;
+    int _passDepth = 0;
+    bool _inEndOfFrame = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <type_traits>
+
+#include "engine/routines/Routine.h"
+
+namespace engine {
+
+class Runtime;
+class SceneObject;
+class Transform;
+
+// A behaviour attached to a scene object. Lifecycle: Awake (once, when its object is first
+// active) -> OnEnable -> Start (before its first Update) -> Update / LateUpdate each frame ->
+// OnDisable -> OnDestroy. Routines a component starts stop when it is disabled.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& Object() const { return *_object; }
+    Transform& GetTransform() const;
+    Runtime& GetRuntime() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    template <class F>
+        requires std::is_invocable_r_v<Routine, F>
+    RoutineHandle StartRoutine(F callable) {
+        return StartRoutine(Routine::From(std::move(callable)));
+    }
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class SceneObject;
+    friend class SceneManager;
+    friend class ComponentLifecycle;
+
+    SceneObject* _object = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _running = false;   // OnEnable called and OnDisable not yet
+    bool _started = false;
+    bool _destroyed = false;
+};
+
+}  // namespace engine
+
+#include "engine/scene/SceneObject.h"
+
+template <class T>
+T* engine::Component::GetComponent() const {
+    return _object->GetComponent<T>();
+}

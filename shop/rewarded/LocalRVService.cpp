@@ -1,0 +1,159 @@
+#include "shop/rewarded/LocalRVService.h"
+
+#include "core/services/CoroutineProviderService.h"
+#include "engine/log/Log.h"
+
+namespace campfire {
+
+namespace log = engine::log;
+
+LocalRVService::LocalRVService(engine::di::Injector& injector)
+    : _injector(injector),
+      _network([this](int frames, std::function<void()> action) { AfterFrames(frames, std::move(action)); }) {
+    // Wired once, here: the local network needs no start-up before it can load.
+    LocalAdNetwork::Callbacks callbacks;
+    callbacks.initialized = [this] { HandleSdkInitialized(); };
+    callbacks.loaded = [this](const std::string& id) { HandleLoadResult(id, true); };
+    callbacks.loadFailed = [this](const std::string& id) { HandleLoadResult(id, false); };
+    callbacks.displayed = [this](const LocalAdNetwork::AdInfo& ad) { HandleDisplayed(ad); };
+    callbacks.displayFailed = [this](const LocalAdNetwork::AdInfo& ad) { HandleShowEnded(ad, false); };
+    callbacks.clicked = [](const LocalAdNetwork::AdInfo&) {};
+    callbacks.hidden = [this](const LocalAdNetwork::AdInfo& ad) { HandleShowEnded(ad, true); };
+    callbacks.rewardReceived = [this](const LocalAdNetwork::AdInfo& ad) { HandleRewardReceived(ad); };
+    callbacks.revenuePaid = [this](const LocalAdNetwork::AdInfo& ad) { HandleRevenuePaid(ad); };
+    _network.SetCallbacks(std::move(callbacks));
+}
+
+LocalRVService::~LocalRVService() { _alive.reset(); }
+
+void LocalRVService::Init() {
+    log::Info("ADS :: init (local ad network)");
+    _network.SetUserConsent(true);
+    _network.SetAgeRestrictedUser(false);
+    _network.Initialize();
+}
+
+void LocalRVService::ShowDebugger() {
+    log::Info("ADS :: show debugger");
+    _network.ShowDebugger();
+}
+
+void LocalRVService::LoadRewarded(const std::string& adUnitId, LoadCallback callback) {
+    if (_network.IsReady(adUnitId)) {
+        log::Info("ADS :: load " + adUnitId + ": already ready, nothing to do");
+        return;
+    }
+    log::Info("ADS :: load " + adUnitId);
+    _loadingAds[adUnitId] = RVLoadData{adUnitId, std::move(callback)};
+    _network.Load(adUnitId);
+}
+
+void LocalRVService::ShowRewarded(const std::string& adUnitId, const std::string& placement, DisplayCallback callback) {
+    if (!_network.IsReady(adUnitId)) {
+        log::Info("ADS :: show " + adUnitId + " at " + placement + ": no ready ad, nothing shown");
+        return;
+    }
+    if (_runningAds.count(placement))
+        log::Warning("ADS :: show " + adUnitId + " at " + placement +
+                     ": replaces a show still running there, which will not report");
+    else
+        log::Info("ADS :: show " + adUnitId + " at " + placement);
+    RVShowData show;
+    show.Info.AdUnitId = adUnitId;
+    show.Info.Placement = placement;
+    show.Callback = std::move(callback);
+    _runningAds[placement] = std::move(show);
+    _network.Show(adUnitId, placement);
+}
+
+bool LocalRVService::IsRewardedReady(const std::string& adUnitId) { return _network.IsReady(adUnitId); }
+
+void LocalRVService::HandleSdkInitialized() {
+    log::Info("ADS :: sdk ready");
+    _onSdkReady.Raise();
+}
+
+void LocalRVService::HandleLoadResult(const std::string& adUnitId, bool success) {
+    auto it = _loadingAds.find(adUnitId);
+    if (it == _loadingAds.end()) {
+        log::Info("ADS :: load result for " + adUnitId + " that nobody asked for, ignored");
+        return;
+    }
+    // Out of the map before calling back: the callback may ask for the next load at once.
+    RVLoadData load = std::move(it->second);
+    _loadingAds.erase(it);
+    const RVLoadInfo info{load.AdUnitID, success};
+    log::Info("ADS :: loaded " + adUnitId + (success ? ": success" : ": failed"));
+    if (load.Callback) load.Callback(info);
+    _onRewardedLoad.Raise(info);
+}
+
+void LocalRVService::HandleDisplayed(const LocalAdNetwork::AdInfo& ad) {
+    auto it = _runningAds.find(ad.Placement);
+    if (it != _runningAds.end()) it->second.Info.IsDisplayed = true;
+}
+
+void LocalRVService::HandleRewardReceived(const LocalAdNetwork::AdInfo& ad) {
+    auto it = _runningAds.find(ad.Placement);
+    if (it != _runningAds.end()) it->second.Info.IsRewardGranted = true;
+}
+
+void LocalRVService::HandleShowEnded(const LocalAdNetwork::AdInfo& ad, bool displayed) {
+    auto it = _runningAds.find(ad.Placement);
+    if (it == _runningAds.end()) {
+        log::Info("ADS :: show end at " + ad.Placement + " that is not tracked, ignored");
+        return;
+    }
+    RVShowData show = std::move(it->second);
+    _runningAds.erase(it);
+    show.Info.IsDisplayed = displayed;
+    log::Info("ADS :: show at " + ad.Placement + (displayed ? " closed" : " failed") +
+              (show.Info.IsRewardGranted ? ", reward granted" : ", no reward"));
+    std::weak_ptr<int> alive = _alive;
+    NextFrame([this, alive, show = std::move(show)] {
+        if (alive.expired()) return;
+        if (show.Callback) show.Callback(show.Info);
+        _onRewardedDisplay.Raise(show.Info);
+    });
+}
+
+void LocalRVService::HandleRevenuePaid(const LocalAdNetwork::AdInfo& ad) {
+    if (!_onRevenueDisplay.HasSubscribers()) return;
+    RVRevenueInfo info;
+    info.AdUnitIdentifier = ad.AdUnitId;
+    info.Currency = "USD";  // the mediation SDK reports revenue in US dollars
+    info.NetworkName = ad.NetworkName;
+    info.Value = ad.Revenue;
+    info.Location = _network.CountryCode();
+    log::Info("ADS :: revenue " + std::to_string(info.Value) + " " + info.Currency + " from " + info.NetworkName);
+    _onRevenueDisplay.Raise(info);
+}
+
+CoroutineProviderService* LocalRVService::Runner() {
+    auto* runner = _injector.TryGet<CoroutineProviderService>();
+    if (!runner && !_warnedNoRunner) {
+        _warnedNoRunner = true;
+        log::Error("ADS :: no CoroutineProviderService is bound; ad results are delivered without waiting a frame");
+    }
+    return runner;
+}
+
+void LocalRVService::AfterFrames(int frames, std::function<void()> action) {
+    CoroutineProviderService* runner = frames > 0 ? Runner() : nullptr;
+    if (!runner) {
+        action();
+        return;
+    }
+    runner->RuntAfterFrames(frames, std::move(action));
+}
+
+void LocalRVService::NextFrame(std::function<void()> action) {
+    CoroutineProviderService* runner = Runner();
+    if (!runner) {
+        action();
+        return;
+    }
+    runner->RunNextFrame(std::move(action));
+}
+
+}  // namespace campfire

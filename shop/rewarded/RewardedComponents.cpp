@@ -1,0 +1,12 @@
+#include "shop/rewarded/RewardedComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "shop/rewarded/RVServicesRootContext.h"
+
+namespace campfire {
+
+void RegisterRewardedComponents(engine::ComponentRegistry& registry) {
+    registry.Register<RVServicesRootContext>("RVServicesRootContext");
+}
+
+}  // namespace campfire

@@ -1,0 +1,169 @@
+#include "core/files/LocalFilesService.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/TextEncoding.h"
+#include "tests/engine/platform/LogCapture.h"
+#include "tests/engine/platform/ScratchFolder.h"
+
+namespace campfire {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::log::Level;
+using engine::platform::FileSystem;
+using engine::platform::TextEncoding;
+using engine::platform::testing::LogCapture;
+using engine::platform::testing::ScratchFolder;
+
+std::string ReadBytes(const fs::path& file) { return FileSystem::ReadWholeFile(file).value_or(std::string()); }
+
+void WriteBytes(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class LocalFilesServiceTest : public ::testing::Test {
+protected:
+    fs::path Saves() const { return scratch / "QV" / "Saves"; }
+    fs::path Doc(std::string_view name) const { return Saves() / (std::string(name) + ".jsf"); }
+
+    ScratchFolder scratch;
+    LocalFilesService files{scratch.Path()};
+};
+
+TEST_F(LocalFilesServiceTest, PathsLiveUnderQvInThePersistentFolder) {
+    EXPECT_EQ(files.LOCAL_PATH(), scratch / "QV");
+    EXPECT_EQ(files.CheckFolderAndGetPath("Saves", "StorageModelSave"), Doc("StorageModelSave").string());
+    EXPECT_TRUE(fs::is_directory(Saves()));
+}
+
+TEST_F(LocalFilesServiceTest, FirstReadOfAMissingDocumentCreatesOnlyTheFolder) {
+    EXPECT_EQ(files.GetJsonFile("Saves", "Missing"), "");
+    EXPECT_TRUE(fs::is_directory(Saves()));
+    EXPECT_FALSE(fs::exists(Doc("Missing")));
+}
+
+TEST_F(LocalFilesServiceTest, BlankDocumentIsReadFromDiskOnEveryRequest) {
+    WriteBytes(Doc("Blank"), TextEncoding::EncodeUtf16LeWithBom(" \r\n\t"));
+    EXPECT_EQ(files.GetJsonFile("Saves", "Blank"), " \r\n\t");
+    WriteBytes(Doc("Blank"), TextEncoding::EncodeUtf16LeWithBom("{\"a\":1}"));
+    EXPECT_EQ(files.GetJsonFile("Saves", "Blank"), "{\"a\":1}");
+    // Now cached: a change on disk is no longer seen.
+    WriteBytes(Doc("Blank"), TextEncoding::EncodeUtf16LeWithBom("{}"));
+    EXPECT_EQ(files.GetJsonFile("Saves", "Blank"), "{\"a\":1}");
+}
+
+TEST_F(LocalFilesServiceTest, SavedTextIsServedFromTheCache) {
+    ASSERT_TRUE(files.SaveJsonFile("Saves", "Doc", "{\"stor\":{}}"));
+    fs::remove(Doc("Doc"));
+    EXPECT_EQ(files.GetJsonFile("Saves", "Doc"), "{\"stor\":{}}");
+}
+
+TEST_F(LocalFilesServiceTest, WrittenDocumentsAreUtf16LittleEndianWithByteOrderMark) {
+    ASSERT_TRUE(files.SaveJsonFile("Saves", "Tiny", "{}"));
+    EXPECT_EQ(ReadBytes(Doc("Tiny")), std::string("\xFF\xFE\x7B\x00\x7D\x00", 6));
+
+    const std::string text = "{\"name\":\"Caf\xC3\xA9 \xF0\x9F\x94\xA5\"}";
+    ASSERT_TRUE(files.SaveJsonFile("Saves", "Wide", text));
+    const std::string bytes = ReadBytes(Doc("Wide"));
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
+    EXPECT_EQ(TextEncoding::DecodeDocument(bytes), text);
+    LocalFilesService fresh(scratch.Path());
+    EXPECT_EQ(fresh.GetJsonFile("Saves", "Wide"), text);
+}
+
+TEST_F(LocalFilesServiceTest, ForeignUtf8DocumentsAreReadByTheirMark) {
+    const std::string text = "{\"a\":\"\xC3\xA9\"}";
+    WriteBytes(Doc("WithMark"), "\xEF\xBB\xBF" + text);
+    WriteBytes(Doc("WithoutMark"), text);
+    EXPECT_EQ(files.GetJsonFile("Saves", "WithMark"), text);
+    const std::string garbled = files.GetJsonFile("Saves", "WithoutMark");
+    EXPECT_NE(garbled, text);
+    EXPECT_FALSE(nlohmann::json::accept(garbled));
+}
+
+TEST_F(LocalFilesServiceTest, FailedWriteIsLoggedAndReportedButNeverThrown) {
+    // A plain file where the folder should be: neither the folder nor the document can be made.
+    WriteBytes(scratch / "QV" / "Saves", "not a folder");
+    LogCapture log;
+    bool saved = true;
+    EXPECT_NO_THROW(saved = files.SaveJsonFile("Saves", "Doc", "{\"x\":1}"));
+    EXPECT_FALSE(saved);
+    EXPECT_GE(log.Count(Level::Error), 1);
+    // The cache keeps the text, so play goes on with it.
+    EXPECT_EQ(files.GetJsonFile("Saves", "Doc"), "{\"x\":1}");
+    EXPECT_EQ(ReadBytes(scratch / "QV" / "Saves"), "not a folder");
+}
+
+TEST_F(LocalFilesServiceTest, DeletingForgetsCachedTexts) {
+    ASSERT_TRUE(files.SaveJsonFile("Saves", "A", "{\"a\":1}"));
+    ASSERT_TRUE(files.SaveJsonFile("Saves", "B", "{\"b\":1}"));
+    ASSERT_TRUE(files.SaveJsonFile("Other", "C", "{\"c\":1}"));
+
+    files.DeleteJsonFile("Saves", "A");
+    EXPECT_FALSE(fs::exists(Doc("A")));
+    EXPECT_EQ(files.GetJsonFile("Saves", "A"), "");
+
+    files.DeleteFolder("Saves");
+    EXPECT_FALSE(fs::exists(Saves()));
+    EXPECT_EQ(files.GetJsonFile("Saves", "B"), "");
+    EXPECT_EQ(files.GetJsonFile("Other", "C"), "{\"c\":1}");
+    EXPECT_NO_THROW(files.DeleteFolder("NeverMade"));
+}
+
+TEST_F(LocalFilesServiceTest, MovingAsideKeepsTheBytesAndForgetsTheText) {
+    const std::string bytes = TextEncoding::EncodeUtf16LeWithBom("{broken");
+    WriteBytes(Doc("Bad"), bytes);
+    ASSERT_EQ(files.GetJsonFile("Saves", "Bad"), "{broken");
+    EXPECT_TRUE(files.MoveJsonFileAside("Saves", "Bad"));
+    EXPECT_FALSE(fs::exists(Doc("Bad")));
+    EXPECT_EQ(ReadBytes(Saves() / "Bad.jsf.bad"), bytes);
+    EXPECT_EQ(files.GetJsonFile("Saves", "Bad"), "");
+}
+
+// Kill a writer at random moments: every document on disk must hold one complete text, the old
+// or the new one, never a mix or a truncation.
+TEST_F(LocalFilesServiceTest, KilledWriterLeavesEveryDocumentWhole) {
+    const std::string oldText = "{\"v\":\"" + std::string(150000, 'o') + "\"}";
+    const std::string newText = "{\"v\":\"" + std::string(90000, 'n') + "\",\"w\":[1,2,3]}";
+    const std::vector<std::string> names = {"D0", "D1", "D2", "D3"};
+    for (const auto& name : names) ASSERT_TRUE(files.SaveJsonFile("Saves", name, oldText));
+
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delayMicros(0, 30000);
+    for (int round = 0; round < 12; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            LocalFilesService writer(scratch.Path());
+            for (std::size_t i = 0;; ++i)
+                writer.SaveJsonFile("Saves", names[i % names.size()], (i / names.size()) % 2 ? oldText : newText);
+        }
+        ::usleep(static_cast<useconds_t>(delayMicros(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        for (const auto& name : names) {
+            const std::string text = TextEncoding::DecodeDocument(ReadBytes(Doc(name)));
+            EXPECT_TRUE(text == oldText || text == newText) << name << " after round " << round << " holds "
+                                                            << text.size() << " characters";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace campfire

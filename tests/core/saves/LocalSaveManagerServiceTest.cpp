@@ -1,0 +1,325 @@
+#include "core/saves/LocalSaveManagerService.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/files/LocalFilesRootContext.h"
+#include "core/files/LocalFilesService.h"
+#include "core/saves/LocalSaveManagerRootContext.h"
+#include "core/saves/SaveComponents.h"
+#include "core/saves/SaveRecordCatalogue.h"
+#include "core/saves/SaveTriggerComponent.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Runtime.h"
+#include "engine/di/Context.h"
+#include "engine/di/ProcessRoot.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/TextEncoding.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/engine/platform/LogCapture.h"
+#include "tests/engine/platform/ScratchFolder.h"
+
+namespace campfire {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::log::Level;
+using engine::platform::FileSystem;
+using engine::platform::TextEncoding;
+using engine::platform::testing::LogCapture;
+using engine::platform::testing::ScratchFolder;
+
+struct GameSettingsModelSave : ASaveData {
+    static constexpr const char* kSaveName = "GameSettingsModelSave";
+    bool IsMusicEnable = true;
+    bool IsSoundsEnable = true;
+    float MusicVolume = 1.f;
+    float SoundsVolume = 1.f;
+
+    template <class V>
+    void Visit(V& v) {
+        v("music_on", IsMusicEnable);
+        v("sounds_on", IsSoundsEnable);
+        v("music_vol", MusicVolume);
+        v("sounds_vol", SoundsVolume);
+        ASaveData::Visit(v);
+    }
+};
+
+// No kSaveName: the class name names the document.
+struct CounterSave : ASaveData {
+    int count = 0;
+    template <class V>
+    void Visit(V& v) {
+        v("count", count);
+        ASaveData::Visit(v);
+    }
+};
+
+// Fails whenever it is written.
+struct ExplodingSave : ASaveData {
+    static constexpr const char* kSaveName = "ExplodingSave";
+    template <class V>
+    void Visit(V& v) {
+        if constexpr (std::is_same_v<V, SaveWriter>) throw std::runtime_error("boom");
+        ASaveData::Visit(v);
+    }
+};
+
+std::string Utf16(std::string_view ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+std::string ReadBytes(const fs::path& file) { return FileSystem::ReadWholeFile(file).value_or(std::string()); }
+
+void WriteBytes(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class LocalSaveManagerServiceTest : public ::testing::Test {
+protected:
+    fs::path Doc(std::string_view name) const { return scratch / "QV" / "Saves" / (std::string(name) + ".jsf"); }
+
+    ScratchFolder scratch;
+    LocalFilesService files{scratch.Path()};
+    LocalSaveManagerService saves{files};
+};
+
+TEST_F(LocalSaveManagerServiceTest, GetOnAnEmptyDiskGivesOneFreshCachedRecord) {
+    auto first = saves.Get<GameSettingsModelSave>();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->FreshSave);
+    EXPECT_TRUE(saves.IsCached("GameSettingsModelSave"));
+    EXPECT_EQ(saves.Get<GameSettingsModelSave>(), first);
+    EXPECT_FALSE(fs::exists(Doc("GameSettingsModelSave")));
+
+    EXPECT_TRUE(saves.Get<CounterSave>());
+    EXPECT_TRUE(saves.IsCached("CounterSave"));
+    // A name holding another type gives nothing.
+    EXPECT_FALSE(saves.Get<CounterSave>("GameSettingsModelSave"));
+}
+
+TEST_F(LocalSaveManagerServiceTest, UpdateWritesTheCompactDocumentAsUtf16) {
+    auto settings = saves.Get<GameSettingsModelSave>();
+    saves.Update<GameSettingsModelSave>();
+    EXPECT_FALSE(settings->FreshSave);
+    EXPECT_EQ(ReadBytes(Doc("GameSettingsModelSave")),
+              Utf16("{\"music_on\":true,\"sounds_on\":true,\"music_vol\":1.0,\"sounds_vol\":1.0,\"fresh\":false}"));
+
+    // A new process reads it back as a record that needs no seeding.
+    LocalFilesService otherFiles(scratch.Path());
+    LocalSaveManagerService other(otherFiles);
+    auto back = other.Get<GameSettingsModelSave>();
+    EXPECT_FALSE(back->FreshSave);
+    EXPECT_TRUE(back->IsMusicEnable);
+}
+
+TEST_F(LocalSaveManagerServiceTest, DocumentValuesAndMissingFreshKey) {
+    WriteBytes(Doc("GameSettingsModelSave"), Utf16("{\"music_on\":false,\"music_vol\":0.25,\"fresh\":false}"));
+    WriteBytes(Doc("CounterSave"), Utf16("{\"count\":4}"));
+    auto settings = saves.Get<GameSettingsModelSave>();
+    EXPECT_FALSE(settings->IsMusicEnable);
+    EXPECT_EQ(settings->MusicVolume, 0.25f);
+    EXPECT_EQ(settings->SoundsVolume, 1.f);
+    EXPECT_FALSE(settings->FreshSave);
+    auto counter = saves.Get<CounterSave>();
+    EXPECT_EQ(counter->count, 4);
+    EXPECT_TRUE(counter->FreshSave);
+}
+
+TEST_F(LocalSaveManagerServiceTest, UpdateOfANameNeverLoadedOnlyLoadsIt) {
+    WriteBytes(Doc("CounterSave"), Utf16("{\"count\":4,\"fresh\":false}"));
+    saves.Update<GameSettingsModelSave>();
+    saves.Update<CounterSave>();
+    EXPECT_FALSE(fs::exists(Doc("GameSettingsModelSave")));
+    EXPECT_EQ(ReadBytes(Doc("CounterSave")), Utf16("{\"count\":4,\"fresh\":false}"));
+    ASSERT_TRUE(saves.IsCached("GameSettingsModelSave"));
+    EXPECT_TRUE(saves.Get<GameSettingsModelSave>()->FreshSave);
+    EXPECT_EQ(saves.Get<CounterSave>()->count, 4);
+}
+
+TEST_F(LocalSaveManagerServiceTest, PutToCacheKeepsTheFirstRecordAndIgnoresNothing) {
+    auto first = std::make_shared<CounterSave>();
+    auto second = std::make_shared<CounterSave>();
+    saves.PutToCache("CounterSave", first);
+    saves.PutToCache("CounterSave", second);
+    EXPECT_EQ(saves.Get<CounterSave>(), first);
+
+    saves.PutToCache("Other", std::shared_ptr<CounterSave>());
+    EXPECT_FALSE(saves.IsCached("Other"));
+}
+
+TEST_F(LocalSaveManagerServiceTest, BlockedSavesSerialiseButWriteNothing) {
+    WriteBytes(Doc("CounterSave"), Utf16("{\"count\":1}"));
+    auto counter = saves.Get<CounterSave>();
+    ASSERT_TRUE(counter->FreshSave);
+    counter->count = 2;
+    saves.BlockSaves();
+    EXPECT_TRUE(saves.IsSaveBlocked());
+    saves.Update<CounterSave>();
+    saves.UpdateAllLoadedSaves();
+    EXPECT_FALSE(counter->FreshSave);
+    EXPECT_EQ(ReadBytes(Doc("CounterSave")), Utf16("{\"count\":1}"));
+
+    saves.UnblockSaves();
+    EXPECT_EQ(ReadBytes(Doc("CounterSave")), Utf16("{\"count\":1}"));
+    saves.Update<CounterSave>();
+    EXPECT_EQ(ReadBytes(Doc("CounterSave")), Utf16("{\"count\":2,\"fresh\":false}"));
+}
+
+TEST_F(LocalSaveManagerServiceTest, UnreadableDocumentIsSetAsideBeforeAFreshRecordReplacesIt) {
+    const std::string broken = Utf16("{\"count\":5,\"fres");
+    WriteBytes(Doc("CounterSave"), broken);
+    saves.Get<GameSettingsModelSave>();
+
+    LogCapture log;
+    // Writes of other records and an Update of the unloaded name leave the document alone.
+    saves.UpdateAllLoadedSaves();
+    EXPECT_EQ(ReadBytes(Doc("CounterSave")), broken);
+    saves.Update<CounterSave>();
+    EXPECT_EQ(log.Count(Level::Error, "CounterSave"), 1);
+    EXPECT_FALSE(fs::exists(Doc("CounterSave")));
+    EXPECT_EQ(ReadBytes(fs::path(Doc("CounterSave")) += ".bad"), broken);
+
+    auto counter = saves.Get<CounterSave>();
+    EXPECT_TRUE(counter->FreshSave);
+    EXPECT_EQ(counter->count, 0);
+    counter->count = 1;
+    saves.Update<CounterSave>();
+    EXPECT_EQ(ReadBytes(Doc("CounterSave")), Utf16("{\"count\":1,\"fresh\":false}"));
+    EXPECT_EQ(ReadBytes(fs::path(Doc("CounterSave")) += ".bad"), broken);
+    EXPECT_EQ(log.Count(Level::Error, "CounterSave"), 1);
+}
+
+TEST_F(LocalSaveManagerServiceTest, BlankDocumentGivesAFreshRecordWithoutComplaint) {
+    WriteBytes(Doc("CounterSave"), Utf16("  \n"));
+    LogCapture log;
+    EXPECT_TRUE(saves.Get<CounterSave>()->FreshSave);
+    EXPECT_EQ(log.Count(Level::Error), 0);
+    EXPECT_TRUE(fs::exists(Doc("CounterSave")));
+}
+
+TEST_F(LocalSaveManagerServiceTest, ARecordThatFailsToSerialiseDoesNotStopTheOthers) {
+    saves.Get<GameSettingsModelSave>();
+    saves.Get<ExplodingSave>();
+    saves.Get<CounterSave>();
+    LogCapture log;
+    saves.UpdateAllLoadedSaves();
+    EXPECT_TRUE(fs::exists(Doc("GameSettingsModelSave")));
+    EXPECT_FALSE(fs::exists(Doc("ExplodingSave")));
+    EXPECT_TRUE(fs::exists(Doc("CounterSave")));
+    EXPECT_EQ(log.Count(Level::Error, "ExplodingSave"), 1);
+
+    EXPECT_NO_THROW(saves.Update<ExplodingSave>());
+    EXPECT_EQ(log.Count(Level::Error, "ExplodingSave"), 2);
+}
+
+TEST_F(LocalSaveManagerServiceTest, ClearAllSavesForgetsRecordsAndDocuments) {
+    saves.Get<CounterSave>()->count = 3;
+    saves.Update<CounterSave>();
+    saves.ClearAllSaves();
+    EXPECT_FALSE(saves.IsCached("CounterSave"));
+    EXPECT_FALSE(fs::exists(scratch / "QV" / "Saves"));
+    auto again = saves.Get<CounterSave>();
+    EXPECT_TRUE(again->FreshSave);
+    EXPECT_EQ(again->count, 0);
+}
+
+TEST(SaveRecordCatalogueTest, KnowsThePreloadOrderAndRegisteredTypes) {
+    const auto& order = SaveRecordCatalogue::PreloadOrder();
+    EXPECT_EQ(order.front(), "CraftUpgradesModelSave");
+    EXPECT_EQ(order[5], "MapEnemiesModellSave");
+    EXPECT_EQ(order.back(), "AnalyticsModelSave");
+    EXPECT_EQ(std::set<std::string_view>(order.begin(), order.end()).size(), order.size());
+
+    SaveRecordCatalogue catalogue;
+    catalogue.Register<GameSettingsModelSave>();
+    catalogue.Register<CounterSave>("StorageModelSave");
+    ASSERT_TRUE(catalogue.Find("GameSettingsModelSave"));
+    EXPECT_EQ(catalogue.Find("GameSettingsModelSave")->name, "GameSettingsModelSave");
+    EXPECT_EQ(catalogue.Find("StorageModelSave"), &SaveCodec::Of<CounterSave>());
+    EXPECT_FALSE(catalogue.Find("ShopModelSave"));
+}
+
+// The module contexts, as the system objects create them, and the trigger on a view below them.
+class DataFolderContext : public engine::di::Context {
+public:
+    DataFolderContext(engine::di::ProcessRoot& root, engine::SceneObject& object, engine::platform::DataFolder& folder)
+        : Context(root, object), _folder(folder) {}
+
+protected:
+    void MapBindings() override { Bind<engine::platform::DataFolder>().CrossContext().ToValue(_folder); }
+
+private:
+    engine::platform::DataFolder& _folder;
+};
+
+class SaveModulesTest : public ::testing::Test {
+protected:
+    SaveModulesTest() {
+        data.Map();
+        rt.Scenes().CreateObject("Files").AddComponent<LocalFilesRootContext>();
+        rt.Scenes().CreateObject("Saves").AddComponent<LocalSaveManagerRootContext>();
+        rt.Scenes().CreateObject("Trigger").AddComponent<SaveTriggerComponent>();
+        rt.Tick(16667);
+    }
+    fs::path Doc(std::string_view name) const { return scratch / "QV" / "Saves" / (std::string(name) + ".jsf"); }
+
+    ScratchFolder scratch;
+    engine::Runtime rt{engine::RuntimeOptions{.contentRoot = scratch.Path(), .seed = 1, .workerThreads = 1}};
+    engine::platform::DataFolder folder{scratch.Path()};
+    DataFolderContext data{rt.Injection(), rt.Scenes().CreateObject("Data"), folder};
+};
+
+TEST_F(SaveModulesTest, ContextsShareTheServicesWithEveryone) {
+    auto& saves = rt.Injection().Get<LocalSaveManagerService>();
+    EXPECT_EQ(&saves, rt.Injection().TryGet<LocalSaveManagerService>());
+    EXPECT_TRUE(rt.Injection().TryGet<SaveRecordCatalogue>());
+    EXPECT_EQ(rt.Injection().Get<LocalFilesService>().LOCAL_PATH(), scratch / "QV");
+
+    engine::ComponentRegistry registry;
+    RegisterSaveComponents(registry);
+    for (const char* name : {"SaveTriggerComponent", "LocalFilesRootContext", "LocalSaveManagerRootContext"})
+        EXPECT_TRUE(registry.Has(name)) << name;
+}
+
+TEST_F(SaveModulesTest, FocusLossAndPauseWriteEveryRecordWithTheSameText) {
+    auto& saves = rt.Injection().Get<LocalSaveManagerService>();
+    saves.Get<GameSettingsModelSave>()->MusicVolume = 0.5f;
+    saves.Get<CounterSave>()->count = 9;
+
+    rt.SendFocus(true);
+    rt.SendPause(false);
+    EXPECT_FALSE(fs::exists(Doc("GameSettingsModelSave")));
+
+    rt.SendFocus(false);
+    const std::string settings = ReadBytes(Doc("GameSettingsModelSave"));
+    const std::string counter = ReadBytes(Doc("CounterSave"));
+    EXPECT_EQ(counter, Utf16("{\"count\":9,\"fresh\":false}"));
+    fs::remove(Doc("GameSettingsModelSave"));
+    fs::remove(Doc("CounterSave"));
+
+    rt.SendPause(true);
+    EXPECT_EQ(ReadBytes(Doc("GameSettingsModelSave")), settings);
+    EXPECT_EQ(ReadBytes(Doc("CounterSave")), counter);
+
+    fs::remove(Doc("CounterSave"));
+    rt.SendQuit();
+    EXPECT_EQ(ReadBytes(Doc("CounterSave")), counter);
+}
+
+}  // namespace
+}  // namespace campfire

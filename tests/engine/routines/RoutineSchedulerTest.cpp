@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameClock.h"
+
+namespace {
+
+using engine::Routine;
+
+struct RoutineFixture : ::testing::Test {
+    engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+    std::vector<std::string> log;
+    void Frames(int n, std::int64_t micros = 16667) {
+        for (int i = 0; i < n; ++i) rt.Tick(micros);
+    }
+};
+
+Routine Steps(std::vector<std::string>& log) {
+    log.push_back("first");
+    co_await engine::NextFrame{};
+    log.push_back("second");
+    co_await engine::EndOfFrame{};
+    log.push_back("end of frame");
+    co_await engine::WaitSeconds{0.5f};
+    log.push_back("after half a second");
+}
+
+TEST_F(RoutineFixture, FirstStepRunsInsideTheCallAndLaterStepsFrameByFrame) {
+    auto h = rt.Routines().Start(Steps(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "end of frame"}));
+    Frames(29);  // 0.483 s
+    EXPECT_EQ(log.size(), 3u);
+    Frames(2);
+    EXPECT_EQ(log.back(), "after half a second");
+    EXPECT_FALSE(rt.Routines().IsRunning(h));
+}
+
+TEST_F(RoutineFixture, ScaledWaitsStandStillAtTimeScaleZeroRealtimeWaitsDoNot) {
+    rt.Time().SetTimeScale(0.f);
+    bool scaled = false, real = false;
+    rt.Routines().Start([&]() -> Routine {
+        co_await engine::WaitSeconds{0.1f};
+        scaled = true;
+    });
+    rt.Routines().Start([&]() -> Routine {
+        co_await engine::WaitRealtime{0.1f};
+        real = true;
+    });
+    Frames(20);
+    EXPECT_FALSE(scaled);
+    EXPECT_TRUE(real);
+}
+
+Routine Child(std::vector<std::string>& log) {
+    co_await engine::NextFrame{};
+    log.push_back("child done");
+}
+Routine Parent(std::vector<std::string>& log) {
+    co_await Child(log);
+    log.push_back("parent resumed");
+}
+
+TEST_F(RoutineFixture, AwaitingAChildResumesTheParentWhenTheChildEnds) {
+    rt.Routines().Start(Parent(log));
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"child done", "parent resumed"}));
+}
+
+TEST_F(RoutineFixture, StoppingClearsTheHandleAndDisablingAComponentStopsItsRoutines) {
+    int ticks = 0;
+    auto h = rt.Routines().Start([&]() -> Routine {
+        while (true) {
+            ++ticks;
+            co_await engine::NextFrame{};
+        }
+    });
+    Frames(2);
+    rt.Routines().Stop(h);
+    EXPECT_FALSE(h);
+    rt.Routines().Stop(h);  // a cleared handle is ignored
+    Frames(2);
+    EXPECT_EQ(ticks, 3);
+
+    struct Owner : engine::Component {};
+    auto& o = rt.Scenes().CreateObject("Owner");
+    auto& owner = o.AddComponent<Owner>();
+    int ownerTicks = 0;
+    owner.StartRoutine([&]() -> Routine {
+        while (true) {
+            co_await engine::NextFrame{};
+            ++ownerTicks;
+        }
+    });
+    Frames(1);
+    owner.SetEnabled(false);
+    Frames(3);
+    EXPECT_EQ(ownerTicks, 1);
+}
+
+TEST_F(RoutineFixture, ErrorInARoutineIsContainedAndLogged) {
+    rt.Routines().Start([&]() -> Routine {
+        co_await engine::NextFrame{};
+        throw std::runtime_error("broken step");
+    });
+    EXPECT_NO_THROW(Frames(2));
+    EXPECT_EQ(rt.Routines().Count(), 0u);
+}
+
+TEST(FrameClock, ScaledTimeCarriesItsRemainderSoLongRunsDoNotDrift) {
+    engine::FrameClock clock;
+    clock.SetTimeScale(0.5f);
+    for (int i = 0; i < 600000; ++i) clock.Advance(16667);
+    EXPECT_EQ(clock.UnscaledTimeMicros(), 600000LL * 16667);
+    EXPECT_EQ(clock.TimeMicros(), 600000LL * 16667 / 2);
+}
+
+}  // namespace
