@@ -6,18 +6,10 @@
 #include <unistd.h>
 
 #include "core/Game.h"
-#include "core/contexts/ContextRoots.h"
 #include "engine/core/Runtime.h"
-#include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
-#include "engine/scene/SceneManager.h"
 
 namespace {
-
-bool Finished(campfire::Game& game) {
-    auto* root = game.Runtime().Scenes().FindObjectOfType<campfire::GameContextRoot>(true);
-    return root && root->GetContext() && game.Runtime().Injection().Runner().ActiveRuns() == 0;
-}
 
 void BM_BootToEndOfStartSequence(benchmark::State& state) {
     engine::log::SetSink([](engine::log::Level, std::string_view) {});
@@ -32,7 +24,7 @@ void BM_BootToEndOfStartSequence(benchmark::State& state) {
         do {
             game.Tick(16667);
             ++frames;
-        } while (!(frames > 3 && Finished(game)) && frames < 2000);
+        } while (!game.StartSequenceFinished() && frames < 2000);
         game.Quit();
     }
     state.counters["frames"] = frames;

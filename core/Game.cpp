@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/GameSubsystems.h"
+#include "core/contexts/ContextRoots.h"
 #include "core/contexts/GameBindings.h"
 #include "core/scenes/ScenesData.h"
 #include "engine/core/Runtime.h"
@@ -27,6 +28,7 @@ Game::Game(GameOptions options) {
 
     _bindings = std::make_shared<GameBindings>();
     RegisterGameSubsystems(*_bindings, _runtime->Components());
+    if (options.configure) options.configure(*_bindings);
     auto& root = _runtime->Injection();
     root.BindValue<GameBindings>(*_bindings, _bindings);
     root.BindValue<engine::platform::DataFolder>(*_dataFolder, _dataFolder);
@@ -41,6 +43,12 @@ void Game::Tick(std::int64_t unscaledMicros) { _runtime->Tick(unscaledMicros); }
 void Game::Focus(bool hasFocus) { _runtime->SendFocus(hasFocus); }
 
 void Game::Pause(bool paused) { _runtime->SendPause(paused); }
+
+bool Game::StartSequenceFinished() const {
+    for (auto* root : _runtime->Scenes().FindObjectsOfType<GameContextRoot>(true))
+        if (auto* context = dynamic_cast<GameContext*>(root->GetContext()); context && context->LateBindingsApplied()) return true;
+    return false;
+}
 
 void Game::Quit() {
     if (_quit) return;

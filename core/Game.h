@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -19,6 +20,8 @@ struct GameOptions {
     std::filesystem::path contentDir;  // empty: the shipped content folder
     std::filesystem::path dataDir;     // empty: the persistent data folder of this user
     std::uint64_t seed = 0x5eed;
+    // Extra bindings after every subsystem's (tests add their own records and commands).
+    std::function<void(GameBindings&)> configure;
 };
 
 // One running game, the same for the window, the headless run and the tests: the runtime with
@@ -39,6 +42,9 @@ public:
     void Pause(bool paused);
     // The application quits: every loaded record is written.
     void Quit();
+
+    // The start sequence ran its last step.
+    bool StartSequenceFinished() const;
 
     engine::Runtime& Runtime() { return *_runtime; }
     const std::filesystem::path& DataDir() const { return _dataDir; }

@@ -8,7 +8,7 @@ LateBindingsCommand::LateBindingsCommand(engine::di::Injector& injector)
     : _context(injector.Get<GameContext>()), _bindings(injector.Get<GameBindings>()) {}
 
 void LateBindingsCommand::Execute() {
-    _bindings.ApplyLateBindings(_context);
+    _context.ApplyLateBindings(_bindings);
 }
 
 }  // namespace campfire

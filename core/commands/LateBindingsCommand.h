@@ -3,10 +3,6 @@
 #include "engine/di/Command.h"
 #include "engine/di/Injector.h"
 
-namespace engine::di {
-class Context;
-}
-
 namespace campfire {
 
 class GameBindings;
@@ -18,7 +14,7 @@ public:
     void Execute() override;
 
 private:
-    engine::di::Context& _context;
+    GameContext& _context;
     const GameBindings& _bindings;
 };
 

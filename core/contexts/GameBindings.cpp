@@ -20,6 +20,8 @@ void Each(const std::vector<GameBindings::Apply>& section, engine::di::Context& 
 }  // namespace
 
 void GameBindings::ApplyGameContext(engine::di::Context& context) const {
+    // Record types first: the preload of the start sequence reads with them.
+    Each(_records, context, "record");
     Each(_models, context, "Models");
     Each(_signals, context, "Signals");
     Each(_controllers, context, "Controllers");

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/contexts/GameStartStep.h"
+#include "core/configs/LocalConfigsService.h"
+#include "core/saves/SaveRecordCatalogue.h"
 #include "core/signals/LifecycleSignals.h"
 #include "engine/di/Context.h"
 
@@ -17,6 +19,16 @@ class GameBindings {
 public:
     using Apply = std::function<void(engine::di::Context&)>;
 
+    // A save record type, so the start-up preload parses its document as that record.
+    template <class T>
+    void SaveRecord() {
+        _records.push_back([](engine::di::Context& c) { c.Get<SaveRecordCatalogue>().Register<T>(); });
+    }
+    // A configuration record type of a preloaded document (TName names it, TItem is its records).
+    template <class TName, class TItem = TName>
+    void ConfigRecord() {
+        _records.push_back([](engine::di::Context& c) { c.Get<LocalConfigsService>().Catalogue().Register<TName, TItem>(); });
+    }
     // A model: a lazy singleton every context sees.
     template <class T>
     void Model() {
@@ -72,7 +84,7 @@ private:
     template <class S>
     using ListOf = engine::di::CommandBinder::List<S>;
 
-    std::vector<Apply> _models, _signals, _controllers, _commands, _late;
+    std::vector<Apply> _records, _models, _signals, _controllers, _commands, _late;
     std::array<std::function<void(ListOf<GameContextStartSignal>&)>, EnumInfo<eGameStartStep>::kCount> _startSteps{};
     std::array<std::function<void(ListOf<LoaderContextStartSignal>&)>, EnumInfo<eLoaderStartStep>::kCount> _loaderSteps{};
 };

@@ -16,6 +16,11 @@ void GameContext::MapBindings() {
     }
 }
 
+void GameContext::ApplyLateBindings(const GameBindings& bindings) {
+    bindings.ApplyLateBindings(*this);
+    _lateBindingsApplied = true;
+}
+
 void GameContext::Launch() {
     if (auto* start = TryGet<GameContextStartSignal>()) start->Dispatch();
 }

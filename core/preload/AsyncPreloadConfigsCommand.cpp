@@ -1,6 +1,6 @@
 #include "core/preload/AsyncPreloadConfigsCommand.h"
+#include "core/preload/PreloadProgress.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -78,17 +78,7 @@ engine::Routine AsyncPreloadConfigsCommand::LoadConfig(ConfigCatalogue::Entry en
 }
 
 engine::Routine AsyncPreloadConfigsCommand::WaitForConfigs() {
-    const auto started = std::chrono::steady_clock::now();
-    co_await engine::NextFrame{};
-    while (CONFIG_LOADING >= 1) {
-        co_await engine::NextFrame{};
-        const float done = 1.f - static_cast<float>(CONFIG_LOADING) / static_cast<float>(CONFIG_TOTAL);
-        ShowProgress(SceneLoaderUI::SAVES_LOADED + done * (SceneLoaderUI::CONFIGS_LOADED - SceneLoaderUI::SAVES_LOADED));
-    }
-    co_await engine::WaitSeconds{RELEASE_DELAY};
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-    engine::log::Info("CACHE :: Configs loaded in " + std::to_string(elapsed) + " ms");
+    co_await PreloadProgress::WaitForAll(CONFIG_LOADING, CONFIG_TOTAL, SceneLoaderUI::SAVES_LOADED, SceneLoaderUI::CONFIGS_LOADED, [this](float p) { ShowProgress(p); }, "Configs");
     Release();
 }
 

@@ -21,7 +21,6 @@ class SceneLoaderUI;
 class AsyncPreloadConfigsCommand : public engine::di::Command {
 public:
     static constexpr int MAX_ACTIVE_LOADING = 3;
-    static constexpr float RELEASE_DELAY = 0.15f;
 
     explicit AsyncPreloadConfigsCommand(engine::di::Injector& injector);
 

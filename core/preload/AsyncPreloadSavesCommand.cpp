@@ -1,6 +1,6 @@
 #include "core/preload/AsyncPreloadSavesCommand.h"
+#include "core/preload/PreloadProgress.h"
 
-#include <chrono>
 #include <exception>
 #include <memory>
 
@@ -96,17 +96,7 @@ engine::Routine AsyncPreloadSavesCommand::LoadSave(std::string name, const SaveC
 }
 
 engine::Routine AsyncPreloadSavesCommand::WaitForSaves() {
-    const auto started = std::chrono::steady_clock::now();
-    co_await engine::NextFrame{};
-    while (SAVES_LOADING >= 1) {
-        co_await engine::NextFrame{};
-        const float done = 1.f - static_cast<float>(SAVES_LOADING) / static_cast<float>(SAVES_TOTAL);
-        ShowProgress(SceneLoaderUI::GAME_LOADED + done * (SceneLoaderUI::SAVES_LOADED - SceneLoaderUI::GAME_LOADED));
-    }
-    co_await engine::WaitSeconds{RELEASE_DELAY};
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-    engine::log::Info("CACHE :: Saves loaded in " + std::to_string(elapsed) + " ms");
+    co_await PreloadProgress::WaitForAll(SAVES_LOADING, SAVES_TOTAL, SceneLoaderUI::GAME_LOADED, SceneLoaderUI::SAVES_LOADED, [this](float p) { ShowProgress(p); }, "Saves");
     Release();
 }
 

@@ -29,7 +29,6 @@ struct SaveCodec;
 class AsyncPreloadSavesCommand : public engine::di::Command {
 public:
     static constexpr int MAX_ACTIVE_LOADING = 3;
-    static constexpr float RELEASE_DELAY = 0.15f;
 
     explicit AsyncPreloadSavesCommand(engine::di::Injector& injector);
 

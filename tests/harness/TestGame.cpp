@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "core/contexts/ContextRoots.h"
-#include "engine/di/Context.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
 #include "engine/scene/SceneManager.h"
@@ -34,7 +32,7 @@ TestGame::TestGame(Options options) {
         _log.push_back(std::string(engine::log::LevelName(level)) + ": " + std::string(line));
     });
     _game = std::make_unique<campfire::Game>(
-        GameOptions{.contentDir = options.contentDir, .dataDir = _dataDir, .seed = options.seed});
+        GameOptions{.contentDir = options.contentDir, .dataDir = _dataDir, .seed = options.seed, .configure = options.configure});
 }
 
 TestGame::~TestGame() {
@@ -80,12 +78,7 @@ std::vector<std::string> TestGame::SaveDocumentsOnDisk() const {
     return names;
 }
 
-bool TestGame::StartSequenceFinished() const {
-    // LateBindingsCommand is the last step; its run is gone once the sequence ended.
-    auto* root = _game->Runtime().Scenes().FindObjectOfType<GameContextRoot>(true);
-    return root && root->GetContext() && _game->Runtime().Injection().Runner().ActiveRuns() == 0 &&
-           Logged("CACHE :: Configs loaded in");
-}
+bool TestGame::StartSequenceFinished() const { return _game->StartSequenceFinished(); }
 
 bool TestGame::Logged(const std::string& fragment) const {
     for (const auto& l : _log)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ public:
         std::filesystem::path contentDir;  // empty: the shipped content
         std::filesystem::path dataDir;     // empty: a fresh temporary folder, removed afterwards
         std::uint64_t seed = 0x5eed;
+        // Extra bindings after the game's own (a test's records, models and commands).
+        std::function<void(GameBindings&)> configure;
     };
 
     // Starts the game from the loader scene and runs frames until the start sequence has

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "tests/engine/platform/ScratchFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
 #include "ui/enums/eResourceItem.h"
 #include "ui/json/JsonFieldReader.h"
 #include "ui/json/TryEnum.h"
@@ -21,43 +22,9 @@
 
 namespace campfire::config_testing {
 
-using engine::platform::testing::ScratchFolder;
+using ::testsupport::ScratchFolder;
 
-// Every log line while alive (worker threads log too).
-class LogCapture {
-public:
-    LogCapture() {
-        _previous = engine::log::SetSink([this](engine::log::Level level, std::string_view line) {
-            std::lock_guard lock(_mutex);
-            _lines.emplace_back(level, std::string(line));
-        });
-    }
-    ~LogCapture() { engine::log::SetSink(std::move(_previous)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    // Lines at `level` containing `part`.
-    int Count(engine::log::Level level, std::string_view part = {}) const {
-        std::lock_guard lock(_mutex);
-        int n = 0;
-        for (const auto& [l, text] : _lines)
-            if (l == level && text.find(part) != std::string::npos) ++n;
-        return n;
-    }
-    // Lines at `level` that are exactly of the form `pattern`.
-    int CountMatching(engine::log::Level level, const std::regex& pattern) const {
-        std::lock_guard lock(_mutex);
-        int n = 0;
-        for (const auto& [l, text] : _lines)
-            if (l == level && std::regex_match(text, pattern)) ++n;
-        return n;
-    }
-
-private:
-    mutable std::mutex _mutex;
-    std::vector<std::pair<engine::log::Level, std::string>> _lines;
-    engine::log::Sink _previous;
-};
+using LogCapture = ::testsupport::LogCapture;
 
 // Records shaped like the game's: numbers as text, enums by name, lists as "1;2;3".
 struct SampleResourceJson {

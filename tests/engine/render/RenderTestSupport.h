@@ -13,35 +13,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Font.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine::render::testing {
 
-// Collects log lines while alive.
-class RenderLogCapture {
-public:
-    RenderLogCapture() {
-        _previous = log::SetSink([this](log::Level level, std::string_view line) {
-            std::lock_guard lock(_mutex);
-            _lines.emplace_back(level, std::string(line));
-        });
-    }
-    ~RenderLogCapture() { log::SetSink(std::move(_previous)); }
-    RenderLogCapture(const RenderLogCapture&) = delete;
-    RenderLogCapture& operator=(const RenderLogCapture&) = delete;
-
-    int Count(log::Level level, std::string_view part = {}) const {
-        std::lock_guard lock(_mutex);
-        int n = 0;
-        for (const auto& [l, text] : _lines)
-            if (l == level && text.find(part) != std::string::npos) ++n;
-        return n;
-    }
-
-private:
-    mutable std::mutex _mutex;
-    std::vector<std::pair<log::Level, std::string>> _lines;
-    log::Sink _previous;
-};
+using RenderLogCapture = ::testsupport::LogCapture;
 
 // A fresh, empty folder for the running test.
 inline std::filesystem::path RenderTestFolder() {

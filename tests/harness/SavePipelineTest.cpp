@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/contexts/GameBindings.h"
+#include "core/saves/ASavableModel.h"
+#include "core/saves/ASaveData.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/TextEncoding.h"
+#include "tests/harness/TestGame.h"
+
+namespace {
+
+using campfire::testing::TestGame;
+using engine::platform::FileSystem;
+using engine::platform::TextEncoding;
+
+struct ProbeModelSave : campfire::ASaveData {
+    static constexpr const char* kSaveName = "ProbeModelSave";
+    int Coins = 0;
+    std::vector<int> Items;
+    double Rate = 1.0;
+
+    template <class V>
+    void Visit(V& v) {
+        v("coins", Coins);
+        v("items", Items);
+        v("rate", Rate);
+        ASaveData::Visit(v);
+    }
+};
+
+class ProbeModel : public campfire::ASavableModel<ProbeModelSave> {
+public:
+    explicit ProbeModel(engine::di::Injector& in) : ASavableModel(in) {
+        SavesLoad();
+        if (SaveData->FreshSave) SaveData->Coins = 100;  // seeded from "configuration"
+    }
+    void AddCoins(int amount) {
+        SaveData->Coins += amount;
+        SavesUpdate();
+    }
+};
+
+struct SavePipeline : ::testing::Test {
+    std::filesystem::path data;
+    std::unique_ptr<TestGame> game;
+
+    void SetUp() override {
+        // A folder of our own, kept across the two games of a test.
+        game = std::make_unique<TestGame>(TestGame::Options{});
+        data = game->DataDir() / "player";
+        game.reset();
+        std::filesystem::create_directories(data / "QV" / "Saves");
+    }
+    void TearDown() override {
+        game.reset();
+        std::filesystem::remove_all(data);
+    }
+    void Write(const std::string& text) {
+        ASSERT_TRUE(FileSystem::WriteFileAtomic(data / "QV" / "Saves" / "ProbeModelSave.jsf",
+                                                TextEncoding::EncodeUtf16LeWithBom(text)));
+    }
+    void Boot() {
+        TestGame::Options o;
+        o.dataDir = data;
+        o.configure = [](campfire::GameBindings& b) {
+            b.SaveRecord<ProbeModelSave>();
+            b.Model<ProbeModel>();
+        };
+        game = TestGame::Boot(std::move(o), 10.0);
+        ASSERT_TRUE(game->StartSequenceFinished());
+    }
+};
+
+TEST_F(SavePipeline, PreloadedRecordReachesItsModelAndChangesAreWrittenHalfASecondLater) {
+    Write(R"({"coins":5,"items":[1,2],"rate":1.5,"fresh":false})");
+    Boot();
+    auto& model = game->Model<ProbeModel>();
+    EXPECT_EQ(model.SaveData->Coins, 5);  // from disk, not seeded
+    EXPECT_EQ(model.SaveData->Items, (std::vector<int>{1, 2}));
+
+    model.AddCoins(2);
+    game->Advance(0.4);
+    EXPECT_EQ(game->SaveOnDisk("ProbeModelSave"), R"({"coins":5,"items":[1,2],"rate":1.5,"fresh":false})");
+    game->Advance(0.2);
+    EXPECT_EQ(game->SaveOnDisk("ProbeModelSave"), R"({"coins":7,"items":[1,2],"rate":1.5,"fresh":false})");
+    const auto bytes = FileSystem::ReadWholeFile(data / "QV" / "Saves" / "ProbeModelSave.jsf");
+    ASSERT_TRUE(bytes && bytes->size() > 2);
+    EXPECT_EQ(static_cast<unsigned char>((*bytes)[0]), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>((*bytes)[1]), 0xFE);
+}
+
+TEST_F(SavePipeline, FreshGameSeedsTheRecordAndQuitWritesIt) {
+    Boot();
+    EXPECT_EQ(game->Model<ProbeModel>().SaveData->Coins, 100);
+    game->Game().Quit();
+    EXPECT_EQ(game->SaveOnDisk("ProbeModelSave"), R"({"coins":100,"items":[],"rate":1.0,"fresh":false})");
+}
+
+TEST_F(SavePipeline, UnreadableDocumentIsSetAsideBeforeAFreshRecordIsWritten) {
+    Write("{\"coins\": 5, oops");
+    Boot();
+    EXPECT_EQ(game->Model<ProbeModel>().SaveData->Coins, 100);
+    game->Game().Quit();
+    const auto bad = FileSystem::ReadWholeFile(data / "QV" / "Saves" / "ProbeModelSave.jsf.bad");
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(TextEncoding::DecodeDocument(*bad), "{\"coins\": 5, oops");
+    EXPECT_TRUE(game->Logged("ProbeModelSave"));
+    EXPECT_EQ(game->SaveOnDisk("ProbeModelSave"), R"({"coins":100,"items":[],"rate":1.0,"fresh":false})");
+}
+
+}  // namespace
