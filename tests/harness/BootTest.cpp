@@ -48,3 +48,36 @@ TEST(Boot, QuitWritesEveryLoadedRecordAndASecondBootReadsTheSameFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+int CountRoots(const engine::Scene& scene, const std::string& name) {
+    int n = 0;
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) n += scene.Root(i).Name() == name ? 1 : 0;
+    return n;
+}
+
+TEST(Boot, LoadingTheLoaderAgainMakesNoContextAndASecondGameSceneReusesTheSystemObjects) {
+    auto game = campfire::testing::TestGame::Boot();
+    ASSERT_TRUE(game->StartSequenceFinished());
+    auto& scenes = game->Game().Runtime().Scenes();
+    auto& persistent = scenes.PersistentScene();
+    const std::size_t modules = persistent.Find("GameplayCore.MainContextRoot/SystemPrefabs")->ChildCount();
+
+    scenes.LoadScene("Main_Loader", false);
+    game->Advance(0.5);
+    ASSERT_EQ(scenes.ActiveScene()->Name(), "Main_Loader");
+    EXPECT_EQ(scenes.ActiveScene()->Find("GameplayCore.LoaderContextRoot"), nullptr);
+    EXPECT_NE(scenes.ActiveScene()->Find("Installer"), nullptr);  // it did nothing, not even leave
+    EXPECT_EQ(CountRoots(persistent, "GameplayCore.PreloadContextRoot"), 1);
+
+    scenes.LoadScene("Main_Game", false);
+    game->Advance(2.0);
+    EXPECT_EQ(scenes.ActiveScene()->Name(), "Main_Game");
+    EXPECT_NE(scenes.ActiveScene()->Find("GameplayCore.GameContextRoot"), nullptr);
+    EXPECT_EQ(CountRoots(persistent, "GameplayCore.MainContextRoot"), 1);
+    EXPECT_EQ(persistent.Find("GameplayCore.MainContextRoot/SystemPrefabs")->ChildCount(), modules);
+    EXPECT_TRUE(game->StartSequenceFinished());
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/services/CoroutineProviderService.h"
+#include "core/services/GameUpdateProviderService.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameClock.h"
+
+namespace {
+
+using campfire::CoroutineProviderService;
+using campfire::GameUpdateProviderService;
+
+struct Services : ::testing::Test {
+    engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+    GameUpdateProviderService& updates = rt.Scenes().CreateObject("Updates").AddComponent<GameUpdateProviderService>();
+    CoroutineProviderService& coroutines = rt.Scenes().CreateObject("Coroutines").AddComponent<CoroutineProviderService>();
+    std::vector<std::string> calls;
+
+    void Frame() { rt.Tick(16667); }
+    GameUpdateProviderService::Tick Record(std::string name) {
+        return [this, name](float) { calls.push_back(name); };
+    }
+};
+
+TEST_F(Services, AFreedSlotIsReusedSoTheNewCallbackRunsInItsPlace) {
+    updates.Subscribe(Record("A"));
+    auto b = updates.Subscribe(Record("B"));
+    updates.Subscribe(Record("C"));
+    updates.Unsubscribe(b);
+    updates.Subscribe(Record("D"));
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "D", "C"}));
+    EXPECT_EQ(updates.SlotCount(), 3u);
+}
+
+TEST_F(Services, ACallbackThatUnsubscribesItselfIsNotCalledAgainAndThePassGoesOn) {
+    GameUpdateProviderService::Token self = 0;
+    self = updates.Subscribe([&](float) {
+        calls.push_back("self");
+        updates.Unsubscribe(self);
+    });
+    updates.Subscribe(Record("after"));
+    Frame();
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"self", "after", "after"}));
+}
+
+TEST_F(Services, SubscribedTwiceRunsTwiceAndOneUnsubscribeRemovesBoth) {
+    auto t = updates.Subscribe(Record("X"));
+    updates.Subscribe(Record("X"), false, t);
+    Frame();
+    EXPECT_EQ(calls.size(), 2u);
+    updates.Unsubscribe(t);
+    Frame();
+    EXPECT_EQ(calls.size(), 2u);
+    // With unsubscribeIfExist the earlier entry goes first.
+    updates.Subscribe(Record("Y"), false, t);
+    updates.Subscribe(Record("Y"), true, t);
+    Frame();
+    EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST_F(Services, UpdateTicksAreScaledUnscaledTicksAreNot) {
+    float scaled = -1.f, unscaled = -1.f;
+    updates.Subscribe([&](float dt) { scaled = dt; });
+    updates.Subscribe_Unscaled([&](float dt) { unscaled = dt; });
+    rt.Time().SetTimeScale(0.f);
+    Frame();
+    EXPECT_FLOAT_EQ(scaled, 0.f);
+    EXPECT_NEAR(unscaled, 0.016667f, 1e-5);
+}
+
+TEST_F(Services, FocusAndPauseRaiseTheirEvents) {
+    std::vector<std::string> events;
+    updates.OnFocus.Add([&](bool f) { events.push_back(f ? "focus" : "blur"); });
+    updates.OnPause.Add([&](bool p) { events.push_back(p ? "pause" : "resume"); });
+    updates.OnQuit.Add([&] { events.push_back("quit"); });
+    Frame();
+    rt.SendFocus(false);
+    rt.SendPause(true);
+    rt.SendQuit();
+    EXPECT_EQ(events, (std::vector<std::string>{"blur", "pause", "quit"}));
+}
+
+TEST_F(Services, DelayedActionsRunWhenTheySay) {
+    int immediate = 0, twoFrames = 0, nextFrame = 0, afterTime = 0;
+    coroutines.RuntAfterFrames(0, [&] { ++immediate; });
+    EXPECT_EQ(immediate, 1);  // inside the call
+    coroutines.RuntAfterFrames(2, [&] { ++twoFrames; });
+    coroutines.RunNextFrame([&] { ++nextFrame; });
+    coroutines.RunAfterTime(0.1f, [&] { ++afterTime; });
+    // Code between two ticks belongs to the coming frame: "next frame" is the one after it.
+    Frame();
+    EXPECT_EQ(nextFrame, 0);
+    EXPECT_EQ(twoFrames, 0);
+    Frame();
+    EXPECT_EQ(nextFrame, 1);
+    EXPECT_EQ(twoFrames, 1);
+    rt.Time().SetTimeScale(0.f);  // game time stands still: the timed action waits
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(afterTime, 0);
+    rt.Time().SetTimeScale(1.f);
+    for (int i = 0; i < 6; ++i) Frame();
+    EXPECT_EQ(afterTime, 1);
+}
+
+TEST_F(Services, StoppingADelayedActionCancelsIt) {
+    int ran = 0;
+    auto h = coroutines.RunAfterTime(0.05f, [&] { ++ran; });
+    coroutines.Stop(h);
+    EXPECT_FALSE(h);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(ran, 0);
+}
+
+}  // namespace
