@@ -116,6 +116,9 @@ int RunHeadless(campfire::Game& game, const Options& o) {
     constexpr std::int64_t kFrameMicros = 16667;
     const auto step = static_cast<std::int64_t>(static_cast<double>(kFrameMicros) * o.speed);
     double nextReport = 60.0;
+    // Faster than real time: each frame waits for the worker tasks of the last one, so the
+    // run's game time does not depend on the machine.
+    game.Runtime().SetLockstepWorkers(true);
     game.Start();
     // A run with a length goes as fast as it can; an open-ended one keeps to real time.
     const bool paced = o.seconds < 0;

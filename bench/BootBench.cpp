@@ -18,6 +18,7 @@ void BM_BootToEndOfStartSequence(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove_all(data);
         campfire::Game game(campfire::GameOptions{.dataDir = data});
+        game.Runtime().SetLockstepWorkers(true);
         game.Start();
         frames = 0;
         // The sequence waits on frames and on 0.15 s pauses; count the CPU it costs.

@@ -23,7 +23,8 @@ Runtime::Runtime(RuntimeOptions options)
       _components(std::make_unique<ComponentRegistry>()),
       _routines(std::make_unique<RoutineScheduler>(*_time)),
       _injection(std::make_unique<di::ProcessRoot>(*this)),
-      _scenes(std::make_unique<SceneManager>(*this)) {
+      _scenes(std::make_unique<SceneManager>(*this)),
+      _lockstepWorkers(options.lockstepWorkers) {
     _injection->BindValue<Runtime>(*this);
 }
 
@@ -39,6 +40,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Tick(std::int64_t unscaledMicros) {
+    if (_lockstepWorkers) _workers->WaitIdle();
     _time->Advance(unscaledMicros);
     _scenes->ProcessSceneOperations();
     _scenes->RunStart();

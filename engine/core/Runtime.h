@@ -31,6 +31,9 @@ struct RuntimeOptions {
     std::filesystem::path contentRoot;
     std::uint64_t seed = 0x5eed;
     unsigned workerThreads = 3;
+    // Each frame starts only when the worker tasks of the last one are done, so a run that
+    // goes faster than real time (headless, tests) gets the same game time on any machine.
+    bool lockstepWorkers = false;
 };
 
 // Everything one running game owns: clocks, scenes, routines, injection root, assets, workers.
@@ -65,6 +68,8 @@ public:
     void SendPause(bool paused);
     void SendQuit();
 
+    void SetLockstepWorkers(bool lockstep) { _lockstepWorkers = lockstep; }
+
     // Called between LateUpdate and the end-of-frame routines (the window draws here).
     void SetRenderHook(std::function<void()> hook);
 
@@ -81,6 +86,7 @@ private:
     std::unique_ptr<SceneManager> _scenes;
     render::Renderer* _renderer = nullptr;
     std::function<void()> _renderHook;
+    bool _lockstepWorkers = false;
 };
 
 }  // namespace engine

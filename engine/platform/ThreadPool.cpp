@@ -56,9 +56,21 @@ void ThreadPool::WorkerLoop() {
             if (_queue.empty()) return;
             job = std::move(_queue.front());
             _queue.pop_front();
+            ++_busy;
         }
         Run(job);
+        {
+            std::lock_guard lock(_mutex);
+            --_busy;
+        }
+        _idle.notify_all();
     }
+}
+
+void ThreadPool::WaitIdle() {
+    if (_workers.empty()) return;
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] { return _queue.empty() && _busy == 0; });
 }
 
 void ThreadPool::Run(Job& job) {

@@ -29,6 +29,9 @@ public:
 
     unsigned WorkerCount() const { return static_cast<unsigned>(_workers.size()); }
 
+    // Blocks until no task is queued or running (tasks a task submits included).
+    void WaitIdle();
+
 private:
     using Job = std::pair<std::function<void()>, TaskHandle>;
 
@@ -37,6 +40,8 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _idle;
+    int _busy = 0;
     std::deque<Job> _queue;
     bool _stopping = false;
     std::vector<std::thread> _workers;

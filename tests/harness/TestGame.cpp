@@ -33,6 +33,7 @@ TestGame::TestGame(Options options) {
     });
     _game = std::make_unique<campfire::Game>(
         GameOptions{.contentDir = options.contentDir, .dataDir = _dataDir, .seed = options.seed, .configure = options.configure});
+    _game->Runtime().SetLockstepWorkers(true);
 }
 
 TestGame::~TestGame() {

@@ -108,3 +108,22 @@ TEST(ThreadPoolTest, EmptyHandleAndZeroWorkers) {
 
 }  // namespace
 }  // namespace engine::platform
+
+namespace engine::platform {
+namespace {
+
+TEST(ThreadPoolIdle, WaitIdleReturnsOnlyOnceEveryTaskAndTheTasksItSubmittedFinished) {
+    ThreadPool pool(3);
+    std::atomic<int> done{0};
+    for (int i = 0; i < 20; ++i)
+        pool.Submit([&pool, &done] {
+            pool.Submit([&done] { ++done; });
+            ++done;
+        });
+    pool.WaitIdle();
+    EXPECT_EQ(done.load(), 40);
+    pool.WaitIdle();  // idle already: returns at once
+}
+
+}  // namespace
+}  // namespace engine::platform
