@@ -4,7 +4,7 @@
 
 namespace campfire {
 
-std::string ConfigDocumentReader::Validate(std::string_view text) { return ReadShaped(text, Shape::Any, {}); }
+std::string ConfigDocumentReader::Validate(std::string_view text) { return ReadShaped(text, Shape::Array, {}); }
 
 std::string ConfigDocumentReader::ReadShaped(std::string_view text, Shape shape,
                                              const std::function<void(const nlohmann::json&)>& read) {

@@ -63,8 +63,8 @@ public:
         return result;
     }
 
-    // Parses the text as JSON of any shape, for documents whose record class is not known: the
-    // parser's message, empty when the text is valid JSON.
+    // Checks a document whose record class is not known yet: the reason it is unusable (not JSON,
+    // or not an array of records), empty when it would read.
     static std::string Validate(std::string_view text);
 
 private:

@@ -76,9 +76,13 @@ std::string LocalFilesService::DocumentPath(std::string_view folder, std::string
 }
 
 std::string LocalFilesService::CheckFolderAndGetPath(std::string_view folder, std::string_view name) const {
-    // A folder that cannot be made is logged by EnsureDirectory; the read or write that follows
-    // then fails quietly on its own.
-    FileSystem::EnsureDirectory(FolderPath(folder));
+    // A folder that cannot be made is logged once by EnsureDirectory; the reads and writes that
+    // follow then fail quietly on their own.
+    const auto folderPath = FolderPath(folder);
+    {
+        std::lock_guard lock(_foldersMutex);
+        if (_checkedFolders.insert(folderPath.string()).second) FileSystem::EnsureDirectory(folderPath);
+    }
     return DocumentPath(folder, name);
 }
 
@@ -126,6 +130,10 @@ void LocalFilesService::DeleteJsonFile(std::string_view folder, std::string_view
 void LocalFilesService::DeleteFolder(std::string_view folder) {
     const fs::path path = FolderPath(folder);
     FileSystem::RemoveTree(path);
+    {
+        std::lock_guard lock(_foldersMutex);
+        _checkedFolders.erase(path.string());
+    }
     // Otherwise a later read would bring the deleted documents back from the cache.
     std::string prefix = path.string();
     prefix += fs::path::preferred_separator;

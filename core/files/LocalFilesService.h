@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine::di {
 class Injector;
@@ -60,6 +61,9 @@ private:
 
     std::filesystem::path _localPath;
     std::mutex _cacheMutex;
+    // Folders known to exist, or known to fail (logged once): no syscall per document after that.
+    mutable std::mutex _foldersMutex;
+    mutable std::unordered_set<std::string> _checkedFolders;
     std::unordered_map<std::string, std::string> _cachedData;
 };
 
