@@ -106,3 +106,26 @@ TEST_F(SceneFixture, DestroyHappensAtTheEndOfTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneFixture, NestedTemplatesResolveTheirOwnReferencesAndWakeOnlyWhenActive) {
+    std::filesystem::create_directories(dir / "SystemPrefabs");
+    std::ofstream(dir / "SystemPrefabs" / "Pair.json")
+        << R"({"name":"Pair","components":[{"type":"Probe","tag":"outer","peer":"Inner"}],
+               "children":[{"name":"Inner","components":[{"type":"Probe","tag":"inner"}]}]})";
+    WriteScene("A", R"({"objects":[
+        {"name":"Holder","active":false,"children":[{"template":"SystemPrefabs/Pair","name":"Renamed"}]},
+        {"template":"SystemPrefabs/Missing"}]})");
+    rt->Scenes().LoadScene("A", false);
+    rt->Tick(16667);
+    EXPECT_TRUE(events.empty());  // under an inactive holder nothing wakes
+    auto* renamed = rt->Scenes().ActiveScene()->Find("Holder/Renamed");
+    ASSERT_NE(renamed, nullptr);
+    auto* outer = renamed->GetComponent<Probe>();
+    EXPECT_EQ(outer->peer, renamed->Find("Inner")->GetComponent<Probe>());
+    rt->Scenes().ActiveScene()->Find("Holder")->SetActive(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"outer.Awake", "outer.OnEnable", "inner.Awake", "inner.OnEnable"}));
+}
+
+}  // namespace
