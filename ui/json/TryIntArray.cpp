@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ui/json/JsonConvert.h"
+#include "ui/json/JsonListConvert.h"
 
 namespace campfire {
 namespace {
@@ -43,35 +44,14 @@ std::optional<std::int32_t> Int32Of(const nlohmann::json& value) {
 }  // namespace
 
 TryIntArray::ValueType TryIntArray::Read(const nlohmann::json& value, const ValueType& existing, std::string_view) {
-    if (value.is_string()) {
-        std::string_view rest = value.get_ref<const std::string&>();
-        const char separator = rest.find(';') != std::string_view::npos ? ';' : ',';
-        ValueType result;
-        while (true) {
-            const std::size_t cut = rest.find(separator);
-            if (const auto number = ParseInt32(rest.substr(0, cut))) result.push_back(*number);
-            if (cut == std::string_view::npos) break;
-            rest.remove_prefix(cut + 1);
-        }
-        return result;
-    }
-    if (value.is_array()) {
-        ValueType result;
-        for (const auto& element : value)
-            if (const auto number = Int32Of(element)) result.push_back(*number);
-        return result;
-    }
-    if (const auto number = Int32Of(value)) return ValueType{*number};
-    return existing;
+    // Integers split on ";" when the text holds one, else on ",".
+    const char separator =
+        value.is_string() && value.get_ref<const std::string&>().find(';') != std::string::npos ? ';' : ',';
+    return JsonListConvert::Read<std::int32_t>(value, existing, separator, ParseInt32, Int32Of);
 }
 
 nlohmann::json TryIntArray::Write(const ValueType& value) {
-    std::string text;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (i > 0) text += ", ";
-        text += std::to_string(value[i]);
-    }
-    return text;
+    return JsonListConvert::Write(value, ", ", [](std::int32_t v) { return std::to_string(v); });
 }
 
 }  // namespace campfire
