@@ -164,6 +164,7 @@ int RunWindow(campfire::Game& game, const Options& o) {
 
     game.Start();
     bool shot = o.screenshot.empty();
+    int vsync = 1;  // what the window opened with
     auto last = std::chrono::steady_clock::now();
     while (!g_stop) {
         pump.Pump(rt.Input());
@@ -184,7 +185,11 @@ int RunWindow(campfire::Game& game, const Options& o) {
         last = now;
         if (micros > 250000) micros = 250000;  // a stall (debugger, drag) is not game time
         game.Tick(static_cast<std::int64_t>(static_cast<double>(micros) * o.speed));
-        window.SetVSync(rt.Time().VSyncCount());
+        if (rt.Time().VSyncCount() != vsync) {
+            vsync = rt.Time().VSyncCount();
+            window.SetVSync(vsync);
+        }
+        window.SetScreenSaver(!rt.Screen().neverSleep);
         const double t = rt.Time().UnscaledTime();
         if (!shot && t >= o.screenshotAt) {
             shot = true;

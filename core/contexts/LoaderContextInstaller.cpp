@@ -1,13 +1,14 @@
 #include "core/contexts/LoaderContextInstaller.h"
 
 #include "core/contexts/ContextRoots.h"
+#include "engine/core/Runtime.h"
 
 namespace campfire {
 
 void LoaderContextInstaller::ContextLoad() {
     Load<LoaderContextRoot>(true);
-    // The render pipeline's debug panel and the screen's sleep setting belong to the window
-    // backend, which keeps the screen awake while the game runs.
+    // An idle game is watched, not touched: the screen must not dim or lock.
+    GetRuntime().Screen().neverSleep = true;
 }
 
 }  // namespace campfire

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/ScreenSettings.h"
+
 namespace engine {
 
 class Assets;
@@ -70,6 +72,8 @@ public:
 
     void SetLockstepWorkers(bool lockstep) { _lockstepWorkers = lockstep; }
 
+    ScreenSettings& Screen() { return _screen; }
+
     // Called between LateUpdate and the end-of-frame routines (the window draws here).
     void SetRenderHook(std::function<void()> hook);
 
@@ -87,6 +91,7 @@ private:
     render::Renderer* _renderer = nullptr;
     std::function<void()> _renderHook;
     bool _lockstepWorkers = false;
+    ScreenSettings _screen;
 };
 
 }  // namespace engine

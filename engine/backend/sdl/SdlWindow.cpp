@@ -110,3 +110,16 @@ void SdlWindow::SwapBuffers() {
 }
 
 }  // namespace engine::sdl
+
+namespace engine::sdl {
+
+void SdlWindow::SetScreenSaver(bool enabled) {
+    if (!_videoStarted) return;
+    if (enabled == static_cast<bool>(SDL_IsScreenSaverEnabled())) return;
+    if (enabled)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+}  // namespace engine::sdl

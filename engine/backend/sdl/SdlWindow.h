@@ -38,6 +38,8 @@ public:
     glm::ivec2 WindowSize() const;    // points, as mouse coordinates come
     glm::ivec2 DrawableSize() const;  // framebuffer pixels (larger on high-density screens)
     void SwapBuffers();
+    // Lets the screen dim and lock when idle, or keeps it awake.
+    void SetScreenSaver(bool enabled);
 
     SDL_Window* Handle() const { return _window; }
 
