@@ -1,5 +1,8 @@
 // campfire: the game in a portrait window, or headless with --headless.
 #include <chrono>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -49,52 +52,45 @@ void Usage() {
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options o;
+    auto number = [](const std::string& v) {
+        std::size_t used = 0;
+        const double d = std::stod(v, &used);
+        if (used != v.size() || !std::isfinite(d)) throw std::invalid_argument(v);
+        return d;
+    };
+    // Options that take a value, and where it goes.
+    const std::map<std::string, std::function<void(const std::string&)>> valued = {
+        {"--seconds", [&](const std::string& v) { o.seconds = number(v); }},
+        {"--speed",
+         [&](const std::string& v) {
+             o.speed = number(v);
+             if (!(o.speed > 0.0)) throw std::invalid_argument(v);
+         }},
+        {"--data-dir", [&](const std::string& v) { o.dataDir = v; }},
+        {"--content-dir", [&](const std::string& v) { o.contentDir = v; }},
+        {"--screenshot", [&](const std::string& v) { o.screenshot = v; }},
+        {"--screenshot-at", [&](const std::string& v) { o.screenshotAt = number(v); }},
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        auto value = [&](const char* name) -> std::optional<std::string> {
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            std::exit(0);
+        } else if (auto it = valued.find(a); it != valued.end()) {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "campfire: %s needs a value\n", name);
+                std::fprintf(stderr, "campfire: %s needs a value\n", a.c_str());
                 return std::nullopt;
             }
-            return std::string(argv[++i]);
-        };
-        try {
-            if (a == "--headless") {
-                o.headless = true;
-            } else if (a == "--seconds") {
-                auto v = value("--seconds");
-                if (!v) return std::nullopt;
-                o.seconds = std::stod(*v);
-            } else if (a == "--speed") {
-                auto v = value("--speed");
-                if (!v) return std::nullopt;
-                o.speed = std::stod(*v);
-                if (!(o.speed > 0.0)) throw std::invalid_argument("speed");
-            } else if (a == "--data-dir") {
-                auto v = value("--data-dir");
-                if (!v) return std::nullopt;
-                o.dataDir = *v;
-            } else if (a == "--content-dir") {
-                auto v = value("--content-dir");
-                if (!v) return std::nullopt;
-                o.contentDir = *v;
-            } else if (a == "--screenshot") {
-                auto v = value("--screenshot");
-                if (!v) return std::nullopt;
-                o.screenshot = *v;
-            } else if (a == "--screenshot-at") {
-                auto v = value("--screenshot-at");
-                if (!v) return std::nullopt;
-                o.screenshotAt = std::stod(*v);
-            } else if (a == "--help" || a == "-h") {
-                Usage();
-                std::exit(0);
-            } else {
-                std::fprintf(stderr, "campfire: unknown option %s\n", a.c_str());
+            try {
+                it->second(argv[++i]);
+            } catch (const std::exception&) {
+                std::fprintf(stderr, "campfire: bad value for %s\n", a.c_str());
                 return std::nullopt;
             }
-        } catch (const std::exception&) {
-            std::fprintf(stderr, "campfire: bad value for %s\n", a.c_str());
+        } else {
+            std::fprintf(stderr, "campfire: unknown option %s\n", a.c_str());
             return std::nullopt;
         }
     }

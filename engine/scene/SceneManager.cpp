@@ -312,28 +312,25 @@ void SceneManager::DestroyAll() {
     _pending.clear();
 }
 
-void SceneManager::BroadcastFocus(bool hasFocus) {
+void SceneManager::Broadcast(const char* what, const std::function<void(Component&)>& call) {
+    // A copy: a handler may enable or disable components.
     std::vector<Component*> live;
     for (Component* c : _updating)
         if (c) live.push_back(c);
     for (Component* c : live)
-        if (c->_running) Guard(*c, "OnApplicationFocus", [c, hasFocus] { c->OnApplicationFocus(hasFocus); });
+        if (c->_running) Guard(*c, what, [c, &call] { call(*c); });
+}
+
+void SceneManager::BroadcastFocus(bool hasFocus) {
+    Broadcast("OnApplicationFocus", [hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void SceneManager::BroadcastPause(bool paused) {
-    std::vector<Component*> live;
-    for (Component* c : _updating)
-        if (c) live.push_back(c);
-    for (Component* c : live)
-        if (c->_running) Guard(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    Broadcast("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void SceneManager::BroadcastQuit() {
-    std::vector<Component*> live;
-    for (Component* c : _updating)
-        if (c) live.push_back(c);
-    for (Component* c : live)
-        if (c->_running) Guard(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -97,6 +97,7 @@ private:
     void DoUnload(const Pending& p);
     void UnloadScene(Scene& scene);
     void Guard(Component& c, const char* what, const std::function<void()>& call);
+    void Broadcast(const char* what, const std::function<void(Component&)>& call);
 
     Runtime& _runtime;
     std::unique_ptr<Scene> _persistent;
