@@ -30,6 +30,9 @@ void CanvasRenderer::Draw(const SceneManager& scenes, render::DrawList& list, co
     UiDrawContext context{list, font};
     for (Canvas* canvas : canvases) {
         if (!canvas->IsActiveAndEnabled()) continue;
+        // A canvas inside another one is drawn as part of it.
+        const SceneObject* parent = canvas->Object().Parent();
+        if (parent && parent->GetComponentInParent<Canvas>()) continue;
         canvas->size = {canvasWidth, canvasHeight};
         DrawTree(canvas->Object(), context, render::Rect{0.f, 0.f, canvasWidth, canvasHeight}, 1.f);
     }

@@ -64,10 +64,10 @@ void TestGame::Advance(double seconds) {
 
 void TestGame::MoveWallClock(double seconds) { _game->Runtime().WallClock().Advance(seconds); }
 
-std::optional<std::string> TestGame::SaveOnDisk(const std::string& name) const {
+SavedDocument TestGame::SaveOnDisk(const std::string& name) const {
     auto bytes = engine::platform::FileSystem::ReadWholeFile(_dataDir / "QV" / "Saves" / (name + ".jsf"));
-    if (!bytes) return std::nullopt;
-    return engine::platform::TextEncoding::DecodeDocument(*bytes);
+    if (!bytes) return {};
+    return SavedDocument(engine::platform::TextEncoding::DecodeDocument(*bytes));
 }
 
 std::vector<std::string> TestGame::SaveDocumentsOnDisk() const {

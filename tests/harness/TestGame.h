@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <ostream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,26 @@
 #include "engine/log/Log.h"
 
 namespace campfire::testing {
+
+// A save document as it is on disk, decoded; empty when there is none.
+class SavedDocument {
+public:
+    SavedDocument() = default;
+    explicit SavedDocument(std::string text) : _text(std::move(text)), _exists(true) {}
+
+    bool Exists() const { return _exists; }
+    const std::string& Text() const { return _text; }
+    bool Contains(std::string_view part) const { return _exists && _text.find(part) != std::string::npos; }
+
+    friend bool operator==(const SavedDocument& d, std::string_view text) { return d._exists && d._text == text; }
+    friend std::ostream& operator<<(std::ostream& out, const SavedDocument& d) {
+        return out << (d._exists ? d._text : std::string("<no document>"));
+    }
+
+private:
+    std::string _text;
+    bool _exists = false;
+};
 
 // A whole game booted headless on a fresh data folder: pump frames, move the clock, read
 // models and what is on disk.
@@ -49,8 +70,8 @@ public:
         Model<S>().Dispatch(std::forward<Args>(args)...);
     }
 
-    // The text of "<data>/QV/Saves/<name>.jsf", decoded; nullopt when absent.
-    std::optional<std::string> SaveOnDisk(const std::string& name) const;
+    // The text of "<data>/QV/Saves/<name>.jsf", decoded.
+    SavedDocument SaveOnDisk(const std::string& name) const;
     std::vector<std::string> SaveDocumentsOnDisk() const;
 
     // Whether the game start sequence ran its last step.
