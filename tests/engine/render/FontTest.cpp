@@ -28,7 +28,8 @@ TEST(FontTest, LocatePrefersTheShippedFolderThenTheSystem) {
     if (system.empty()) GTEST_SKIP() << "DejaVu fonts are not installed (package fonts-dejavu-core)";
     EXPECT_EQ(system, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
 
-    const auto content = testing::RenderTestFolder();
+    const ::testsupport::ScratchFolder scratch;
+    const auto content = scratch.Path();
     std::filesystem::create_directories(content / "Fonts");
     std::filesystem::copy_file(system, content / "Fonts" / "DejaVuSans.ttf");
     EXPECT_EQ(Font::Locate(content, "DejaVuSans.ttf"), content / "Fonts" / "DejaVuSans.ttf");
@@ -39,7 +40,8 @@ TEST(FontTest, LocatePrefersTheShippedFolderThenTheSystem) {
 }
 
 TEST(FontTest, BrokenFileFailsCleanly) {
-    const auto file = testing::RenderTestFolder() / "broken.ttf";
+    const ::testsupport::ScratchFolder scratch;
+    const auto file = scratch / "broken.ttf";
     std::ofstream(file) << "not a font";
     RenderLogCapture logs;
     Font font;

@@ -79,7 +79,8 @@ TEST(NullRendererTest, TakesNoScreenshotAndSaysSo) {
     renderer.BeginFrame(Color::Black());
     renderer.EndFrame();
     RenderLogCapture logs;
-    EXPECT_FALSE(renderer.Screenshot(testing::RenderTestFolder() / "shot.png"));
+    const ::testsupport::ScratchFolder scratch;
+    EXPECT_FALSE(renderer.Screenshot(scratch / "shot.png"));
     EXPECT_EQ(logs.Count(log::Level::Info, "screenshot"), 1);
 }
 

@@ -139,7 +139,8 @@ TEST(PngWriterTest, BadArgumentsAndUnwritablePathsFail) {
     EXPECT_TRUE(PngWriter::Encode(2, 1, pixel, 4).empty());  // stride shorter than a row
 
     RenderLogCapture logs;
-    const auto folder = testing::RenderTestFolder();
+    const ::testsupport::ScratchFolder scratch;
+    const auto folder = scratch.Path();
     EXPECT_FALSE(PngWriter::Write(folder / "missing-folder" / "shot.png", 1, 1, pixel, 4));
     EXPECT_FALSE(PngWriter::Write(folder / "bad.png", 0, 0, pixel, 4));
     EXPECT_EQ(logs.Count(log::Level::Error), 2);
@@ -156,7 +157,8 @@ TEST(PngWriterTest, ImageMagickReadsTheFile) {
     if (std::system("command -v identify >/dev/null 2>&1") != 0) GTEST_SKIP() << "ImageMagick is not installed";
     std::vector<std::uint8_t> packed;
     const auto rows = Image(300, 240, 0, &packed);
-    const auto file = testing::RenderTestFolder() / "magick.png";
+    const ::testsupport::ScratchFolder scratch;
+    const auto file = scratch / "magick.png";
     ASSERT_TRUE(PngWriter::Write(file, 300, 240, rows.data(), 300 * 4));
     const std::string command = "identify -format '%w %h %[pixel:p{10,20}]' '" + file.string() + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");

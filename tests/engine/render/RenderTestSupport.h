@@ -14,21 +14,11 @@
 #include "engine/log/Log.h"
 #include "engine/render/Font.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine::render::testing {
 
 using RenderLogCapture = ::testsupport::LogCapture;
-
-// A fresh, empty folder for the running test.
-inline std::filesystem::path RenderTestFolder() {
-    const char* root = std::getenv("CAMPFIRE_TEST_TMP");
-    std::filesystem::path base = root ? std::filesystem::path(root) : std::filesystem::temp_directory_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto folder = base / "render" / (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 // DejaVu Sans as the game finds it; null when the machine lacks fonts-dejavu-core.
 inline std::unique_ptr<Font> LoadDejaVu(std::string_view file = "DejaVuSans.ttf") {
