@@ -1,14 +1,14 @@
 #include "core/commands/LateBindingsCommand.h"
 
-#include "core/contexts/GameBindings.h"
 #include "core/contexts/GameContext.h"
+
 namespace campfire {
 
 LateBindingsCommand::LateBindingsCommand(engine::di::Injector& injector)
-    : _context(injector.Get<GameContext>()), _bindings(injector.Get<GameBindings>()) {}
+    : _context(injector.Get<GameContext>()) {}
 
 void LateBindingsCommand::Execute() {
-    _context.ApplyLateBindings(_bindings);
+    _context.ApplyLateBindings();
 }
 
 }  // namespace campfire

@@ -5,7 +5,6 @@
 
 namespace campfire {
 
-class GameBindings;
 class GameContext;
 
 class LateBindingsCommand : public engine::di::Command {
@@ -15,7 +14,6 @@ public:
 
 private:
     GameContext& _context;
-    const GameBindings& _bindings;
 };
 
 }  // namespace campfire

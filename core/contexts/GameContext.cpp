@@ -16,8 +16,8 @@ void GameContext::MapBindings() {
     }
 }
 
-void GameContext::ApplyLateBindings(const GameBindings& bindings) {
-    bindings.ApplyLateBindings(*this);
+void GameContext::ApplyLateBindings() {
+    if (auto* bindings = TryGet<GameBindings>()) bindings->ApplyLateBindings(*this);
     _lateBindingsApplied = true;
 }
 

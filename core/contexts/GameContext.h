@@ -4,15 +4,13 @@
 
 namespace campfire {
 
-class GameBindings;
-
 class GameContext : public engine::di::Context {
 public:
     using engine::di::Context::Context;
     void Launch() override;
 
-    // The last step of the start sequence: bindings made once the game is up.
-    void ApplyLateBindings(const GameBindings& bindings);
+    // The last step of the start sequence: the registered bindings made once the game is up.
+    void ApplyLateBindings();
     bool LateBindingsApplied() const { return _lateBindingsApplied; }
 
 protected:

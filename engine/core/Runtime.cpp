@@ -23,8 +23,7 @@ Runtime::Runtime(RuntimeOptions options)
       _components(std::make_unique<ComponentRegistry>()),
       _routines(std::make_unique<RoutineScheduler>(*_time)),
       _injection(std::make_unique<di::ProcessRoot>(*this)),
-      _scenes(std::make_unique<SceneManager>(*this)),
-      _lockstepWorkers(options.lockstepWorkers) {
+      _scenes(std::make_unique<SceneManager>(*this)) {
     _injection->BindValue<Runtime>(*this);
 }
 

@@ -33,9 +33,6 @@ struct RuntimeOptions {
     std::filesystem::path contentRoot;
     std::uint64_t seed = 0x5eed;
     unsigned workerThreads = 3;
-    // Each frame starts only when the worker tasks of the last one are done, so a run that
-    // goes faster than real time (headless, tests) gets the same game time on any machine.
-    bool lockstepWorkers = false;
 };
 
 // Everything one running game owns: clocks, scenes, routines, injection root, assets, workers.
@@ -70,6 +67,8 @@ public:
     void SendPause(bool paused);
     void SendQuit();
 
+    // Each frame then starts only when the worker tasks of the last one are done, so a run that
+    // goes faster than real time (headless, tests) gets the same game time on any machine.
     void SetLockstepWorkers(bool lockstep) { _lockstepWorkers = lockstep; }
 
     ScreenSettings& Screen() { return _screen; }

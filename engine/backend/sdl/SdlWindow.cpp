@@ -109,10 +109,6 @@ void SdlWindow::SwapBuffers() {
     if (_window) SDL_GL_SwapWindow(_window);
 }
 
-}  // namespace engine::sdl
-
-namespace engine::sdl {
-
 void SdlWindow::SetScreenSaver(bool enabled) {
     if (!_videoStarted) return;
     if (enabled == static_cast<bool>(SDL_IsScreenSaverEnabled())) return;
