@@ -11,7 +11,7 @@
 #include <thread>
 #include <variant>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/scenes/SceneLoaderUI.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 

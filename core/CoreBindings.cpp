@@ -26,7 +26,7 @@ namespace campfire {
 void BindCore(GameBindings& b) {
     using S = eGameStartStep;
 
-    b.Signal<GameContextStartSignal>(false);
+    b.LocalSignal<GameContextStartSignal>();
     b.Signal<LoadGameMapSignal>();
     b.Signal<MapLoadedSignal>();
     b.Signal<GetOutOfCutsceneSignal>();

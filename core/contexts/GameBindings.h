@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/contexts/GameStartStep.h"
@@ -13,7 +14,7 @@
 namespace campfire {
 
 // What each subsystem adds to the game context and the start-up chains. Subsystems register
-// here, once, in the documented order (see GameSubsystems.cpp); the game context applies the
+// here, once, in the documented order (see game/GameSubsystems.cpp); the game context applies the
 // sections in the order Models, Signals, Controllers, Commands.
 class GameBindings {
 public:
@@ -34,28 +35,45 @@ public:
     void Model() {
         _models.push_back([](engine::di::Context& c) { c.Bind<T>().CrossContext().ToSingleton(); });
     }
-    // A signal: one instance; cross-context unless said otherwise.
+    // A signal: one instance every context sees.
     template <class S>
-    void Signal(bool crossContext = true) {
-        _signals.push_back([crossContext](engine::di::Context& c) {
-            auto b = c.Bind<S>();
-            if (crossContext) b.CrossContext();
-            b.ToSingleton();
-        });
+    void Signal() {
+        _signals.push_back([](engine::di::Context& c) { c.Bind<S>().CrossContext().ToSingleton(); });
+    }
+    // A signal only the game context itself sees.
+    template <class S>
+    void LocalSignal() {
+        _signals.push_back([](engine::di::Context& c) { c.Bind<S>().ToSingleton(); });
     }
     // A component already among the loaded scene objects.
     template <class T>
     void Controller() {
         _controllers.push_back([](engine::di::Context& c) { c.Bind<T>().CrossContext().ToExistingSceneObject(); });
     }
-    // A command list run by a signal: at once, or in sequence.
+    // How a signal's command list runs; Commands<S, C...>() runs them at once unless told
+    // .InSequence() (each waits for the previous one to release itself).
+    class CommandsOptions {
+    public:
+        explicit CommandsOptions(std::shared_ptr<bool> inSequence) : _inSequence(std::move(inSequence)) {}
+        CommandsOptions& InSequence() {
+            *_inSequence = true;
+            return *this;
+        }
+
+    private:
+        std::shared_ptr<bool> _inSequence;
+    };
+
+    // A command list run by a signal, in binding order.
     template <class S, class... Cs>
-    void Commands(bool inSequence) {
+    CommandsOptions Commands() {
+        auto inSequence = std::make_shared<bool>(false);
         _commands.push_back([inSequence](engine::di::Context& c) {
             auto list = c.Commands().Bind(c.Get<S>());
             (list.template To<Cs>(), ...);
-            if (inSequence) list.InSequence();
+            if (*inSequence) list.InSequence();
         });
+        return CommandsOptions(inSequence);
     }
     // The command of one step of the game start sequence.
     template <class C>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"

@@ -37,7 +37,7 @@ TEST(StartSequence, StepsRunInTheirDocumentedOrderWhateverOrderSubsystemsRegiste
     std::vector<int> order;
     g_order = &order;
     campfire::GameBindings bindings;
-    bindings.Signal<campfire::GameContextStartSignal>(false);
+    bindings.LocalSignal<campfire::GameContextStartSignal>();
     // Registered back to front, as separate subsystems might.
     bindings.StartStep<StepCommand<25>>(eGameStartStep::LateBindings);
     bindings.StartStep<StepCommand<17>>(eGameStartStep::LoadGameMap);

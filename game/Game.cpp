@@ -1,8 +1,8 @@
-#include "core/Game.h"
+#include "game/Game.h"
 
 #include <cstdlib>
 
-#include "core/GameSubsystems.h"
+#include "game/GameSubsystems.h"
 #include "core/contexts/ContextRoots.h"
 #include "core/contexts/GameBindings.h"
 #include "core/scenes/ScenesData.h"

@@ -1,4 +1,4 @@
-#include "core/GameSubsystems.h"
+#include "game/GameSubsystems.h"
 
 #include "core/CoreBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
