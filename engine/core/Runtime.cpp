@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameClock.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ Runtime::Runtime(RuntimeOptions options)
       _random(std::make_unique<Random>(options.seed)),
       _workers(std::make_unique<platform::ThreadPool>(options.workerThreads)),
       _input(std::make_unique<input::InputQueue>()),
+      _uiEvents(std::make_unique<UiEventSystem>()),
       _assets(std::make_unique<Assets>(options.contentRoot)),
       _components(std::make_unique<ComponentRegistry>()),
       _routines(std::make_unique<RoutineScheduler>(*_time)),
@@ -46,6 +48,8 @@ void Runtime::Tick(std::int64_t unscaledMicros) {
     _time->Advance(unscaledMicros);
     _scenes->ProcessSceneOperations();
     _scenes->RunStart();
+    _input->BeginFrame();
+    _uiEvents->Process(*_scenes, *_input, _time->UnscaledTime());
     _scenes->RunUpdate();
     // UI tweens run on real time, so they keep going while the game is paused (time scale 0).
     _tweens->Update(_time->DeltaTime(), _time->UnscaledDeltaTime());
