@@ -1,7 +1,9 @@
 #include "world/WorldBindings.h"
 
+#include "config/EnemiesAssetsConfig.h"
 #include "config/MapDataFacilityJson.h"
 #include "config/MapsConfigJson.h"
+#include "config/ResourcesAssetsConfig.h"
 #include "config/ResourcesJson.h"
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -28,6 +30,8 @@ void BindWorld(GameBindings& b) {
     b.ConfigRecord<ResourcesJson>();
     b.ConfigRecord<MapsConfigJson>();
     b.ConfigRecord<MapDataFacilityJson>();
+    b.AssetConfig<ResourcesAssetsConfig>();
+    b.AssetConfig<EnemiesAssetsConfig>();
 
     // Models, in the game context's order.
     b.Model<StorageModel>();        // 1

@@ -1,7 +1,5 @@
 #include "core/configs/AssetConfigRegistry.h"
 
-#include "config/EnemiesAssetsConfig.h"
-#include "config/ResourcesAssetsConfig.h"
 #include "core/configs/GlobalConfig.h"
 
 namespace campfire {
@@ -9,8 +7,6 @@ namespace campfire {
 AssetConfigRegistry AssetConfigRegistry::Standard() {
     AssetConfigRegistry registry;
     registry.Register<GlobalConfig>();
-    registry.Register<ResourcesAssetsConfig>();
-    registry.Register<EnemiesAssetsConfig>();
     return registry;
 }
 
