@@ -16,6 +16,9 @@ class FrameClock;
 class Random;
 class RoutineScheduler;
 class SceneManager;
+namespace audio {
+class AudioDevice;
+}
 namespace di {
 class ProcessRoot;
 }
@@ -55,6 +58,11 @@ public:
     platform::ThreadPool& Workers() { return *_workers; }
     input::InputQueue& Input() { return *_input; }
 
+    // Sound: a silent device unless the window sets a real one (before the game starts).
+    audio::AudioDevice& Audio() { return *_audio; }
+    // Null puts a fresh silent device back.
+    void SetAudioDevice(std::unique_ptr<audio::AudioDevice> device);
+
     // Rendering is optional: headless runs have none (or a null renderer).
     render::Renderer* GetRenderer() const { return _renderer; }
     void SetRenderer(render::Renderer* renderer) { _renderer = renderer; }
@@ -82,6 +90,7 @@ private:
     std::unique_ptr<Random> _random;
     std::unique_ptr<platform::ThreadPool> _workers;
     std::unique_ptr<input::InputQueue> _input;
+    std::unique_ptr<audio::AudioDevice> _audio;  // before the scenes: sources release into it
     std::unique_ptr<Assets> _assets;
     std::unique_ptr<ComponentRegistry> _components;
     std::unique_ptr<RoutineScheduler> _routines;
