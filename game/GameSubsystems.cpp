@@ -2,12 +2,15 @@
 
 #include "core/CoreBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
+#include "world/WorldBindings.h"
 
 namespace campfire {
 
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
     RegisterCoreComponents(components);
+    BindWorld(bindings);
+    RegisterWorldComponents(components);
 
     RegisterRewardedComponents(components);
 }
