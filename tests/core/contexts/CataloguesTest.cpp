@@ -22,7 +22,7 @@ using campfire::SaveRecordCatalogue;
 // Start-up records whose subsystem is not built yet. A subsystem that declares one of them
 // takes its line off here; the test fails until it does, so this list stays true.
 const std::set<std::string_view> kSaveRecordsNotBuiltYet = {
-    "CraftUpgradesModelSave", "GachaItemsModelSave", "GameSettingsModelSave", "GachaLootBoxesModelSave",
+    "CraftUpgradesModelSave", "GachaItemsModelSave", "GachaLootBoxesModelSave",
     "MapDepositesModelSave", "MapEnemiesModellSave", "MapObjectivesModelSave",
     "MapSlimesModelSave", "MapSoulsModelSave", "MissionsModelSave", "ObservatoryModelSave",
     "LostTempleModelSave", "OfflineProgressModelSave", "PickaxeModelSave", "ResourcesCraftingModelSave",
