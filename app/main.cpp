@@ -25,6 +25,9 @@
 
 #ifdef CAMPFIRE_HAS_WINDOW
 #include "engine/backend/sdl/GlesRenderer.h"
+#include "engine/backend/sdl/GlesWorld.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/backend/sdl/SdlEventPump.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #endif
@@ -142,6 +145,9 @@ int RunWindow(campfire::Game& game, const Options& o) {
     if (!window.Open()) return -1;
     engine::sdl::GlesRenderer renderer(window);
     if (!renderer.Init()) return -1;
+    engine::sdl::GlesWorld world;  // the 3D world, drawn under the canvas
+    world.Init();
+    engine::render::WorldRenderer worldRenderer;
     engine::sdl::SdlEventPump pump(window);
     engine::render::Font font;
     font.Load(engine::render::Font::Locate(game.Runtime().GetAssets().Root(), "DejaVuSans.ttf"));
@@ -154,6 +160,8 @@ int RunWindow(campfire::Game& game, const Options& o) {
         list.Clear();
         engine::CanvasRenderer::Draw(rt.Scenes(), list, &font, size.x, size.y);
         renderer.BeginFrame(engine::Color{0.04f, 0.07f, 0.13f, 1.f});
+        worldRenderer.Render(engine::render::RenderWorld::Of(rt), world, size, renderer.ViewportSize(),
+                             static_cast<float>(rt.Time().UnscaledTime()));
         renderer.Submit(list);
         renderer.EndFrame();
     });
@@ -201,6 +209,7 @@ int RunWindow(campfire::Game& game, const Options& o) {
         }
     }
     game.Quit();
+    world.Release();
     rt.SetRenderHook({});
     rt.SetRenderer(nullptr);
     return 0;

@@ -1,6 +1,7 @@
 #include "game/GameSubsystems.h"
 
 #include "core/CoreBindings.h"
+#include "engine/render/WorldComponents.h"
 #include "shop/rewarded/RewardedComponents.h"
 
 namespace campfire {
@@ -8,6 +9,7 @@ namespace campfire {
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
     RegisterCoreComponents(components);
+    engine::render::WorldComponents::Register(components);
 
     RegisterRewardedComponents(components);
 }
