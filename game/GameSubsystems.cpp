@@ -1,6 +1,10 @@
 #include "game/GameSubsystems.h"
 
 #include "core/CoreBindings.h"
+#include "crafting/CraftingBindings.h"
+#include "pickaxe/PickaxeBindings.h"
+#include "progression/ProgressionBindings.h"
+#include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
 
 namespace campfire {
@@ -8,6 +12,10 @@ namespace campfire {
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
     RegisterCoreComponents(components);
+    BindCrafting(bindings);
+    BindProgression(bindings);
+    BindPickaxe(bindings);
+    BindShop(bindings);
 
     RegisterRewardedComponents(components);
 }
