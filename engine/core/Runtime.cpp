@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameClock.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ Runtime::Runtime(RuntimeOptions options)
       _random(std::make_unique<Random>(options.seed)),
       _workers(std::make_unique<platform::ThreadPool>(options.workerThreads)),
       _input(std::make_unique<input::InputQueue>()),
+      _uiEvents(std::make_unique<UiEventSystem>()),
       _assets(std::make_unique<Assets>(options.contentRoot)),
       _components(std::make_unique<ComponentRegistry>()),
       _routines(std::make_unique<RoutineScheduler>(*_time)),
@@ -43,6 +45,8 @@ void Runtime::Tick(std::int64_t unscaledMicros) {
     _time->Advance(unscaledMicros);
     _scenes->ProcessSceneOperations();
     _scenes->RunStart();
+    _input->BeginFrame();
+    _uiEvents->Process(*_scenes, *_input, _time->UnscaledTime());
     _scenes->RunUpdate();
     _routines->RunFramePass();
     _scenes->RunStart();

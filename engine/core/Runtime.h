@@ -16,6 +16,7 @@ class FrameClock;
 class Random;
 class RoutineScheduler;
 class SceneManager;
+class UiEventSystem;
 namespace di {
 class ProcessRoot;
 }
@@ -54,6 +55,8 @@ public:
     Random& GetRandom() { return *_random; }
     platform::ThreadPool& Workers() { return *_workers; }
     input::InputQueue& Input() { return *_input; }
+    // Sends each frame's touches to the UI under them, before the frame's updates.
+    UiEventSystem& UiEvents() { return *_uiEvents; }
 
     // Rendering is optional: headless runs have none (or a null renderer).
     render::Renderer* GetRenderer() const { return _renderer; }
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<Random> _random;
     std::unique_ptr<platform::ThreadPool> _workers;
     std::unique_ptr<input::InputQueue> _input;
+    std::unique_ptr<UiEventSystem> _uiEvents;
     std::unique_ptr<Assets> _assets;
     std::unique_ptr<ComponentRegistry> _components;
     std::unique_ptr<RoutineScheduler> _routines;
