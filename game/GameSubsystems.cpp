@@ -6,12 +6,15 @@
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
+#include "world/WorldBindings.h"
 
 namespace campfire {
 
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
     RegisterCoreComponents(components);
+    BindWorld(bindings);
+    RegisterWorldComponents(components);
     BindCrafting(bindings);
     BindProgression(bindings);
     BindPickaxe(bindings);

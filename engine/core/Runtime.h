@@ -17,6 +17,9 @@ class Random;
 class RoutineScheduler;
 class SceneManager;
 class UiEventSystem;
+namespace anim {
+class TweenManager;
+}
 namespace di {
 class ProcessRoot;
 }
@@ -48,6 +51,7 @@ public:
     FrameClock& Time() { return *_time; }
     Clock& WallClock() { return *_wallClock; }
     RoutineScheduler& Routines() { return *_routines; }
+    anim::TweenManager& Tweens() { return *_tweens; }
     SceneManager& Scenes() { return *_scenes; }
     ComponentRegistry& Components() { return *_components; }
     Assets& GetAssets() { return *_assets; }
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<Assets> _assets;
     std::unique_ptr<ComponentRegistry> _components;
     std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<anim::TweenManager> _tweens;  // before the scenes: dying objects tell it
     std::unique_ptr<di::ProcessRoot> _injection;
     std::unique_ptr<SceneManager> _scenes;
     render::Renderer* _renderer = nullptr;
