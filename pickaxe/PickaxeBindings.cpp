@@ -4,6 +4,8 @@
 #include "pickaxe/PickaxeModel.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
 #include "pickaxe/gacha/GachaLootBoxesModel.h"
+#include "pickaxe/renderers/AssetsConfig.h"
+#include "pickaxe/renderers/GachaItemsConfig.h"
 #include "pickaxe/renderers/SpawnGachaRendererCommand.h"
 #include "pickaxe/renderers/SpawnLootboxRendererCommand.h"
 
@@ -13,6 +15,9 @@ void BindPickaxe(GameBindings& b) {
     b.SaveRecord<PickaxeModelSave>();
     b.SaveRecord<GachaItemsModelSave>();
     b.SaveRecord<GachaLootBoxesModelSave>();
+
+    b.AssetConfig<GachaItemsConfig>();
+    b.AssetConfig<AssetsConfig>();
 
     b.Model<PickaxeModel>();
     b.Model<GachaItemsModel>();
