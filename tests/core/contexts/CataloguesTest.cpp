@@ -22,7 +22,7 @@ using campfire::SaveRecordCatalogue;
 // Start-up records whose subsystem is not built yet. A subsystem that declares one of them
 // takes its line off here; the test fails until it does, so this list stays true.
 const std::set<std::string_view> kSaveRecordsNotBuiltYet = {
-    "GameSettingsModelSave", "MapDepositesModelSave", "MapEnemiesModellSave", "MapObjectivesModelSave",
+    "MapDepositesModelSave", "MapEnemiesModellSave", "MapObjectivesModelSave",
     "MapSlimesModelSave", "MapSoulsModelSave", "ObservatoryModelSave",
     "LostTempleModelSave", "RewardedLuckyWheelModelSave", "SurvivorsModelSave", "VIPBonusModelSave", "AnalyticsModelSave",
 };
