@@ -1,8 +1,13 @@
 #include "game/GameSubsystems.h"
 
 #include "core/CoreBindings.h"
+#include "crafting/CraftingBindings.h"
 #include "engine/render/WorldComponents.h"
+#include "pickaxe/PickaxeBindings.h"
+#include "progression/ProgressionBindings.h"
+#include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
+#include "world/WorldBindings.h"
 
 namespace campfire {
 
@@ -10,6 +15,12 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindCore(bindings);
     RegisterCoreComponents(components);
     engine::render::WorldComponents::Register(components);
+    BindWorld(bindings);
+    RegisterWorldComponents(components);
+    BindCrafting(bindings);
+    BindProgression(bindings);
+    BindPickaxe(bindings);
+    BindShop(bindings);
 
     RegisterRewardedComponents(components);
 }
