@@ -217,7 +217,7 @@ int RunWindow(campfire::Game& game, Options& o) {
         list.Clear();
         engine::CanvasRenderer::Draw(rt.Scenes(), list, screen());
         renderer.BeginFrame(engine::Color{0.04f, 0.07f, 0.13f, 1.f});
-        worldRenderer.Render(engine::render::RenderWorld::Of(rt), world, size, renderer.ViewportSize(),
+        worldRenderer.Render(engine::render::RenderWorld::Of(rt), world, renderer.Space().canvasSize, renderer.ViewportSize(),
                              static_cast<float>(rt.Time().UnscaledTime()));
         renderer.Submit(list);
         renderer.EndFrame();
