@@ -1,6 +1,11 @@
 #include "game/GameSubsystems.h"
 
 #include "core/CoreBindings.h"
+#include "crafting/CraftingBindings.h"
+#include "engine/render/WorldComponents.h"
+#include "pickaxe/PickaxeBindings.h"
+#include "progression/ProgressionBindings.h"
+#include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
 #include "world/WorldBindings.h"
 
@@ -9,8 +14,13 @@ namespace campfire {
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
     RegisterCoreComponents(components);
+    engine::render::WorldComponents::Register(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
+    BindCrafting(bindings);
+    BindProgression(bindings);
+    BindPickaxe(bindings);
+    BindShop(bindings);
 
     RegisterRewardedComponents(components);
 }
