@@ -29,6 +29,7 @@
 
 #ifdef CAMPFIRE_HAS_WINDOW
 #include "engine/backend/sdl/GlesRenderer.h"
+#include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlEventPump.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #endif
@@ -200,6 +201,8 @@ int RunWindow(campfire::Game& game, Options& o) {
 
     auto& rt = game.Runtime();
     rt.SetRenderer(&renderer);
+    // Sound through the sound card; without one the game keeps its silent device.
+    if (auto audio = std::make_unique<engine::sdl::SdlAudio>(); audio->Open()) rt.SetAudioDevice(std::move(audio));
     engine::render::DrawList list;
     auto screen = [&] {
         engine::UiScreen s;
@@ -263,6 +266,7 @@ int RunWindow(campfire::Game& game, Options& o) {
     game.Quit();
     rt.SetRenderHook({});
     rt.SetRenderer(nullptr);
+    rt.SetAudioDevice(nullptr);
     return 0;
 }
 #endif
