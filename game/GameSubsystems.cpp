@@ -2,6 +2,7 @@
 
 #include "core/CoreBindings.h"
 #include "crafting/CraftingBindings.h"
+#include "engine/render/WorldComponents.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
@@ -15,6 +16,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindCore(bindings);
     RegisterCoreComponents(components);
     RegisterUiComponents(components);
+    engine::render::WorldComponents::Register(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
     BindCrafting(bindings);
