@@ -1,5 +1,7 @@
 #include "core/CoreBindings.h"
 
+#include "core/analytics/AnalyticsBindings.h"
+#include "core/connectivity/ConnectivityBindings.h"
 #include "core/commands/DelayFrameCommand.h"
 #include "core/commands/GameContextStartCommand.h"
 #include "core/commands/InjectDebugConsoleCheatsCommand.h"
@@ -47,6 +49,9 @@ void BindCore(GameBindings& b) {
 
     b.LoaderStep<LoaderContextStartCommand>(eLoaderStartStep::LoaderContextStart);
     b.LoaderStep<LoadGameSceneCommand>(eLoaderStartStep::LoadGameScene);
+
+    BindConnectivity(b);
+    BindAnalytics(b);
 }
 
 void RegisterCoreComponents(engine::ComponentRegistry& r) {

@@ -26,7 +26,7 @@ const std::set<std::string_view> kSaveRecordsNotBuiltYet = {
     "MapDepositesModelSave", "MapEnemiesModellSave", "MapObjectivesModelSave",
     "MapSlimesModelSave", "MapSoulsModelSave", "MissionsModelSave", "ObservatoryModelSave",
     "LostTempleModelSave", "OfflineProgressModelSave", "PickaxeModelSave", "ResourcesCraftingModelSave",
-    "RewardedCarouselModelSave", "RewardedLuckyWheelModelSave", "SurvivorsModelSave", "TutorialModelSave", "ShopModelSave", "VIPBonusModelSave", "AnalyticsModelSave",
+    "RewardedCarouselModelSave", "RewardedLuckyWheelModelSave", "SurvivorsModelSave", "TutorialModelSave", "ShopModelSave", "VIPBonusModelSave"
 };
 const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
     "CraftUpgradeJson", "GachaItemBenefitJson", "GachaItemsRarityJson", "GachaItemJson", "GachaLootBoxJson",
