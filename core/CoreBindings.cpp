@@ -1,6 +1,7 @@
 #include "core/CoreBindings.h"
 
 #include "core/analytics/AnalyticsBindings.h"
+#include "core/audio/AudioBindings.h"
 #include "core/connectivity/ConnectivityBindings.h"
 #include "core/commands/DelayFrameCommand.h"
 #include "core/commands/GameContextStartCommand.h"
@@ -47,6 +48,8 @@ void BindCore(GameBindings& b) {
     b.StartStep<ReleaseGameLoaderCommand>(S::ReleaseGameLoader);
     b.StartStep<LateBindingsCommand>(S::LateBindings);
 
+    BindAudio(b);
+
     b.LoaderStep<LoaderContextStartCommand>(eLoaderStartStep::LoaderContextStart);
     b.LoaderStep<LoadGameSceneCommand>(eLoaderStartStep::LoadGameScene);
 
@@ -60,6 +63,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& r) {
     RegisterSaveComponents(r);
     RegisterConfigComponents(r);
     RegisterSceneLoaderComponents(r);
+    RegisterAudioComponents(r);
 }
 
 }  // namespace campfire

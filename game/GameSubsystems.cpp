@@ -1,6 +1,10 @@
 #include "game/GameSubsystems.h"
 
 #include "core/CoreBindings.h"
+#include "crafting/CraftingBindings.h"
+#include "pickaxe/PickaxeBindings.h"
+#include "progression/ProgressionBindings.h"
+#include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
 #include "world/WorldBindings.h"
 
@@ -11,6 +15,10 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterCoreComponents(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
+    BindCrafting(bindings);
+    BindProgression(bindings);
+    BindPickaxe(bindings);
+    BindShop(bindings);
 
     RegisterRewardedComponents(components);
 }
