@@ -1,13 +1,24 @@
 #include "game/GameSubsystems.h"
 
 #include "core/CoreBindings.h"
+#include "crafting/CraftingBindings.h"
+#include "pickaxe/PickaxeBindings.h"
+#include "progression/ProgressionBindings.h"
+#include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
+#include "world/WorldBindings.h"
 
 namespace campfire {
 
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
     RegisterCoreComponents(components);
+    BindWorld(bindings);
+    RegisterWorldComponents(components);
+    BindCrafting(bindings);
+    BindProgression(bindings);
+    BindPickaxe(bindings);
+    BindShop(bindings);
 
     RegisterRewardedComponents(components);
 }

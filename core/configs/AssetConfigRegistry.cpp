@@ -1,5 +1,6 @@
 #include "core/configs/AssetConfigRegistry.h"
 
+#include "core/audio/AudioConfig.h"
 #include "core/configs/GlobalConfig.h"
 
 namespace campfire {
@@ -7,6 +8,7 @@ namespace campfire {
 AssetConfigRegistry AssetConfigRegistry::Standard() {
     AssetConfigRegistry registry;
     registry.Register<GlobalConfig>();
+    registry.Register<AudioConfig>();
     return registry;
 }
 

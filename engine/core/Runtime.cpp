@@ -1,6 +1,8 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/anim/TweenManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/input/InputQueue.h"
@@ -20,10 +22,12 @@ Runtime::Runtime(RuntimeOptions options)
       _random(std::make_unique<Random>(options.seed)),
       _workers(std::make_unique<platform::ThreadPool>(options.workerThreads)),
       _input(std::make_unique<input::InputQueue>()),
+      _audio(std::make_unique<audio::SilentAudioDevice>()),
       _uiEvents(std::make_unique<UiEventSystem>()),
       _assets(std::make_unique<Assets>(options.contentRoot)),
       _components(std::make_unique<ComponentRegistry>()),
       _routines(std::make_unique<RoutineScheduler>(*_time)),
+      _tweens(std::make_unique<anim::TweenManager>()),
       _injection(std::make_unique<di::ProcessRoot>(*this)),
       _scenes(std::make_unique<SceneManager>(*this)) {
     _injection->BindValue<Runtime>(*this);
@@ -33,6 +37,7 @@ Runtime::~Runtime() {
     // Routines first (they point into commands and components), then the scenes with their
     // contexts, then what the injection root still owns.
     _routines->StopAll();
+    _tweens->KillAll();
     _scenes->DestroyAll();
     _routines->StopAll();
     _injection.reset();
@@ -48,6 +53,8 @@ void Runtime::Tick(std::int64_t unscaledMicros) {
     _input->BeginFrame();
     _uiEvents->Process(*_scenes, *_input, _time->UnscaledTime());
     _scenes->RunUpdate();
+    // UI tweens run on real time, so they keep going while the game is paused (time scale 0).
+    _tweens->Update(_time->DeltaTime(), _time->UnscaledDeltaTime());
     _routines->RunFramePass();
     _scenes->RunStart();
     _scenes->RunLateUpdate();
@@ -60,6 +67,10 @@ void Runtime::Tick(std::int64_t unscaledMicros) {
 void Runtime::SendFocus(bool hasFocus) { _scenes->BroadcastFocus(hasFocus); }
 void Runtime::SendPause(bool paused) { _scenes->BroadcastPause(paused); }
 void Runtime::SendQuit() { _scenes->BroadcastQuit(); }
+
+void Runtime::SetAudioDevice(std::unique_ptr<audio::AudioDevice> device) {
+    _audio = device ? std::move(device) : std::make_unique<audio::SilentAudioDevice>();
+}
 
 void Runtime::SetRenderHook(std::function<void()> hook) { _renderHook = std::move(hook); }
 

@@ -17,6 +17,12 @@ class Random;
 class RoutineScheduler;
 class SceneManager;
 class UiEventSystem;
+namespace audio {
+class AudioDevice;
+}
+namespace anim {
+class TweenManager;
+}
 namespace di {
 class ProcessRoot;
 }
@@ -48,6 +54,7 @@ public:
     FrameClock& Time() { return *_time; }
     Clock& WallClock() { return *_wallClock; }
     RoutineScheduler& Routines() { return *_routines; }
+    anim::TweenManager& Tweens() { return *_tweens; }
     SceneManager& Scenes() { return *_scenes; }
     ComponentRegistry& Components() { return *_components; }
     Assets& GetAssets() { return *_assets; }
@@ -57,6 +64,11 @@ public:
     input::InputQueue& Input() { return *_input; }
     // Sends each frame's touches to the UI under them, before the frame's updates.
     UiEventSystem& UiEvents() { return *_uiEvents; }
+
+    // Sound: a silent device unless the window sets a real one (before the game starts).
+    audio::AudioDevice& Audio() { return *_audio; }
+    // Null puts a fresh silent device back.
+    void SetAudioDevice(std::unique_ptr<audio::AudioDevice> device);
 
     // Rendering is optional: headless runs have none (or a null renderer).
     render::Renderer* GetRenderer() const { return _renderer; }
@@ -85,10 +97,12 @@ private:
     std::unique_ptr<Random> _random;
     std::unique_ptr<platform::ThreadPool> _workers;
     std::unique_ptr<input::InputQueue> _input;
+    std::unique_ptr<audio::AudioDevice> _audio;  // before the scenes: sources release into it
     std::unique_ptr<UiEventSystem> _uiEvents;
     std::unique_ptr<Assets> _assets;
     std::unique_ptr<ComponentRegistry> _components;
     std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<anim::TweenManager> _tweens;  // before the scenes: dying objects tell it
     std::unique_ptr<di::ProcessRoot> _injection;
     std::unique_ptr<SceneManager> _scenes;
     render::Renderer* _renderer = nullptr;
