@@ -117,6 +117,9 @@ public:
     std::int64_t FrameCount() const;
     float UnscaledDeltaTime() const;
 
+    // Views that may outlive the rig hold this and check it before they reach back.
+    std::weak_ptr<int> AliveToken() const { return _alive; }
+
     // The per-frame work; public so a headless rig can be stepped without a scene loop.
     void Tick();
 
@@ -147,6 +150,7 @@ private:
     engine::RoutineHandle _viewRoutine;
     unsigned _defaultCullingMask = ~0u;
     Raycaster _raycaster;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace campfire
