@@ -2,6 +2,7 @@
 
 #include "core/CoreBindings.h"
 #include "crafting/CraftingBindings.h"
+#include "engine/render/WorldComponents.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
@@ -13,6 +14,7 @@ namespace campfire {
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
     RegisterCoreComponents(components);
+    engine::render::WorldComponents::Register(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
     BindCrafting(bindings);
