@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/audio/AudioBindings.h"
 #include "core/audio/AudioManagerView.h"
 #include "core/audio/AudioService.h"
 #include "core/audio/AudioSourceController.h"
@@ -19,6 +20,7 @@
 #include "game/GameSubsystems.h"
 #include "tests/core/audio/AudioTestSupport.h"
 #include "tests/harness/TestGame.h"
+#include "tests/support/LogCapture.h"
 
 namespace campfire::test {
 namespace {
@@ -35,10 +37,11 @@ struct AudioInGame : ::testing::Test {
     engine::Runtime& Rt() { return game->Game().Runtime(); }
     GameSettingsModel& Settings() { return game->Model<GameSettingsModel>(); }
     // A map object with its own looping sound, as a scene would hold it.
-    engine::AudioSource& Ambient() {
+    engine::AudioSource& Ambient(bool playOnAwake = false) {
         auto document = std::make_shared<nlohmann::json>(nlohmann::json::parse(R"({"name":"Fire","components":[
             {"type":"AudioSource","clip":"CampfireSound.ogg","loop":true,"volume":0.5},
             {"type":"AudioSourceController"}]})"));
+        (*document)["components"][0]["playOnAwake"] = playOnAwake;
         auto* o = engine::TemplateLoader::Instantiate(Rt(), engine::Template("Fire", document), nullptr, Rt().Scenes().ActiveScene());
         EXPECT_NE(o, nullptr);
         game->Frame();  // the controller starts
@@ -90,11 +93,13 @@ TEST_F(AudioInGame, AnObjectsOwnSourceFollowsTheSoundSwitchAndVolume) {
 TEST_F(AudioInGame, ASourceStartedWhileSoundsAreOffStaysSilentWithItsVolumeSetUntilSwitchedOn) {
     Settings().SetSoundsEnable(false);
     Settings().UpdateSoundsVolume(0.5f);
-    auto& fire = Ambient();
-    EXPECT_FALSE(Playing(fire));
-    EXPECT_FLOAT_EQ(fire.Volume(), 0.25f);
+    for (bool playOnAwake : {false, true}) {
+        auto& fire = Ambient(playOnAwake);
+        EXPECT_FALSE(Playing(fire)) << playOnAwake;
+        EXPECT_FLOAT_EQ(fire.Volume(), 0.25f);
+    }
     Settings().SetSoundsEnable(true);
-    EXPECT_TRUE(Playing(fire));
+    for (auto* fire : Rt().Scenes().FindObjectsOfType<AudioSourceController>(true)) EXPECT_TRUE(Playing(*fire->audioSource));
 }
 
 TEST_F(AudioInGame, ADestroyedControllerNoLongerListens) {
@@ -107,6 +112,22 @@ TEST_F(AudioInGame, ADestroyedControllerNoLongerListens) {
     Settings().SetSoundsEnable(true);
     Settings().UpdateSoundsVolume(0.3f);
     for (const auto& e : SilentDevice(Rt()).Events()) EXPECT_NE(e.source, id);
+}
+
+TEST(AudioSourceControllerAlone, OutsideTheGameItLogsAndLeavesItsSourceAlone) {
+    testsupport::LogCapture log;
+    engine::Runtime rt(engine::RuntimeOptions{.contentRoot = CAMPFIRE_CONTENT_DIR});
+    RegisterAudioComponents(rt.Components());
+    auto document = std::make_shared<nlohmann::json>(nlohmann::json::parse(R"({"name":"Lone","components":[
+        {"type":"AudioSource","clip":"CampfireSound.ogg","loop":true},{"type":"AudioSourceController"},
+        {"type":"AudioManagerView"}]})"));
+    auto* o = engine::TemplateLoader::Instantiate(rt, engine::Template("Lone", document), &rt.Scenes().CreateObject("Holder"), nullptr);
+    ASSERT_NE(o, nullptr);
+    rt.Tick(16667);
+    EXPECT_FALSE(o->GetComponent<engine::AudioSource>()->IsPlaying());
+    EXPECT_EQ(log.Count(engine::log::Level::Warning, "outside the game"), 1);
+    EXPECT_EQ(log.Count(engine::log::Level::Warning, "finds no AudioService"), 1);
+    EXPECT_EQ(log.Errors(), 0);
 }
 
 }  // namespace
