@@ -9,6 +9,7 @@
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
+#include "ui/components/UiComponentTypes.h"
 #include "world/WorldBindings.h"
 
 namespace campfire {
@@ -16,6 +17,7 @@ namespace campfire {
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
     RegisterCoreComponents(components);
+    RegisterUiComponents(components);
     engine::render::WorldComponents::Register(components);
     engine::physics::PhysicsComponents::Register(components);
     engine::nav::NavComponents::Register(components);
