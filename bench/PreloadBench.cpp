@@ -143,13 +143,20 @@ const Documents& Synthesised() {
     return documents;
 }
 
+// Every start-up entry read as bench records, each document named after its record class.
+void RegisterAll(ConfigCatalogue& catalogue) {
+    for (const auto& entry : std::vector<ConfigCatalogue::Entry>(catalogue.Entries()))
+        catalogue.Register(entry.recordClass, entry.recordClass, "BenchConfigJson", &ConfigCatalogue::ParseList<BenchConfigJson>);
+}
+
 // The start-up documents written under a content folder of their own.
 class ContentFolder {
 public:
     ContentFolder() : _root(std::filesystem::temp_directory_path() / ("campfire-preload-bench-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root / "Json");
-        const ConfigCatalogue catalogue;
+        ConfigCatalogue catalogue;
+        RegisterAll(catalogue);
         const auto& docs = Synthesised().configs;
         for (std::size_t i = 0; i < catalogue.Entries().size() && i < docs.size(); ++i) {
             std::ofstream out(_root / "Json" / (catalogue.Entries()[i].Name() + ".json"), std::ios::binary);
@@ -163,10 +170,6 @@ private:
     std::filesystem::path _root;
 };
 
-void RegisterAll(ConfigCatalogue& catalogue) {
-    for (const auto& entry : std::vector<ConfigCatalogue::Entry>(catalogue.Entries()))
-        catalogue.Register(entry.recordClass, &ConfigCatalogue::ParseList<BenchConfigJson>);
-}
 
 class QuietLog {
 public:

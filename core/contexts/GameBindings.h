@@ -3,15 +3,61 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/contexts/GameStartStep.h"
 #include "core/configs/LocalConfigsService.h"
+#include "core/saves/SaveCodec.h"
 #include "core/saves/SaveRecordCatalogue.h"
 #include "core/signals/LifecycleSignals.h"
 #include "engine/di/Context.h"
 
 namespace campfire {
+
+// How a subsystem moves in: one bindings function in its own folder (world/WorldBindings.cpp,
+// shop/ShopBindings.cpp, ...), called by one line in game/GameSubsystems.cpp. Everything is
+// declared once, here; names come from the types.
+//
+//   // A save record: its class name is its document ("<data>/QV/Saves/StorageModelSave.jsf")
+//   // and must be one of SaveRecordCatalogue::kPreloadOrder. Members carry short keys.
+//   struct StorageModelSave : ASaveData {
+//       std::map<eStorageItem, double> Items;
+//       template <class V> void Visit(V& v) { v("stor", Items); ASaveData::Visit(v); }
+//   };
+//   // Its model: loads the record on first injection, seeds a fresh one, saves after changes.
+//   class StorageModel : public ASavableModel<StorageModelSave> {
+//   public:
+//       explicit StorageModel(engine::di::Injector& in) : ASavableModel(in) {
+//           SavesLoad();
+//           if (SaveData->FreshSave) SaveData->Items[eStorageItem::Wood] = 0;
+//       }
+//       void Add(eStorageItem item, double amount) { SaveData->Items[item] += amount; SavesUpdate(); }
+//   };
+//   // A configuration record: kCustomName names its document ("content/Json/Resources.json",
+//   // an array of these); its class must be one of the start-up documents of ConfigCatalogue.
+//   struct ResourcesJson {
+//       static constexpr std::string_view kCustomName = "Resources";
+//       eResourceItem Type = eResourceItem::Undefined;
+//       double Price = 0;
+//       void ReadFields(JsonFieldReader& r) { r.Read("Type", Type); r.Read("Price", Price); }
+//   };
+//   // A signal and the command it runs (a command takes the injector and does its work in
+//   // Execute(); one that waits calls Retain() and later Release()).
+//   struct SellResourceSignal : engine::di::Signal<eResourceItem, double> {};
+//   class SellResourceCommand : public engine::di::Command { ... };
+//
+//   void BindWorld(GameBindings& b) {
+//       b.SaveRecord<StorageModelSave>();
+//       b.Model<StorageModel>();
+//       b.ConfigRecord<ResourcesJson>();
+//       b.Signal<SellResourceSignal>();
+//       b.Commands<SellResourceSignal, SellResourceCommand>();   // .InSequence() to chain
+//   }
+//
+// tests/harness/RecipeTest.cpp shows the matching test: boot, signal, advance, assert on the
+// model and on the document on disk. tests/core/contexts/CataloguesTest.cpp checks that every
+// declared record is in its catalogue.
 
 // What each subsystem adds to the game context and the start-up chains. Subsystems register
 // here, once, in the documented order (see game/GameSubsystems.cpp); the game context applies the
@@ -23,11 +69,13 @@ public:
     // A save record type, so the start-up preload parses its document as that record.
     template <class T>
     void SaveRecord() {
+        _saveRecords.push_back(SaveCodec::NameOf<T>());
         _records.push_back([](engine::di::Context& c) { c.Get<SaveRecordCatalogue>().Register<T>(); });
     }
     // A configuration record type of a preloaded document (TName names it, TItem is its records).
     template <class TName, class TItem = TName>
     void ConfigRecord() {
+        _configRecords.push_back(engine::di::TypeName<TName>());
         _records.push_back([](engine::di::Context& c) { c.Get<LocalConfigsService>().Catalogue().Register<TName, TItem>(); });
     }
     // A model: a lazy singleton every context sees.
@@ -96,12 +144,17 @@ public:
     void ApplyLoaderChain(engine::di::Context& context) const;
     void ApplyLateBindings(engine::di::Context& context) const;
 
+    // The record names declared so far, in declaration order.
+    const std::vector<std::string>& SaveRecords() const { return _saveRecords; }
+    const std::vector<std::string>& ConfigRecords() const { return _configRecords; }
+
     bool HasStartStep(eGameStartStep step) const { return static_cast<bool>(_startSteps[static_cast<std::size_t>(step)]); }
 
 private:
     template <class S>
     using ListOf = engine::di::CommandBinder::List<S>;
 
+    std::vector<std::string> _saveRecords, _configRecords;
     std::vector<Apply> _records, _models, _signals, _controllers, _commands, _late;
     std::array<std::function<void(ListOf<GameContextStartSignal>&)>, EnumInfo<eGameStartStep>::kCount> _startSteps{};
     std::array<std::function<void(ListOf<LoaderContextStartSignal>&)>, EnumInfo<eLoaderStartStep>::kCount> _loaderSteps{};

@@ -41,6 +41,11 @@ void AsyncPreloadConfigsCommand::Execute() {
 engine::Routine AsyncPreloadConfigsCommand::LoadConfig(ConfigCatalogue::Entry entry) {
     ++CONFIG_TOTAL;
     ++CONFIG_LOADING;
+    if (!entry.Registered()) {
+        // Its record class is not built into this game: there is no document name to read.
+        --CONFIG_LOADING;
+        co_return;
+    }
     while (ACTIVE_LOADING >= MAX_ACTIVE_LOADING) co_await engine::NextFrame{};
     ++ACTIVE_LOADING;
 
@@ -59,10 +64,7 @@ engine::Routine AsyncPreloadConfigsCommand::LoadConfig(ConfigCatalogue::Entry en
     auto job = std::make_shared<ParseJob>();
     job->text = std::move(*text);
     const engine::platform::TaskHandle task = _configs.Workers().Submit([job, parse = entry.parse, name] {
-        if (parse)
-            job->result = parse(job->text, name, job->error);
-        else
-            job->error = ConfigDocumentReader::Validate(job->text);
+        job->result = parse(job->text, name, job->error);
         job->text = {};
     });
     do co_await engine::NextFrame{};

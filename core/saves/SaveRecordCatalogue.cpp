@@ -1,22 +1,13 @@
 #include "core/saves/SaveRecordCatalogue.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 
 namespace campfire {
 
-const std::array<std::string_view, SaveRecordCatalogue::kRecordCount>& SaveRecordCatalogue::PreloadOrder() {
-    static constexpr std::array<std::string_view, kRecordCount> kOrder = {
-        "CraftUpgradesModelSave",   "GachaItemsModelSave",        "GameSettingsModelSave",
-        "GachaLootBoxesModelSave",  "MapDepositesModelSave",      "MapEnemiesModellSave",
-        "MapFacilitiesModelSave",   "MapObjectivesModelSave",     "MapSlimesModelSave",
-        "MapsModelSave",            "MapSoulsModelSave",          "MissionsModelSave",
-        "ObservatoryModelSave",     "LostTempleModelSave",        "OfflineProgressModelSave",
-        "PickaxeModelSave",         "ResourcesCraftingModelSave", "ResourcesModelSave",
-        "RewardedCarouselModelSave", "RewardedLuckyWheelModelSave", "StorageModelSave",
-        "SurvivorsModelSave",       "TutorialModelSave",          "ShopModelSave",
-        "VIPBonusModelSave",        "AnalyticsModelSave",
-    };
-    return kOrder;
+bool SaveRecordCatalogue::IsPreloaded(std::string_view name) {
+    return std::find(kPreloadOrder.begin(), kPreloadOrder.end(), name) != kPreloadOrder.end();
 }
 
 void SaveRecordCatalogue::Register(std::string name, const SaveCodec& codec) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/saves/SaveCodec.h"
 
@@ -11,13 +13,27 @@ namespace campfire {
 
 // The save records the start-up preload reads, in its fixed order, and the record types that
 // subsystems have registered for those names. Bound as a cross-context singleton by
-// LocalSaveManagerContext; a subsystem registers its record when it binds its model:
-//   injector.Get<SaveRecordCatalogue>().Register<StorageModelSave>();
+// LocalSaveManagerContext; a subsystem declares its record once, in its bindings
+// (`b.SaveRecord<StorageModelSave>()`), and the record's class name is its document name.
 // A name nobody registered is still read by the preload but not parsed or cached.
 class SaveRecordCatalogue {
 public:
-    static constexpr std::size_t kRecordCount = 26;
-    static const std::array<std::string_view, kRecordCount>& PreloadOrder();
+    // Some names keep the spelling of documents already on players' phones
+    // ("MapEnemiesModellSave"): do not correct them.
+    static constexpr auto kPreloadOrder = std::to_array<std::string_view>({
+        "CraftUpgradesModelSave",   "GachaItemsModelSave",        "GameSettingsModelSave",
+        "GachaLootBoxesModelSave",  "MapDepositesModelSave",      "MapEnemiesModellSave",
+        "MapFacilitiesModelSave",   "MapObjectivesModelSave",     "MapSlimesModelSave",
+        "MapsModelSave",            "MapSoulsModelSave",          "MissionsModelSave",
+        "ObservatoryModelSave",     "LostTempleModelSave",        "OfflineProgressModelSave",
+        "PickaxeModelSave",         "ResourcesCraftingModelSave", "ResourcesModelSave",
+        "RewardedCarouselModelSave", "RewardedLuckyWheelModelSave", "StorageModelSave",
+        "SurvivorsModelSave",       "TutorialModelSave",          "ShopModelSave",
+        "VIPBonusModelSave",        "AnalyticsModelSave",
+    });
+    static constexpr std::size_t kRecordCount = kPreloadOrder.size();
+    static std::span<const std::string_view> PreloadOrder() { return kPreloadOrder; }
+    static bool IsPreloaded(std::string_view name);
 
     template <class T>
     void Register() {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
+#include "core/configs/LocalConfigsService.h"
+#include "core/contexts/GameBindings.h"
+#include "ui/json/TryInt.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
 #include "tests/harness/TestGame.h"
@@ -11,24 +16,46 @@
 
 namespace {
 
+using campfire::JsonFieldReader;
+using campfire::TryInt;
 using campfire::testing::TestGame;
+
+// Stand-ins named like start-up records, so the preload reads their documents.
+struct ResourcesJson {
+    static constexpr std::string_view kCustomName = "Resources";
+    std::int32_t Level = 0;
+    void ReadFields(JsonFieldReader& r) { r.ReadWith<TryInt>("Level", Level); }
+};
+struct MapsConfigJson {
+    static constexpr std::string_view kCustomName = "MapsConfig";
+    std::int32_t Id = 0;
+    void ReadFields(JsonFieldReader& r) { r.ReadWith<TryInt>("Id", Id); }
+};
+struct SurvivorJson {
+    static constexpr std::string_view kCustomName = "SurvivorsList";
+    std::int32_t Id = 7;
+    std::int32_t Level = 0;
+    void ReadFields(JsonFieldReader& r) {
+        r.ReadWith<TryInt>("Id", Id);
+        r.ReadWith<TryInt>("Level", Level);
+    }
+};
 
 void Put(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// Every kind of bad document at once: the game still boots, says what it skipped, and keeps the
-// player's unreadable save aside instead of overwriting it.
+// Every kind of bad document at once: the game still boots, each log line names the document it
+// skipped (and the element or field), and the player's unreadable save is kept aside instead of
+// overwritten.
 TEST(BrokenContent, TheGameBootsThroughBadDocumentsAndLogsEachOne) {
     testsupport::ScratchFolder scratch;
     const auto content = scratch / "content";
     std::filesystem::copy(campfire::Game::DefaultContentDir(), content, std::filesystem::copy_options::recursive);
     Put(content / "Json" / "Resources.json", "{ not json");
     Put(content / "Json" / "MapsConfig.json", R"({"not": "an array"})");
-    Put(content / "Json" / "SurvivorsList.json", R"([1, "two", {"Id": "three"}])");
-    Put(content / "Configs" / "Global.json", R"({"class": "GlobalConfig", "DisableTutorial": "yes"})");
-    Put(content / "Configs" / "Broken.json", "garbage");
+    Put(content / "Json" / "SurvivorsList.json", R"([1, "two", {"Id": "three", "Level": [4]}, {"Id": 5}])");
     Put(content / "SystemPrefabs" / "Broken.json", "[[[");
     Put(content / "SystemPrefabs" / "UnknownComponent.json", R"({"name": "Odd", "components": [{"type": "NoSuchThing"}]})");
 
@@ -38,12 +65,42 @@ TEST(BrokenContent, TheGameBootsThroughBadDocumentsAndLogsEachOne) {
     TestGame::Options options;
     options.contentDir = content;
     options.dataDir = data;
+    options.configure = [](campfire::GameBindings& b) {
+        b.ConfigRecord<ResourcesJson>();
+        b.ConfigRecord<MapsConfigJson>();
+        b.ConfigRecord<SurvivorJson>();
+    };
     auto game = TestGame::Boot(std::move(options), 10.0);
     ASSERT_TRUE(game->StartSequenceFinished());
-    EXPECT_TRUE(game->Logged("Resources"));
-    EXPECT_TRUE(game->Logged("MapsConfig"));
-    EXPECT_TRUE(game->Logged("Broken"));
-    EXPECT_TRUE(game->Logged("NoSuchThing"));
+
+    const auto logged = [&](std::string_view level, std::initializer_list<std::string_view> parts) {
+        for (const auto& line : game->LogLines()) {
+            if (line.rfind(level, 0) != 0) continue;
+            bool all = true;
+            for (auto p : parts) all = all && line.find(p) != std::string::npos;
+            if (all) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(logged("warning", {"CACHE :: Resources was left out"}));
+    EXPECT_TRUE(logged("warning", {"CACHE :: MapsConfig was left out", "array"}));
+    // The list reads its records and says which element fed it what.
+    EXPECT_TRUE(logged("error", {"SurvivorsList[0]", "integer"}));
+    EXPECT_TRUE(logged("error", {"SurvivorsList[1]", "string"}));
+    EXPECT_TRUE(logged("error", {"SurvivorsList[2].Id", "three", "string"}));
+    EXPECT_TRUE(logged("error", {"SurvivorsList[2].Level", "array"}));
+    EXPECT_TRUE(logged("error", {"SystemPrefabs/Broken"}));
+    EXPECT_TRUE(logged("warning", {"NoSuchThing", "Odd"}));
+
+    auto& configs = game->Model<campfire::LocalConfigsService>();
+    const auto survivors = configs.GetConfigList<SurvivorJson>();
+    ASSERT_TRUE(survivors);
+    ASSERT_EQ(survivors->size(), 2u) << "the two elements that are no records are skipped";
+    EXPECT_EQ((*survivors)[0].Id, 7) << "a wrong-typed field keeps its constructor value";
+    EXPECT_EQ((*survivors)[0].Level, 0);
+    EXPECT_EQ((*survivors)[1].Id, 5);
+    EXPECT_FALSE(configs.IsCached("Resources"));
+    EXPECT_FALSE(configs.IsCached("MapsConfig"));
 
     game->Game().Quit();
     // Nothing registered that record yet, so nothing may replace the player's document.

@@ -78,6 +78,13 @@ protected:
         std::int64_t releasedAt = -1;
     };
 
+    // Every start-up entry read as sample records, each document named after its record class.
+    void RegisterEveryEntry() {
+        for (const auto& entry : std::vector<ConfigCatalogue::Entry>(configs.Catalogue().Entries()))
+            configs.Catalogue().Register(entry.recordClass, entry.recordClass, "Sample",
+                                         &ConfigCatalogue::ParseList<SampleResourceJson>);
+    }
+
     Run RunToRelease(RecordingPreload& command) {
         Run run;
         run.maxActive = command.ActiveLoading();
@@ -100,6 +107,7 @@ protected:
 };
 
 TEST_F(ConfigPreloadTest, WithNoDocumentsEveryNameIsStillCountedAndTheBarEndsAtTheConfigsMark) {
+    RegisterEveryEntry();
     RecordingPreload command(injector);
     command.Execute();
     EXPECT_TRUE(command.IsRetained());
@@ -132,14 +140,33 @@ TEST_F(ConfigPreloadTest, WithNoDocumentsEveryNameIsStillCountedAndTheBarEndsAtT
     EXPECT_LT(run.releasedAt - run.loadedAt, 150000 + 2 * kFrame);
 }
 
+
+TEST_F(ConfigPreloadTest, EntriesWhoseRecordsAreNotBuiltAreCountedButReadNothing) {
+    content.WriteJson("Resources", "[]");
+    RecordingPreload command(injector);
+    command.Execute();
+    EXPECT_EQ(command.ConfigTotal(), kDocuments);
+    EXPECT_EQ(command.ActiveLoading(), 0);
+    const Run run = RunToRelease(command);
+    ASSERT_FALSE(command.IsRetained());
+    EXPECT_FALSE(configs.IsCached("Resources"));
+    EXPECT_LT(run.frames, 30);
+}
+
 TEST_F(ConfigPreloadTest, RegisteredDocumentsAreCachedAndBrokenOrUnregisteredOnesAreLeftOut) {
     auto& catalogue = configs.Catalogue();
-    ASSERT_TRUE(catalogue.Register("ResourcesJson", &ConfigCatalogue::ParseList<SampleResourceJson>));
-    ASSERT_TRUE(catalogue.Register("MapDataDepositeJson", &ConfigCatalogue::ParseList<SampleDepositJson>));
-    ASSERT_TRUE(catalogue.Register("RefineryJson", &ConfigCatalogue::ParseList<SampleResourceJson>));
+    const auto sample = [&](const char* recordClass, const char* document, ConfigCatalogue::Parser parse) {
+        return catalogue.Register(recordClass, document, "Sample", std::move(parse));
+    };
+    ASSERT_TRUE(sample("ResourcesJson", "Resources", &ConfigCatalogue::ParseList<SampleResourceJson>));
+    ASSERT_TRUE(sample("MapDataDepositeJson", "MapDataDeposites_", &ConfigCatalogue::ParseList<SampleDepositJson>));
+    ASSERT_TRUE(sample("RefineryJson", "Refinery", &ConfigCatalogue::ParseList<SampleResourceJson>));
+    ASSERT_TRUE(sample("GachaItemJson", "GachaItems", &ConfigCatalogue::ParseList<SampleResourceJson>));
     ASSERT_TRUE(catalogue.Register<MapsConfigJson>());
-    EXPECT_FALSE(catalogue.Register("ObservatoryJson", &ConfigCatalogue::ParseList<SampleResourceJson>))
+    EXPECT_FALSE(sample("ObservatoryJson", "Observatory", &ConfigCatalogue::ParseList<SampleResourceJson>))
         << "read on first use, not at start";
+    EXPECT_FALSE(sample("CraftUpgradeJson", "", &ConfigCatalogue::ParseList<SampleResourceJson>))
+        << "a record that names no document cannot be preloaded";
 
     content.WriteJson("Resources", R"([{"Level": "3", "Type": "Stone"}, 7])");
     content.WriteJson("MapDataDeposites_1", "[]");
@@ -174,7 +201,7 @@ TEST_F(ConfigPreloadTest, RegisteredDocumentsAreCachedAndBrokenOrUnregisteredOne
 
     EXPECT_FALSE(configs.IsCached("MapDataDeposites_")) << "only map 1 is preloaded";
     EXPECT_FALSE(configs.IsCached("MapsConfig"));
-    EXPECT_FALSE(configs.IsCached("CraftUpgrades")) << "nobody registered its records";
+    EXPECT_FALSE(configs.IsCached("CraftUpgrades")) << "nobody registered its records, so it is not even read";
     EXPECT_FALSE(configs.IsCached("GachaItems"));
     EXPECT_EQ(logs.Count(Level::Warning, "CACHE :: MapsConfig was left out"), 1);
     EXPECT_EQ(logs.Count(Level::Warning, "CACHE :: GachaItems was left out"), 1);
@@ -198,6 +225,7 @@ TEST_F(ConfigPreloadTest, LogsOneTimingLineInWholeMilliseconds) {
 }
 
 TEST_F(ConfigPreloadTest, TheLoadingScreenEndsAtTheConfigsMarkAndIsOptional) {
+    RegisterEveryEntry();
     {
         AsyncPreloadConfigsCommand command(injector);
         command.Execute();

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "core/configs/ConfigCatalogue.h"
+#include "core/configs/LocalConfigsService.h"
+#include "core/contexts/GameBindings.h"
+#include "core/saves/SaveRecordCatalogue.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "game/Game.h"
+#include "game/GameSubsystems.h"
+#include "tests/harness/TestGame.h"
+
+namespace {
+
+using campfire::ConfigCatalogue;
+using campfire::SaveRecordCatalogue;
+
+// Start-up records whose subsystem is not built yet. A subsystem that declares one of them
+// takes its line off here; the test fails until it does, so this list stays true.
+const std::set<std::string_view> kSaveRecordsNotBuiltYet = {
+    "CraftUpgradesModelSave", "GachaItemsModelSave", "GameSettingsModelSave", "GachaLootBoxesModelSave",
+    "MapDepositesModelSave", "MapEnemiesModellSave", "MapFacilitiesModelSave", "MapObjectivesModelSave",
+    "MapSlimesModelSave", "MapsModelSave", "MapSoulsModelSave", "MissionsModelSave", "ObservatoryModelSave",
+    "LostTempleModelSave", "OfflineProgressModelSave", "PickaxeModelSave", "ResourcesCraftingModelSave",
+    "ResourcesModelSave", "RewardedCarouselModelSave", "RewardedLuckyWheelModelSave", "StorageModelSave",
+    "SurvivorsModelSave", "TutorialModelSave", "ShopModelSave", "VIPBonusModelSave", "AnalyticsModelSave",
+};
+const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
+    "CraftUpgradeJson", "GachaItemBenefitJson", "GachaItemsRarityJson", "GachaItemJson", "GachaLootBoxJson",
+    "LostTempleUpgradesJson", "MapDataDepositeJson", "MapDataFacilityJson", "MapDataEnemyJson",
+    "MapDataObjectiveJson", "MapsConfigJson", "MapDataSoulsJson", "MapDataSlimesCommonJson",
+    "MapDataSlimesGenerationJson", "MissionJson", "ObservatoryUpgradesJson", "OfflineProgressJson",
+    "PickaxeCommonJson", "PickaxeEnemiesJson", "PickaxeLootBaseJson", "PickaxeLootGenerationJson",
+    "PickaxePickDropChancesJson", "PickaxePickUpgradesJson", "RefineryJson", "RefineryReceiptJson", "ResourcesJson",
+    "RewardedCarouselJson", "RewradedConfigJson", "RewardedLuckyWheelJson", "SurvivorJson", "WorkbenchJson",
+    "WorkbenchReceiptsJson", "ShopOfferJson", "ShopDailyOfferPoolJson", "ShopLootBoxJson",
+};
+
+// Each catalogue against what the game's subsystems declare: a declared record the preload does
+// not know is never preloaded; an entry nobody declares (and that is not awaited) is dead.
+template <class Order, class IsInCatalogue>
+void CheckCatalogue(const char* what, const std::vector<std::string>& declaredList, const Order& order,
+                    IsInCatalogue isInCatalogue, const std::set<std::string_view>& notBuiltYet) {
+    const std::set<std::string> declared(declaredList.begin(), declaredList.end());
+    EXPECT_EQ(declared.size(), declaredList.size()) << what << ": a record is declared twice";
+    for (const auto& name : declared) EXPECT_TRUE(isInCatalogue(name)) << what << " " << name << " is declared but not in its catalogue";
+    for (std::string_view name : order) {
+        if (declared.count(std::string(name)))
+            EXPECT_FALSE(notBuiltYet.count(name)) << what << " " << name << " is declared now: take it off the not-built list in this test";
+        else
+            EXPECT_TRUE(notBuiltYet.count(name)) << what << " " << name << " is in the catalogue but no subsystem declares it";
+    }
+    for (std::string_view name : notBuiltYet)
+        EXPECT_TRUE(std::find(order.begin(), order.end(), name) != order.end()) << what << " " << name << " is in no catalogue";
+}
+
+TEST(Catalogues, EveryDeclaredRecordIsInItsCatalogueAndEveryEntryIsDeclared) {
+    campfire::GameBindings bindings;
+    engine::ComponentRegistry components;
+    campfire::RegisterGameSubsystems(bindings, components);
+
+    CheckCatalogue("save record", bindings.SaveRecords(), SaveRecordCatalogue::PreloadOrder(),
+                   [](const std::string& n) { return SaveRecordCatalogue::IsPreloaded(n); }, kSaveRecordsNotBuiltYet);
+
+    const ConfigCatalogue catalogue;
+    std::vector<std::string> order;
+    for (const auto& e : catalogue.Entries()) order.push_back(e.recordClass);
+    CheckCatalogue("configuration record", bindings.ConfigRecords(), order,
+                   [](const std::string& n) { return ConfigCatalogue::IsPreloaded(n); }, kConfigRecordsNotBuiltYet);
+}
+
+// The running game gives every declared configuration entry its document, and that document
+// ships with the game.
+TEST(Catalogues, EveryRegisteredConfigurationDocumentShips) {
+    auto game = campfire::testing::TestGame::Boot();
+    ASSERT_TRUE(game->StartSequenceFinished());
+    auto& configs = game->Model<campfire::LocalConfigsService>();
+    const auto json = campfire::Game::DefaultContentDir() / campfire::LocalConfigsService::JSON_CONFIGS;
+    for (const auto& entry : configs.Catalogue().Entries()) {
+        if (!entry.Registered()) continue;
+        EXPECT_TRUE(std::filesystem::is_regular_file(json / (entry.Name() + ".json"))) << entry.Name();
+        EXPECT_TRUE(configs.IsCached(entry.Name())) << entry.Name() << " was not preloaded";
+    }
+}
+
+}  // namespace
