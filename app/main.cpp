@@ -10,18 +10,22 @@
 #include <string>
 #include <thread>
 #include <variant>
+#include <vector>
+#include <algorithm>
 
 #include "game/Game.h"
 #include "core/scenes/SceneLoaderUI.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputQueue.h"
+#include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/UiEventSystem.h"
 
 #ifdef CAMPFIRE_HAS_WINDOW
 #include "engine/backend/sdl/GlesRenderer.h"
@@ -40,14 +44,27 @@ struct Options {
     double speed = 1.0;
     std::string dataDir;
     std::string contentDir;
-    std::string screenshot;  // window mode: a PNG of the frame at --screenshot-at
-    double screenshotAt = 3.0;
+    // Window mode: PNGs of the first frame at or after each one's game time.
+    struct Shot {
+        std::string file;
+        double at = 3.0;
+        bool timed = false;
+    };
+    std::vector<Shot> screenshots;
+    double pendingShotAt = -1.0;  // a --screenshot-at given before its --screenshot
+    engine::input::InputScript input;  // --tap and --input-script steps
+    int windowWidth = 540, windowHeight = 960;
 };
 
 void Usage() {
     std::puts(
         "usage: campfire [--headless] [--seconds N] [--speed K] [--data-dir D] [--content-dir C]\n"
-        "                [--screenshot FILE.png] [--screenshot-at SECONDS]");
+        "                [--screenshot FILE.png [--screenshot-at SECONDS]]... [--window-size WxH]\n"
+        "                [--tap SECONDS:X,Y]... [--input-script FILE]\n"
+        "  --screenshot-at applies to the --screenshot before it (3 s by default); both repeat.\n"
+        "  --tap puts a finger down at X,Y (canvas pixels of the 540-wide reference screen, y down)\n"
+        "  at SECONDS of game time and lifts it 0.1 s later; it repeats. An input script has one\n"
+        "  step a line: SECONDS tap|down|move|up X Y [FINGER], SECONDS back, SECONDS pinch FACTOR.");
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -68,8 +85,38 @@ std::optional<Options> Parse(int argc, char** argv) {
          }},
         {"--data-dir", [&](const std::string& v) { o.dataDir = v; }},
         {"--content-dir", [&](const std::string& v) { o.contentDir = v; }},
-        {"--screenshot", [&](const std::string& v) { o.screenshot = v; }},
-        {"--screenshot-at", [&](const std::string& v) { o.screenshotAt = number(v); }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             Options::Shot shot{v};
+             if (o.pendingShotAt >= 0) shot = {v, o.pendingShotAt, true};
+             o.pendingShotAt = -1.0;
+             o.screenshots.push_back(shot);
+         }},
+        {"--screenshot-at",
+         [&](const std::string& v) {
+             const double at = number(v);
+             if (at < 0) throw std::invalid_argument(v);
+             if (!o.screenshots.empty() && !o.screenshots.back().timed) o.screenshots.back() = {o.screenshots.back().file, at, true};
+             else o.pendingShotAt = at;
+         }},
+        {"--tap",
+         [&](const std::string& v) {
+             if (!o.input.AddTap(v)) throw std::invalid_argument(v);
+         }},
+        {"--input-script",
+         [&](const std::string& v) {
+             if (!o.input.Load(v)) throw std::invalid_argument(v);
+         }},
+        {"--window-size",
+         [&](const std::string& v) {
+             int w = 0, h = 0;
+             char x = 0, extra = 0;
+             if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 || h < 64 ||
+                 w > 8192 || h > 8192)
+                 throw std::invalid_argument(v);
+             o.windowWidth = w;
+             o.windowHeight = h;
+         }},
     };
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -108,18 +155,20 @@ void PrintState(campfire::Game& game) {
     std::fflush(stdout);
 }
 
-int RunHeadless(campfire::Game& game, const Options& o) {
+int RunHeadless(campfire::Game& game, Options& o) {
     constexpr std::int64_t kFrameMicros = 16667;
     const auto step = static_cast<std::int64_t>(static_cast<double>(kFrameMicros) * o.speed);
     double nextReport = 60.0;
     // Faster than real time: each frame waits for the worker tasks of the last one, so the
     // run's game time does not depend on the machine.
     game.Runtime().SetLockstepWorkers(true);
+    if (!o.screenshots.empty()) engine::log::Info("APP :: a headless run draws nothing; no screenshots are taken");
     game.Start();
     // A run with a length goes as fast as it can; an open-ended one keeps to real time.
     const bool paced = o.seconds < 0;
     auto next = std::chrono::steady_clock::now();
     while (!g_stop) {
+        o.input.Feed(game.Runtime().Time().UnscaledTime(), game.Runtime().Input());
         game.Tick(step);
         if (paced) {
             next += std::chrono::microseconds(kFrameMicros);
@@ -137,9 +186,12 @@ int RunHeadless(campfire::Game& game, const Options& o) {
 }
 
 #ifdef CAMPFIRE_HAS_WINDOW
-int RunWindow(campfire::Game& game, const Options& o) {
+int RunWindow(campfire::Game& game, Options& o) {
     engine::sdl::SdlWindow window;
-    if (!window.Open()) return -1;
+    engine::sdl::WindowOptions windowOptions;
+    windowOptions.width = o.windowWidth;
+    windowOptions.height = o.windowHeight;
+    if (!window.Open(windowOptions)) return -1;
     engine::sdl::GlesRenderer renderer(window);
     if (!renderer.Init()) return -1;
     engine::sdl::SdlEventPump pump(window);
@@ -149,31 +201,39 @@ int RunWindow(campfire::Game& game, const Options& o) {
     auto& rt = game.Runtime();
     rt.SetRenderer(&renderer);
     engine::render::DrawList list;
+    auto screen = [&] {
+        engine::UiScreen s;
+        s.canvasSize = renderer.Space().canvasSize;
+        s.font = &font;
+        return s;
+    };
     rt.SetRenderHook([&] {
-        const auto size = renderer.Space().canvasSize;
         list.Clear();
-        engine::CanvasRenderer::Draw(rt.Scenes(), list, &font, size.x, size.y);
+        engine::CanvasRenderer::Draw(rt.Scenes(), list, screen());
         renderer.BeginFrame(engine::Color{0.04f, 0.07f, 0.13f, 1.f});
         renderer.Submit(list);
         renderer.EndFrame();
     });
 
     game.Start();
-    bool shot = o.screenshot.empty();
+    std::stable_sort(o.screenshots.begin(), o.screenshots.end(),
+                     [](const Options::Shot& a, const Options::Shot& b) { return a.at < b.at; });
+    std::size_t nextShot = 0;
     int vsync = 1;  // what the window opened with
     auto last = std::chrono::steady_clock::now();
     while (!g_stop) {
         pump.Pump(rt.Input());
+        o.input.Feed(rt.Time().UnscaledTime(), rt.Input());
+        rt.UiEvents().SetScreen(screen());
         bool quit = false;
-        for (const auto& e : rt.Input().Drain()) {
-            if (const auto* app = std::get_if<engine::input::AppEvent>(&e)) {
-                using K = engine::input::AppEvent::Kind;
-                if (app->kind == K::Quit) quit = true;
-                if (app->kind == K::FocusGained) game.Focus(true);
-                if (app->kind == K::FocusLost) game.Focus(false);
-                if (app->kind == K::Pause) game.Pause(true);
-                if (app->kind == K::Resume) game.Pause(false);
-            }
+        // Pointer and key events stay queued for the frame; the loop handles the application's.
+        for (const auto& app : rt.Input().TakeAppEvents()) {
+            using K = engine::input::AppEvent::Kind;
+            if (app.kind == K::Quit) quit = true;
+            if (app.kind == K::FocusGained) game.Focus(true);
+            if (app.kind == K::FocusLost) game.Focus(false);
+            if (app.kind == K::Pause) game.Pause(true);
+            if (app.kind == K::Resume) game.Pause(false);
         }
         if (quit) break;
         const auto now = std::chrono::steady_clock::now();
@@ -187,9 +247,9 @@ int RunWindow(campfire::Game& game, const Options& o) {
         }
         window.SetScreenSaver(!rt.Screen().neverSleep);
         const double t = rt.Time().UnscaledTime();
-        if (!shot && t >= o.screenshotAt) {
-            shot = true;
-            if (renderer.Screenshot(o.screenshot)) std::printf("screenshot: %s\n", o.screenshot.c_str());
+        while (nextShot < o.screenshots.size() && t >= o.screenshots[nextShot].at) {
+            const auto& file = o.screenshots[nextShot++].file;
+            if (renderer.Screenshot(file)) std::printf("screenshot: %s\n", file.c_str());
         }
         if (o.seconds >= 0 && t >= o.seconds) break;
         // Pace to the target frame rate when vsync is off.

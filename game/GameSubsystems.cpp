@@ -3,6 +3,7 @@
 #include "core/CoreBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
 #include "ui/windows/WindowsBindings.h"
+#include "world/WorldBindings.h"
 
 namespace campfire {
 
@@ -11,6 +12,8 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterCoreComponents(components);
     BindWindows(bindings);
     RegisterWindowsComponents(components);
+    BindWorld(bindings);
+    RegisterWorldComponents(components);
 
     RegisterRewardedComponents(components);
 }

@@ -2,13 +2,23 @@
 
 #include "core/configs/AssetConfigRegistry.h"
 #include "core/configs/GlobalConfig.h"
+#include "core/contexts/GameBindings.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
 
 namespace campfire {
 
+namespace {
+// The standard classes and those the subsystems declared.
+AssetConfigRegistry RegistryFor(engine::di::Injector& injector) {
+    auto registry = AssetConfigRegistry::Standard();
+    if (auto* bindings = injector.TryGet<GameBindings>()) bindings->ApplyAssetConfigs(registry);
+    return registry;
+}
+}  // namespace
+
 ConfigsProviderService::ConfigsProviderService(engine::di::Injector& injector)
-    : ConfigsProviderService(injector.Get<engine::Runtime>().GetAssets(), AssetConfigRegistry::Standard()) {}
+    : ConfigsProviderService(injector.Get<engine::Runtime>().GetAssets(), RegistryFor(injector)) {}
 
 ConfigsProviderService::ConfigsProviderService(const engine::Assets& assets, const AssetConfigRegistry& registry)
     : ConfigsServiceBase(assets, registry) {}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/configs/AssetConfigRegistry.h"
 #include "core/contexts/GameStartStep.h"
 #include "core/configs/LocalConfigsService.h"
 #include "core/saves/SaveCodec.h"
@@ -138,6 +139,15 @@ public:
         _late.push_back([](engine::di::Context& c) { c.Commands().Bind(c.Get<S>()).template To<C>(); });
     }
 
+    // An asset-configuration class that documents under "Configs" may name.
+    template <AssetConfigClass T>
+    void AssetConfig() {
+        _assetConfigs.push_back([](AssetConfigRegistry& r) { r.Register<T>(); });
+    }
+    void ApplyAssetConfigs(AssetConfigRegistry& registry) const {
+        for (const auto& add : _assetConfigs) add(registry);
+    }
+
     // Each section logs and skips a binding that cannot be made, so one bad entry does not
     // stop the game from booting.
     void ApplyGameContext(engine::di::Context& context) const;
@@ -156,6 +166,7 @@ private:
 
     std::vector<std::string> _saveRecords, _configRecords;
     std::vector<Apply> _records, _models, _signals, _controllers, _commands, _late;
+    std::vector<std::function<void(AssetConfigRegistry&)>> _assetConfigs;
     std::array<std::function<void(ListOf<GameContextStartSignal>&)>, EnumInfo<eGameStartStep>::kCount> _startSteps{};
     std::array<std::function<void(ListOf<LoaderContextStartSignal>&)>, EnumInfo<eLoaderStartStep>::kCount> _loaderSteps{};
 };

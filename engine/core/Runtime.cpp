@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/anim/TweenManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/di/ProcessRoot.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameClock.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine {
 
@@ -19,9 +21,11 @@ Runtime::Runtime(RuntimeOptions options)
       _random(std::make_unique<Random>(options.seed)),
       _workers(std::make_unique<platform::ThreadPool>(options.workerThreads)),
       _input(std::make_unique<input::InputQueue>()),
+      _uiEvents(std::make_unique<UiEventSystem>()),
       _assets(std::make_unique<Assets>(options.contentRoot)),
       _components(std::make_unique<ComponentRegistry>()),
       _routines(std::make_unique<RoutineScheduler>(*_time)),
+      _tweens(std::make_unique<anim::TweenManager>()),
       _injection(std::make_unique<di::ProcessRoot>(*this)),
       _scenes(std::make_unique<SceneManager>(*this)) {
     _injection->BindValue<Runtime>(*this);
@@ -31,6 +35,7 @@ Runtime::~Runtime() {
     // Routines first (they point into commands and components), then the scenes with their
     // contexts, then what the injection root still owns.
     _routines->StopAll();
+    _tweens->KillAll();
     _scenes->DestroyAll();
     _routines->StopAll();
     _injection.reset();
@@ -43,7 +48,11 @@ void Runtime::Tick(std::int64_t unscaledMicros) {
     _time->Advance(unscaledMicros);
     _scenes->ProcessSceneOperations();
     _scenes->RunStart();
+    _input->BeginFrame();
+    _uiEvents->Process(*_scenes, *_input, _time->UnscaledTime());
     _scenes->RunUpdate();
+    // UI tweens run on real time, so they keep going while the game is paused (time scale 0).
+    _tweens->Update(_time->DeltaTime(), _time->UnscaledDeltaTime());
     _routines->RunFramePass();
     _scenes->RunStart();
     _scenes->RunLateUpdate();

@@ -16,6 +16,10 @@ class FrameClock;
 class Random;
 class RoutineScheduler;
 class SceneManager;
+class UiEventSystem;
+namespace anim {
+class TweenManager;
+}
 namespace di {
 class ProcessRoot;
 }
@@ -47,6 +51,7 @@ public:
     FrameClock& Time() { return *_time; }
     Clock& WallClock() { return *_wallClock; }
     RoutineScheduler& Routines() { return *_routines; }
+    anim::TweenManager& Tweens() { return *_tweens; }
     SceneManager& Scenes() { return *_scenes; }
     ComponentRegistry& Components() { return *_components; }
     Assets& GetAssets() { return *_assets; }
@@ -54,6 +59,8 @@ public:
     Random& GetRandom() { return *_random; }
     platform::ThreadPool& Workers() { return *_workers; }
     input::InputQueue& Input() { return *_input; }
+    // Sends each frame's touches to the UI under them, before the frame's updates.
+    UiEventSystem& UiEvents() { return *_uiEvents; }
 
     // Rendering is optional: headless runs have none (or a null renderer).
     render::Renderer* GetRenderer() const { return _renderer; }
@@ -82,9 +89,11 @@ private:
     std::unique_ptr<Random> _random;
     std::unique_ptr<platform::ThreadPool> _workers;
     std::unique_ptr<input::InputQueue> _input;
+    std::unique_ptr<UiEventSystem> _uiEvents;
     std::unique_ptr<Assets> _assets;
     std::unique_ptr<ComponentRegistry> _components;
     std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<anim::TweenManager> _tweens;  // before the scenes: dying objects tell it
     std::unique_ptr<di::ProcessRoot> _injection;
     std::unique_ptr<SceneManager> _scenes;
     render::Renderer* _renderer = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/routines/Routine.h"
 
+#include "engine/anim/Tween.h"
 #include "engine/scene/AsyncOperation.h"
 
 namespace engine {
@@ -41,6 +42,13 @@ P::Awaiter P::await_transform(const std::shared_ptr<AsyncOperation>& op) {
     if (!op || op->IsDone()) return {true};
     wait = WaitKind::Until;
     until = [op] { return op->IsDone(); };
+    return {};
+}
+
+P::Awaiter P::await_transform(const anim::Tween& tween) {
+    if (!tween.IsActive()) return {true};
+    wait = WaitKind::Until;
+    until = [t = tween] { return !t.IsActive(); };
     return {};
 }
 

@@ -11,6 +11,9 @@ namespace engine {
 
 class AsyncOperation;
 class RoutineScheduler;
+namespace anim {
+class Tween;
+}
 
 // What a routine waits for between two steps.
 struct NextFrame {};
@@ -69,6 +72,8 @@ public:
         Awaiter await_transform(const WaitRealtime& w);
         Awaiter await_transform(const WaitUntil& w);
         Awaiter await_transform(const std::shared_ptr<AsyncOperation>& op);
+        // Until the tween completes or is killed (a named handle: `co_await tween;`).
+        Awaiter await_transform(const anim::Tween& tween);
         Awaiter await_transform(Routine&& child);
     };
 

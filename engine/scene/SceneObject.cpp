@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
@@ -12,7 +13,8 @@ namespace engine {
 SceneObject::SceneObject(Runtime& runtime, std::string name)
     : _runtime(runtime), _name(std::move(name)), _transform(*this) {}
 
-SceneObject::~SceneObject() = default;
+// Tweens writing to this object die with it.
+SceneObject::~SceneObject() { _runtime.Tweens().OnObjectDestroyed(this); }
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->_parent)

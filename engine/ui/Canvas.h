@@ -7,11 +7,22 @@
 
 namespace engine {
 
-// The root of a screen-space UI tree. Canvases draw in ascending sort order.
+enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// The root of a UI tree. Camera canvases draw below overlay ones; inside each mode canvases
+// draw in ascending sort order. A canvas inside another one is part of it, unless it overrides
+// the sorting: then it draws (and takes touches) at its own order, like a root.
+// A world canvas is placed where its object's world position projects to on the screen.
 class Canvas : public Component {
 public:
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     int sortOrder = 0;
+    bool overrideSorting = false;
+    // Screen canvases: set to the screen's canvas size each frame. World canvases: their size.
     glm::vec2 size{render::ReferenceSpace::kReferenceWidth, render::ReferenceSpace::kReferenceHeight};
+
+    // Draws and takes touches on its own (a root, or a nested canvas that overrides sorting).
+    bool IsSortingRoot() const;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/UiScreen.h"
+
 namespace engine {
 
 namespace render {
@@ -8,11 +10,13 @@ class Font;
 }  // namespace render
 class SceneManager;
 
-// Walks the active canvases of every open scene, lowest sort order first, and draws their
-// graphics in hierarchy order, faded by their canvas groups.
+// Draws every active canvas in drawing order (UiWalker), each graphic in hierarchy order,
+// faded by its canvas groups and clipped by its masks, into one draw list.
 class CanvasRenderer {
 public:
-    static void Draw(const SceneManager& scenes, render::DrawList& list, const render::Font* font, float canvasWidth, float canvasHeight);
+    static void Draw(const SceneManager& scenes, render::DrawList& list, const UiScreen& screen);
+    static void Draw(const SceneManager& scenes, render::DrawList& list, const render::Font* font, float canvasWidth,
+                     float canvasHeight);
 };
 
 }  // namespace engine

@@ -23,20 +23,18 @@ using campfire::SaveRecordCatalogue;
 // takes its line off here; the test fails until it does, so this list stays true.
 const std::set<std::string_view> kSaveRecordsNotBuiltYet = {
     "CraftUpgradesModelSave", "GachaItemsModelSave", "GameSettingsModelSave", "GachaLootBoxesModelSave",
-    "MapDepositesModelSave", "MapEnemiesModellSave", "MapFacilitiesModelSave", "MapObjectivesModelSave",
-    "MapSlimesModelSave", "MapsModelSave", "MapSoulsModelSave", "MissionsModelSave", "ObservatoryModelSave",
+    "MapDepositesModelSave", "MapEnemiesModellSave", "MapObjectivesModelSave",
+    "MapSlimesModelSave", "MapSoulsModelSave", "MissionsModelSave", "ObservatoryModelSave",
     "LostTempleModelSave", "OfflineProgressModelSave", "PickaxeModelSave", "ResourcesCraftingModelSave",
-    "ResourcesModelSave", "RewardedCarouselModelSave", "RewardedLuckyWheelModelSave", "StorageModelSave",
-    "SurvivorsModelSave", "TutorialModelSave", "ShopModelSave", "VIPBonusModelSave", "AnalyticsModelSave",
+    "RewardedCarouselModelSave", "RewardedLuckyWheelModelSave", "SurvivorsModelSave", "TutorialModelSave", "ShopModelSave", "VIPBonusModelSave", "AnalyticsModelSave",
 };
 const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
     "CraftUpgradeJson", "GachaItemBenefitJson", "GachaItemsRarityJson", "GachaItemJson", "GachaLootBoxJson",
-    "LostTempleUpgradesJson", "MapDataDepositeJson", "MapDataFacilityJson", "MapDataEnemyJson",
-    "MapDataObjectiveJson", "MapsConfigJson", "MapDataSoulsJson", "MapDataSlimesCommonJson",
+    "LostTempleUpgradesJson", "MapDataDepositeJson", "MapDataEnemyJson",
+    "MapDataObjectiveJson", "MapDataSoulsJson", "MapDataSlimesCommonJson",
     "MapDataSlimesGenerationJson", "MissionJson", "ObservatoryUpgradesJson", "OfflineProgressJson",
     "PickaxeCommonJson", "PickaxeEnemiesJson", "PickaxeLootBaseJson", "PickaxeLootGenerationJson",
-    "PickaxePickDropChancesJson", "PickaxePickUpgradesJson", "RefineryJson", "RefineryReceiptJson", "ResourcesJson",
-    "RewardedCarouselJson", "RewradedConfigJson", "RewardedLuckyWheelJson", "SurvivorJson", "WorkbenchJson",
+    "PickaxePickDropChancesJson", "PickaxePickUpgradesJson", "RefineryJson", "RefineryReceiptJson", "RewardedCarouselJson", "RewradedConfigJson", "RewardedLuckyWheelJson", "SurvivorJson", "WorkbenchJson",
     "WorkbenchReceiptsJson", "ShopOfferJson", "ShopDailyOfferPoolJson", "ShopLootBoxJson",
 };
 

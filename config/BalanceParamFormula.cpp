@@ -1,0 +1,12 @@
+#include "config/BalanceParamFormula.h"
+
+#include "ui/json/JsonFieldReader.h"
+
+namespace campfire {
+
+void BalanceParamFormula::ReadFields(JsonFieldReader& r) {
+    ReadFormulaFields(r);
+    r.Read("Param", Param);
+}
+
+}  // namespace campfire

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/assets/AssetsEnumSprite.h"
+#include "ui/enums/eStorageItem.h"
+
+namespace campfire {
+
+// One icon per currency.
+class CurrencyIcons : public AssetsEnumSprite<eStorageItem> {};
+
+}  // namespace campfire

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "ui/json/JsonFieldReader.h"
+
+namespace campfire {
+
+struct FacilityInfoJson {
+    std::string Name;
+    std::string Description;
+
+    void ReadFields(JsonFieldReader& r) {
+        r.Read("Name", Name);
+        r.Read("Description", Description);
+    }
+};
+
+}  // namespace campfire

@@ -1,0 +1,12 @@
+#include "config/ResourceBalanceFormula.h"
+
+#include "ui/json/JsonFieldReader.h"
+
+namespace campfire {
+
+void ResourceBalanceFormula::ReadFields(JsonFieldReader& r) {
+    ReadFormulaFields(r);
+    r.Read("Resource", Resource);
+}
+
+}  // namespace campfire

@@ -1,0 +1,12 @@
+#include "config/UnitStatBalanceFormula.h"
+
+#include "ui/json/JsonFieldReader.h"
+
+namespace campfire {
+
+void UnitStatBalanceFormula::ReadFields(JsonFieldReader& r) {
+    ReadFormulaFields(r);
+    r.Read("Param", Param);
+}
+
+}  // namespace campfire

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/enums/EnumInfo.h"
+
+namespace campfire {
+
+CAMPFIRE_ENUM(eResourceSubtype, std::int32_t,
+    Raw = 0,
+    Refined = 1,
+    Item = 2);
+
+}  // namespace campfire

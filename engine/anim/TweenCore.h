@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/anim/EaseCurve.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace engine::anim {
+
+enum class LoopType { Restart, Yoyo };
+
+// The state every tween shares: timing, ease, target, callbacks and its place in the run
+// (waiting for its delay, playing, complete, killed). Subclasses write the value.
+// Owned by the manager (top level) or by a sequence (nested); handles share it.
+class TweenCore {
+public:
+    TweenCore() = default;
+    virtual ~TweenCore() = default;
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+
+    // Moves the tween on by `dt` seconds (its delay first). Negative or NaN steps count as 0.
+    void Advance(float dt);
+    // Jumps to the end: start values are taken first if it never ran, the end values are
+    // written and the start/complete callbacks run. Infinite loops end on a whole loop.
+    void Complete();
+    // Stops it for good; `complete` first jumps to the end as Complete does.
+    void Kill(bool complete);
+
+    // Seconds of one loop, and of the whole run without the delay (infinite loops: one loop).
+    float Duration() const { return _duration; }
+    float TotalDuration() const;
+    // Seconds played since the delay ended.
+    float Elapsed() const { return static_cast<float>(_position); }
+
+    // Steps that come within this of an end count as reaching it: the frame clock counts whole
+    // microseconds, but float deltas summed over many frames fall a hair short.
+    static constexpr double kSlack = 1e-6;
+
+    // Active: neither complete nor killed. A completed tween stays complete after the manager
+    // drops it (which kills it).
+    bool IsActive() const { return !_complete && !_killed; }
+    bool IsComplete() const { return _complete; }
+    bool IsKilled() const { return _killed; }
+    bool HasStarted() const { return _started; }
+
+    // Settings (chained through the handle).
+    EaseCurve ease = EaseCurve::Unset;
+    float delay = 0.f;
+    bool unscaled = false;
+    bool paused = false;
+    const void* target = nullptr;
+    int loops = 1;  // -1: forever
+    LoopType loopType = LoopType::Restart;
+    std::function<void()> onStart;
+    std::function<void()> onUpdate;
+    std::function<void()> onComplete;
+    std::function<void()> onKill;
+
+    // Scene objects whose destruction kills the tween (the objects it writes to).
+    std::vector<const SceneObject*> lifeObjects;
+    bool nested = false;  // owned by a sequence, no longer ticked by the manager
+
+protected:
+    void SetDuration(float seconds);
+    // Takes the start values; called once, when the delay is over.
+    virtual void OnStartValues() {}
+    // Writes the value for the eased fraction `eased` of a loop (`raw` is the fraction before
+    // the ease). Called for every step, the last one with raw = 1.
+    virtual void Apply(float eased, float raw) = 0;
+    // Sequences drive their children themselves: they get the raw time and no ease.
+    virtual bool DrivesTime() const { return false; }
+    virtual void ApplyTime(double /*position*/, bool /*toEnd*/) {}
+
+private:
+    void Begin();
+    void ApplyAt(double position, bool toEnd);
+    void Finish();
+
+    float _duration = 0.f;
+    double _delayLeft = -1.0;  // < 0: not yet armed from `delay`
+    double _position = 0.0;
+    bool _started = false;
+    bool _complete = false;
+    bool _killed = false;
+};
+
+}  // namespace engine::anim

@@ -1,0 +1,246 @@
+#include "engine/anim/TweenManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::anim {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+// A damped swing: `vibrato` oscillations that shrink to nothing at the end; backward swings
+// scaled by `elasticity`.
+float Punch(float t, int vibrato, float elasticity) {
+    if (t <= 0.f || t >= 1.f) return 0.f;
+    const float s = std::sin(2.f * kPi * static_cast<float>(vibrato) * t) * (1.f - t);
+    return s < 0.f ? s * elasticity : s;
+}
+
+int SaneVibrato(int vibrato) { return vibrato < 1 ? 1 : vibrato; }
+float SaneElasticity(float e) { return std::isfinite(e) ? std::clamp(e, 0.f, 1.f) : 1.f; }
+
+}  // namespace
+
+TweenManager::~TweenManager() { _active.clear(); }
+
+Tween TweenManager::Add(std::shared_ptr<TweenCore> core) {
+    if (!core) return {};
+    _active.push_back(core);
+    return Tween(std::move(core));
+}
+
+Sequence TweenManager::NewSequence() {
+    auto core = std::make_shared<SequenceCore>();
+    _active.push_back(core);
+    return Sequence(std::move(core));
+}
+
+void TweenManager::Update(float scaledDelta, float unscaledDelta) {
+    ++_updating;
+    // Tweens made during the pass (by callbacks) wait for the next one.
+    const std::size_t count = _active.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<TweenCore> t = _active[i];
+        if (!t->IsActive() || t->nested) continue;
+        t->Advance(t->unscaled ? unscaledDelta : scaledDelta);
+    }
+    --_updating;
+    // Drop what ended; a completed tween is killed on the way out (its kill callback runs).
+    std::vector<std::shared_ptr<TweenCore>> ended;
+    auto keep = std::stable_partition(_active.begin(), _active.end(),
+                                      [](const auto& t) { return t->IsActive() && !t->nested; });
+    ended.assign(std::make_move_iterator(keep), std::make_move_iterator(_active.end()));
+    _active.erase(keep, _active.end());
+    for (auto& t : ended)
+        if (!t->nested) t->Kill(false);
+}
+
+int TweenManager::Kill(const void* target, bool complete) {
+    if (!target) return 0;
+    int killed = 0;
+    for (std::size_t i = 0; i < _active.size(); ++i) {
+        std::shared_ptr<TweenCore> t = _active[i];
+        if (t->nested || t->target != target || t->IsKilled()) continue;
+        if (!t->IsActive() && !complete) continue;
+        t->Kill(complete);
+        ++killed;
+    }
+    return killed;
+}
+
+int TweenManager::Complete(const void* target) {
+    if (!target) return 0;
+    int done = 0;
+    for (std::size_t i = 0; i < _active.size(); ++i) {
+        std::shared_ptr<TweenCore> t = _active[i];
+        if (t->nested || t->target != target || !t->IsActive()) continue;
+        t->Complete();
+        ++done;
+    }
+    return done;
+}
+
+void TweenManager::KillAll(bool complete) {
+    // Completion callbacks may start tweens: those are killed as well, without completing.
+    const std::size_t count = _active.size();
+    for (std::size_t i = 0; i < _active.size(); ++i) {
+        std::shared_ptr<TweenCore> t = _active[i];
+        if (!t->nested) t->Kill(complete && i < count);
+    }
+    if (_updating == 0) std::erase_if(_active, [](const auto& t) { return t->IsKilled() || t->nested; });
+}
+
+bool TweenManager::IsTweening(const void* target) const {
+    if (!target) return false;
+    return std::any_of(_active.begin(), _active.end(),
+                       [target](const auto& t) { return !t->nested && t->IsActive() && t->target == target; });
+}
+
+std::size_t TweenManager::ActiveCount() const {
+    return static_cast<std::size_t>(std::count_if(_active.begin(), _active.end(),
+                                                  [](const auto& t) { return !t->nested && t->IsActive(); }));
+}
+
+void TweenManager::OnObjectDestroyed(const SceneObject* object) {
+    if (_active.empty()) return;
+    for (std::size_t i = 0; i < _active.size(); ++i) {
+        std::shared_ptr<TweenCore> t = _active[i];
+        if (t->nested || t->IsKilled()) continue;
+        if (std::find(t->lifeObjects.begin(), t->lifeObjects.end(), object) == t->lifeObjects.end()) continue;
+        t->onComplete = nullptr;
+        t->onUpdate = nullptr;
+        t->Kill(false);
+    }
+    if (_updating == 0)
+        std::erase_if(_active, [](const auto& t) { return t->IsKilled(); });
+}
+
+Tween TweenManager::Own(Tween tween, const void* target, const SceneObject* life) {
+    if (tween.Valid()) {
+        tween.Core()->target = target;
+        if (life) tween.Core()->lifeObjects.push_back(life);
+    }
+    return tween;
+}
+
+Tween TweenManager::Progress(std::function<void()> start, std::function<void(float)> step, float duration) {
+    return Add(std::make_shared<ProgressTween>(std::move(start), std::move(step), duration));
+}
+
+Tween TweenManager::Move(Transform& transform, const glm::vec3& worldEnd, float duration, bool snapping) {
+    Transform* tr = &transform;
+    auto core = std::make_shared<PropertyTween<glm::vec3>>([tr] { return tr->Position(); },
+                                                           [tr](const glm::vec3& v) { tr->SetPosition(v); },
+                                                           worldEnd, duration);
+    core->snapping = snapping;
+    return Own(Add(core), tr, &tr->Owner());
+}
+
+Tween TweenManager::LocalMove(Transform& transform, const glm::vec3& end, float duration, bool snapping) {
+    Transform* tr = &transform;
+    auto core = std::make_shared<PropertyTween<glm::vec3>>([tr] { return tr->LocalPosition(); },
+                                                           [tr](const glm::vec3& v) { tr->SetLocalPosition(v); },
+                                                           end, duration);
+    core->snapping = snapping;
+    return Own(Add(core), tr, &tr->Owner());
+}
+
+Tween TweenManager::Scale(Transform& transform, const glm::vec3& end, float duration) {
+    Transform* tr = &transform;
+    return Own(To<glm::vec3>([tr] { return tr->LocalScale(); }, [tr](const glm::vec3& v) { tr->SetLocalScale(v); },
+                             end, duration),
+               tr, &tr->Owner());
+}
+
+Tween TweenManager::Scale(Transform& transform, float end, float duration) {
+    return Scale(transform, glm::vec3(end), duration);
+}
+
+Tween TweenManager::Rotate(Transform& transform, const glm::quat& worldEnd, float duration) {
+    Transform* tr = &transform;
+    auto from = std::make_shared<glm::quat>();
+    return Own(Progress([tr, from] { *from = tr->Rotation(); },
+                        [tr, from, worldEnd](float t) { tr->SetRotation(glm::slerp(*from, worldEnd, t)); }, duration),
+               tr, &tr->Owner());
+}
+
+Tween TweenManager::LocalRotate(Transform& transform, const glm::quat& end, float duration) {
+    Transform* tr = &transform;
+    auto from = std::make_shared<glm::quat>();
+    return Own(Progress([tr, from] { *from = tr->LocalRotation(); },
+                        [tr, from, end](float t) { tr->SetLocalRotation(glm::slerp(*from, end, t)); }, duration),
+               tr, &tr->Owner());
+}
+
+Tween TweenManager::PunchScale(Transform& transform, const glm::vec3& punch, float duration, int vibrato,
+                               float elasticity) {
+    Transform* tr = &transform;
+    auto from = std::make_shared<glm::vec3>();
+    const int v = SaneVibrato(vibrato);
+    const float e = SaneElasticity(elasticity);
+    return Own(Progress([tr, from] { *from = tr->LocalScale(); },
+                        [tr, from, punch, v, e](float t) { tr->SetLocalScale(*from + punch * Punch(t, v, e)); },
+                        duration),
+               tr, &tr->Owner());
+}
+
+Tween TweenManager::PunchPosition(Transform& transform, const glm::vec3& punch, float duration, int vibrato,
+                                  float elasticity) {
+    Transform* tr = &transform;
+    auto from = std::make_shared<glm::vec3>();
+    const int v = SaneVibrato(vibrato);
+    const float e = SaneElasticity(elasticity);
+    return Own(Progress([tr, from] { *from = tr->LocalPosition(); },
+                        [tr, from, punch, v, e](float t) { tr->SetLocalPosition(*from + punch * Punch(t, v, e)); },
+                        duration),
+               tr, &tr->Owner());
+}
+
+Tween TweenManager::Jump(Transform& transform, const glm::vec3& worldEnd, float power, int jumps, float duration,
+                         bool snapping) {
+    Transform* tr = &transform;
+    auto from = std::make_shared<glm::vec3>();
+    const int n = jumps < 1 ? 1 : jumps;
+    return Own(Progress([tr, from] { *from = tr->Position(); },
+                        [tr, from, worldEnd, power, n, snapping](float t) {
+                            glm::vec3 p = *from + (worldEnd - *from) * t;
+                            if (t < 1.f) {
+                                const float f = t * static_cast<float>(n) - std::floor(t * static_cast<float>(n));
+                                p.y += power * 4.f * f * (1.f - f);
+                            }
+                            if (snapping) p = glm::round(p);
+                            tr->SetPosition(p);
+                        },
+                        duration),
+               tr, &tr->Owner());
+}
+
+Tween TweenManager::Fade(CanvasGroup& group, float end, float duration) {
+    CanvasGroup* g = &group;
+    return Own(To<float>([g] { return g->alpha; }, [g](const float& v) { g->alpha = v; }, end, duration), g,
+               &g->Object());
+}
+
+Tween TweenManager::ColorTo(Graphic& graphic, const Color& end, float duration) {
+    Graphic* g = &graphic;
+    return Own(To<Color>([g] { return g->color; }, [g](const Color& v) { g->color = v; }, end, duration), g,
+               &g->Object());
+}
+
+Tween TweenManager::AnchoredMove(RectTransform& rect, const glm::vec2& end, float duration, bool snapping) {
+    RectTransform* r = &rect;
+    auto core = std::make_shared<PropertyTween<glm::vec2>>([r] { return r->anchoredPosition; },
+                                                           [r](const glm::vec2& v) { r->anchoredPosition = v; },
+                                                           end, duration);
+    core->snapping = snapping;
+    return Own(Add(core), r, &r->Object());
+}
+
+}  // namespace engine::anim

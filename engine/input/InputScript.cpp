@@ -1,0 +1,121 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "engine/input/InputQueue.h"
+#include "engine/log/Log.h"
+#include "engine/platform/FileSystem.h"
+
+namespace engine::input {
+namespace {
+
+bool ParseNumber(std::string_view text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        std::size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+        if (j > i) words.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return words;
+}
+
+}  // namespace
+
+void InputScript::Add(double at, const InputEvent& event) {
+    auto pos = std::upper_bound(_steps.begin() + static_cast<std::ptrdiff_t>(_next), _steps.end(), at,
+                                [](double t, const Step& s) { return t < s.at; });
+    _steps.insert(pos, Step{at, event});
+}
+
+bool InputScript::AddTap(std::string_view spec) {
+    const auto colon = spec.find(':');
+    const auto comma = spec.find(',', colon == std::string_view::npos ? 0 : colon);
+    double at = 0, x = 0, y = 0;
+    if (colon == std::string_view::npos || comma == std::string_view::npos || !ParseNumber(spec.substr(0, colon), at) ||
+        !ParseNumber(spec.substr(colon + 1, comma - colon - 1), x) || !ParseNumber(spec.substr(comma + 1), y) || at < 0) {
+        log::Warning("INPUT :: tap \"" + std::string(spec) + "\" is not SECONDS:X,Y; ignored");
+        return false;
+    }
+    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    Add(at, PointerEvent{PointerEvent::Phase::Down, 0, fx, fy});
+    Add(at + kTapHold, PointerEvent{PointerEvent::Phase::Up, 0, fx, fy});
+    return true;
+}
+
+bool InputScript::AddLine(std::string_view line) {
+    if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    const auto words = Words(line);
+    if (words.empty()) return true;
+    auto bad = [&] {
+        log::Warning("INPUT :: script line \"" + std::string(line) + "\" cannot be read; skipped");
+        return false;
+    };
+    std::vector<double> n;
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        double v = 0;
+        if (!ParseNumber(words[i], v)) return bad();
+        n.push_back(v);
+    }
+    double at = 0;
+    if (words.size() < 2 || !ParseNumber(words[0], at) || at < 0) return bad();
+    const std::string_view verb = words[1];
+    const auto f = [&](std::size_t i) { return static_cast<float>(n[i]); };
+    if (verb == "tap" && n.size() == 2) {
+        Add(at, PointerEvent{PointerEvent::Phase::Down, 0, f(0), f(1)});
+        Add(at + kTapHold, PointerEvent{PointerEvent::Phase::Up, 0, f(0), f(1)});
+    } else if ((verb == "down" || verb == "move" || verb == "up") && (n.size() == 2 || n.size() == 3)) {
+        const auto phase = verb == "down" ? PointerEvent::Phase::Down
+                           : verb == "move" ? PointerEvent::Phase::Move
+                                            : PointerEvent::Phase::Up;
+        const int finger = n.size() == 3 ? static_cast<int>(n[2]) : 0;
+        if (finger < 0 || finger > 9) return bad();
+        Add(at, PointerEvent{phase, finger, f(0), f(1)});
+    } else if (verb == "back" && n.empty()) {
+        Add(at, KeyEvent{KeyEvent::Key::Back});
+    } else if (verb == "pinch" && (n.size() == 1 || n.size() == 3) && n[0] > 0) {
+        Add(at, PinchEvent{f(0), n.size() == 3 ? glm::vec2{f(1), f(2)} : glm::vec2{270.f, 480.f}});
+    } else {
+        return bad();
+    }
+    return true;
+}
+
+bool InputScript::Load(const std::filesystem::path& file) {
+    const auto text = platform::FileSystem::ReadWholeFile(file);
+    if (!text) {
+        log::Error("INPUT :: input script " + file.string() + " cannot be read");
+        return false;
+    }
+    std::istringstream lines(*text);
+    std::string line;
+    while (std::getline(lines, line)) AddLine(line);
+    return true;
+}
+
+void InputScript::Feed(double now, InputQueue& queue) {
+    // A finger that went down in this frame stays down into the next one, so that readers of
+    // the fingers held (not only of the events) see every tap, however long the frames are.
+    std::vector<int> downNow;
+    while (_next < _steps.size() && _steps[_next].at <= now) {
+        const auto* pointer = std::get_if<PointerEvent>(&_steps[_next].event);
+        if (pointer && pointer->phase != PointerEvent::Phase::Down &&
+            std::find(downNow.begin(), downNow.end(), pointer->id) != downNow.end())
+            break;
+        if (pointer && pointer->phase == PointerEvent::Phase::Down) downNow.push_back(pointer->id);
+        queue.Push(_steps[_next++].event);
+    }
+}
+
+}  // namespace engine::input

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputEvents.h"
+
+namespace engine::input {
+
+class InputQueue;
+
+// Touches and keys played into the game at given times, for scripted runs and end-to-end
+// tests. Positions are canvas pixels (the 540-wide reference canvas, y down), so a script
+// works at any window size.
+//
+// A tap spec is "SECONDS:X,Y" (finger down at SECONDS, up kTapHold later). A script file has
+// one step a line, "#" starts a comment:
+//   SECONDS tap X Y
+//   SECONDS down X Y [FINGER]    SECONDS move X Y [FINGER]    SECONDS up X Y [FINGER]
+//   SECONDS back
+//   SECONDS pinch FACTOR [X Y]
+// A line that cannot be read is logged and skipped.
+class InputScript {
+public:
+    static constexpr double kTapHold = 0.1;
+
+    bool AddTap(std::string_view spec);
+    bool AddLine(std::string_view line);
+    // False when the file cannot be read; bad lines in it are skipped.
+    bool Load(const std::filesystem::path& file);
+
+    void Add(double at, const InputEvent& event);
+    // Pushes every step due by `now` (seconds), in time order.
+    void Feed(double now, InputQueue& queue);
+
+    bool Empty() const { return _steps.size() == _next; }
+    std::size_t Pending() const { return _steps.size() - _next; }
+
+private:
+    struct Step {
+        double at = 0.0;
+        InputEvent event;
+    };
+    std::vector<Step> _steps;  // sorted by time, stable
+    std::size_t _next = 0;
+};
+
+}  // namespace engine::input

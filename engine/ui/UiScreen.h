@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/ReferenceSpace.h"
+
+namespace engine {
+
+namespace render {
+class Font;
+}
+class SpriteLibrary;
+
+// What laying out, drawing and hit-testing the UI of one frame needs to know of the screen.
+struct UiScreen {
+    glm::vec2 canvasSize{render::ReferenceSpace::kReferenceWidth, render::ReferenceSpace::kReferenceHeight};
+    const render::Font* font = nullptr;        // text measures as zero without one
+    const SpriteLibrary* sprites = nullptr;    // images draw flat without one
+    // Where a world point shows on the screen, in canvas pixels; false when it does not (behind
+    // the camera). Without it world canvases are neither drawn nor touched.
+    std::function<bool(glm::vec3 world, glm::vec2& canvas)> worldToCanvas;
+};
+
+}  // namespace engine

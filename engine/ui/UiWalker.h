@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Rect.h"
+#include "engine/ui/UiScreen.h"
+
+namespace engine {
+
+class Canvas;
+class SceneManager;
+class SceneObject;
+
+// One element of the UI tree as this frame sees it.
+struct UiNode {
+    SceneObject* object = nullptr;
+    Canvas* canvas = nullptr;  // the canvas it draws with (its sorting root)
+    render::Rect rect;
+    float alpha = 1.f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    render::Rect clip;  // canvas pixels, when clipped
+};
+
+class UiVisitor {
+public:
+    virtual ~UiVisitor() = default;
+    // False skips the node's children (and its Exit).
+    virtual bool Enter(const UiNode& node) = 0;
+    virtual void Exit(const UiNode& /*node*/) {}
+};
+
+// Walks every active canvas tree in drawing order (bottom first): world canvases, camera
+// canvases, overlay canvases, each group by ascending sort order, a tree in hierarchy order.
+// Lays out on the way: a layout group places its children before they are visited, a content
+// size fitter sizes its object before its rectangle is taken.
+class UiWalker {
+public:
+    static void Walk(const SceneManager& scenes, const UiScreen& screen, UiVisitor& visitor);
+    // The sorting roots in drawing order.
+    static std::vector<Canvas*> SortedCanvases(const SceneManager& scenes);
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include <variant>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/InputQueue.h"
+#include "engine/input/InputScript.h"
+
+namespace {
+
+using engine::input::InputQueue;
+using engine::input::InputScript;
+using engine::input::KeyEvent;
+using engine::input::PinchEvent;
+using engine::input::PointerEvent;
+
+TEST(InputScriptTest, ReadsTapsAndScriptLinesAndSkipsBadOnes) {
+    struct Case {
+        const char* text;
+        bool tapSpec;  // --tap form rather than a script line
+        bool ok;
+        std::size_t steps;
+    };
+    const Case cases[] = {
+        {"1.5:270,480", true, true, 2},  {"0:0,0", true, true, 2},         {"1.5:270", true, false, 0},
+        {"x:1,2", true, false, 0},       {"-1:1,2", true, false, 0},       {"1:2,3,4", true, false, 0},
+        {"2 tap 10 20", false, true, 2}, {"2 down 10 20 1", false, true, 1}, {"2 move 10 20", false, true, 1},
+        {"2 up 10 20", false, true, 1},  {"3 back", false, true, 1},        {"3 pinch 1.2", false, true, 1},
+        {"3 pinch 1.2 10 10", false, true, 1}, {"# only a comment", false, true, 0}, {"", false, true, 0},
+        {"3 pinch 0", false, false, 0},  {"3 jump 1 2", false, false, 0},   {"3 tap 1", false, false, 0},
+        {"3 down 1 2 99", false, false, 0}, {"nan tap 1 2", false, false, 0}, {"3 tap 1 2 # two fingers", false, true, 2},
+    };
+    for (const Case& c : cases) {
+        InputScript script;
+        EXPECT_EQ(c.tapSpec ? script.AddTap(c.text) : script.AddLine(c.text), c.ok) << c.text;
+        EXPECT_EQ(script.Pending(), c.steps) << c.text;
+    }
+}
+
+TEST(InputScriptTest, FeedsInTimeOrderAndKeepsATapDownForAFrame) {
+    InputScript script;
+    script.AddLine("1.0 back");
+    script.AddTap("0.5:100,200");
+    InputQueue queue;
+    script.Feed(0.4, queue);
+    EXPECT_TRUE(queue.Empty());
+    // One long frame covers the whole tap: the finger still goes up only in the next one.
+    script.Feed(2.0, queue);
+    auto first = queue.Drain();
+    ASSERT_EQ(first.size(), 1u);
+    const auto& down = std::get<PointerEvent>(first[0]);
+    EXPECT_EQ(down.phase, PointerEvent::Phase::Down);
+    EXPECT_FLOAT_EQ(down.x, 100.f);
+    EXPECT_FLOAT_EQ(down.y, 200.f);
+    script.Feed(2.0, queue);
+    auto second = queue.Drain();
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(std::get<PointerEvent>(second[0]).phase, PointerEvent::Phase::Up);
+    EXPECT_TRUE(std::holds_alternative<KeyEvent>(second[1]));
+    EXPECT_TRUE(script.Empty());
+}
+
+TEST(InputQueueFrameTest, FrameEventsFollowFingersAndTheBackKey) {
+    InputQueue queue;
+    queue.Push(PointerEvent{PointerEvent::Phase::Down, 0, 10, 10});
+    queue.Push(KeyEvent{KeyEvent::Key::Back});
+    queue.Push(engine::input::AppEvent{engine::input::AppEvent::Kind::FocusLost});
+    EXPECT_EQ(queue.TakeAppEvents().size(), 1u);
+    queue.BeginFrame();
+    EXPECT_EQ(queue.FrameEvents().size(), 2u);
+    EXPECT_EQ(queue.Touches().Count(), 1u);
+    EXPECT_TRUE(queue.BackPressed());
+    queue.BeginFrame();
+    EXPECT_FALSE(queue.BackPressed());
+    EXPECT_EQ(queue.Touches().Count(), 1u);  // still held
+    queue.ReleaseAll();
+    queue.BeginFrame();
+    EXPECT_EQ(queue.Touches().Count(), 0u);
+    (void)sizeof(PinchEvent);
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/platform/TextEncoding.h"
+#include "tests/harness/TestGame.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace campfire::economy_testing {
+
+// The whole game on its shipped content, with some documents replaced: configuration
+// documents by their path under the content folder ("Json/Resources.json"), save documents by
+// their record name ("ResourcesModelSave").
+class EconomyGame {
+public:
+    std::map<std::string, std::string> content;
+    std::map<std::string, std::string> saves;
+
+    std::unique_ptr<testing::TestGame> Boot() {
+        testing::TestGame::Options options;
+        if (!content.empty()) {
+            options.contentDir = _scratch.Path() / "content";
+            std::filesystem::copy(Game::DefaultContentDir(), options.contentDir, std::filesystem::copy_options::recursive);
+            for (const auto& [path, text] : content) Put(options.contentDir / path, text);
+        }
+        options.dataDir = _scratch.Path() / "data";
+        for (const auto& [name, text] : saves)
+            Put(options.dataDir / "QV" / "Saves" / (name + ".jsf"), engine::platform::TextEncoding::EncodeUtf16LeWithBom(text));
+        return testing::TestGame::Boot(std::move(options), 10.0);
+    }
+
+    const std::filesystem::path& Scratch() const { return _scratch.Path(); }
+
+private:
+    static void Put(const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    }
+
+    testsupport::ScratchFolder _scratch;
+};
+
+}  // namespace campfire::economy_testing

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/di/Command.h"
+#include "engine/di/Injector.h"
+#include "ui/enums/eStorageItem.h"
+
+namespace campfire {
+
+class StorageModel;
+
+// Credits a rewarded currency. The amount is in the wallet when the command runs; flying
+// particles, where the HUD shows them, only animate the counter.
+class AddCurrencyCommand : public engine::di::Command {
+public:
+    AddCurrencyCommand(engine::di::Injector& injector, const eStorageItem& currencyType, const double& count);
+    void Execute() override;
+
+    // Particles to fly for an amount: the whole part, at most 5.
+    static int ParticleCount(double amount);
+
+private:
+    StorageModel& _storage;
+    eStorageItem _currencyType;
+    double _count;
+};
+
+}  // namespace campfire
