@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <typeindex>
 
 #include "ui/windows/AWindowAnimated.h"
@@ -10,6 +11,8 @@ namespace campfire {
 class AWindowArgsType : public AWindowAnimated {
 public:
     virtual std::type_index ArgType() const = 0;
+    // A fresh request for this window, with the default flags.
+    virtual std::shared_ptr<AWindowRequest> NewRequest() const = 0;
 };
 
 }  // namespace campfire

@@ -14,6 +14,7 @@ public:
     std::shared_ptr<T> WindowArgs;
 
     std::type_index ArgType() const override { return typeid(T); }
+    std::shared_ptr<AWindowRequest> NewRequest() const override { return std::make_shared<T>(); }
     void SetArgs(std::shared_ptr<AWindowRequest> args) override {
         WindowArgs = std::dynamic_pointer_cast<T>(args);
         RequestArgs = std::move(args);

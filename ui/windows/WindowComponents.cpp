@@ -1,6 +1,7 @@
 #include "ui/windows/WindowComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/windows/BottomWindowAnimationStrategy.h"

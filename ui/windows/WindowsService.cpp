@@ -54,8 +54,10 @@ void WindowsService::LoadTemplates() {
                 engine::log::Error("Multiple windows with type [" + type + "] in Resources/Windows. Skipping.");
                 continue;
             }
-            _availableWindows.emplace(cls, WindowClass{type, tmpl});
+            _availableWindows.emplace(cls, WindowClass{type, tmpl, {}});
             if (auto* withArgs = dynamic_cast<AWindowArgsType*>(window)) {
+                auto prototype = std::shared_ptr<engine::Component>(std::move(probe));
+                _availableWindows.at(cls).newRequest = [prototype, withArgs] { return withArgs->NewRequest(); };
                 const std::type_index req = withArgs->ArgType();
                 if (auto it = _requestToWindowMap.find(req); it != _requestToWindowMap.end()) {
                     engine::log::Error("WINDOWS :: [" + type + "] takes the request of [" + _availableWindows.at(it->second).name +
@@ -221,6 +223,13 @@ bool WindowsService::RequestWindow(std::shared_ptr<AWindowRequest> request) {
     }
     window->SetOpened(false);
     return true;
+}
+
+bool WindowsService::RequestWindowByName(const std::string& windowClass) {
+    for (const auto& [cls, wc] : _availableWindows)
+        if (wc.name == windowClass && wc.newRequest) return RequestWindow(wc.newRequest());
+    engine::log::Warning("WINDOWS :: no window is named [" + windowClass + "]");
+    return false;
 }
 
 void WindowsService::CloseWindow(AWindowBase& window) {

@@ -51,6 +51,9 @@ public:
     // True when the window opened or refreshed, or waits by the queue rules; false when nothing
     // happened (no such window, locked out, dropped by a busy layer, refresh refused).
     bool RequestWindow(std::shared_ptr<AWindowRequest> request);
+    // A new default request for the window of that simple class name (debug options, tests);
+    // false (logged) when no such window exists.
+    bool RequestWindowByName(const std::string& windowClass);
     void CloseWindow(AWindowBase& window);
     void CloseAllWindows(bool instantly);
     void CloseActiveWindowsByType(eWindowType windowType, bool instantly, bool withoutSounds);
@@ -94,6 +97,7 @@ private:
     struct WindowClass {
         std::string name;
         std::shared_ptr<const engine::Template> objectTemplate;
+        std::function<std::shared_ptr<AWindowRequest>()> newRequest;
     };
 
     void LoadTemplates();
