@@ -1,5 +1,6 @@
 #include "core/CoreBindings.h"
 
+#include "core/audio/AudioBindings.h"
 #include "core/commands/DelayFrameCommand.h"
 #include "core/commands/GameContextStartCommand.h"
 #include "core/commands/InjectDebugConsoleCheatsCommand.h"
@@ -45,6 +46,8 @@ void BindCore(GameBindings& b) {
     b.StartStep<ReleaseGameLoaderCommand>(S::ReleaseGameLoader);
     b.StartStep<LateBindingsCommand>(S::LateBindings);
 
+    BindAudio(b);
+
     b.LoaderStep<LoaderContextStartCommand>(eLoaderStartStep::LoaderContextStart);
     b.LoaderStep<LoadGameSceneCommand>(eLoaderStartStep::LoadGameScene);
 }
@@ -55,6 +58,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& r) {
     RegisterSaveComponents(r);
     RegisterConfigComponents(r);
     RegisterSceneLoaderComponents(r);
+    RegisterAudioComponents(r);
 }
 
 }  // namespace campfire

@@ -1,6 +1,10 @@
 #include "game/GameSubsystems.h"
 
 #include "core/CoreBindings.h"
+#include "crafting/CraftingBindings.h"
+#include "pickaxe/PickaxeBindings.h"
+#include "progression/ProgressionBindings.h"
+#include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
 #include "ui/windows/WindowsBindings.h"
 #include "world/WorldBindings.h"
@@ -14,6 +18,10 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterWindowsComponents(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
+    BindCrafting(bindings);
+    BindProgression(bindings);
+    BindPickaxe(bindings);
+    BindShop(bindings);
 
     RegisterRewardedComponents(components);
 }

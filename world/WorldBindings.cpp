@@ -7,7 +7,6 @@
 #include "config/ResourcesJson.h"
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "world/InitializeFeatureModelsCommand.h"
 #include "world/currencies/StorageModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/ShowCampfireUpgradeAnimationSignal.h"
@@ -48,8 +47,6 @@ void BindWorld(GameBindings& b) {
     // Command bindings, in the game context's order.
     b.Commands<AddCurrencySignal, AddCurrencyCommand>();                  // 4, at once
     b.Commands<SellResourceSignal, SellResourceCommand>().InSequence();  // 32
-
-    b.StartStep<InitializeFeatureModelsCommand>(eGameStartStep::InitializeFeatureModels);
 }
 
 void RegisterWorldComponents(engine::ComponentRegistry&) {}

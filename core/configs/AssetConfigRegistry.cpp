@@ -1,14 +1,14 @@
 #include "core/configs/AssetConfigRegistry.h"
 
+#include "core/audio/AudioConfig.h"
 #include "core/configs/GlobalConfig.h"
-#include "core/consent/LegalPagesConfig.h"
 
 namespace campfire {
 
 AssetConfigRegistry AssetConfigRegistry::Standard() {
     AssetConfigRegistry registry;
     registry.Register<GlobalConfig>();
-    registry.Register<LegalPagesConfig>();
+    registry.Register<AudioConfig>();
     return registry;
 }
 

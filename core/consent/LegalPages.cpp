@@ -16,7 +16,7 @@ std::string LegalPages::Address(engine::Runtime& runtime, Page page) {
     if (auto* configs = runtime.Injection().TryGet<ConfigsProviderService>()) {
         config = configs->Get<LegalPagesConfig>();
     } else {
-        local = std::make_unique<ConfigsProviderService>(runtime.GetAssets(), AssetConfigRegistry::Standard());
+        local = std::make_unique<ConfigsProviderService>(runtime.Injection());
         config = local->Get<LegalPagesConfig>();
     }
     if (!config) return {};

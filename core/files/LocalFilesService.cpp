@@ -75,42 +75,63 @@ std::string LocalFilesService::DocumentPath(std::string_view folder, std::string
     return (FolderPath(folder) / file).string();
 }
 
-std::string LocalFilesService::CheckFolderAndGetPath(std::string_view folder, std::string_view name) const {
-    // A folder that cannot be made is logged once by EnsureDirectory; the reads and writes that
-    // follow then fail quietly on their own.
-    const auto folderPath = FolderPath(folder);
-    {
-        std::lock_guard lock(_foldersMutex);
-        if (_checkedFolders.insert(folderPath.string()).second) FileSystem::EnsureDirectory(folderPath);
+bool LocalFilesService::EnsureFolder(const fs::path& folder) const {
+    std::string reason;
+    const bool made = FileSystem::MakeDirectory(folder, reason);
+    std::lock_guard lock(_foldersMutex);
+    if (made) {
+        _failedFolders.erase(folder.string());
+    } else if (_failedFolders.insert(folder.string()).second) {
+        engine::log::Error("FILES :: cannot create folder '" + folder.string() + "': " + reason +
+                           "; its documents can be neither read nor written");
     }
+    return made;
+}
+
+std::string LocalFilesService::CheckFolderAndGetPath(std::string_view folder, std::string_view name) const {
+    EnsureFolder(FolderPath(folder));
     return DocumentPath(folder, name);
 }
 
 std::string LocalFilesService::GetJsonFile(std::string_view folder, std::string_view name) {
+    return ReadJsonFile(folder, name).text;
+}
+
+LocalFilesService::JsonFile LocalFilesService::ReadJsonFile(std::string_view folder, std::string_view name) {
     const std::string path = CheckFolderAndGetPath(folder, name);
     {
         std::lock_guard lock(_cacheMutex);
         auto [it, added] = _cachedData.try_emplace(path);
-        if (!added && !IsBlank(it->second)) return it->second;
+        if (!added && !IsBlank(it->second)) return {it->second};
         it->second.clear();
     }
 
-    std::string text;
-    if (auto bytes = FileSystem::ReadWholeFile(path)) text = TextEncoding::DecodeDocument(*bytes);
+    JsonFile result;
+    auto read = FileSystem::ReadFile(path);
+    if (read.status == FileSystem::ReadResult::Status::Read) {
+        result.text = TextEncoding::DecodeDocument(read.bytes);
+    } else if (read.status == FileSystem::ReadResult::Status::Unreadable) {
+        result.unreadable = true;
+        result.reason = std::move(read.reason);
+        engine::log::Warning("FILES :: cannot read '" + path + "': " + result.reason);
+        return result;
+    }
 
     std::lock_guard lock(_cacheMutex);
     std::string& entry = _cachedData[path];
     // A save made on the main thread while this read was on disk is newer than what was read.
-    if (IsBlank(entry)) entry = std::move(text);
-    return entry;
+    if (IsBlank(entry)) entry = std::move(result.text);
+    result.text = entry;
+    return result;
 }
 
 bool LocalFilesService::SaveJsonFile(std::string_view folder, std::string_view name, std::string_view data) {
-    const std::string path = CheckFolderAndGetPath(folder, name);
+    const std::string path = DocumentPath(folder, name);
     {
         std::lock_guard lock(_cacheMutex);
         _cachedData[path].assign(data);
     }
+    if (!EnsureFolder(FolderPath(folder))) return false;
     if (FileSystem::WriteFileAtomic(path, TextEncoding::EncodeUtf16LeWithBom(data))) return true;
     engine::log::Error("FILES :: '" + path + "' was not saved; the previous copy on disk is kept");
     return false;
@@ -130,15 +151,15 @@ void LocalFilesService::DeleteJsonFile(std::string_view folder, std::string_view
 void LocalFilesService::DeleteFolder(std::string_view folder) {
     const fs::path path = FolderPath(folder);
     FileSystem::RemoveTree(path);
-    {
-        std::lock_guard lock(_foldersMutex);
-        _checkedFolders.erase(path.string());
-    }
     // Otherwise a later read would bring the deleted documents back from the cache.
     std::string prefix = path.string();
     prefix += fs::path::preferred_separator;
     std::lock_guard lock(_cacheMutex);
     std::erase_if(_cachedData, [&prefix](const auto& entry) { return entry.first.starts_with(prefix); });
+}
+
+int LocalFilesService::SweepTemporaries(std::string_view folder) {
+    return FileSystem::SweepTemporaries(FolderPath(folder));
 }
 
 bool LocalFilesService::MoveJsonFileAside(std::string_view folder, std::string_view name) {

@@ -40,8 +40,18 @@ public:
     // or only whitespace counts as not cached and is read again.
     std::string GetJsonFile(std::string_view folder, std::string_view name);
 
+    // The same, telling a document that is there but cannot be read (no permission, an I/O
+    // error, not a regular file) from a missing one: such a document must not be written over.
+    struct JsonFile {
+        std::string text;
+        bool unreadable = false;
+        std::string reason;  // when unreadable
+    };
+    JsonFile ReadJsonFile(std::string_view folder, std::string_view name);
+
     // Caches `data` and replaces the file crash-safely. False (and logged) when the file could
-    // not be written; the cache keeps `data` either way.
+    // not be written; the cache keeps `data` either way. A folder that cannot be made is logged
+    // once, not on every write.
     bool SaveJsonFile(std::string_view folder, std::string_view name, std::string_view data);
 
     void DeleteJsonFile(std::string_view folder, std::string_view name);
@@ -52,18 +62,24 @@ public:
     // text, so a document nobody can read is kept for inspection instead of being overwritten.
     bool MoveJsonFileAside(std::string_view folder, std::string_view name);
 
+    // Deletes the unfinished temporaries that writers killed mid-write left in LOCAL_PATH/folder.
+    int SweepTemporaries(std::string_view folder);
+
     // True for "" and for text made only of white space (Unicode spaces and line breaks too).
     static bool IsBlank(std::string_view text);
 
 private:
     std::filesystem::path FolderPath(std::string_view folder) const;
+    // Creates the folder when it is missing, on every call (something else may remove it); false
+    // when it cannot be made, logged the first time only.
+    bool EnsureFolder(const std::filesystem::path& folder) const;
     std::string DocumentPath(std::string_view folder, std::string_view name) const;
 
     std::filesystem::path _localPath;
     std::mutex _cacheMutex;
-    // Folders known to exist, or known to fail (logged once): no syscall per document after that.
+    // Folders that could not be made, already logged.
     mutable std::mutex _foldersMutex;
-    mutable std::unordered_set<std::string> _checkedFolders;
+    mutable std::unordered_set<std::string> _failedFolders;
     std::unordered_map<std::string, std::string> _cachedData;
 };
 

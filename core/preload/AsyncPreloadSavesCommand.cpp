@@ -71,8 +71,14 @@ engine::Routine AsyncPreloadSavesCommand::LoadSave(std::string name, const SaveC
     const engine::platform::TaskHandle task =
         _workers.Submit([job, files = &_localFilesService, name, codec] {
             try {
-                const std::string text = files->GetJsonFile(LocalSaveManagerService::SAVES_SUB_FOLDER, name);
-                if (!codec) return;  // nobody registered this record: read, but nothing to parse it as
+                const auto file = files->ReadJsonFile(LocalSaveManagerService::SAVES_SUB_FOLDER, name);
+                if (!codec) return;
+                // The first Get tries again and keeps the document aside on the main thread.
+                if (file.unreadable) {
+                    job->success = false;
+                    return;
+                }
+                const std::string& text = file.text;  // nobody registered this record: read, but nothing to parse it as
                 std::shared_ptr<ASaveData> record = codec->create();
                 switch (codec->read(text, *record, nullptr)) {
                     case SaveJson::Result::Parsed: job->result = std::move(record); break;

@@ -11,7 +11,11 @@ namespace campfire {
 LocalSaveManagerService::LocalSaveManagerService(engine::di::Injector& injector)
     : LocalSaveManagerService(injector.Get<LocalFilesService>()) {}
 
-LocalSaveManagerService::LocalSaveManagerService(LocalFilesService& files) : _files(files) {}
+LocalSaveManagerService::LocalSaveManagerService(LocalFilesService& files) : _files(files) {
+    // A process killed while writing leaves its temporary beside the document; nothing else
+    // would ever remove it.
+    _files.SweepTemporaries(SAVES_SUB_FOLDER);
+}
 
 std::shared_ptr<ASaveData> LocalSaveManagerService::Cached(const std::string& name) const {
     const Entry* entry = _cachedData.TryGet(name);
@@ -19,15 +23,20 @@ std::shared_ptr<ASaveData> LocalSaveManagerService::Cached(const std::string& na
 }
 
 void LocalSaveManagerService::LoadLocalSaveData(const std::string& name, const SaveCodec& codec) {
-    const std::string text = GetLocalSave(name);
+    const auto file = _files.ReadJsonFile(SAVES_SUB_FOLDER, name);
     std::shared_ptr<ASaveData> record = codec.create();
-    std::string error;
-    if (codec.read(text, *record, &error) == SaveJson::Result::Rejected) {
+    std::string error = file.reason;
+    if (file.unreadable || codec.read(file.text, *record, &error) == SaveJson::Result::Rejected) {
         // Keep the player's document for inspection; the next write would replace it.
-        engine::log::Error("SAVES :: " + name + " cannot be read (" + error + "); it is kept as " + name + "." +
-                           LocalFilesService::JSON_EXTENSION + LocalFilesService::BAD_SUFFIX +
-                           " and a fresh record is used");
-        _files.MoveJsonFileAside(SAVES_SUB_FOLDER, name);
+        const std::string aside = name + "." + LocalFilesService::JSON_EXTENSION + LocalFilesService::BAD_SUFFIX;
+        if (_files.MoveJsonFileAside(SAVES_SUB_FOLDER, name)) {
+            engine::log::Error("SAVES :: " + name + " cannot be read (" + error + "); it is kept as " + aside +
+                               " and a fresh record is used");
+        } else {
+            _keptFromWriting.insert(name);
+            engine::log::Error("SAVES :: " + name + " cannot be read (" + error + ") nor moved aside to " + aside +
+                               "; a fresh record is used and not written in this run");
+        }
         record = codec.create();
     }
     _cachedData.insert_or_assign(name, Entry{std::move(record), &codec});
@@ -73,7 +82,7 @@ void LocalSaveManagerService::UpdateAllLoadedSaves() {
 }
 
 void LocalSaveManagerService::SetLocalSave(const std::string& name, const std::string& val) {
-    if (_isSaveBlocked) return;
+    if (_isSaveBlocked || _keptFromWriting.contains(name)) return;
     _files.SaveJsonFile(SAVES_SUB_FOLDER, name, val);
 }
 
@@ -83,6 +92,7 @@ std::string LocalSaveManagerService::GetLocalSave(const std::string& name) const
 
 void LocalSaveManagerService::ClearAllSaves() {
     _cachedData.clear();
+    _keptFromWriting.clear();
     _files.DeleteFolder(SAVES_SUB_FOLDER);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "core/saves/ASaveData.h"
 #include "core/saves/SaveCodec.h"
@@ -17,8 +18,10 @@ class LocalFilesService;
 
 // Caches save records by name, makes a fresh record when none can be read, and writes records
 // as compact documents to Saves/<name>.jsf. Main thread only.
-// A document that holds text the reader rejects is moved aside to <name>.jsf.bad (and logged)
-// before a fresh record replaces it, so the player's progress is never silently overwritten.
+// A document that holds text the reader rejects, or that is there but cannot be read, is moved
+// aside to <name>.jsf.bad (and logged) before a fresh record replaces it, so the player's
+// progress is never silently overwritten; when it cannot be moved aside, that record is not
+// written at all in this run.
 class LocalSaveManagerService {
 public:
     static constexpr const char* SAVES_SUB_FOLDER = "Saves";
@@ -80,6 +83,8 @@ public:
     void ClearAllSaves();
 
     bool IsCached(const std::string& name) const { return _cachedData.contains(name); }
+    // Whether the document could be neither read nor moved aside, so this run never writes it.
+    bool IsKeptFromWriting(const std::string& name) const { return _keptFromWriting.contains(name); }
     std::shared_ptr<ASaveData> Cached(const std::string& name) const;
 
 private:
@@ -94,6 +99,7 @@ private:
 
     LocalFilesService& _files;
     OrderedMap<std::string, Entry> _cachedData;
+    std::unordered_set<std::string> _keptFromWriting;
     bool _isSaveBlocked = false;
 };
 

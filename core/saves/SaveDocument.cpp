@@ -23,6 +23,6 @@ bool SaveDocument::Parse(std::string_view text, std::string* error) {
     return false;
 }
 
-SaveReader SaveDocument::Root() const { return SaveReader(_root.get()); }
+SaveReader SaveDocument::Root(SaveReadIssues* issues) const { return SaveReader(_root.get(), issues); }
 
 }  // namespace campfire

@@ -21,7 +21,8 @@ public:
     // False when the text is not JSON; `error` then says why. Never throws.
     bool Parse(std::string_view text, std::string* error = nullptr);
 
-    SaveReader Root() const;
+    // Wrong-typed members found while reading from it are reported to `issues`.
+    SaveReader Root(SaveReadIssues* issues = nullptr) const;
 
 private:
     std::unique_ptr<nlohmann::ordered_json> _root;

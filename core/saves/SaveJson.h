@@ -16,7 +16,7 @@ public:
     enum class Result {
         Empty,     // blank text: no document, the record keeps its constructor values
         Parsed,    // the record was read from the document
-        Rejected,  // not JSON, or not one JSON object; the record is untouched
+        Rejected,  // not JSON, not one JSON object, or a member of the wrong type; discard the record
     };
 
     template <class T>
@@ -32,12 +32,17 @@ public:
         if (LocalFilesService::IsBlank(text)) return Result::Empty;
         SaveDocument document;
         if (!document.Parse(text, error)) return Result::Rejected;
-        const SaveReader root = document.Root();
+        SaveReadIssues issues;
+        const SaveReader root = document.Root(&issues);
         if (!root.IsObject()) {
             if (error) *error = "the document is not one JSON object";
             return Result::Rejected;
         }
         root.Read(record);
+        if (issues.Failed()) {
+            if (error) *error = "the member \"" + issues.member + "\" holds a " + issues.kind + " that is not its type";
+            return Result::Rejected;
+        }
         return Result::Parsed;
     }
 };

@@ -17,7 +17,7 @@ std::size_t SaveReader::Size() const { return IsArray() ? _node->size() : 0; }
 SaveReader SaveReader::Element(std::size_t index) const {
     if (!IsArray()) return SaveReader();
     const auto& array = _node->get_ref<const json::array_t&>();
-    return index < array.size() ? SaveReader(&array[index]) : SaveReader();
+    return index < array.size() ? SaveReader(&array[index], _issues) : SaveReader();
 }
 
 SaveReader SaveReader::Member(std::string_view key) const {
@@ -25,13 +25,21 @@ SaveReader SaveReader::Member(std::string_view key) const {
     // Documents keep their member order, and records have few members: a scan compares views
     // and builds no key string. The last of duplicate keys wins, as the parser keeps it.
     for (const auto& [name, value] : _node->get_ref<const json::object_t&>())
-        if (name == key) return SaveReader(&value);
+        if (name == key) return SaveReader(&value, _issues);
     return SaveReader();
 }
 
+void SaveReader::Report(std::string_view key, const SaveReader& value) const {
+    if (!_issues || _issues->Failed()) return;
+    _issues->member = key.empty() ? std::string("?") : std::string(key);
+    _issues->kind = value.KindName();
+}
+
+std::string_view SaveReader::KindName() const { return _node ? std::string_view(_node->type_name()) : "nothing"; }
+
 void SaveReader::ForEachMemberImpl(MemberFn fn, void* context) const {
     if (!IsObject()) return;
-    for (const auto& [key, value] : _node->get_ref<const json::object_t&>()) fn(context, key, SaveReader(&value));
+    for (const auto& [key, value] : _node->get_ref<const json::object_t&>()) fn(context, key, SaveReader(&value, _issues));
 }
 
 bool SaveReader::ReadBool(bool& value) const {

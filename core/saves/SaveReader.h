@@ -13,20 +13,31 @@
 
 namespace campfire {
 
-// A view of one value of a parsed save document, read leniently: a member the document lacks
-// keeps the value the record's constructor gave it, unknown keys are ignored, containers the
-// constructor made are added to, and a value of the wrong type leaves its member as it was.
-// Nothing here throws.
+// What went wrong while reading a document into a record: the first member whose value could
+// not be read as its type.
+struct SaveReadIssues {
+    std::string member;  // empty while nothing went wrong
+    std::string kind;    // the JSON kind the document had there
+
+    bool Failed() const { return !member.empty(); }
+};
+
+// A view of one value of a parsed save document: a member the document lacks keeps the value the
+// record's constructor gave it, unknown keys are ignored, and containers the constructor made
+// are added to. A member whose value has the wrong type is left as it was and reported to the
+// issues the reader carries (the document is then not the player's record and is not used);
+// an entry of the wrong type inside a container is left out. Nothing here throws.
 class SaveReader {
 public:
     SaveReader() = default;
-    explicit SaveReader(const nlohmann::ordered_json* node) : _node(node) {}
+    explicit SaveReader(const nlohmann::ordered_json* node, SaveReadIssues* issues = nullptr)
+        : _node(node), _issues(issues) {}
 
     // One member: the visitor call of a record's Visit.
     template <class M>
     void operator()(std::string_view key, M& member) const {
         const SaveReader value = Member(key);
-        if (value.Exists()) value.Read(member);
+        if (value.Exists() && !value.Read(member)) Report(key, value);
     }
 
     // Reads this value into `value`; false (and `value` untouched) when it has the wrong type.
@@ -73,7 +84,12 @@ private:
     template <class K>
     static bool ParseKey(std::string_view text, K& key);
 
+    // Keeps the first wrong member only: it is what the log line names.
+    void Report(std::string_view key, const SaveReader& value) const;
+    std::string_view KindName() const;
+
     const nlohmann::ordered_json* _node = nullptr;
+    SaveReadIssues* _issues = nullptr;
 };
 
 template <class I>

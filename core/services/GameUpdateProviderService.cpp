@@ -71,10 +71,10 @@ void GameUpdateProviderService::Unsubscribe_Late(Token token) { Remove(_late, to
 void GameUpdateProviderService::Unsubscribe_Unscaled(Token token) { Remove(_engineUnscaledUpdateListeners, token); }
 
 void GameUpdateProviderService::Update() {
-    const float delta = GetRuntime().Time().DeltaTime();
-    const float unscaled = GetRuntime().Time().UnscaledDeltaTime();
-    Walk(_engineUnscaledUpdateListeners, unscaled);
-    Walk(_update, delta * TimeScale);
+    // "Unscaled" means only that this service's own TimeScale is left out: both lists get the
+    // engine's frame delta, which the engine's time scale (0 while the game is paused) does scale.
+    Walk(_engineUnscaledUpdateListeners, GetRuntime().Time().DeltaTime());
+    Walk(_update, GetRuntime().Time().DeltaTime() * TimeScale);
 }
 
 void GameUpdateProviderService::LateUpdate() { Walk(_late, GetRuntime().Time().DeltaTime() * TimeScale); }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/input/InputQueue.h"
@@ -21,6 +22,7 @@ Runtime::Runtime(RuntimeOptions options)
       _random(std::make_unique<Random>(options.seed)),
       _workers(std::make_unique<platform::ThreadPool>(options.workerThreads)),
       _input(std::make_unique<input::InputQueue>()),
+      _audio(std::make_unique<audio::SilentAudioDevice>()),
       _uiEvents(std::make_unique<UiEventSystem>()),
       _assets(std::make_unique<Assets>(options.contentRoot)),
       _components(std::make_unique<ComponentRegistry>()),
@@ -65,6 +67,10 @@ void Runtime::Tick(std::int64_t unscaledMicros) {
 void Runtime::SendFocus(bool hasFocus) { _scenes->BroadcastFocus(hasFocus); }
 void Runtime::SendPause(bool paused) { _scenes->BroadcastPause(paused); }
 void Runtime::SendQuit() { _scenes->BroadcastQuit(); }
+
+void Runtime::SetAudioDevice(std::unique_ptr<audio::AudioDevice> device) {
+    _audio = device ? std::move(device) : std::make_unique<audio::SilentAudioDevice>();
+}
 
 void Runtime::SetRenderHook(std::function<void()> hook) { _renderHook = std::move(hook); }
 

@@ -17,6 +17,9 @@ class Random;
 class RoutineScheduler;
 class SceneManager;
 class UiEventSystem;
+namespace audio {
+class AudioDevice;
+}
 namespace anim {
 class TweenManager;
 }
@@ -62,6 +65,11 @@ public:
     // Sends each frame's touches to the UI under them, before the frame's updates.
     UiEventSystem& UiEvents() { return *_uiEvents; }
 
+    // Sound: a silent device unless the window sets a real one (before the game starts).
+    audio::AudioDevice& Audio() { return *_audio; }
+    // Null puts a fresh silent device back.
+    void SetAudioDevice(std::unique_ptr<audio::AudioDevice> device);
+
     // Rendering is optional: headless runs have none (or a null renderer).
     render::Renderer* GetRenderer() const { return _renderer; }
     void SetRenderer(render::Renderer* renderer) { _renderer = renderer; }
@@ -89,6 +97,7 @@ private:
     std::unique_ptr<Random> _random;
     std::unique_ptr<platform::ThreadPool> _workers;
     std::unique_ptr<input::InputQueue> _input;
+    std::unique_ptr<audio::AudioDevice> _audio;  // before the scenes: sources release into it
     std::unique_ptr<UiEventSystem> _uiEvents;
     std::unique_ptr<Assets> _assets;
     std::unique_ptr<ComponentRegistry> _components;

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdlib>
 
 #include <atomic>
 #include <cerrno>
@@ -91,36 +93,63 @@ int CreateTemp(const fs::path& file, fs::path& tempOut) {
 
 }  // namespace
 
-std::optional<std::string> FileSystem::ReadWholeFile(const fs::path& file) {
+FileSystem::ReadResult FileSystem::ReadFile(const fs::path& file) {
+    using Status = ReadResult::Status;
+    ReadResult result;
     int fd;
+    // Non-blocking: opening a pipe for reading would otherwise wait for a writer forever.
     do {
-        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         // A path through a plain file (ENOTDIR) is just as absent as a missing one.
-        if (errno != ENOENT && errno != ENOTDIR) LogFailure(engine::log::Level::Warning, "cannot open", file, ErrnoText(errno));
-        return std::nullopt;
+        if (errno == ENOENT || errno == ENOTDIR) return result;
+        result.status = Status::Unreadable;
+        result.reason = ErrnoText(errno);
+        return result;
     }
     FdGuard guard(fd);
 
-    std::string bytes;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0) {
+        result.status = Status::Unreadable;
+        result.reason = ErrnoText(errno);
+        return result;
     }
-    // Read until end of file rather than trusting the size: the file may be growing or special.
+    if (!S_ISREG(info.st_mode)) {
+        result.status = Status::Unreadable;
+        result.reason = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+        return result;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (info.st_size > 0) result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    // Read until end of file rather than trusting the size: the file may be growing.
     char chunk[64 * 1024];
     for (;;) {
         ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            LogFailure(engine::log::Level::Warning, "cannot read", file, ErrnoText(errno));
-            return std::nullopt;
+            result.status = Status::Unreadable;
+            result.reason = ErrnoText(errno);
+            result.bytes.clear();
+            return result;
         }
-        bytes.append(chunk, static_cast<std::size_t>(n));
+        result.bytes.append(chunk, static_cast<std::size_t>(n));
     }
-    return bytes;
+    result.status = Status::Read;
+    return result;
+}
+
+std::optional<std::string> FileSystem::ReadWholeFile(const fs::path& file) {
+    ReadResult read = ReadFile(file);
+    switch (read.status) {
+        case ReadResult::Status::Read: return std::move(read.bytes);
+        case ReadResult::Status::Missing: return std::nullopt;
+        case ReadResult::Status::Unreadable: break;
+    }
+    LogFailure(engine::log::Level::Warning, "cannot read", file, read.reason);
+    return std::nullopt;
 }
 
 bool FileSystem::WriteFileAtomic(const fs::path& file, std::string_view bytes) {
@@ -182,19 +211,27 @@ bool FileSystem::MoveAside(const fs::path& file, std::string_view suffix) {
     return true;
 }
 
-bool FileSystem::EnsureDirectory(const fs::path& folder) {
+bool FileSystem::MakeDirectory(const fs::path& folder, std::string& reason) {
     std::error_code ec;
+    if (fs::is_directory(folder, ec)) return true;
     fs::create_directories(folder, ec);
     if (ec) {
-        LogFailure(engine::log::Level::Error, "cannot create folder", folder, ec.message());
+        reason = ec.message();
         return false;
     }
     // create_directories reports no error when the name exists as something else.
     if (!fs::is_directory(folder, ec)) {
-        LogFailure(engine::log::Level::Error, "cannot create folder", folder, ec ? ec.message() : "a file is in the way");
+        reason = ec ? ec.message() : "a file is in the way";
         return false;
     }
     return true;
+}
+
+bool FileSystem::EnsureDirectory(const fs::path& folder) {
+    std::string reason;
+    if (MakeDirectory(folder, reason)) return true;
+    LogFailure(engine::log::Level::Error, "cannot create folder", folder, reason);
+    return false;
 }
 
 bool FileSystem::RemoveTree(const fs::path& path) {
@@ -232,6 +269,26 @@ bool FileSystem::IsTemporaryName(std::string_view fileName) {
     const std::size_t marker = head.rfind(kTempMarker);
     if (marker == std::string_view::npos || marker == 0) return false;
     return isDigits(head.substr(marker + kTempMarker.size()));
+}
+
+int FileSystem::SweepTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!IsTemporaryName(name)) continue;
+        // <name>.tmp.<pid>.<n>: a writer that still runs (this process, or another copy of the
+        // game) may be about to rename it.
+        const std::string_view head = std::string_view(name).substr(0, name.rfind('.'));
+        const long pid = std::strtol(std::string(head.substr(head.rfind('.') + 1)).c_str(), nullptr, 10);
+        if (pid == ::getpid() || (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    if (removed > 0)
+        engine::log::Info("FILES :: removed " + std::to_string(removed) + " unfinished temporary file(s) in '" +
+                          folder.string() + "'");
+    return removed;
 }
 
 }  // namespace engine::platform

@@ -11,6 +11,18 @@ namespace engine::platform {
 // through the return value, so a broken disk never takes the game down.
 class FileSystem {
 public:
+    struct ReadResult {
+        enum class Status { Read, Missing, Unreadable };
+        Status status = Status::Missing;
+        std::string bytes;   // when Read
+        std::string reason;  // when Unreadable
+    };
+
+    // The file's raw bytes, or whether it is missing or there but unreadable (no permission, an
+    // I/O error, not a regular file: a pipe or a device is never opened for reading, as it could
+    // block for good). Nothing is logged.
+    static ReadResult ReadFile(const std::filesystem::path& file);
+
     // The file's raw bytes; nullopt when it is missing (not logged) or cannot be read (a warning).
     static std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
@@ -22,8 +34,10 @@ public:
     // Renames `file` to `file + suffix` (e.g. ".bad"), replacing an older copy set aside there.
     static bool MoveAside(const std::filesystem::path& file, std::string_view suffix);
 
-    // True when the folder exists afterwards (missing parents are created).
+    // True when the folder exists afterwards (missing parents are created); a failure is logged.
     static bool EnsureDirectory(const std::filesystem::path& folder);
+    // The same without a log line; `reason` says what failed.
+    static bool MakeDirectory(const std::filesystem::path& folder, std::string& reason);
 
     // Deletes the file or folder with everything in it; true when nothing is left (also when it
     // never existed).
@@ -34,6 +48,10 @@ public:
     // Whether a name in a folder is one of WriteFileAtomic's temporaries (possibly left behind by
     // a crash); folder scans use it to skip them.
     static bool IsTemporaryName(std::string_view fileName);
+
+    // Deletes the temporaries in `folder` left by writers that no longer run (a process killed
+    // mid-write leaves one). Returns how many were removed.
+    static int SweepTemporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace engine::platform

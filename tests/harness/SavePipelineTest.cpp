@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -100,16 +101,39 @@ TEST_F(SavePipeline, FreshGameSeedsTheRecordAndQuitWritesIt) {
     EXPECT_EQ(game->SaveOnDisk("ProbeModelSave"), R"({"coins":100,"items":[],"rate":1.0,"fresh":false})");
 }
 
+// Whatever is wrong with the player's document (bad text, a member of the wrong type, a pipe
+// that would block a read for good), the game boots, keeps the document aside and starts fresh.
 TEST_F(SavePipeline, UnreadableDocumentIsSetAsideBeforeAFreshRecordIsWritten) {
-    Write("{\"coins\": 5, oops");
-    Boot();
-    EXPECT_EQ(game->Model<ProbeModel>().SaveData->Coins, 100);
-    game->Game().Quit();
-    const auto bad = FileSystem::ReadWholeFile(data / "QV" / "Saves" / "ProbeModelSave.jsf.bad");
-    ASSERT_TRUE(bad);
-    EXPECT_EQ(TextEncoding::DecodeDocument(*bad), "{\"coins\": 5, oops");
-    EXPECT_TRUE(game->Logged("ProbeModelSave"));
-    EXPECT_EQ(game->SaveOnDisk("ProbeModelSave"), R"({"coins":100,"items":[],"rate":1.0,"fresh":false})");
+    const std::filesystem::path doc = data / "QV" / "Saves" / "ProbeModelSave.jsf";
+    const std::filesystem::path bad = std::filesystem::path(doc) += ".bad";
+    struct Case {
+        const char* what;
+        std::string text;  // empty: a pipe
+    };
+    const Case cases[] = {{"bad text", "{\"coins\": 5, oops"}, {"a wrong-typed member", R"({"coins":5,"fresh":"no"})"},
+                          {"an object for a number", R"({"coins":{"n":5},"fresh":false})"}, {"a pipe", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(bad);
+        std::filesystem::remove(doc);
+        if (c.text.empty())
+            ASSERT_EQ(::mkfifo(doc.c_str(), 0600), 0);
+        else
+            Write(c.text);
+        Boot();
+        EXPECT_EQ(game->Model<ProbeModel>().SaveData->Coins, 100);
+        game->Game().Quit();
+        if (c.text.empty()) {
+            EXPECT_EQ(std::filesystem::status(bad).type(), std::filesystem::file_type::fifo);
+        } else {
+            const auto kept = FileSystem::ReadWholeFile(bad);
+            ASSERT_TRUE(kept);
+            EXPECT_EQ(TextEncoding::DecodeDocument(*kept), c.text);
+        }
+        EXPECT_TRUE(game->Logged("ProbeModelSave cannot be read"));
+        EXPECT_EQ(game->SaveOnDisk("ProbeModelSave"), R"({"coins":100,"items":[],"rate":1.0,"fresh":false})");
+        game.reset();
+    }
 }
 
 }  // namespace

@@ -87,9 +87,21 @@ std::string_view JsonConvert::TypeName(const nlohmann::json& value) {
 }
 
 std::string JsonConvert::ValueText(const nlohmann::json& value) {
-    if (value.is_string()) return value.get_ref<const std::string&>();
-    // A document may hold broken UTF-8; replace it instead of throwing.
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // A log line shows what kind of value it was and how it starts, never the whole of it: a
+    // container is not walked at all (a deep one would overflow the stack), a long text is cut.
+    constexpr std::size_t kMaxText = 64;
+    if (value.is_array()) return value.empty() ? "[]" : "[... " + std::to_string(value.size()) + " elements]";
+    if (value.is_object()) return value.empty() ? "{}" : "{... " + std::to_string(value.size()) + " members}";
+    std::string text = value.is_string() ? value.get_ref<const std::string&>()
+                                         // a document may hold broken UTF-8; replace it instead of throwing
+                                         : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > kMaxText) {
+        std::size_t cut = kMaxText;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+        text.resize(cut);
+        text += "...";
+    }
+    return text;
 }
 
 std::optional<std::int64_t> JsonConvert::ParseInteger(std::string_view text) {

@@ -23,7 +23,8 @@ public:
 
     // The value's type as read: "null", "string", "integer", "double", "boolean", "array", "object".
     static std::string_view TypeName(const nlohmann::json& value);
-    // A string's own text (no quotes); other values as JSON.
+    // For log lines: a string's own text (no quotes, cut after 64 bytes), a number or boolean as
+    // JSON, an array or object only as its kind and size.
     static std::string ValueText(const nlohmann::json& value);
 
     // An optionally signed decimal integer with blanks allowed around it.

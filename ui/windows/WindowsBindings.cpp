@@ -2,6 +2,7 @@
 
 #include "core/consent/CheckConsentCommand.h"
 #include "core/consent/ConsentComponents.h"
+#include "core/consent/LegalPagesConfig.h"
 #include "core/contexts/GameBindings.h"
 #include "core/overlays/OverlayComponents.h"
 #include "ui/buttons/ButtonComponents.h"
@@ -9,7 +10,10 @@
 
 namespace campfire {
 
-void BindWindows(GameBindings& b) { b.LoaderStep<CheckConsentCommand>(eLoaderStartStep::CheckConsent); }
+void BindWindows(GameBindings& b) {
+    b.AssetConfig<LegalPagesConfig>();
+    b.LoaderStep<CheckConsentCommand>(eLoaderStartStep::CheckConsent);
+}
 
 void RegisterWindowsComponents(engine::ComponentRegistry& registry) {
     RegisterOverlayComponents(registry);

@@ -22,18 +22,15 @@ using campfire::SaveRecordCatalogue;
 // Start-up records whose subsystem is not built yet. A subsystem that declares one of them
 // takes its line off here; the test fails until it does, so this list stays true.
 const std::set<std::string_view> kSaveRecordsNotBuiltYet = {
-    "CraftUpgradesModelSave", "GachaItemsModelSave", "GameSettingsModelSave", "GachaLootBoxesModelSave",
     "MapDepositesModelSave", "MapEnemiesModellSave", "MapObjectivesModelSave",
-    "MapSlimesModelSave", "MapSoulsModelSave", "MissionsModelSave", "ObservatoryModelSave",
-    "LostTempleModelSave", "OfflineProgressModelSave", "PickaxeModelSave", "ResourcesCraftingModelSave",
-    "RewardedCarouselModelSave", "RewardedLuckyWheelModelSave", "SurvivorsModelSave", "TutorialModelSave", "ShopModelSave", "VIPBonusModelSave", "AnalyticsModelSave",
+    "MapSlimesModelSave", "MapSoulsModelSave", "ObservatoryModelSave",
+    "LostTempleModelSave", "RewardedLuckyWheelModelSave", "SurvivorsModelSave", "VIPBonusModelSave", "AnalyticsModelSave",
 };
 const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
     "CraftUpgradeJson", "GachaItemBenefitJson", "GachaItemsRarityJson", "GachaItemJson", "GachaLootBoxJson",
     "LostTempleUpgradesJson", "MapDataDepositeJson", "MapDataEnemyJson",
     "MapDataObjectiveJson", "MapDataSoulsJson", "MapDataSlimesCommonJson",
-    "MapDataSlimesGenerationJson", "MissionJson", "ObservatoryUpgradesJson", "OfflineProgressJson",
-    "PickaxeCommonJson", "PickaxeEnemiesJson", "PickaxeLootBaseJson", "PickaxeLootGenerationJson",
+    "MapDataSlimesGenerationJson", "MissionJson", "ObservatoryUpgradesJson", "PickaxeCommonJson", "PickaxeEnemiesJson", "PickaxeLootBaseJson", "PickaxeLootGenerationJson",
     "PickaxePickDropChancesJson", "PickaxePickUpgradesJson", "RefineryJson", "RefineryReceiptJson", "RewardedCarouselJson", "RewradedConfigJson", "RewardedLuckyWheelJson", "SurvivorJson", "WorkbenchJson",
     "WorkbenchReceiptsJson", "ShopOfferJson", "ShopDailyOfferPoolJson", "ShopLootBoxJson",
 };

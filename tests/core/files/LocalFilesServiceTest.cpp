@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,10 +103,40 @@ TEST_F(LocalFilesServiceTest, FailedWriteIsLoggedAndReportedButNeverThrown) {
     bool saved = true;
     EXPECT_NO_THROW(saved = files.SaveJsonFile("Saves", "Doc", "{\"x\":1}"));
     EXPECT_FALSE(saved);
-    EXPECT_GE(log.Count(Level::Error), 1);
     // The cache keeps the text, so play goes on with it.
     EXPECT_EQ(files.GetJsonFile("Saves", "Doc"), "{\"x\":1}");
     EXPECT_EQ(ReadBytes(scratch / "QV" / "Saves"), "not a folder");
+    // Later writes and reads fail the same way without a line each.
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(files.SaveJsonFile("Saves", "Doc" + std::to_string(i), "{}"));
+    files.GetJsonFile("Saves", "Other");
+    EXPECT_EQ(log.Count(Level::Error), 1);
+    EXPECT_EQ(log.Count(Level::Error, "cannot create folder"), 1);
+}
+
+TEST_F(LocalFilesServiceTest, EveryReadMakesAMissingFolderAgain) {
+    EXPECT_EQ(files.GetJsonFile("Saves", "A"), "");
+    fs::remove_all(Saves());  // something else removes it
+    EXPECT_EQ(files.GetJsonFile("Saves", "A"), "");
+    EXPECT_TRUE(fs::is_directory(Saves()));
+    fs::remove_all(Saves());
+    files.CheckFolderAndGetPath("Saves", "A");
+    EXPECT_TRUE(fs::is_directory(Saves()));
+}
+
+// A name that is there but is no regular file is unreadable, not missing, and a read returns at
+// once (a pipe would otherwise wait for a writer for good).
+TEST_F(LocalFilesServiceTest, ADocumentThatIsNoRegularFileIsUnreadableNotMissing) {
+    fs::create_directories(Saves());
+    ASSERT_EQ(::mkfifo(Doc("Pipe").c_str(), 0600), 0);
+    fs::create_directories(Doc("Folder"));
+    for (const char* name : {"Pipe", "Folder"}) {
+        const auto file = files.ReadJsonFile("Saves", name);
+        EXPECT_TRUE(file.unreadable) << name;
+        EXPECT_FALSE(file.reason.empty()) << name;
+        EXPECT_EQ(file.text, "") << name;
+        EXPECT_EQ(files.GetJsonFile("Saves", name), "") << name;
+    }
+    EXPECT_FALSE(files.ReadJsonFile("Saves", "Missing").unreadable);
 }
 
 TEST_F(LocalFilesServiceTest, DeletingForgetsCachedTexts) {
@@ -163,6 +194,12 @@ TEST_F(LocalFilesServiceTest, KilledWriterLeavesEveryDocumentWhole) {
                                                             << text.size() << " characters";
         }
     }
+
+    // What the killed writers left half-written goes at the next start; the documents stay.
+    files.SweepTemporaries("Saves");
+    for (const auto& entry : fs::directory_iterator(Saves()))
+        EXPECT_FALSE(FileSystem::IsTemporaryName(entry.path().filename().string())) << entry.path();
+    for (const auto& name : names) EXPECT_TRUE(fs::is_regular_file(Doc(name))) << name;
 }
 
 }  // namespace

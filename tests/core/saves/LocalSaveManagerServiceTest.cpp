@@ -1,6 +1,8 @@
 #include "core/saves/LocalSaveManagerService.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -202,6 +204,72 @@ TEST_F(LocalSaveManagerServiceTest, UnreadableDocumentIsSetAsideBeforeAFreshReco
     EXPECT_EQ(ReadBytes(Doc("CounterSave")), Utf16("{\"count\":1,\"fresh\":false}"));
     EXPECT_EQ(ReadBytes(fs::path(Doc("CounterSave")) += ".bad"), broken);
     EXPECT_EQ(log.Count(Level::Error, "CounterSave"), 1);
+}
+
+// A document whose member has the wrong type, or that is there but cannot be read at all, is
+// treated as unreadable text is: kept aside, then a fresh record.
+TEST_F(LocalSaveManagerServiceTest, DocumentsThatAreNotTheRecordAreKeptAsideToo) {
+    struct Case {
+        const char* what;
+        void (*prepare)(const fs::path& doc);
+    };
+    const Case cases[] = {
+        {"a wrong-typed member", [](const fs::path& doc) { WriteBytes(doc, Utf16("{\"count\":5,\"fresh\":\"no\"}")); }},
+        {"an object for a number", [](const fs::path& doc) { WriteBytes(doc, Utf16("{\"count\":{\"n\":5}}")); }},
+        {"a pipe", [](const fs::path& doc) {
+             fs::create_directories(doc.parent_path());
+             ASSERT_EQ(::mkfifo(doc.c_str(), 0600), 0);
+         }},
+        {"a folder", [](const fs::path& doc) { fs::create_directories(doc); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        LocalFilesService caseFiles{folder.Path()};
+        LocalSaveManagerService caseSaves{caseFiles};
+        const fs::path doc = folder / "QV" / "Saves" / "CounterSave.jsf";
+        c.prepare(doc);
+        const auto type = fs::symlink_status(doc).type();
+
+        LogCapture log;
+        auto counter = caseSaves.Get<CounterSave>();
+        EXPECT_TRUE(counter->FreshSave);
+        EXPECT_EQ(counter->count, 0);
+        EXPECT_EQ(log.Count(Level::Error, "CounterSave cannot be read"), 1);
+        EXPECT_EQ(fs::symlink_status(fs::path(doc) += ".bad").type(), type) << "the document itself is kept aside";
+        counter->count = 2;
+        caseSaves.Update<CounterSave>();
+        EXPECT_EQ(ReadBytes(doc), Utf16("{\"count\":2,\"fresh\":false}"));
+    }
+}
+
+// When the unreadable document cannot even be moved aside, this run must not write over it.
+TEST_F(LocalSaveManagerServiceTest, AnUnreadableDocumentThatCannotBeMovedAsideIsNeverWritten) {
+    fs::create_directories(Doc("CounterSave"));
+    WriteBytes(Doc("CounterSave") / "inside", "x");
+    WriteBytes(fs::path(Doc("CounterSave")) += ".bad/older", "y");  // a full folder where it would go
+    LogCapture log;
+    auto counter = saves.Get<CounterSave>();
+    EXPECT_TRUE(counter->FreshSave);
+    EXPECT_TRUE(saves.IsKeptFromWriting("CounterSave"));
+    EXPECT_EQ(log.Count(Level::Error, "not written in this run"), 1);
+    counter->count = 3;
+    saves.Update<CounterSave>();
+    saves.UpdateAllLoadedSaves();
+    EXPECT_TRUE(fs::is_directory(Doc("CounterSave")));
+    EXPECT_EQ(ReadBytes(Doc("CounterSave") / "inside"), "x");
+}
+
+TEST_F(LocalSaveManagerServiceTest, StartingSweepsTemporariesOfWritersThatNoLongerRun) {
+    const fs::path dead = fs::path(Doc("CounterSave")) += ".tmp.999999999.4";
+    const fs::path mine = fs::path(Doc("CounterSave")) += ".tmp." + std::to_string(::getpid()) + ".5";
+    WriteBytes(dead, "half");
+    WriteBytes(mine, "in flight");
+    WriteBytes(Doc("CounterSave"), Utf16("{\"count\":4}"));
+    LocalSaveManagerService starting{files};
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(mine));
+    EXPECT_EQ(starting.Get<CounterSave>()->count, 4);
 }
 
 TEST_F(LocalSaveManagerServiceTest, BlankDocumentGivesAFreshRecordWithoutComplaint) {

@@ -299,15 +299,30 @@ TEST(SaveJsonTest, ReadingAddsToContainersTheConstructorMade) {
     EXPECT_EQ(r.nested->y, 6.5);
 }
 
-TEST(SaveJsonTest, WrongTypesLeaveMembersAsTheyWere) {
-    RichSave r = MakeRich();
-    const std::string before = SaveJson::Write(r);
-    ASSERT_EQ(SaveJson::Read("{\"stor\":[1],\"pts\":{\"x\":1},\"maybe\":\"12\",\"nested\":5,\"kind\":\"Wood\","
-                             "\"small\":300,\"names\":\"Bob\",\"text\":5,\"big\":1.5,\"count\":-1,\"when\":0,"
-                             "\"named\":[],\"by_kind\":true,\"ids\":{},\"flags\":[1],\"fresh\":\"no\"}",
-                             r),
-              SaveJson::Result::Parsed);
-    EXPECT_EQ(SaveJson::Write(r), before);
+// A member whose value is not of its type means the document is not this record (or is
+// damaged): the whole document is rejected, as unreadable text is, and the error names it.
+TEST(SaveJsonTest, AMemberOfTheWrongTypeRejectsTheDocument) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"fresh":"no"})", "fresh"},          {R"({"stor":[1]})", "stor"},
+        {R"({"pts":{"x":1}})", "pts"},           {R"({"maybe":"12"})", "maybe"},
+        {R"({"nested":5})", "nested"},           {R"({"kind":"Wood"})", "kind"},
+        {R"({"small":300})", "small"},           {R"({"names":"Bob"})", "names"},
+        {R"({"text":5})", "text"},               {R"({"big":1.5})", "big"},
+        {R"({"count":-1})", "count"},            {R"({"when":0})", "when"},
+        {R"({"named":[]})", "named"},            {R"({"by_kind":true})", "by_kind"},
+        {R"({"ids":{}})", "ids"},                {R"({"flags":[1],"big":{"n":1}})", "big"},
+        {R"({"nested":{"x":{"deep":1}}})", "x"}, {R"({"pts":[{"y":"far"}]})", "y"},
+    };
+    for (const auto& [text, member] : cases) {
+        RichSave r;
+        std::string error;
+        EXPECT_EQ(SaveJson::Read(text, r, &error), SaveJson::Result::Rejected) << text;
+        EXPECT_NE(error.find(std::string("\"") + member + "\""), std::string::npos) << text << " -> " << error;
+    }
+    GameSettingsSave s;
+    std::string error;
+    ASSERT_EQ(SaveJson::Read(R"({"music_on":false,"music_vol":{"a":1}})", s, &error), SaveJson::Result::Rejected);
+    EXPECT_NE(error.find("object"), std::string::npos) << error;
 }
 
 TEST(SaveJsonTest, EntriesOfTheWrongTypeAreLeftOutOfContainers) {

@@ -64,14 +64,29 @@ TEST_F(Services, SubscribedTwiceRunsTwiceAndOneUnsubscribeRemovesBoth) {
     EXPECT_EQ(calls.size(), 3u);
 }
 
-TEST_F(Services, UpdateTicksAreScaledUnscaledTicksAreNot) {
-    float scaled = -1.f, unscaled = -1.f;
+// The unscaled list leaves out only the service's own TimeScale: the engine's time scale (held
+// at 0 while the game is paused) stops both lists.
+TEST_F(Services, OnlyTheUpdateListIsScaledByTheServiceAndBothFollowTheEngineTimeScale) {
+    float scaled = -1.f, unscaled = -1.f, late = -1.f;
     updates.Subscribe([&](float dt) { scaled = dt; });
     updates.Subscribe_Unscaled([&](float dt) { unscaled = dt; });
+    updates.Subscribe_Late([&](float dt) { late = dt; });
+    updates.TimeScale = 0.5f;
+    Frame();
+    EXPECT_NEAR(unscaled, 0.016667f, 1e-5);
+    EXPECT_NEAR(scaled, 0.016667f * 0.5f, 1e-5);
+    EXPECT_NEAR(late, 0.016667f * 0.5f, 1e-5);
+
     rt.Time().SetTimeScale(0.f);
     Frame();
     EXPECT_FLOAT_EQ(scaled, 0.f);
-    EXPECT_NEAR(unscaled, 0.016667f, 1e-5);
+    EXPECT_FLOAT_EQ(unscaled, 0.f);
+    EXPECT_FLOAT_EQ(late, 0.f);
+
+    rt.Time().SetTimeScale(2.f);
+    Frame();
+    EXPECT_NEAR(unscaled, 0.033334f, 1e-5);
+    EXPECT_NEAR(scaled, 0.016667f, 1e-5);
 }
 
 TEST_F(Services, FocusAndPauseRaiseTheirEvents) {

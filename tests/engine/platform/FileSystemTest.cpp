@@ -1,6 +1,7 @@
 #include "engine/platform/FileSystem.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -66,6 +67,17 @@ TEST(FileSystemTest, ReadOfMissingFileIsSilentButOtherFailuresWarn) {
 
     EXPECT_EQ(FileSystem::ReadWholeFile(dir.Path()), std::nullopt);  // a folder, not a file
     EXPECT_EQ(log.Count(Level::Warning, dir.Path().string()), 1);
+
+    // Missing, there but unreadable, and read are three different answers; a pipe is never
+    // opened for a blocking read.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    using Status = FileSystem::ReadResult::Status;
+    EXPECT_EQ(FileSystem::ReadFile(dir / "missing.jsf").status, Status::Missing);
+    EXPECT_EQ(FileSystem::ReadFile(dir / "pipe").status, Status::Unreadable);
+    EXPECT_EQ(FileSystem::ReadFile(dir.Path()).status, Status::Unreadable);
+    const auto plain = FileSystem::ReadFile(dir / "plain");
+    EXPECT_EQ(plain.status, Status::Read);
+    EXPECT_EQ(plain.bytes, "x");
 }
 
 struct FailingWrite {

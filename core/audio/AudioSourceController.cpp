@@ -1,0 +1,56 @@
+#include "core/audio/AudioSourceController.h"
+
+#include <algorithm>
+
+#include "core/audio/AudioService.h"
+#include "core/settings/GameSettingsModel.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneObject.h"
+
+namespace campfire {
+
+void AudioSourceController::Register(engine::ComponentRegistry& registry) {
+    registry.Register<AudioSourceController>("AudioSourceController",
+                                             [](AudioSourceController& c, const engine::ComponentFields& f) {
+                                                 f.ReadRef("audioSource", c.audioSource);
+                                             });
+}
+
+void AudioSourceController::Inject(engine::di::Injector& injector) {
+    _settings = &injector.Get<GameSettingsModel>();
+    _audioService = &injector.Get<AudioService>();
+    if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
+    if (!audioSource) engine::log::Warning("AUDIO :: " + Object().Path() + " has an AudioSourceController but no AudioSource");
+}
+
+void AudioSourceController::Start() {
+    if (!audioSource || !_settings || !_audioService) return;
+    _baseVolume = audioSource->Volume();
+    if (_settings->IsSoundsEnable()) audioSource->Play();
+    UpdateVolume(_settings->SoundsVolume());
+    _enableToken = _audioService->OnUpdateSoundsEnable.Add([this](bool state) { UpdateEnableSounds(state); });
+    _volumeToken = _audioService->OnUpdateSoundsVolume.Add([this](float volume) { UpdateVolume(volume); });
+}
+
+void AudioSourceController::UpdateEnableSounds(bool state) {
+    if (!audioSource) return;
+    if (state)
+        audioSource->Play();
+    else
+        audioSource->Stop();
+}
+
+void AudioSourceController::UpdateVolume(float volume) {
+    if (audioSource) audioSource->SetVolume(_baseVolume * std::clamp(volume, 0.f, 1.f));
+}
+
+void AudioSourceController::OnDestroy() {
+    if (!_audioService) return;
+    if (_enableToken) _audioService->OnUpdateSoundsEnable.Remove(_enableToken);
+    if (_volumeToken) _audioService->OnUpdateSoundsVolume.Remove(_volumeToken);
+    _enableToken = _volumeToken = 0;
+}
+
+}  // namespace campfire

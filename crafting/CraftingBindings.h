@@ -1,0 +1,9 @@
+#pragma once
+
+namespace campfire {
+
+class GameBindings;
+
+void BindCrafting(GameBindings& bindings);
+
+}  // namespace campfire

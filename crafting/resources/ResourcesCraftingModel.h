@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/saves/ASavableModel.h"
+#include "crafting/resources/ResourcesCraftingModelSave.h"
+#include "engine/core/Event.h"
+
+namespace campfire {
+
+class GameUpdateProviderService;
+
+// The refinery's and the workshop's slots and whether each facility is unlocked.
+class ResourcesCraftingModel : public ASavableModel<ResourcesCraftingModelSave> {
+public:
+    explicit ResourcesCraftingModel(engine::di::Injector& injector);
+    ~ResourcesCraftingModel() override;
+
+    bool IsUnlocked(eCraftingType type) const { return SaveData->Unlocked.contains(type); }
+    void UnlockFeature(eCraftingType type);
+
+    // Some slot has a recipe set but is not making it (its inputs are missing).
+    bool HasActiveRecipesWithoutResources(eCraftingType type) const;
+
+    // Subscribes the slots' tick to the frame updates; once.
+    void StartModelTick();
+    bool IsTicking() const { return _tick != 0; }
+
+    engine::Event<eCraftingType, std::int32_t> OnCraftProcesingStarted;
+    engine::Event<eCraftingType, std::int32_t> OnSlotHasNewReceipt;
+    engine::Event<eCraftingType, std::int32_t> OnSomethingCrafted;
+    engine::Event<eCraftingType> OnFeatureUnlocked;
+
+private:
+    void Tick(float delta);
+
+    GameUpdateProviderService& _updates;
+    std::uint64_t _tick = 0;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+}  // namespace campfire

@@ -1,0 +1,38 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <atomic>
+#include <system_error>
+
+#include "engine/log/Log.h"
+
+namespace engine::audio {
+
+namespace {
+std::atomic<std::uint64_t> g_nextSerial{1};
+}
+
+AudioDevice::AudioDevice() : _serial(g_nextSerial++) {}
+
+ClipPtr AudioDevice::LoadClip(const std::filesystem::path& folder, const std::string& name) {
+    if (name.empty()) return nullptr;
+    const std::string key = (folder / name).generic_string();
+    if (const auto it = _clips.find(key); it != _clips.end()) return it->second;
+
+    ClipPtr clip;
+    const std::filesystem::path relative(name);
+    bool inside = !relative.is_absolute();
+    for (const auto& part : relative)
+        if (part == "..") inside = false;
+    std::error_code ec;
+    if (!inside) {
+        log::Warning("AUDIO :: clip \"" + name + "\" is not a name inside the sounds folder; it stays silent");
+    } else if (!std::filesystem::is_regular_file(folder / relative, ec)) {
+        log::Warning("AUDIO :: clip \"" + key + "\" is missing; it stays silent");
+    } else {
+        clip = Decode(folder / relative, name);
+    }
+    _clips.emplace(key, clip);
+    return clip;
+}
+
+}  // namespace engine::audio

@@ -1,0 +1,80 @@
+#include "engine/audio/SilentAudioDevice.h"
+
+#include <memory>
+
+namespace engine::audio {
+
+AudioDevice::SourceId SilentAudioDevice::CreateSource() {
+    const SourceId id = _next++;
+    _sources.emplace(id, SourceState{});
+    return id;
+}
+
+void SilentAudioDevice::DestroySource(SourceId source) { _sources.erase(source); }
+
+SilentAudioDevice::SourceState* SilentAudioDevice::Find(SourceId source) {
+    const auto it = _sources.find(source);
+    return it == _sources.end() ? nullptr : &it->second;
+}
+
+const SilentAudioDevice::SourceState* SilentAudioDevice::State(SourceId source) const {
+    const auto it = _sources.find(source);
+    return it == _sources.end() ? nullptr : &it->second;
+}
+
+void SilentAudioDevice::Play(SourceId source, const ClipPtr& clip, bool loop) {
+    auto* s = Find(source);
+    if (!s || !clip) return;
+    s->clip = clip->Name();
+    s->loop = loop;
+    // A clip that does not loop is over at once, as a one-shot is.
+    s->playing = loop;
+    s->paused = false;
+    _events.push_back({Kind::Play, source, clip->Name(), s->volume, loop});
+}
+
+void SilentAudioDevice::PlayOneShot(SourceId source, const ClipPtr& clip, float volumeScale) {
+    auto* s = Find(source);
+    if (!s || !clip) return;
+    _events.push_back({Kind::PlayOneShot, source, clip->Name(), s->volume * volumeScale, false});
+}
+
+void SilentAudioDevice::Stop(SourceId source) {
+    auto* s = Find(source);
+    if (!s) return;
+    s->playing = false;
+    s->paused = false;
+    _events.push_back({Kind::Stop, source, s->clip});
+}
+
+void SilentAudioDevice::Pause(SourceId source) {
+    auto* s = Find(source);
+    if (!s) return;
+    if (s->playing) s->paused = true;
+    _events.push_back({Kind::Pause, source, s->clip});
+}
+
+void SilentAudioDevice::UnPause(SourceId source) {
+    auto* s = Find(source);
+    if (!s) return;
+    s->paused = false;
+    _events.push_back({Kind::UnPause, source, s->clip});
+}
+
+void SilentAudioDevice::SetVolume(SourceId source, float volume) {
+    auto* s = Find(source);
+    if (!s) return;
+    s->volume = volume;
+    _events.push_back({Kind::Volume, source, s->clip, volume});
+}
+
+bool SilentAudioDevice::IsPlaying(SourceId source) const {
+    const auto* s = State(source);
+    return s && s->playing && !s->paused;
+}
+
+ClipPtr SilentAudioDevice::Decode(const std::filesystem::path&, const std::string& name) {
+    return std::make_shared<AudioClip>(name);
+}
+
+}  // namespace engine::audio

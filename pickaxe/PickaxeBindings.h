@@ -1,0 +1,9 @@
+#pragma once
+
+namespace campfire {
+
+class GameBindings;
+
+void BindPickaxe(GameBindings& bindings);
+
+}  // namespace campfire

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/configs/AAssetConfig.h"
+#include "ui/json/JsonFieldReader.h"
+
+namespace campfire {
+
+// Asset configuration of the gear: which template draws the loot-box preview.
+class GachaItemsConfig : public AAssetConfig {
+public:
+    std::string LootboxRendererTemplate;  // under "Templates", empty: none
+
+    void ReadFields(JsonFieldReader& r) { r.Read("LootboxRendererTemplate", LootboxRendererTemplate); }
+};
+
+}  // namespace campfire

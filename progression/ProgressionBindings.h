@@ -1,0 +1,9 @@
+#pragma once
+
+namespace campfire {
+
+class GameBindings;
+
+void BindProgression(GameBindings& bindings);
+
+}  // namespace campfire

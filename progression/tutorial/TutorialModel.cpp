@@ -1,0 +1,110 @@
+#include "progression/tutorial/TutorialModel.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "progression/tutorial/ATutorialHelper.h"
+
+namespace campfire {
+
+TutorialModel::TutorialModel(engine::di::Injector& injector) : ASavableModel(injector) {
+    SavesLoad();
+}
+
+TutorialModel::~TutorialModel() = default;
+
+void TutorialModel::FinishCinematic() {
+    // Saves may be held while a tutorial runs; this one write goes through, and the hold stays
+    // as it was.
+    const bool wasBlocked = _localSaveManagerService.IsSaveBlocked();
+    _localSaveManagerService.UnblockSaves();
+    SaveData->IsCinematicFinished = true;
+    ImmediateSave();
+    if (wasBlocked) _localSaveManagerService.BlockSaves();
+    OnCinematicFinished.Raise();
+}
+
+void TutorialModel::Initialize() {
+    if (!IsCinematicFinished()) {
+        if (!_waitForCinematic)
+            _waitForCinematic = OnCinematicFinished.Add([this] {
+                OnCinematicFinished.Remove(_waitForCinematic);
+                _waitForCinematic = 0;
+                Initialize();
+            });
+        return;
+    }
+    _initialized = true;
+    // A tutorial that was running when the game closed starts again from its beginning.
+    if (IsAnyTutorialRunning()) {
+        if (auto* running = FindHelper(SaveData->ActiveTutorial)) StartTutorial(*running);
+        return;
+    }
+    if (auto* next = FindHelper(GetNextTutorialToStart())) StartTutorial(*next);
+}
+
+bool TutorialModel::IsTutorialCompleted(eTutorials tutorial) const {
+    const auto& done = SaveData->CompletedTutorials;
+    return std::find(done.begin(), done.end(), tutorial) != done.end();
+}
+
+eTutorials TutorialModel::GetNextTutorialToStart() const {
+    for (const auto& helper : _helpers)
+        if (!IsTutorialCompleted(helper->Tutorial()) && helper->CanStart()) return helper->Tutorial();
+    return eTutorials::Undefined;
+}
+
+void TutorialModel::RegisterHelper(std::shared_ptr<ATutorialHelper> helper) {
+    if (!helper) return;
+    if (FindHelper(helper->Tutorial())) {
+        engine::log::Warning("TUTORIAL :: a helper for " + std::string(EnumInfo<eTutorials>::NameOf(helper->Tutorial())) +
+                             " is already registered; the second is ignored");
+        return;
+    }
+    _helpers.push_back(std::move(helper));
+}
+
+void TutorialModel::StartTutorial(ATutorialHelper& helper) {
+    SaveData->ActiveTutorial = helper.Tutorial();
+    _localSaveManagerService.UpdateAllLoadedSaves();
+    if (helper.BlocksSaves()) {
+        _localSaveManagerService.BlockSaves();
+        _blockedByTutorial = true;
+    }
+    OnTutorialStarted.Raise(helper.Tutorial());
+    helper.Begin();
+}
+
+void TutorialModel::CompleteActiveTutorial() {
+    const eTutorials done = SaveData->ActiveTutorial;
+    if (done == eTutorials::Undefined) return;
+    if (!IsTutorialCompleted(done)) SaveData->CompletedTutorials.push_back(done);
+    SaveData->ActiveTutorial = eTutorials::Undefined;
+    if (_blockedByTutorial) {
+        _localSaveManagerService.UnblockSaves();
+        _blockedByTutorial = false;
+    }
+    _localSaveManagerService.UpdateAllLoadedSaves();
+    OnTutorialCompleted.Raise(done);
+    if (_initialized)
+        if (auto* next = FindHelper(GetNextTutorialToStart())) StartTutorial(*next);
+}
+
+void TutorialModel::CompleteAllTutorialsByCheats() {
+    for (const auto& entry : EnumInfo<eTutorials>::Entries()) {
+        const auto t = static_cast<eTutorials>(entry.value);
+        if (t != eTutorials::Undefined && !IsTutorialCompleted(t)) SaveData->CompletedTutorials.push_back(t);
+    }
+    SaveData->ActiveTutorial = eTutorials::Undefined;
+    SavesUpdate();
+    OnCompleteTutorialsByCheats.Raise();
+}
+
+ATutorialHelper* TutorialModel::FindHelper(eTutorials tutorial) const {
+    if (tutorial == eTutorials::Undefined) return nullptr;
+    for (const auto& helper : _helpers)
+        if (helper->Tutorial() == tutorial) return helper.get();
+    return nullptr;
+}
+
+}  // namespace campfire

@@ -1,0 +1,41 @@
+#include "shop/ShopBindings.h"
+
+#include "config/OfflineProgressJson.h"
+#include "core/contexts/GameBindings.h"
+#include "core/signals/LifecycleSignals.h"
+#include "shop/carousel/RewardedCarouselModel.h"
+#include "shop/offers/ShopModel.h"
+#include "shop/offline/ApplicationFocusOfflineCommand.h"
+#include "shop/offline/CalculateOfflineProgressCommand.h"
+#include "shop/offline/CheckTutorialCommand.h"
+#include "shop/offline/OfflineProgressModel.h"
+#include "shop/offline/ShowOfflineProgressCommand.h"
+#include "shop/rewarded/PrepareRVsCommand.h"
+#include "shop/rewarded/RewardedModel.h"
+#include "shop/start/InitializeFeatureModelsCommand.h"
+
+namespace campfire {
+
+void BindShop(GameBindings& b) {
+    using S = eGameStartStep;
+
+    b.SaveRecord<RewardedCarouselModelSave>();
+    b.SaveRecord<OfflineProgressModelSave>();
+    b.SaveRecord<ShopModelSave>();
+    b.ConfigRecord<OfflineProgressJson>();
+
+    b.Model<RewardedModel>();
+    b.Model<RewardedCarouselModel>();
+    b.Model<OfflineProgressModel>();
+    b.Model<ShopModel>();
+
+    b.StartStep<PrepareRVsCommand>(S::PrepareRVs);
+    b.StartStep<InitializeFeatureModelsCommand>(S::InitializeFeatureModels);
+    b.StartStep<CalculateOfflineProgressCommand>(S::CalculateOfflineProgress);
+    b.StartStep<ShowOfflineProgressCommand>(S::ShowOfflineProgress);
+    b.StartStep<CheckTutorialCommand>(S::CheckTutorial);
+
+    b.LateBinding<ApplicationFocusSignal, ApplicationFocusOfflineCommand>();
+}
+
+}  // namespace campfire

@@ -1,0 +1,48 @@
+#include "shop/carousel/RewardedCarouselModel.h"
+
+#include <algorithm>
+
+#include "core/services/GameUpdateProviderService.h"
+#include "progression/tutorial/TutorialModel.h"
+
+namespace campfire {
+
+RewardedCarouselModel::RewardedCarouselModel(engine::di::Injector& injector)
+    : ASavableModel(injector),
+      _tutorial(injector.Get<TutorialModel>()),
+      _updates(injector.Get<GameUpdateProviderService>()) {
+    SavesLoad();
+}
+
+// Other models and services may be gone first; callbacks check that this one still lives.
+RewardedCarouselModel::~RewardedCarouselModel() = default;
+
+void RewardedCarouselModel::Initialize() {
+    if (_initialized) return;
+    _initialized = true;
+    if (_tutorial.IsTutorialCompleted(eTutorials::T8_Gacha)) {
+        Unlock();
+        return;
+    }
+    _waitForTutorial = _tutorial.OnTutorialCompleted.Add([this, alive = std::weak_ptr<int>(_alive)](eTutorials done) {
+        if (alive.expired() || done != eTutorials::T8_Gacha) return;
+        _tutorial.OnTutorialCompleted.Remove(_waitForTutorial);
+        _waitForTutorial = 0;
+        Unlock();
+    });
+}
+
+void RewardedCarouselModel::Unlock() {
+    _unlocked = true;
+    _tick = _updates.Subscribe([this, alive = std::weak_ptr<int>(_alive)](float delta) {
+        if (!alive.expired()) Tick(delta);
+    });
+    OnFeatureUnlocked.Raise();
+}
+
+void RewardedCarouselModel::Tick(float delta) {
+    // Written with the next save; the carousel's offers set the next cooldown.
+    if (SaveData->Cooldown > 0.0) SaveData->Cooldown = std::max(0.0, SaveData->Cooldown - delta);
+}
+
+}  // namespace campfire

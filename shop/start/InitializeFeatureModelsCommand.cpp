@@ -1,0 +1,38 @@
+#include "shop/start/InitializeFeatureModelsCommand.h"
+
+#include "crafting/resources/ResourcesCraftingModel.h"
+#include "crafting/upgrades/CraftUpgradesModel.h"
+#include "pickaxe/gacha/GachaItemsModel.h"
+#include "pickaxe/gacha/GachaLootBoxesModel.h"
+#include "progression/missions/MissionsModel.h"
+#include "shop/carousel/RewardedCarouselModel.h"
+#include "shop/offers/ShopModel.h"
+#include "shop/offline/OfflineProgressModel.h"
+#include "world/resources/ResourcesModel.h"
+
+namespace campfire {
+
+namespace {
+// Being injected is what creates a model; these must exist before the map loads.
+template <class... Models>
+void Create(engine::di::Injector& injector) {
+    (static_cast<void>(injector.Get<Models>()), ...);
+}
+}  // namespace
+
+InitializeFeatureModelsCommand::InitializeFeatureModelsCommand(engine::di::Injector& injector)
+    : _carousel(injector.Get<RewardedCarouselModel>()),
+      _offline(injector.Get<OfflineProgressModel>()),
+      _craftUpgrades(injector.Get<CraftUpgradesModel>()),
+      _missions(injector.Get<MissionsModel>()) {
+    Create<GachaItemsModel, ResourcesModel, GachaLootBoxesModel, ResourcesCraftingModel, ShopModel>(injector);
+}
+
+void InitializeFeatureModelsCommand::Execute() {
+    _carousel.Initialize();
+    _offline.Initialize();
+    _craftUpgrades.RecalculateUpgradesEffectsOnStart();
+    _missions.Initialize();
+}
+
+}  // namespace campfire
