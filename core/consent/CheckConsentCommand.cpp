@@ -17,9 +17,9 @@ CheckConsentCommand::CheckConsentCommand(engine::di::Injector& injector)
     if (!_window) _window = _runtime.Scenes().FindObjectOfType<ConsentWindow>(true);
 }
 
-CheckConsentCommand::~CheckConsentCommand() {
-    if (_window && _token) _window->OnConsentConfirm.Remove(_token);
-}
+// The window may already be gone (the loader scene was replaced, the game shut down): the
+// subscription only checks that this command still lives.
+CheckConsentCommand::~CheckConsentCommand() { *_alive = false; }
 
 void CheckConsentCommand::Execute() {
     Retain();
@@ -48,7 +48,10 @@ void CheckConsentCommand::Execute() {
     }
     engine::log::Info("CONSENT :: waiting for the player to confirm the consent screen");
     _window->ShowWindow();
-    _token = _window->OnConsentConfirm.Add([this] { OnConsentConfirm(); });
+    auto alive = _alive;
+    _token = _window->OnConsentConfirm.Add([this, alive] {
+        if (*alive) OnConsentConfirm();
+    });
 }
 
 void CheckConsentCommand::OnConsentConfirm() {

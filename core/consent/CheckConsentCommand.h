@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -35,6 +36,7 @@ private:
     engine::platform::Preferences* _preferences;
     bool _autoAccept;
     engine::Event<>::Token _token = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace campfire

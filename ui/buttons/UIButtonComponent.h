@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PointerEvents.h"
 #include "ui/buttons/AButtonClickStrategy.h"
 #include "ui/buttons/CustomButtonState.h"
 #include "ui/buttons/IUIButton.h"
@@ -14,7 +15,11 @@ namespace campfire {
 
 // The game's button: takes the pointer down, up and click of its rectangle and hands them to
 // its click strategy, which fires OnPreClick (feedback) and OnClicked (the action).
-class UIButtonComponent : public engine::Component, public IUIButton {
+class UIButtonComponent : public engine::Component,
+                          public IUIButton,
+                          public engine::IPointerDownHandler,
+                          public engine::IPointerUpHandler,
+                          public engine::IPointerClickHandler {
 public:
     engine::Event<> OnPreClick;
     engine::Event<> OnClicked;
@@ -43,6 +48,9 @@ public:
     void OnPointerDown();
     void OnPointerUp();
     void OnPointerClick();
+    void OnPointerDown(engine::PointerEventData&) override { OnPointerDown(); }
+    void OnPointerUp(engine::PointerEventData&) override { OnPointerUp(); }
+    void OnPointerClick(engine::PointerEventData&) override { OnPointerClick(); }
 
     CustomButtonState State() const { return _state; }
     AButtonClickStrategy* Strategy() const { return _clickStrategy.get(); }

@@ -9,6 +9,7 @@
 #include "ui/windows/PopupAnimationStrategy.h"
 #include "ui/windows/PopupsCanvas.h"
 #include "ui/windows/UnderHudPopupsCanvas.h"
+#include "ui/windows/WindowShadingClick.h"
 #include "ui/windows/WindowsCanvas.h"
 #include "ui/windows/WindowsManagerRootContext.h"
 
@@ -34,6 +35,7 @@ void RegisterWindowComponents(engine::ComponentRegistry& r) {
         f.ReadRef("shading", c.shading);
         f.Read("shadingAlpha", c.shadingAlpha);
     });
+    r.Register<WindowShadingClick>("WindowShadingClick");
     r.Register<PopupAnimationStrategy>("PopupAnimationStrategy", [](PopupAnimationStrategy& s, const engine::ComponentFields& f) {
         f.ReadObject("baseTransform", s.baseTransform);
         f.ReadRef("canvasGroup", s.canvasGroup);

@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "core/audio/AudioService.h"
 #include "core/overlays/UiOverlayUiBlockerController.h"
 #include "ui/windows/AWindowArgsType.h"
 #include "ui/windows/BaseWindowsCanvas.h"
@@ -128,7 +129,8 @@ void WindowsService::Unblock() {
 }
 
 void WindowsService::PlaySound(bool open) {
-    if (_playSound) _playSound(open);
+    if (_playSound) return _playSound(open);
+    if (auto* audio = _injector.TryGet<AudioService>()) audio->PlaySound(open ? eSoundType::OpenWindow : eSoundType::CloseWindow);
 }
 
 void WindowsService::Park(AWindowBase& window) {

@@ -90,7 +90,7 @@ public:
     // A window that is being destroyed (its scene went) is forgotten.
     void Forget(AWindowBase& window);
 
-    // The sound player (the audio module's); none plays nothing.
+    // Replaces the audio service as the player of the open and close sounds (tests).
     void SetSoundPlayer(std::function<void(bool open)> play) { _playSound = std::move(play); }
 
 private:
