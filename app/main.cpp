@@ -32,6 +32,7 @@
 
 #ifdef CAMPFIRE_HAS_WINDOW
 #include "engine/backend/sdl/GlesRenderer.h"
+#include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlEventPump.h"
 #include "engine/backend/sdl/SdlUrlOpener.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -222,6 +223,8 @@ int RunWindow(campfire::Game& game, Options& o) {
     rt.SetRenderer(&renderer);
     engine::sdl::SdlUrlOpener pages;  // the terms and privacy pages open in the desktop's browser
     rt.Injection().BindValue<engine::platform::UrlOpener>(pages);
+    // Sound through the sound card; without one the game keeps its silent device.
+    if (auto audio = std::make_unique<engine::sdl::SdlAudio>(); audio->Open()) rt.SetAudioDevice(std::move(audio));
     engine::render::DrawList list;
     auto screen = [&] {
         engine::UiScreen s;
@@ -285,6 +288,7 @@ int RunWindow(campfire::Game& game, Options& o) {
     game.Quit();
     rt.SetRenderHook({});
     rt.SetRenderer(nullptr);
+    rt.SetAudioDevice(nullptr);
     return 0;
 }
 #endif

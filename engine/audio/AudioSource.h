@@ -42,6 +42,8 @@ public:
     void Pause();
     void UnPause();
     bool IsPlaying() const;
+    // This source on the runtime's device (kNoSource before its first sound).
+    audio::AudioDevice::SourceId DeviceSource() const { return _source; }
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -208,6 +209,14 @@ Tween TweenExtensions::DoSetProgress(UIProgressBar& progressBar, float targetVal
                       .SetLifeObject(&bar->Object());
     if (easing != EaseCurve::Unset) tween.SetEase(easing);
     return tween;
+}
+
+Tween TweenExtensions::DoWeightPower(engine::anim::Animator& animator, float targetValue, float time, int layer) {
+    engine::anim::Animator* a = &animator;
+    return TweensOf(a->Object())
+        .To<float>([a, layer] { return a->GetLayerWeight(layer); },
+                   [a, layer](const float& v) { a->SetLayerWeight(layer, v); }, targetValue, time)
+        .SetLifeObject(&a->Object());
 }
 
 Tween TweenExtensions::DoAnchoredMove(engine::RectTransform& target, const glm::vec2& endValue, float duration,

@@ -9,6 +9,9 @@
 #include "engine/math/Color.h"
 
 namespace engine {
+namespace anim {
+class Animator;
+}
 class CanvasGroup;
 class Label;
 class RectTransform;
@@ -48,6 +51,9 @@ public:
     // `easing` Unset keeps the default ease.
     static engine::anim::Tween DoSetProgress(UIProgressBar& progressBar, float targetValue, float time,
                                              engine::anim::EaseCurve easing);
+    // The weight of animator layer `layer`, from its current value; no target.
+    static engine::anim::Tween DoWeightPower(engine::anim::Animator& animator, float targetValue, float time,
+                                             int layer);
     static engine::anim::Tween DoAnchoredMove(engine::RectTransform& target, const glm::vec2& endValue,
                                               float duration, bool snapping);
     // Quadratic Bezier from the current world position through the pull of `midValue` to

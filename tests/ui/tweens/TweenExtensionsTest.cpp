@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -166,6 +167,16 @@ TEST_F(FancyFixture, PropertyTweensStartWhereTheyShouldAndLeaveTheEaseToTheCalle
     EXPECT_EQ(alpha.Target(), nullptr);
     Run(0.25f);
     EXPECT_NEAR(group.alpha, 0.25f, 1e-3f);
+
+    auto& animator = object.AddComponent<engine::anim::Animator>();
+    auto controller = std::make_shared<engine::anim::AnimatorController>();
+    controller->layers.resize(2);
+    controller->layers[1].weight = 0.2f;
+    animator.SetController(controller);
+    TweenExtensions::DoWeightPower(animator, 1.f, 0.4f, 1).SetEase(EaseCurve::Linear);
+    Run(0.2f);
+    EXPECT_NEAR(animator.GetLayerWeight(1), 0.6f, 1e-3f);
+    EXPECT_EQ(animator.GetLayerWeight(0), 1.f);
 }
 
 TEST_F(FancyFixture, BezierMoveFollowsAStraightLineWhenTheMidPointIsOnItAndEndsExactly) {

@@ -1,0 +1,266 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/time/FrameClock.h"
+
+namespace engine::anim {
+
+namespace {
+const std::string kNoState;
+constexpr int kMaxEventLoopsPerStep = 16;  // a tiny looping state must not flood one frame
+}  // namespace
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    _controller = std::move(controller);
+    _layers.clear();
+    _values.clear();
+    if (!_controller) return;
+    for (const auto& l : _controller->layers) {
+        LayerRun run;
+        run.weight = l.weight;
+        _layers.push_back(std::move(run));
+    }
+    for (const auto& p : _controller->parameters)
+        _values[p.name] = p.type == AnimatorController::ParameterType::Trigger ? 0.f : p.defaultValue;
+}
+
+int Animator::FindState(int layer, std::string_view name) const {
+    if (!_controller || !ValidLayer(layer)) return -1;
+    const auto& states = _controller->layers[static_cast<std::size_t>(layer)].states;
+    for (std::size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+bool Animator::AddBehaviour(int layer, std::string_view state, std::shared_ptr<StateMachineBehaviour> behaviour) {
+    const int index = FindState(layer, state);
+    if (index < 0 || !behaviour) {
+        log::Warning("ANIMATOR :: No state '" + std::string(state) + "' on layer " + std::to_string(layer) +
+                     " for a behaviour");
+        return false;
+    }
+    _layers[static_cast<std::size_t>(layer)].behaviours[index].push_back(std::move(behaviour));
+    return true;
+}
+
+float* Animator::Parameter(std::string_view name, const char* what) {
+    auto it = _values.find(name);
+    if (it == _values.end()) {
+        log::Warning(std::string("ANIMATOR :: No parameter '") + std::string(name) + "' to " + what);
+        return nullptr;
+    }
+    return &it->second;
+}
+
+const float* Animator::Parameter(std::string_view name) const {
+    auto it = _values.find(name);
+    return it == _values.end() ? nullptr : &it->second;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (float* v = Parameter(name, "set")) *v = 1.f;
+}
+void Animator::ResetTrigger(std::string_view name) {
+    if (float* v = Parameter(name, "reset")) *v = 0.f;
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    if (float* v = Parameter(name, "set")) *v = value ? 1.f : 0.f;
+}
+bool Animator::GetBool(std::string_view name) const {
+    const float* v = Parameter(name);
+    return v && *v != 0.f;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+    if (float* v = Parameter(name, "set")) *v = std::isfinite(value) ? value : 0.f;
+}
+float Animator::GetFloat(std::string_view name) const {
+    const float* v = Parameter(name);
+    return v ? *v : 0.f;
+}
+void Animator::SetInteger(std::string_view name, int value) {
+    if (float* v = Parameter(name, "set")) *v = static_cast<float>(value);
+}
+int Animator::GetInteger(std::string_view name) const {
+    const float* v = Parameter(name);
+    return v ? static_cast<int>(*v) : 0;
+}
+bool Animator::HasParameter(std::string_view name) const { return Parameter(name) != nullptr; }
+
+AnimatorStateInfo Animator::InfoOf(int layer) const {
+    AnimatorStateInfo info;
+    if (!_controller || !ValidLayer(layer)) return info;
+    const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    if (run.current < 0) return info;
+    const auto& s = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.current)];
+    info.shortNameHash = AnimatorController::StringToHash(s.name);
+    info.normalizedTime = static_cast<float>(run.normalizedTime);
+    info.length = s.length;
+    info.speed = s.speed;
+    info.loop = s.loop;
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const { return InfoOf(layer); }
+
+bool Animator::IsInState(std::string_view state, int layer) const { return CurrentStateName(layer) == state; }
+
+const std::string& Animator::CurrentStateName(int layer) const {
+    if (!_controller || !ValidLayer(layer)) return kNoState;
+    const int current = _layers[static_cast<std::size_t>(layer)].current;
+    if (current < 0) return kNoState;
+    return _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(current)].name;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    return ValidLayer(layer) ? _layers[static_cast<std::size_t>(layer)].weight : 0.f;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (!ValidLayer(layer)) return;
+    _layers[static_cast<std::size_t>(layer)].weight = std::isfinite(weight) ? weight : 0.f;
+}
+
+void Animator::Exit(int layer) {
+    LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    const int state = run.current;
+    if (state < 0) return;
+    const AnimatorStateInfo info = InfoOf(layer);
+    auto found = run.behaviours.find(state);
+    if (found == run.behaviours.end()) return;
+    const auto behaviours = found->second;  // a behaviour may add behaviours
+    for (const auto& b : behaviours) b->OnStateExit(*this, info, layer);
+}
+
+void Animator::Enter(int layer, int state, double normalizedTime) {
+    LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    run.current = state;
+    run.normalizedTime = normalizedTime;
+    const AnimatorStateInfo info = InfoOf(layer);
+    auto found = run.behaviours.find(state);
+    if (found != run.behaviours.end()) {
+        const auto behaviours = found->second;
+        for (const auto& b : behaviours) b->OnStateEnter(*this, info, layer);
+    }
+    // Events placed at the very start fire on entry.
+    const auto& s = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+    if (onStateEvent && normalizedTime <= 0.0)
+        for (const auto& e : s.events)
+            if (e.normalizedTime <= 0.f) onStateEvent(e.name, layer);
+}
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    const int index = FindState(layer, state);
+    if (index < 0) {
+        log::Warning("ANIMATOR :: No state '" + std::string(state) + "' to play on layer " + std::to_string(layer));
+        return;
+    }
+    Exit(layer);
+    Enter(layer, index, std::isfinite(normalizedTime) ? normalizedTime : 0.0);
+}
+
+void Animator::FireEvents(int layer, double from, double to) {
+    if (!onStateEvent || to <= from) return;
+    const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    const int state = run.current;
+    const auto& s = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+    for (const auto& e : s.events) {
+        if (e.normalizedTime <= 0.f && !s.loop) continue;  // fired on entry
+        const double at = e.normalizedTime;
+        if (!s.loop) {
+            if (from < at && at <= to) onStateEvent(e.name, layer);
+            continue;
+        }
+        // Each loop k passes k + at.
+        double first = std::floor(from - at) + 1.0;
+        if (first + at <= from) first += 1.0;
+        int fired = 0;
+        for (double k = first; k + at <= to && fired < kMaxEventLoopsPerStep; k += 1.0, ++fired) {
+            if (k < 0.0) continue;
+            onStateEvent(e.name, layer);
+            if (_layers[static_cast<std::size_t>(layer)].current != state) return;  // a listener changed state
+        }
+    }
+}
+
+bool Animator::Holds(const AnimatorController::Transition& t, int layer) const {
+    using M = AnimatorController::ConditionMode;
+    const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    const std::string& current = CurrentStateName(layer);
+    if (t.from.empty() ? t.to == current : t.from != current) return false;
+    if (t.hasExitTime && run.normalizedTime < t.exitTime) return false;
+    for (const auto& c : t.conditions) {
+        const float* v = Parameter(c.parameter);
+        if (!v) return false;
+        switch (c.mode) {
+            case M::If: if (*v == 0.f) return false; break;
+            case M::IfNot: if (*v != 0.f) return false; break;
+            case M::Greater: if (!(*v > c.threshold)) return false; break;
+            case M::Less: if (!(*v < c.threshold)) return false; break;
+            case M::Equals: if (*v != c.threshold) return false; break;
+            case M::NotEqual: if (*v == c.threshold) return false; break;
+        }
+    }
+    return true;
+}
+
+void Animator::UseTriggers(const AnimatorController::Transition& t) {
+    if (!_controller) return;
+    for (const auto& c : t.conditions)
+        for (const auto& p : _controller->parameters)
+            if (p.name == c.parameter && p.type == AnimatorController::ParameterType::Trigger) _values[p.name] = 0.f;
+}
+
+void Animator::Step(float seconds) {
+    if (!_controller) return;
+    const double dt = std::isfinite(seconds) && seconds > 0.f ? seconds : 0.0;
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        const auto& def = _controller->layers[static_cast<std::size_t>(layer)];
+        if (def.states.empty()) continue;
+        if (_layers[static_cast<std::size_t>(layer)].current < 0) {
+            int first = def.defaultState.empty() ? 0 : FindState(layer, def.defaultState);
+            Enter(layer, first < 0 ? 0 : first, 0.0);
+            continue;
+        }
+        LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+        const auto& s = def.states[static_cast<std::size_t>(run.current)];
+        const double rate = static_cast<double>(speed) * s.speed;
+        const double before = run.normalizedTime;
+        // A state without length plays out in one step.
+        run.normalizedTime += s.length > 0.f ? dt * rate / s.length : (dt > 0.0 ? 1.0 : 0.0);
+        const int state = run.current;
+        FireEvents(layer, before, _layers[static_cast<std::size_t>(layer)].normalizedTime);
+        if (_layers[static_cast<std::size_t>(layer)].current != state) continue;
+
+        const AnimatorController::Transition* fire = nullptr;
+        for (const auto& t : def.transitions)
+            if (Holds(t, layer)) {
+                fire = &t;
+                break;
+            }
+        if (fire) {
+            const int to = FindState(layer, fire->to);
+            if (to >= 0) {
+                UseTriggers(*fire);
+                Exit(layer);
+                Enter(layer, to, 0.0);
+                continue;
+            }
+        }
+        auto found = _layers[static_cast<std::size_t>(layer)].behaviours.find(state);
+        if (found != _layers[static_cast<std::size_t>(layer)].behaviours.end()) {
+            const AnimatorStateInfo info = InfoOf(layer);
+            const auto behaviours = found->second;
+            for (const auto& b : behaviours) b->OnStateUpdate(*this, info, layer);
+        }
+    }
+}
+
+void Animator::Update() {
+    const FrameClock& clock = GetRuntime().Time();
+    Step(unscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime());
+}
+
+}  // namespace engine::anim

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorStateInfo.h"
+#include "engine/anim/StateMachineBehaviour.h"
+#include "engine/scene/Component.h"
+
+namespace engine::anim {
+
+// Plays an AnimatorController: per layer one current state whose normalised time runs with
+// the frame (game time, or real time when `unscaledTime`), timed state events, parameters
+// (triggers are used up by the transition they fire) and the first transition that holds.
+// On the first step each layer enters its default state. Behaviours attached to a state hear
+// its entry, each later frame in it, and its exit. Unknown states and parameters are logged
+// and ignored.
+class Animator : public Component {
+public:
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* Controller() const { return _controller.get(); }
+
+    // Attaches `behaviour` to a state of a layer; false (and a log line) when there is none.
+    bool AddBehaviour(int layer, std::string_view state, std::shared_ptr<StateMachineBehaviour> behaviour);
+
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;
+    bool HasParameter(std::string_view name) const;
+
+    // Leaves the current state of `layer` and enters `state` at `normalizedTime`.
+    void Play(std::string_view state, int layer = 0, float normalizedTime = 0.f);
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+    bool IsInState(std::string_view state, int layer = 0) const;
+    const std::string& CurrentStateName(int layer = 0) const;
+
+    int LayerCount() const { return static_cast<int>(_layers.size()); }
+    float GetLayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
+
+    // Moves every layer on by `seconds` (the component's Update does this each frame).
+    void Step(float seconds);
+
+    float speed = 1.f;
+    bool unscaledTime = false;
+    // Raised for each timed state event: its name and the layer.
+    std::function<void(std::string_view name, int layer)> onStateEvent;
+
+protected:
+    void Update() override;
+
+private:
+    struct LayerRun {
+        float weight = 1.f;
+        int current = -1;
+        double normalizedTime = 0.0;
+        std::map<int, std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;  // by state index
+    };
+
+    int FindState(int layer, std::string_view name) const;
+    AnimatorStateInfo InfoOf(int layer) const;
+    void Enter(int layer, int state, double normalizedTime);
+    void Exit(int layer);
+    void FireEvents(int layer, double from, double to);
+    bool Holds(const AnimatorController::Transition& t, int layer) const;
+    void UseTriggers(const AnimatorController::Transition& t);
+    float* Parameter(std::string_view name, const char* what);
+    const float* Parameter(std::string_view name) const;
+    bool ValidLayer(int layer) const { return layer >= 0 && layer < static_cast<int>(_layers.size()); }
+
+    std::shared_ptr<const AnimatorController> _controller;
+    std::vector<LayerRun> _layers;
+    std::map<std::string, float, std::less<>> _values;
+};
+
+}  // namespace engine::anim

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "units/animation/AnimationsTrigger.h"
+#include "units/animation/TriggerBehaviour.h"
+
+namespace {
+
+using campfire::AnimationsTrigger;
+using campfire::eAnimationTrigger;
+using campfire::eTriggerTimingType;
+using campfire::TriggerBehaviour;
+using engine::anim::Animator;
+using C = engine::anim::AnimatorController;
+
+// Attack (looping, 1 s) and Walk (2 s, not looping), switched by the "walk" bool.
+std::shared_ptr<C> Controller() {
+    auto c = std::make_shared<C>();
+    c->parameters = {{"walk", C::ParameterType::Bool}};
+    C::Layer l;
+    l.states = {{"Attack", 1.f, 1.f, true, {}}, {"Walk", 2.f, 1.f, false, {}}};
+    l.transitions = {{"Attack", "Walk", {{"walk", C::ConditionMode::If}}, false, 0.f},
+                     {"Walk", "Attack", {{"walk", C::ConditionMode::IfNot}}, false, 0.f}};
+    c->layers = {l};
+    return c;
+}
+
+struct TriggerFixture : ::testing::Test {
+    engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+    engine::SceneObject& unit = rt.Scenes().CreateObject("slime");
+    AnimationsTrigger& relay = unit.AddComponent<AnimationsTrigger>();
+    Animator& animator = unit.AddComponent<Animator>();
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        animator.SetController(Controller());
+        relay.OnEnterState.Add([this](eAnimationTrigger t) { log.push_back("enter " + std::to_string(static_cast<int>(t))); });
+        relay.OnTrigger.Add([this](eAnimationTrigger t) { log.push_back("trigger " + std::to_string(static_cast<int>(t))); });
+        relay.OnExitState.Add([this](eAnimationTrigger t) { log.push_back("exit " + std::to_string(static_cast<int>(t))); });
+    }
+    std::shared_ptr<TriggerBehaviour> Behaviour(eTriggerTimingType timing, eAnimationTrigger timed, float time) {
+        auto b = std::make_shared<TriggerBehaviour>();
+        b->_triggerTimingType = timing;
+        b->_triggerType = timed;
+        b->_triggerTime = time;
+        b->_enterTrigger = eAnimationTrigger::LoadStart;
+        b->_exitTrigger = eAnimationTrigger::LoadEnd;
+        return b;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt.Tick(100000);
+    }
+    long Count(const std::string& line) const { return std::count(log.begin(), log.end(), line); }
+};
+
+TEST_F(TriggerFixture, ALoopingStateFiresItsHitOncePerLoopAtMidLoop) {
+    animator.AddBehaviour(0, "Attack", Behaviour(eTriggerTimingType::Normalized, eAnimationTrigger::Hit, 0.5f));
+    Frames(1);
+    EXPECT_EQ(log, std::vector<std::string>{"enter 8"});
+    Frames(4);
+    EXPECT_EQ(Count("trigger 1"), 0);
+    Frames(1);
+    EXPECT_EQ(Count("trigger 1"), 1);
+    Frames(10);
+    EXPECT_EQ(Count("trigger 1"), 2);
+    Frames(15);  // three loops in all
+    EXPECT_EQ(Count("trigger 1"), 3);
+}
+
+TEST_F(TriggerFixture, AStateLeftBeforeItsTimeStillFiresOnceAfterItsExitEvent) {
+    animator.AddBehaviour(0, "Walk", Behaviour(eTriggerTimingType::Normalized, eAnimationTrigger::Die, 0.6f));
+    Frames(1);
+    animator.SetBool("walk", true);
+    Frames(1);
+    ASSERT_TRUE(animator.IsInState("Walk"));
+    Frames(6);  // 0.6 s of 2 s: 30 %
+    animator.SetBool("walk", false);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter 8", "exit 9", "trigger 2"}));
+
+    // A second pass that reaches its time fires there, and not again on leaving.
+    log.clear();
+    animator.SetBool("walk", true);
+    Frames(14);
+    EXPECT_EQ(Count("trigger 2"), 1);
+    Frames(10);  // past the end of the non-looping state: no re-arm
+    animator.SetBool("walk", false);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter 8", "trigger 2", "exit 9"}));
+}
+
+TEST_F(TriggerFixture, RealtimeTriggersCountSecondsIntoTheLoop) {
+    animator.AddBehaviour(0, "Walk", Behaviour(eTriggerTimingType::Realtime, eAnimationTrigger::JumpStart, 0.45f));
+    animator.SetBool("walk", true);
+    Frames(2);
+    Frames(4);  // 0.4 s in
+    EXPECT_EQ(Count("trigger 5"), 0);
+    Frames(1);
+    EXPECT_EQ(Count("trigger 5"), 1);
+}
+
+TEST_F(TriggerFixture, WithoutATimeOnlyEntryAndExitAreRaisedAndOneBehaviourServesTwoStates) {
+    auto shared = Behaviour(eTriggerTimingType::Normalized, eAnimationTrigger::Hit, 0.f);
+    animator.AddBehaviour(0, "Attack", shared);
+    animator.AddBehaviour(0, "Walk", shared);
+    Frames(12);
+    animator.SetBool("walk", true);
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter 8", "exit 9", "enter 8"}));
+}
+
+TEST_F(TriggerFixture, RelayRaisesOnlyToListenersAndAMissingRelayDropsEvents) {
+    AnimationsTrigger quiet;
+    quiet.TriggerOnEnter(eAnimationTrigger::Hit);  // no listeners: nothing happens
+    quiet.Trigger(eAnimationTrigger::Hit);
+    quiet.TriggerOnExit(eAnimationTrigger::Hit);
+
+    auto& lonely = rt.Scenes().CreateObject("no relay").AddComponent<Animator>();
+    lonely.SetController(Controller());
+    lonely.AddBehaviour(0, "Attack", Behaviour(eTriggerTimingType::Normalized, eAnimationTrigger::Hit, 0.5f));
+    Frames(12);  // logs once, does not crash
+    EXPECT_TRUE(lonely.IsInState("Attack"));
+}
+
+}  // namespace
