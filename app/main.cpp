@@ -32,7 +32,10 @@
 
 #ifdef CAMPFIRE_HAS_WINDOW
 #include "engine/backend/sdl/GlesRenderer.h"
+#include "engine/backend/sdl/GlesWorld.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/backend/sdl/SdlEventPump.h"
 #include "engine/backend/sdl/SdlUrlOpener.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -215,6 +218,9 @@ int RunWindow(campfire::Game& game, Options& o) {
     if (!window.Open(windowOptions)) return -1;
     engine::sdl::GlesRenderer renderer(window);
     if (!renderer.Init()) return -1;
+    engine::sdl::GlesWorld world;  // the 3D world, drawn under the canvas
+    world.Init();
+    engine::render::WorldRenderer worldRenderer;
     engine::sdl::SdlEventPump pump(window);
     engine::render::Font font;
     font.Load(engine::render::Font::Locate(game.Runtime().GetAssets().Root(), "DejaVuSans.ttf"));
@@ -236,6 +242,8 @@ int RunWindow(campfire::Game& game, Options& o) {
         list.Clear();
         engine::CanvasRenderer::Draw(rt.Scenes(), list, screen());
         renderer.BeginFrame(engine::Color{0.04f, 0.07f, 0.13f, 1.f});
+        worldRenderer.Render(engine::render::RenderWorld::Of(rt), world, renderer.Space().canvasSize, renderer.ViewportSize(),
+                             static_cast<float>(rt.Time().UnscaledTime()));
         renderer.Submit(list);
         renderer.EndFrame();
     });
@@ -286,6 +294,7 @@ int RunWindow(campfire::Game& game, Options& o) {
         }
     }
     game.Quit();
+    world.Release();
     rt.SetRenderHook({});
     rt.SetRenderer(nullptr);
     rt.SetAudioDevice(nullptr);

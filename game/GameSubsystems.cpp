@@ -2,6 +2,7 @@
 
 #include "core/CoreBindings.h"
 #include "crafting/CraftingBindings.h"
+#include "engine/render/WorldComponents.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
@@ -16,6 +17,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterCoreComponents(components);
     BindWindows(bindings);
     RegisterWindowsComponents(components);
+    engine::render::WorldComponents::Register(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
     BindCrafting(bindings);

@@ -30,13 +30,13 @@ void SilentAudioDevice::Play(SourceId source, const ClipPtr& clip, bool loop) {
     // A clip that does not loop is over at once, as a one-shot is.
     s->playing = loop;
     s->paused = false;
-    _events.push_back({Kind::Play, source, clip->Name(), s->volume, loop});
+    Record({Kind::Play, source, clip->Name(), s->volume, loop});
 }
 
 void SilentAudioDevice::PlayOneShot(SourceId source, const ClipPtr& clip, float volumeScale) {
     auto* s = Find(source);
     if (!s || !clip) return;
-    _events.push_back({Kind::PlayOneShot, source, clip->Name(), s->volume * volumeScale, false});
+    Record({Kind::PlayOneShot, source, clip->Name(), s->volume * volumeScale, false});
 }
 
 void SilentAudioDevice::Stop(SourceId source) {
@@ -44,33 +44,39 @@ void SilentAudioDevice::Stop(SourceId source) {
     if (!s) return;
     s->playing = false;
     s->paused = false;
-    _events.push_back({Kind::Stop, source, s->clip});
+    Record({Kind::Stop, source, s->clip});
 }
 
 void SilentAudioDevice::Pause(SourceId source) {
     auto* s = Find(source);
     if (!s) return;
     if (s->playing) s->paused = true;
-    _events.push_back({Kind::Pause, source, s->clip});
+    Record({Kind::Pause, source, s->clip});
 }
 
 void SilentAudioDevice::UnPause(SourceId source) {
     auto* s = Find(source);
     if (!s) return;
     s->paused = false;
-    _events.push_back({Kind::UnPause, source, s->clip});
+    Record({Kind::UnPause, source, s->clip});
 }
 
 void SilentAudioDevice::SetVolume(SourceId source, float volume) {
     auto* s = Find(source);
     if (!s) return;
     s->volume = volume;
-    _events.push_back({Kind::Volume, source, s->clip, volume});
+    Record({Kind::Volume, source, s->clip, volume});
 }
 
 bool SilentAudioDevice::IsPlaying(SourceId source) const {
     const auto* s = State(source);
     return s && s->playing && !s->paused;
+}
+
+void SilentAudioDevice::Record(Event event) {
+    // Headless runs last for days: forget the older half rather than grow without end.
+    if (_events.size() >= 2 * kKeptEvents) _events.erase(_events.begin(), _events.begin() + static_cast<std::ptrdiff_t>(kKeptEvents));
+    _events.push_back(std::move(event));
 }
 
 ClipPtr SilentAudioDevice::Decode(const std::filesystem::path&, const std::string& name) {

@@ -42,7 +42,9 @@ public:
     bool IsPlaying(SourceId source) const override;
     const char* Name() const override { return "silent"; }
 
+    // The latest requests, oldest first; a long run keeps only the last kKeptEvents or so.
     const std::vector<Event>& Events() const { return _events; }
+    static constexpr std::size_t kKeptEvents = 4096;
     void ClearEvents() { _events.clear(); }
     // Null for an unknown or destroyed source.
     const SourceState* State(SourceId source) const;
@@ -52,6 +54,7 @@ protected:
 
 private:
     SourceState* Find(SourceId source);
+    void Record(Event event);
 
     std::unordered_map<SourceId, SourceState> _sources;
     std::vector<Event> _events;

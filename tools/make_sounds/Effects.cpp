@@ -241,21 +241,23 @@ Buffer MissionDone() {
 }
 
 Buffer PickaxeFightLose() {
-    // Four falling notes, the last one sagging: the fight is lost.
-    Buffer b = Make(1.9);
-    const double notes[] = {67, 66, 65, 64};
+    // "Wah, wah, wah, waaah": four falling muted-horn notes, the last one sagging and wobbling.
+    Buffer b = Make(2.0);
+    const double notes[] = {62, 61, 60, 59};
     for (int k = 0; k < 4; ++k) {
-        const double len = k == 3 ? 0.8 : 0.32;
-        Buffer n = Make(len + 0.1);
+        const double len = k == 3 ? 0.9 : 0.28;
+        Buffer n = Make(len + 0.05);
         Osc o;
         Svf f;
         for (std::size_t i = 0; i < n.size(); ++i) {
             const double t = T(i);
-            double hz = MidiHz(notes[k] - 12);
-            if (k == 3) hz *= std::pow(2.0, -t * 0.4 / 12) * (1 + 0.02 * std::sin(2 * kPi * 6 * t));
-            n[i] = static_cast<float>(Ahr(t, 0.03, 0.1, len + 0.1) * f.Run(o.Saw(hz), 900, 1.0).low);
+            double hz = MidiHz(notes[k]);
+            if (k == 3) hz *= std::pow(2.0, -t * 0.5 / 12) * (1 + 0.03 * std::sin(2 * kPi * 5 * t) * std::fmin(t / 0.2, 1.0));
+            // The mute opens and closes on each note: the "wah".
+            const double wah = 400 + 1400 * std::sin(kPi * std::fmin(t / len, 1.0));
+            n[i] = static_cast<float>(Ahr(t, 0.02, 0.06, len + 0.05) * f.Run(o.Saw(hz), wah, 2.0).low);
         }
-        MixInto(b, n, Samples(0.35 * k));
+        MixInto(b, n, Samples(0.36 * k));
     }
     return Finish(b, 0.85f, 0.1);
 }
@@ -306,13 +308,13 @@ Buffer PickaxeWrenchAttack() {
 }
 
 Buffer OpenWindow() {
-    Buffer b = Whoosh(0.22, 500, 3500, 1.4, 191);
+    Buffer b = Whoosh(0.22, 500, 3500, 3.5, 191);
     MixInto(b, Blip(0.06, 900, 1400, 0.04), Samples(0.15), 0.3f);
     return Finish(b, 0.75f);
 }
 
 Buffer CloseWindow() {
-    Buffer b = Whoosh(0.22, 3500, 500, 1.4, 201);
+    Buffer b = Whoosh(0.22, 3500, 500, 3.5, 201);
     MixInto(b, Blip(0.06, 900, 600, 0.04), Samples(0.15), 0.3f);
     return Finish(b, 0.75f);
 }
@@ -328,7 +330,7 @@ Buffer RefinerySound() {
     Noise n(211);
     Svf f;
     for (std::size_t i = 0; i < steam.size(); ++i) steam[i] = static_cast<float>(Ahr(T(i), 0.02, 0.3, 0.5) * f.Run(n.White(), 4500, 0.7).high);
-    MixInto(b, steam, Samples(0.36), 0.5f);
+    MixInto(b, steam, Samples(0.36), 0.22f);
     return Finish(b, 0.85f, 0.05);
 }
 
@@ -371,8 +373,15 @@ Buffer SurvivorRankUpGet() {
 }
 
 Buffer TutorialBubbleAppeared() {
-    // A speech bubble pops up: a quick rising blip.
-    return Finish(Blip(0.16, 450, 1300, 0.1));
+    // A speech bubble pops up: a round, quick rising bloop.
+    Buffer b = Make(0.18);
+    Osc o;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const double t = T(i);
+        const double hz = 500 + 900 * std::fmin(t / 0.07, 1.0);
+        b[i] = static_cast<float>(Ad(t, 0.006, 0.14) * o.Sine(hz));
+    }
+    return Finish(b);
 }
 
 Buffer UIDefaultTap() {

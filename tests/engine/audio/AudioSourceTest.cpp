@@ -139,4 +139,13 @@ TEST_F(AudioSourceTest, DeactivatingTheObjectStopsItsSound) {
     EXPECT_FALSE(Device().State(s.DeviceSource())->playing);
 }
 
+TEST_F(AudioSourceTest, TheSilentDeviceKeepsTheLatestRequestsWithoutGrowingForever) {
+    auto& s = Make(R"("clip":"Hit.ogg")");
+    const auto hit = s.LoadClip("Hit.ogg");
+    for (std::size_t i = 0; i < 3 * SilentAudioDevice::kKeptEvents; ++i) s.PlayOneShot(hit, i % 2 ? 1.f : 0.5f);
+    EXPECT_LE(Device().Events().size(), 2 * SilentAudioDevice::kKeptEvents);
+    EXPECT_GE(Device().Events().size(), SilentAudioDevice::kKeptEvents);
+    EXPECT_FLOAT_EQ(Device().Events().back().volume, 1.f);  // the last one asked for
+}
+
 }  // namespace

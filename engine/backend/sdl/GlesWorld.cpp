@@ -1,0 +1,455 @@
+#include "engine/backend/sdl/GlesWorld.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PropertyBlock.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/render/WorldFrame.h"
+
+namespace engine::sdl {
+namespace {
+
+using render::MeshVertex;
+
+// The colour arrives as the bytes of a little-endian 0xRRGGBBAA, i.e. A, B, G, R.
+constexpr const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform mat4 u_viewProjection;
+uniform float u_time;
+uniform float _WaveHeight;
+out vec3 v_world;
+out vec3 v_normal;
+out vec4 v_color;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+#ifdef WAVES
+    float h = _WaveHeight > 0.0 ? _WaveHeight : 0.06;
+    world.y += h * sin(world.x * 0.7 + u_time * 1.3) * cos(world.z * 0.6 + u_time * 0.9);
+#endif
+    v_world = world.xyz;
+    v_normal = u_normalMatrix * a_normal;
+    v_color = a_color.abgr;
+    gl_Position = u_viewProjection * world;
+}
+)";
+
+constexpr const char* kLit = R"(
+precision highp float;
+uniform vec4 u_color;
+uniform vec3 u_ambient;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform vec4 u_pointPosition[8];
+uniform vec4 u_pointColor[8];
+uniform int u_pointCount;
+uniform vec3 u_cameraPosition;
+uniform vec4 _Emission;
+in vec3 v_world;
+in vec3 v_normal;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    vec4 base = v_color * u_color;
+#ifdef UNLIT
+    o_color = vec4(base.rgb + _Emission.rgb, base.a);
+#else
+    vec3 n = normalize(v_normal);
+    vec3 light = u_ambient + u_lightColor * max(dot(n, -u_lightDirection), 0.0);
+    for (int i = 0; i < 8; ++i) {
+        if (i >= u_pointCount) break;
+        vec3 d = u_pointPosition[i].xyz - v_world;
+        float dist = max(length(d), 1e-4);
+        float fall = clamp(1.0 - dist / u_pointPosition[i].w, 0.0, 1.0);
+        // Wrapped diffuse: faces turned a little away still catch some firelight.
+        float facing = clamp(dot(n, d / dist) * 0.7 + 0.3, 0.0, 1.0);
+        light += u_pointColor[i].rgb * fall * fall * facing;
+    }
+    vec3 colour = base.rgb * light + _Emission.rgb;
+#ifdef WAVES
+    vec3 view = normalize(u_cameraPosition - v_world);
+    vec3 glint = vec3(0.0);
+    glint += u_lightColor * pow(max(dot(reflect(u_lightDirection, n), view), 0.0), 24.0);
+    for (int i = 0; i < 8; ++i) {
+        if (i >= u_pointCount) break;
+        vec3 d = u_pointPosition[i].xyz - v_world;
+        float fall = clamp(1.0 - length(d) / (u_pointPosition[i].w * 1.5), 0.0, 1.0);
+        glint += u_pointColor[i].rgb * fall * pow(max(dot(reflect(-normalize(d), n), view), 0.0), 16.0);
+    }
+    colour += glint * 0.6;
+#endif
+    o_color = vec4(colour, base.a);
+#endif
+}
+)";
+
+unsigned Compile(GLenum type, const std::string& source) {
+    const GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+        log::Error(std::string("RENDER :: world shader does not compile: ") + info);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+unsigned Link(const std::string& defines) {
+    const std::string head = "#version 300 es\n" + defines;
+    std::string vertex = kVertex;
+    vertex.replace(0, std::string("#version 300 es\n").size(), head);
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, head + kLit);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetProgramInfoLog(program, sizeof info, nullptr, info);
+        log::Error(std::string("RENDER :: world program does not link: ") + info);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+// Uploads the leading parts of `v` as the uniform's declared type.
+void SetVector(const glm::vec4& v, unsigned type, int location) {
+    switch (type) {
+        case GL_FLOAT: glUniform1f(location, v.x); break;
+        case GL_FLOAT_VEC2: glUniform2f(location, v.x, v.y); break;
+        case GL_FLOAT_VEC3: glUniform3f(location, v.x, v.y, v.z); break;
+        case GL_FLOAT_VEC4: glUniform4f(location, v.x, v.y, v.z, v.w); break;
+        case GL_INT: glUniform1i(location, static_cast<GLint>(v.x)); break;
+        default: break;
+    }
+}
+
+GLenum CompareOf(render::StencilState::Compare c) {
+    using C = render::StencilState::Compare;
+    switch (c) {
+        case C::Never: return GL_NEVER;
+        case C::Equal: return GL_EQUAL;
+        case C::NotEqual: return GL_NOTEQUAL;
+        case C::Less: return GL_LESS;
+        case C::LessEqual: return GL_LEQUAL;
+        case C::Greater: return GL_GREATER;
+        case C::GreaterEqual: return GL_GEQUAL;
+        case C::Always: break;
+    }
+    return GL_ALWAYS;
+}
+
+GLenum OpOf(render::StencilState::Op o) {
+    using O = render::StencilState::Op;
+    switch (o) {
+        case O::Zero: return GL_ZERO;
+        case O::Replace: return GL_REPLACE;
+        case O::Increment: return GL_INCR;
+        case O::Decrement: return GL_DECR;
+        case O::Invert: return GL_INVERT;
+        case O::Keep: break;
+    }
+    return GL_KEEP;
+}
+
+}  // namespace
+
+GlesWorld::~GlesWorld() = default;
+
+bool GlesWorld::Init() {
+    if (_ready) return true;
+    const std::pair<const char*, const char*> programs[] = {{"lit", ""}, {"unlit", "#define UNLIT\n"}, {"water", "#define WAVES\n"}};
+    for (const auto& [name, defines] : programs) {
+        Program p;
+        p.handle = Link(defines);
+        if (!p.handle) {
+            Release();
+            return false;
+        }
+        GLint count = 0;
+        glGetProgramiv(p.handle, GL_ACTIVE_UNIFORMS, &count);
+        for (GLint i = 0; i < count; ++i) {
+            char buffer[128] = {};
+            GLsizei length = 0;
+            GLint size = 0;
+            GLenum type = 0;
+            glGetActiveUniform(p.handle, static_cast<GLuint>(i), sizeof buffer, &length, &size, &type, buffer);
+            std::string uniform(buffer, static_cast<std::size_t>(length));
+            if (auto bracket = uniform.find('['); bracket != std::string::npos) uniform.resize(bracket);
+            Uniform u{glGetUniformLocation(p.handle, uniform.c_str()), type, size};
+            if (!uniform.empty() && uniform[0] == '_') p.parameters.push_back(uniform);
+            p.uniforms.emplace(uniform, u);
+        }
+        _programs.emplace(name, std::move(p));
+    }
+    _ready = glGetError() == GL_NO_ERROR;
+    if (!_ready) {
+        log::Error("RENDER :: world renderer setup failed");
+        Release();
+    }
+    return _ready;
+}
+
+void GlesWorld::Release() {
+    for (auto& [name, p] : _programs) glDeleteProgram(p.handle);
+    _programs.clear();
+    for (auto& [id, m] : _meshes) {
+        glDeleteVertexArrays(1, &m.vertexArray);
+        glDeleteBuffers(1, &m.vertexBuffer);
+        glDeleteBuffers(1, &m.indexBuffer);
+    }
+    _meshes.clear();
+    if (_color) glDeleteRenderbuffers(1, &_color);
+    if (_depth) glDeleteRenderbuffers(1, &_depth);
+    if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
+    _color = _depth = _framebuffer = 0;
+    _targetSize = {0, 0};
+    _ready = false;
+}
+
+bool GlesWorld::EnsureTarget(glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) return false;
+    if (_framebuffer && size == _targetSize) return true;
+    if (!_framebuffer) glGenFramebuffers(1, &_framebuffer);
+    if (!_color) glGenRenderbuffers(1, &_color);
+    if (!_depth) glGenRenderbuffers(1, &_depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        log::Error("RENDER :: world target of " + std::to_string(size.x) + "x" + std::to_string(size.y) + " is incomplete");
+        _targetSize = {0, 0};
+        return false;
+    }
+    _targetSize = size;
+    return true;
+}
+
+GlesWorld::GpuMesh* GlesWorld::Upload(const render::Mesh& mesh) {
+    auto found = _meshes.find(mesh.Id());
+    if (found != _meshes.end()) {
+        found->second.lastFrame = _frame;
+        return &found->second;
+    }
+    GpuMesh m;
+    m.indexCount = static_cast<int>(mesh.Indices().size());
+    m.lastFrame = _frame;
+    glGenVertexArrays(1, &m.vertexArray);
+    glGenBuffers(1, &m.vertexBuffer);
+    glGenBuffers(1, &m.indexBuffer);
+    glBindVertexArray(m.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)), mesh.Vertices().data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
+                 mesh.Indices().data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    glBindVertexArray(0);
+    return &_meshes.emplace(mesh.Id(), m).first->second;
+}
+
+GlesWorld::Program* GlesWorld::ProgramFor(const std::string& shader) {
+    auto it = _programs.find(shader);
+    if (it != _programs.end()) return &it->second;
+    if (_reportedShaders.insert(shader).second) log::Warning("RENDER :: no shader \"" + shader + "\"; drawn lit");
+    it = _programs.find("lit");
+    return it == _programs.end() ? nullptr : &it->second;
+}
+
+void GlesWorld::Draw(const render::WorldFrame& frame, glm::ivec2 size) {
+    _stats = {};
+    if (!_ready || frame.views.empty()) return;  // no camera: the canvas keeps its own clear
+    ++_frame;
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    if (!EnsureTarget(size)) return;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Views flip z, so faces counter-clockwise in the world turn clockwise on the screen.
+    glFrontFace(GL_CW);
+
+    const render::ShaderGlobals* globals = frame.globals;
+    for (const render::WorldView& view : frame.views) {
+        ++_stats.views;
+        const int x = static_cast<int>(view.viewport.x * static_cast<float>(size.x));
+        const int w = static_cast<int>(view.viewport.z * static_cast<float>(size.x));
+        const int h = static_cast<int>(view.viewport.w * static_cast<float>(size.y));
+        const int y = size.y - static_cast<int>(view.viewport.y * static_cast<float>(size.y)) - h;
+        glViewport(x, y, w, h);
+        if (view.clear) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x, y, w, h);
+            glDepthMask(GL_TRUE);
+            glStencilMask(0xFF);
+            glClearColor(view.background.r, view.background.g, view.background.b, 1.f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        const glm::mat4 viewProjection = view.projection * view.view;
+        const Program* bound = nullptr;
+        for (const render::WorldDraw& d : view.draws) {
+            if (!d.mesh || !d.material || d.mesh->Indices().empty()) continue;
+            const render::Material& m = *d.material;
+            Program* program = ProgramFor(m.shader);
+            if (!program) continue;
+            auto uniform = [&](std::string_view name) -> const Uniform* {
+                auto it = program->uniforms.find(name);
+                return it == program->uniforms.end() ? nullptr : &it->second;
+            };
+            if (bound != program) {
+                glUseProgram(program->handle);
+                bound = program;
+                if (auto* u = uniform("u_viewProjection")) glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(viewProjection));
+                if (auto* u = uniform("u_cameraPosition")) glUniform3fv(u->location, 1, glm::value_ptr(view.cameraPosition));
+                if (auto* u = uniform("u_ambient")) glUniform3f(u->location, frame.ambient.r, frame.ambient.g, frame.ambient.b);
+                if (auto* u = uniform("u_lightDirection")) glUniform3fv(u->location, 1, glm::value_ptr(frame.lightDirection));
+                if (auto* u = uniform("u_lightColor")) glUniform3f(u->location, frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
+                if (auto* u = uniform("u_time")) glUniform1f(u->location, frame.time);
+                std::vector<glm::vec4> positions, colours;
+                for (const auto& l : view.pointLights) {
+                    positions.emplace_back(l.position, l.range);
+                    colours.emplace_back(l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, 1.f);
+                }
+                if (auto* u = uniform("u_pointCount")) glUniform1i(u->location, static_cast<GLint>(positions.size()));
+                if (!positions.empty()) {
+                    if (auto* u = uniform("u_pointPosition"))
+                        glUniform4fv(u->location, static_cast<GLsizei>(positions.size()), glm::value_ptr(positions[0]));
+                    if (auto* u = uniform("u_pointColor"))
+                        glUniform4fv(u->location, static_cast<GLsizei>(colours.size()), glm::value_ptr(colours[0]));
+                }
+                if (globals) {
+                    for (const auto& [name, value] : globals->Vectors())
+                        if (auto* u = uniform(name); u && name[0] != '_') SetVector(value, u->type, u->location);
+                    for (const auto& [name, value] : globals->Matrices())
+                        if (auto* u = uniform(name); u && u->type == GL_FLOAT_MAT4)
+                            glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(value));
+                }
+            }
+            // Colour: the material's, tinted by the renderer's "_Color".
+            glm::vec4 colour{m.color.r, m.color.g, m.color.b, m.color.a};
+            if (d.properties)
+                if (const glm::vec4* tint = d.properties->Find("_Color")) colour *= *tint;
+            if (auto* u = uniform("u_color")) glUniform4fv(u->location, 1, glm::value_ptr(colour));
+            if (auto* u = uniform("u_model")) glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(d.model));
+            if (auto* u = uniform("u_normalMatrix")) {
+                const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
+                glUniformMatrix3fv(u->location, 1, GL_FALSE, glm::value_ptr(normal));
+            }
+            for (const std::string& name : program->parameters) {
+                const glm::vec4* value = d.properties ? d.properties->Find(name) : nullptr;
+                if (!value) value = m.properties.Find(name);
+                if (!value && globals) value = globals->FindVector(name);
+                const Uniform& u = program->uniforms.at(name);
+                SetVector(value ? *value : glm::vec4(0.f), u.type, u.location);
+            }
+
+            switch (m.blend) {
+                case render::BlendMode::Opaque: glDisable(GL_BLEND); break;
+                case render::BlendMode::Alpha:
+                    glEnable(GL_BLEND);
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                    break;
+                case render::BlendMode::Additive:
+                    glEnable(GL_BLEND);
+                    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+                    break;
+            }
+            if (m.cull == render::CullMode::Off) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glCullFace(m.cull == render::CullMode::Back ? GL_BACK : GL_FRONT);
+            }
+            if (m.depthTest) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
+            glDepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
+            if (m.stencil.enabled) {
+                glEnable(GL_STENCIL_TEST);
+                glStencilFunc(CompareOf(m.stencil.compare), m.stencil.reference, m.stencil.readMask);
+                glStencilMask(m.stencil.writeMask);
+                glStencilOp(GL_KEEP, GL_KEEP, OpOf(m.stencil.pass));
+            } else {
+                glDisable(GL_STENCIL_TEST);
+            }
+
+            GpuMesh* gpu = Upload(*d.mesh);
+            glBindVertexArray(gpu->vertexArray);
+            glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+            ++_stats.drawCalls;
+            _stats.triangles += static_cast<std::size_t>(gpu->indexCount / 3);
+        }
+    }
+    glBindVertexArray(0);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
+
+    // Into the frame's framebuffer; the canvas draws over it next.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glViewport(0, 0, size.x, size.y);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    // Meshes no frame has drawn for a while (rebuilt merges, unloaded scenes) are dropped.
+    for (auto it = _meshes.begin(); it != _meshes.end();) {
+        if (_frame - it->second.lastFrame > 240) {
+            glDeleteVertexArrays(1, &it->second.vertexArray);
+            glDeleteBuffers(1, &it->second.vertexBuffer);
+            glDeleteBuffers(1, &it->second.indexBuffer);
+            it = _meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::sdl

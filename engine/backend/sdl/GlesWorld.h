@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/WorldBackend.h"
+
+namespace engine::render {
+class Mesh;
+}
+
+namespace engine::sdl {
+
+// Draws world frames with OpenGL ES 3.0 in the context current when it is used (the window's).
+//
+// Each frame is drawn into a target of its own (colour, depth and stencil, the framebuffer's
+// size) and then copied into the framebuffer that was bound when Draw was called, so the
+// canvas renderer needs no depth buffer and draws on top afterwards. Meshes are uploaded once
+// by id and dropped when no frame has used them for a while.
+//
+// Programs: "lit", "unlit", "water" (an unknown shader name draws lit, with one warning).
+// Every uniform a program declares whose name starts with '_' is a parameter: each draw sets
+// it from the renderer's properties, else the material's, else the shader globals, else 0.
+// Other globals are uploaded to every program that declares them. Built-in uniforms:
+// u_model, u_normalMatrix, u_viewProjection, u_cameraPosition, u_color, u_ambient,
+// u_lightDirection, u_lightColor, u_pointPosition[8] (xyz, range), u_pointColor[8],
+// u_pointCount, u_time.
+class GlesWorld final : public render::WorldBackend {
+public:
+    GlesWorld() = default;
+    ~GlesWorld() override;
+    GlesWorld(const GlesWorld&) = delete;
+    GlesWorld& operator=(const GlesWorld&) = delete;
+
+    // Compiles the programs. False, logged, on failure (the world then draws nothing).
+    bool Init();
+    // Frees the GL objects; call while the context is still current.
+    void Release();
+
+    void Draw(const render::WorldFrame& frame, glm::ivec2 framebufferSize) override;
+    render::WorldStats LastStats() const override { return _stats; }
+
+private:
+    struct Uniform {
+        int location = -1;
+        unsigned type = 0;
+        int size = 1;
+    };
+    struct Program {
+        unsigned handle = 0;
+        std::map<std::string, Uniform, std::less<>> uniforms;
+        std::vector<std::string> parameters;  // uniforms starting with '_'
+    };
+    struct GpuMesh {
+        unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+        int indexCount = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    bool EnsureTarget(glm::ivec2 size);
+    GpuMesh* Upload(const render::Mesh& mesh);
+    Program* ProgramFor(const std::string& shader);
+
+    bool _ready = false;
+    std::map<std::string, Program, std::less<>> _programs;
+    std::set<std::string, std::less<>> _reportedShaders;
+    std::unordered_map<std::uint64_t, GpuMesh> _meshes;
+    std::uint64_t _frame = 0;
+    unsigned _framebuffer = 0, _color = 0, _depth = 0;
+    glm::ivec2 _targetSize{0, 0};
+    render::WorldStats _stats;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,84 @@
+#include "engine/render/Mesh.h"
+
+#include <atomic>
+
+namespace engine::render {
+namespace {
+std::atomic<std::uint64_t> g_nextMeshId{1};
+}
+
+Mesh::Mesh() : _id(g_nextMeshId.fetch_add(1)) {}
+
+Mesh::Mesh(const Mesh& other)
+    : _vertices(other._vertices), _indices(other._indices), _bounds(other._bounds), _id(g_nextMeshId.fetch_add(1)) {}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (this != &other) {
+        _vertices = other._vertices;
+        _indices = other._indices;
+        _bounds = other._bounds;
+        _id = g_nextMeshId.fetch_add(1);
+    }
+    return *this;
+}
+
+void Mesh::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, std::uint32_t color) {
+    glm::vec3 n = glm::cross(b - a, c - a);
+    const float len = glm::length(n);
+    n = len > 1e-12f ? n / len : glm::vec3(0.f, 1.f, 0.f);
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    _vertices.push_back({a, n, color});
+    _vertices.push_back({b, n, color});
+    _vertices.push_back({c, n, color});
+    _indices.push_back(base);
+    _indices.push_back(base + 1);
+    _indices.push_back(base + 2);
+}
+
+void Mesh::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+                   std::uint32_t color) {
+    AddTriangle(a, b, c, color);
+    AddTriangle(a, c, d, color);
+}
+
+std::uint32_t MultiplyRgba(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t ca = (a >> shift) & 0xFFu, cb = (b >> shift) & 0xFFu;
+        out |= ((ca * cb + 127u) / 255u) << shift;
+    }
+    return out;
+}
+
+void Mesh::Append(const Mesh& other, const glm::mat4& m, Color tint) {
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
+    const std::uint32_t t = tint.ToRgba32();
+    const bool tinted = t != 0xFFFFFFFFu;
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    _vertices.reserve(_vertices.size() + other._vertices.size());
+    for (const MeshVertex& v : other._vertices) {
+        MeshVertex out;
+        out.position = glm::vec3(m * glm::vec4(v.position, 1.f));
+        const glm::vec3 n = normalMatrix * v.normal;
+        const float len = glm::length(n);
+        out.normal = len > 1e-12f ? n / len : v.normal;
+        out.color = tinted ? MultiplyRgba(v.color, t) : v.color;
+        _vertices.push_back(out);
+        _bounds.Encapsulate(out.position);
+    }
+    // A mirroring transform turns the winding round; swap two corners to keep faces outward.
+    const bool mirrored = glm::determinant(glm::mat3(m)) < 0.f;
+    _indices.reserve(_indices.size() + other._indices.size());
+    for (std::size_t i = 0; i + 2 < other._indices.size(); i += 3) {
+        _indices.push_back(base + other._indices[i]);
+        _indices.push_back(base + other._indices[mirrored ? i + 2 : i + 1]);
+        _indices.push_back(base + other._indices[mirrored ? i + 1 : i + 2]);
+    }
+}
+
+void Mesh::RecalculateBounds() {
+    _bounds = {};
+    for (const MeshVertex& v : _vertices) _bounds.Encapsulate(v.position);
+}
+
+}  // namespace engine::render

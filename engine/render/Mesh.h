@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/math/Color.h"
+#include "engine/render/Bounds.h"
+
+namespace engine::render {
+
+// One corner of a flat-shaded triangle: every triangle has its own three vertices, so the
+// normal is the face's and the colour may differ face by face. Colour as 0xRRGGBBAA.
+struct MeshVertex {
+    glm::vec3 position{0.f};
+    glm::vec3 normal{0.f, 1.f, 0.f};
+    std::uint32_t color = 0xFFFFFFFFu;
+};
+
+// Triangles in object space. Triangles wind counter-clockwise seen from the side their
+// normal points to. Meshes are shared (templates naming the same shape share one) and never
+// change once built: renderers hold them as shared_ptr<const Mesh>.
+class Mesh {
+public:
+    Mesh();
+    // A copy is another mesh (its own id); a move keeps the id.
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+    Mesh(Mesh&&) noexcept = default;
+    Mesh& operator=(Mesh&&) noexcept = default;
+
+    std::vector<MeshVertex>& Vertices() { return _vertices; }
+    const std::vector<MeshVertex>& Vertices() const { return _vertices; }
+    std::vector<std::uint32_t>& Indices() { return _indices; }
+    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+
+    std::size_t TriangleCount() const { return _indices.size() / 3; }
+    const Bounds& GetBounds() const { return _bounds; }
+
+    // Adds a triangle with the face normal of (a, b, c) on all three corners.
+    void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, std::uint32_t color);
+    // Two triangles a-b-c, a-c-d.
+    void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d, std::uint32_t color);
+    // Appends `other` moved by `m` (normals by its inverse transpose), colours multiplied by `tint`.
+    void Append(const Mesh& other, const glm::mat4& m, Color tint = Color::White());
+
+    // Recomputes the bounds from the vertices; builders call it when done.
+    void RecalculateBounds();
+
+    // Unique over the process: the GPU keeps a mesh's buffers by this id.
+    std::uint64_t Id() const { return _id; }
+
+private:
+    std::vector<MeshVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    Bounds _bounds;
+    std::uint64_t _id;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+// Multiplies two 0xRRGGBBAA colours channel by channel.
+std::uint32_t MultiplyRgba(std::uint32_t a, std::uint32_t b);
+
+}  // namespace engine::render

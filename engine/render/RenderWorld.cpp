@@ -1,0 +1,188 @@
+#include "engine/render/RenderWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Runtime.h"
+#include "engine/di/ProcessRoot.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera3D.h"
+#include "engine/render/Light3D.h"
+#include "engine/render/MeshBuilders.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine::render {
+
+RenderWorld::RenderWorld(Assets* assets) {
+    if (!assets) return;
+    for (const std::string& name : assets->ListDocuments("Materials")) {
+        const auto text = assets->ReadText("Materials/" + name + ".json");
+        if (text) _materials.LoadDocument(*text, "Materials/" + name);
+    }
+}
+
+RenderWorld::~RenderWorld() = default;
+
+RenderWorld& RenderWorld::Of(Runtime& runtime) {
+    auto& root = runtime.Injection();
+    if (auto* world = root.TryGet<RenderWorld>()) return *world;
+    auto world = std::make_shared<RenderWorld>(&runtime.GetAssets());
+    RenderWorld& ref = *world;
+    root.BindValue<RenderWorld>(ref, std::move(world));
+    return ref;
+}
+
+MeshPtr RenderWorld::SharedMesh(std::string_view name, const MeshParams& params) {
+    std::string key = std::string(name) + "|" + params.Key();
+    auto it = _meshes.find(key);
+    if (it != _meshes.end()) return it->second;
+    MeshPtr mesh = MeshBuilders::Build(name, params);
+    if (!mesh) log::Warning("RENDER :: no mesh builder is named \"" + std::string(name) + "\"; nothing drawn");
+    _meshes.emplace(std::move(key), mesh);  // a miss is kept too: logged once
+    return mesh;
+}
+
+void RenderWorld::SetScreenSize(glm::vec2 size) {
+    if (size.x > 0.f && size.y > 0.f && std::isfinite(size.x) && std::isfinite(size.y)) _screenSize = size;
+}
+
+void RenderWorld::SetStaticCellSize(float size) {
+    if (!(size > 0.f) || !std::isfinite(size) || size == _cellSize) return;
+    _cellSize = size;
+    std::vector<MeshRenderer*> all;
+    for (auto& [key, batch] : _batches) all.insert(all.end(), batch.members.begin(), batch.members.end());
+    _batches.clear();
+    _staticKeys.clear();
+    _staticCount = 0;
+    for (MeshRenderer* r : all) AddRenderer(r);
+}
+
+RenderWorld::BatchKey RenderWorld::KeyOf(const MeshRenderer& renderer) const {
+    std::string props;
+    for (const auto& [name, v] : renderer.Properties().Values()) {
+        if (name == "_Color") continue;
+        props += name + ":" + std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z) + "," +
+                 std::to_string(v.w) + ";";
+    }
+    const glm::vec3 c = renderer.WorldBounds().Empty() ? renderer.WorldMatrix()[3] : renderer.WorldBounds().Center();
+    // Cells are centred on the origin, where scenes tend to gather.
+    const int cx = static_cast<int>(std::floor(c.x / _cellSize + 0.5f));
+    const int cz = static_cast<int>(std::floor(c.z / _cellSize + 0.5f));
+    return {renderer.GetMaterial(), renderer.Layer(), props, cx, cz};
+}
+
+void RenderWorld::AddRenderer(MeshRenderer* renderer) {
+    if (!renderer) return;
+    if (!renderer->isStatic) {
+        if (std::find(_dynamic.begin(), _dynamic.end(), renderer) == _dynamic.end()) _dynamic.push_back(renderer);
+        return;
+    }
+    if (_staticKeys.count(renderer)) return;
+    BatchKey key = KeyOf(*renderer);
+    Batch& batch = _batches[key];
+    batch.members.push_back(renderer);
+    batch.dirty = true;
+    _staticKeys.emplace(renderer, std::move(key));
+    ++_staticCount;
+    _batchesDirty = true;
+}
+
+void RenderWorld::RemoveRenderer(MeshRenderer* renderer) {
+    auto dyn = std::find(_dynamic.begin(), _dynamic.end(), renderer);
+    if (dyn != _dynamic.end()) {
+        _dynamic.erase(dyn);
+        return;
+    }
+    auto found = _staticKeys.find(renderer);
+    if (found == _staticKeys.end()) return;
+    auto batch = _batches.find(found->second);
+    if (batch != _batches.end()) {
+        auto& members = batch->second.members;
+        members.erase(std::remove(members.begin(), members.end(), renderer), members.end());
+        batch->second.dirty = true;
+        if (members.empty()) _batches.erase(batch);
+    }
+    _staticKeys.erase(found);
+    --_staticCount;
+    _batchesDirty = true;
+}
+
+void RenderWorld::RefreshRenderer(MeshRenderer* renderer) {
+    const bool wasStatic = _staticKeys.count(renderer) != 0;
+    const bool wasDynamic = std::find(_dynamic.begin(), _dynamic.end(), renderer) != _dynamic.end();
+    if (!wasStatic && !wasDynamic) return;
+    RemoveRenderer(renderer);
+    AddRenderer(renderer);
+}
+
+void RenderWorld::RebuildBatch(Batch& batch) {
+    auto merged = std::make_shared<Mesh>();
+    std::size_t vertices = 0;
+    for (const MeshRenderer* r : batch.members)
+        if (r->GetMesh()) vertices += r->GetMesh()->Vertices().size();
+    merged->Vertices().reserve(vertices);
+    merged->Indices().reserve(vertices);
+    for (const MeshRenderer* r : batch.members) {
+        if (!r->GetMesh()) continue;
+        Color tint = Color::White();
+        if (const glm::vec4* c = r->Properties().Find("_Color")) tint = {c->x, c->y, c->z, c->w};
+        merged->Append(*r->GetMesh(), r->WorldMatrix(), tint);
+    }
+    batch.data.members = batch.members.size();
+    batch.data.bounds = merged->GetBounds();
+    batch.data.mesh = std::move(merged);
+    if (!batch.members.empty()) {
+        batch.data.material = batch.members.front()->GetMaterial();
+        batch.data.layer = batch.members.front()->Layer();
+        batch.data.properties = batch.members.front()->Properties();
+        batch.data.properties.Remove("_Color");
+    }
+    batch.dirty = false;
+}
+
+const std::vector<const RenderWorld::StaticBatch*>& RenderWorld::StaticBatches() {
+    bool any = _batchesDirty;
+    for (auto& [key, batch] : _batches) {
+        if (!batch.dirty) continue;
+        RebuildBatch(batch);
+        any = true;
+    }
+    if (any) {
+        _batchList.clear();
+        for (auto& [key, batch] : _batches)
+            if (batch.data.mesh && !batch.data.mesh->Indices().empty()) _batchList.push_back(&batch.data);
+        _batchesDirty = false;
+    }
+    return _batchList;
+}
+
+void RenderWorld::AddCamera(Camera3D* camera) {
+    if (!camera || std::find(_cameras.begin(), _cameras.end(), camera) != _cameras.end()) return;
+    _cameras.push_back(camera);
+}
+
+std::vector<Camera3D*> RenderWorld::Cameras() const {
+    std::vector<Camera3D*> sorted = _cameras;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Camera3D* a, const Camera3D* b) { return a->depth < b->depth; });
+    return sorted;
+}
+
+void RenderWorld::RemoveCamera(Camera3D* camera) {
+    _cameras.erase(std::remove(_cameras.begin(), _cameras.end(), camera), _cameras.end());
+}
+
+Camera3D* RenderWorld::MainCamera() const {
+    const auto cameras = Cameras();
+    for (Camera3D* c : cameras)
+        if (c->main) return c;
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+void RenderWorld::AddLight(Light3D* light) {
+    if (light && std::find(_lights.begin(), _lights.end(), light) == _lights.end()) _lights.push_back(light);
+}
+
+void RenderWorld::RemoveLight(Light3D* light) { _lights.erase(std::remove(_lights.begin(), _lights.end(), light), _lights.end()); }
+
+}  // namespace engine::render

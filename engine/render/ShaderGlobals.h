@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "engine/math/Color.h"
+
+namespace engine::render {
+
+// Values every shader program may read by name: the world renderer uploads each to every
+// program that declares a uniform of that name (float, vec2..vec4 read the leading parts of
+// the vector; mat4 the matrix). Programs that do not declare a name are left alone.
+class ShaderGlobals {
+public:
+    void SetVector(std::string_view name, const glm::vec4& value);
+    void SetFloat(std::string_view name, float value) { SetVector(name, {value, 0.f, 0.f, 0.f}); }
+    void SetColor(std::string_view name, Color c) { SetVector(name, {c.r, c.g, c.b, c.a}); }
+    void SetMatrix(std::string_view name, const glm::mat4& value);
+
+    const glm::vec4* FindVector(std::string_view name) const;
+    const glm::mat4* FindMatrix(std::string_view name) const;
+    const std::map<std::string, glm::vec4, std::less<>>& Vectors() const { return _vectors; }
+    const std::map<std::string, glm::mat4, std::less<>>& Matrices() const { return _matrices; }
+
+private:
+    std::map<std::string, glm::vec4, std::less<>> _vectors;
+    std::map<std::string, glm::mat4, std::less<>> _matrices;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,117 @@
+#include "engine/render/WorldComponents.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera3D.h"
+#include "engine/render/JsonColor.h"
+#include "engine/render/Light3D.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine::render {
+namespace {
+
+// "params": numbers, colours ("#..." or [r, g, b(, a)] under names a builder reads as
+// colours) and number lists.
+MeshParams ReadParams(const nlohmann::json& raw, const std::string& where) {
+    MeshParams params;
+    auto it = raw.find("params");
+    if (it == raw.end()) return params;
+    if (!it->is_object()) {
+        log::Warning("TEMPLATE :: " + where + ".params is not an object; ignored");
+        return params;
+    }
+    for (const auto& [key, value] : it->items()) {
+        if (value.is_number()) {
+            params.numbers[key] = value.get<float>();
+        } else if (value.is_string()) {
+            Color c;
+            if (ReadJsonColor(value, c)) {
+                params.colors[key] = c;
+            } else {
+                log::Warning("TEMPLATE :: " + where + ".params." + key + " is not a colour; ignored");
+            }
+        } else if (value.is_array()) {
+            const bool colorName = key == "color" || key == "top" || key == "sand" || key == "seabed";
+            Color c;
+            if (colorName && ReadJsonColor(value, c)) {
+                params.colors[key] = c;
+                continue;
+            }
+            std::vector<float> list;
+            for (const auto& e : value) {
+                if (e.is_number()) {
+                    list.push_back(e.get<float>());
+                } else if (e.is_array() && e.size() == 2 && e[0].is_number() && e[1].is_number()) {
+                    list.push_back(e[0].get<float>());  // [[x, z], ...] reads as x, z, x, z ...
+                    list.push_back(e[1].get<float>());
+                }
+            }
+            params.lists[key] = std::move(list);
+        } else {
+            log::Warning("TEMPLATE :: " + where + ".params." + key + " is unreadable; ignored");
+        }
+    }
+    return params;
+}
+
+}  // namespace
+
+void WorldComponents::Register(ComponentRegistry& r) {
+    r.Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& m, const ComponentFields& f) {
+        f.Read("mesh", m.meshName);
+        f.Read("material", m.materialName);
+        f.Read("static", m.isStatic);
+        m.meshParams = ReadParams(f.Raw(), "MeshRenderer");
+        if (f.Has("color")) {
+            Color c = Color::White();
+            f.Read("color", c);
+            m.Properties().SetColor("_Color", c);
+        }
+        if (auto it = f.Raw().find("properties"); it != f.Raw().end() && it->is_object()) {
+            for (const auto& [key, value] : it->items()) {
+                Color c;
+                if (value.is_number()) {
+                    m.Properties().SetFloat(key, value.get<float>());
+                } else if (ReadJsonColor(value, c)) {
+                    m.Properties().SetColor(key, c);
+                } else {
+                    log::Warning("TEMPLATE :: MeshRenderer.properties." + key + " is unreadable; ignored");
+                }
+            }
+        }
+    });
+    r.Register<Camera3D>("Camera3D", [](Camera3D& c, const ComponentFields& f) {
+        f.Read("orthographic", c.orthographic);
+        f.Read("fieldOfView", c.fieldOfView);
+        f.Read("orthographicSize", c.orthographicSize);
+        f.Read("near", c.nearClip);
+        f.Read("far", c.farClip);
+        f.Read("depth", c.depth);
+        if (f.Has("cullingMask")) {
+            std::int64_t mask = static_cast<std::int64_t>(c.cullingMask);
+            f.Read("cullingMask", mask);
+            c.cullingMask = static_cast<unsigned>(mask);
+        }
+        f.Read("clear", c.clear);
+        f.Read("background", c.background);
+        std::vector<float> viewport;
+        f.Read("viewport", viewport);
+        if (viewport.size() == 4) c.viewport = {viewport[0], viewport[1], viewport[2], viewport[3]};
+        f.Read("main", c.main);
+    });
+    r.Register<Light3D>("Light3D", [](Light3D& l, const ComponentFields& f) {
+        std::string kind;
+        f.Read("kind", kind);
+        if (kind == "ambient") l.kind = Light3D::Kind::Ambient;
+        else if (kind == "directional") l.kind = Light3D::Kind::Directional;
+        else if (kind == "point" || kind.empty()) l.kind = Light3D::Kind::Point;
+        else log::Warning("TEMPLATE :: Light3D.kind \"" + kind + "\" is unknown; a point light");
+        f.Read("color", l.color);
+        f.Read("intensity", l.intensity);
+        f.Read("range", l.range);
+    });
+}
+
+}  // namespace engine::render

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/math/Color.h"
+
+namespace engine::render {
+
+class Mesh;
+class PropertyBlock;
+class ShaderGlobals;
+struct Material;
+
+// One draw of a mesh with a material. Pointers stay valid until the frame is drawn.
+struct WorldDraw {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    const PropertyBlock* properties = nullptr;  // may be null
+    glm::mat4 model{1.f};
+    float distance = 0.f;  // from the camera, along its view
+    bool merged = false;   // static scenery merged at load
+};
+
+struct WorldLight {
+    glm::vec3 position{0.f};
+    Color color = Color::White();
+    float intensity = 1.f;
+    float range = 10.f;
+};
+
+// What one camera draws, in draw order.
+struct WorldView {
+    glm::mat4 view{1.f};
+    glm::mat4 projection{1.f};
+    glm::vec3 cameraPosition{0.f};
+    glm::vec3 cameraForward{0.f, 0.f, 1.f};
+    glm::vec4 viewport{0.f, 0.f, 1.f, 1.f};  // fractions of the screen, top-left origin
+    bool clear = true;
+    Color background;
+    std::vector<WorldDraw> draws;
+    std::vector<WorldLight> pointLights;  // at most kMaxPointLights, nearest the camera
+};
+
+struct WorldFrame {
+    static constexpr int kMaxPointLights = 8;
+    std::vector<WorldView> views;
+    Color ambient{0.f, 0.f, 0.f, 1.f};
+    glm::vec3 lightDirection{0.f, -1.f, 0.f};  // the way the directional light shines
+    Color lightColor{0.f, 0.f, 0.f, 1.f};       // times its intensity; black when there is none
+    float time = 0.f;                           // seconds, for moving shaders
+    const ShaderGlobals* globals = nullptr;
+
+    int DrawCount() const {
+        int n = 0;
+        for (const auto& v : views) n += static_cast<int>(v.draws.size());
+        return n;
+    }
+};
+
+}  // namespace engine::render

@@ -1,0 +1,114 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/Camera3D.h"
+#include "engine/render/Light3D.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine::render {
+namespace {
+
+bool OnMask(unsigned mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0; }
+
+}  // namespace
+
+bool WorldRenderer::Visible(const glm::mat4& m, const Bounds& b) {
+    if (b.Empty()) return false;
+    // The six clip planes (Gribb-Hartmann); the box is out when all corners are behind one.
+    const glm::mat4 t = glm::transpose(m);
+    const std::array<glm::vec4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (const glm::vec4& p : planes) {
+        const glm::vec3 positive{p.x >= 0.f ? b.max.x : b.min.x, p.y >= 0.f ? b.max.y : b.min.y, p.z >= 0.f ? b.max.z : b.min.z};
+        if (glm::dot(glm::vec3(p), positive) + p.w < 0.f) return false;
+    }
+    return true;
+}
+
+const WorldFrame& WorldRenderer::Build(RenderWorld& world, glm::vec2 screenSize, float time) {
+    world.SetScreenSize(screenSize);
+    _frame.globals = &world.Globals();
+    _frame.time = time;
+
+    // Lights.
+    Color ambient{0.f, 0.f, 0.f, 1.f};
+    bool directional = false;
+    _frame.lightColor = {0.f, 0.f, 0.f, 1.f};
+    for (const Light3D* light : world.Lights()) {
+        const Color c{light->color.r * light->intensity, light->color.g * light->intensity, light->color.b * light->intensity, 1.f};
+        if (light->kind == Light3D::Kind::Ambient) {
+            ambient = {ambient.r + c.r, ambient.g + c.g, ambient.b + c.b, 1.f};
+        } else if (light->kind == Light3D::Kind::Directional && !directional) {
+            directional = true;
+            _frame.lightColor = c;
+            _frame.lightDirection = glm::normalize(light->GetTransform().Rotation() * glm::vec3(0.f, 0.f, 1.f));
+        }
+    }
+    _frame.ambient = ambient;
+
+    const auto& batches = world.StaticBatches();
+    const auto cameras = world.Cameras();
+    _frame.views.resize(cameras.size());
+    for (std::size_t ci = 0; ci < cameras.size(); ++ci) {
+        const Camera3D& camera = *cameras[ci];
+        WorldView& view = _frame.views[ci];
+        view.view = camera.ViewMatrix();
+        view.projection = camera.ProjectionMatrix(camera.Aspect(screenSize));
+        view.cameraPosition = camera.Position();
+        view.cameraForward = camera.Forward();
+        view.viewport = camera.viewport;
+        view.clear = camera.clear;
+        view.background = camera.background;
+        view.draws.clear();
+        const glm::mat4 viewProjection = view.projection * view.view;
+        auto distanceOf = [&](const Bounds& b) { return glm::dot(b.Center() - view.cameraPosition, view.cameraForward); };
+
+        for (const RenderWorld::StaticBatch* batch : batches) {
+            if (!batch->material || !OnMask(camera.cullingMask, batch->layer) || !Visible(viewProjection, batch->bounds)) continue;
+            view.draws.push_back({batch->mesh.get(), batch->material, batch->properties.Empty() ? nullptr : &batch->properties,
+                                  glm::mat4(1.f), distanceOf(batch->bounds), true});
+        }
+        for (const MeshRenderer* r : world.DynamicRenderers()) {
+            if (!r->GetMesh() || !r->GetMaterial() || !OnMask(camera.cullingMask, r->Layer())) continue;
+            const glm::mat4 model = r->WorldMatrix();
+            const Bounds bounds = r->GetMesh()->GetBounds().Transformed(model);
+            if (!Visible(viewProjection, bounds)) continue;
+            view.draws.push_back({r->GetMesh().get(), r->GetMaterial(), r->Properties().Empty() ? nullptr : &r->Properties(),
+                                  model, distanceOf(bounds), false});
+        }
+        std::stable_sort(view.draws.begin(), view.draws.end(), [](const WorldDraw& a, const WorldDraw& b) {
+            if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+            if (a.material->Transparent()) return a.distance > b.distance;
+            if (a.material != b.material) return a.material->name < b.material->name;
+            return a.distance < b.distance;
+        });
+
+        // The point lights nearest the camera's view centre on the ground.
+        view.pointLights.clear();
+        glm::vec3 focus = view.cameraPosition;
+        if (view.cameraForward.y < -1e-3f) focus += view.cameraForward * (-view.cameraPosition.y / view.cameraForward.y);
+        std::vector<std::pair<float, WorldLight>> points;
+        for (const Light3D* light : world.Lights()) {
+            if (light->kind != Light3D::Kind::Point || light->intensity <= 0.f) continue;
+            const glm::vec3 p = light->GetTransform().Position();
+            points.push_back({glm::length(p - focus), {p, light->color, light->intensity, std::max(light->range, 1e-3f)}});
+        }
+        std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < points.size() && i < static_cast<std::size_t>(WorldFrame::kMaxPointLights); ++i)
+            view.pointLights.push_back(points[i].second);
+    }
+    return _frame;
+}
+
+WorldStats WorldRenderer::Render(RenderWorld& world, WorldBackend& backend, glm::vec2 screenSize, glm::ivec2 framebufferSize,
+                                 float time) {
+    backend.Draw(Build(world, screenSize, time), framebufferSize);
+    return backend.LastStats();
+}
+
+}  // namespace engine::render

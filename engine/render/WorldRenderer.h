@@ -1,0 +1,34 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/render/WorldBackend.h"
+#include "engine/render/WorldFrame.h"
+
+namespace engine::render {
+
+class RenderWorld;
+struct Bounds;
+
+// Turns a RenderWorld into a frame: for every enabled camera (lowest depth first) the static
+// merges and dynamic renderers on its culling mask that touch its view, opaque queues first
+// by queue, material and distance (near first), blended queues back to front; lights and
+// globals for the shaders. Keeps its buffers between frames, so a frame allocates nothing
+// once the scene has settled.
+class WorldRenderer {
+public:
+    const WorldFrame& Build(RenderWorld& world, glm::vec2 screenSize, float time);
+    // Build, then draw through the backend. `screenSize` is in canvas pixels (what cameras
+    // measure screen points in), `framebufferSize` in real pixels.
+    WorldStats Render(RenderWorld& world, WorldBackend& backend, glm::vec2 screenSize, glm::ivec2 framebufferSize, float time);
+
+    const WorldFrame& Frame() const { return _frame; }
+
+    // Whether a box touches the view of a view-projection matrix.
+    static bool Visible(const glm::mat4& viewProjection, const Bounds& bounds);
+
+private:
+    WorldFrame _frame;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "WorldFixture.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateLoader.h"
+#include "engine/render/Light3D.h"
+#include "engine/render/Material.h"
+#include "engine/render/NullWorldBackend.h"
+#include "engine/render/WorldComponents.h"
+#include "engine/render/WorldRenderer.h"
+#include "tests/support/LogCapture.h"
+
+using namespace engine::render;
+
+namespace {
+const glm::vec2 kScreen{540.f, 960.f};
+}
+
+struct WorldRendererTest : WorldFixture {
+    NullWorldBackend backend;
+    WorldRenderer renderer;
+
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Material foliage;
+        foliage.name = "foliage";
+        World().Materials().Add(foliage);
+        Material water;
+        water.name = "water";
+        water.renderQueue = kQueueTransparent;
+        water.blend = BlendMode::Alpha;
+        World().Materials().Add(water);
+    }
+    WorldStats Draw() { return renderer.Render(World(), backend, kScreen, {540, 960}, 0.f); }
+};
+
+TEST_F(WorldRendererTest, StaticSceneryMergesByMaterialAndDynamicRenderersDrawAlone) {
+    CameraAt({0, 30, -30}, {0, 0, 0});
+    for (int i = 0; i < 300; ++i) Shape("cone", {float(i % 20) - 10.f, 0.f, float(i / 20) - 7.f}, i % 3 ? "foliage" : "default");
+    Shape("box", {0, 0, 0}, "default", false);
+    Shape("box", {2, 0, 0}, "default", false);
+    const WorldStats stats = Draw();
+    EXPECT_EQ(stats.drawCalls, 4) << "two merges, two dynamic boxes";
+    std::size_t merged = 0;
+    for (const auto& d : backend.LastDraws()) merged += d.merged ? d.triangles : 0;
+    EXPECT_EQ(merged, 300u * 16u) << "every cone (8 sides: base and sides) is in a merge";
+    EXPECT_EQ(World().StaticRendererCount(), 300u);
+}
+
+TEST_F(WorldRendererTest, TurningAStaticRendererOffRebuildsItsMerge) {
+    CameraAt({0, 30, -30}, {0, 0, 0});
+    MeshRenderer& first = Shape("box", {0, 0, 0});
+    Shape("box", {3, 0, 0});
+    EXPECT_EQ(Draw().triangles, 24u);
+    first.Object().SetActive(false);
+    EXPECT_EQ(Draw().triangles, 12u);
+    first.Object().SetActive(true);
+    first.SetColor({1, 0, 0, 1});  // a tint is baked into the merge
+    EXPECT_EQ(Draw().triangles, 24u);
+    EXPECT_EQ(Draw().drawCalls, 1);
+}
+
+TEST_F(WorldRendererTest, CullingMasksLayersAndTheViewDecideWhatIsDrawn) {
+    Camera3D& cam = CameraAt({0, 10, -10}, {0, 0, 0});
+    Shape("box", {0, 0, 0}, "default", false, 0);
+    Shape("box", {1, 0, 0}, "default", false, 8);
+    Shape("box", {0, 0, -40}, "default", false, 0);  // behind the camera
+    Shape("box", {400, 0, 0}, "default", true, 0);   // far to the side
+    EXPECT_EQ(Draw().drawCalls, 2);
+    cam.cullingMask = ~(1u << 8);
+    EXPECT_EQ(Draw().drawCalls, 1);
+    cam.cullingMask = 1u << 8;
+    EXPECT_EQ(Draw().drawCalls, 1);
+    cam.cullingMask = 0;
+    EXPECT_EQ(Draw().drawCalls, 0);
+}
+
+TEST_F(WorldRendererTest, QueuesOrderDrawsOpaqueFirstAndBlendedBackToFront) {
+    CameraAt({0, 10, -10}, {0, 0, 0});
+    Shape("quad", {0, 0, 5}, "water", false);
+    Shape("quad", {0, 0, -5}, "water", false);
+    Shape("box", {0, 0, 0}, "foliage", false);
+    Shape("box", {0, 0, 3}, "default", false);
+    Draw();
+    const auto& draws = backend.LastDraws();
+    ASSERT_EQ(draws.size(), 4u);
+    EXPECT_EQ(draws[0].queue, kQueueGeometry);
+    EXPECT_EQ(draws[1].queue, kQueueGeometry);
+    EXPECT_EQ(draws[2].material, "water");
+    EXPECT_EQ(draws[3].material, "water");
+    const auto& frameDraws = renderer.Frame().views[0].draws;
+    EXPECT_GT(frameDraws[2].distance, frameDraws[3].distance) << "far water first";
+}
+
+TEST_F(WorldRendererTest, TwoCamerasDrawInDepthOrderAndLightsReachTheFrame) {
+    Camera3D& a = CameraAt({0, 10, -10}, {0, 0, 0});
+    Camera3D& b = CameraAt({0, 10, -10}, {0, 0, 0});
+    a.depth = 2;
+    b.depth = 1;
+    b.cullingMask = 0;
+    Shape("box", {0, 0, 0});
+    for (int i = 0; i < 10; ++i) {
+        auto& l = Object("Fire", {float(i) * 3.f, 1.f, 0.f}).AddComponent<Light3D>();
+        l.color = {1.f, 0.6f, 0.3f};
+        l.range = 6.f;
+    }
+    auto& moon = Object("Moon").AddComponent<Light3D>();
+    moon.kind = Light3D::Kind::Directional;
+    moon.intensity = 0.5f;
+    auto& ambient = Object("Sky").AddComponent<Light3D>();
+    ambient.kind = Light3D::Kind::Ambient;
+    ambient.color = {0.1f, 0.1f, 0.2f};
+    Draw();
+    const auto& frame = renderer.Frame();
+    ASSERT_EQ(frame.views.size(), 2u);
+    EXPECT_TRUE(frame.views[0].draws.empty()) << "the depth 1 camera (masked off) draws first";
+    EXPECT_EQ(frame.views[1].draws.size(), 1u);
+    EXPECT_EQ(frame.views[1].pointLights.size(), 8u) << "the eight nearest of ten";
+    EXPECT_NEAR(frame.views[1].pointLights[0].position.x, 0.f, 1e-5f) << "nearest the view centre first";
+    EXPECT_NEAR(frame.ambient.b, 0.2f, 1e-5f);
+    EXPECT_NEAR(frame.lightColor.r, 0.5f, 1e-5f);
+}
+
+TEST_F(WorldRendererTest, TemplatesNameShapesMaterialsCamerasAndLights) {
+    WorldComponents::Register(rt->Components());
+    const auto doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({
+      "name": "Island", "children": [
+        { "name": "Cam", "position": [0, 20, -20], "rotation": [45, 0, 0],
+          "components": [ { "type": "Camera3D", "fieldOfView": 40, "cullingMask": 257, "background": "#101828" } ] },
+        { "name": "Pine", "components": [ { "type": "MeshRenderer", "mesh": "cone", "static": true, "material": "foliage",
+            "params": { "radius": 1, "height": 3, "sides": 7, "color": "#2F5A2E", "top": [0.3, 0.5, 0.2] }, "color": "#FF0000" } ] },
+        { "name": "Pine2", "components": [ { "type": "MeshRenderer", "mesh": "cone", "static": true, "material": "foliage",
+            "params": { "radius": 1, "height": 3, "sides": 7, "color": "#2F5A2E", "top": [0.3, 0.5, 0.2] } } ] },
+        { "name": "Odd", "components": [ { "type": "MeshRenderer", "mesh": "teapot", "material": "nothing" } ] },
+        { "name": "Fire", "components": [ { "type": "Light3D", "kind": "point", "color": "#FFA040", "range": 9 } ] }
+      ] })"));
+    testsupport::LogCapture logs;
+    engine::Template tmpl("Island", doc);
+    ASSERT_NE(engine::TemplateLoader::Instantiate(*rt, tmpl, nullptr, nullptr), nullptr);
+    ASSERT_EQ(World().Cameras().size(), 1u);
+    const Camera3D& cam = *World().Cameras()[0];
+    EXPECT_FLOAT_EQ(cam.fieldOfView, 40.f);
+    EXPECT_EQ(cam.cullingMask, 257u);
+    EXPECT_EQ(World().StaticRendererCount(), 2u);
+    ASSERT_EQ(World().Lights().size(), 1u);
+    EXPECT_FLOAT_EQ(World().Lights()[0]->range, 9.f);
+    const WorldStats stats = Draw();
+    EXPECT_EQ(stats.drawCalls, 1) << "both pines share one mesh and one merge; the unknown shape draws nothing";
+    EXPECT_TRUE(logs.Count(engine::log::Level::Warning, "teapot") > 0);
+    EXPECT_TRUE(logs.Count(engine::log::Level::Warning, "nothing") > 0);
+    auto pines = rt->Scenes().FindObjectsOfType<MeshRenderer>();
+    ASSERT_GE(pines.size(), 2u);
+    EXPECT_EQ(pines[0]->GetMesh(), pines[1]->GetMesh()) << "equal parameters share one mesh";
+}
+
+TEST(MaterialLibraryTest, DocumentsAddMaterialsAndSkipBrokenEntries) {
+    testsupport::LogCapture logs;
+    MaterialLibrary lib;
+    EXPECT_EQ(lib.LoadDocument(R"([
+        { "name": "water", "shader": "water", "blend": "alpha", "color": "#1D3B5ACC", "properties": { "_WaveHeight": 0.1 } },
+        { "name": "ember", "shader": "unlit", "blend": "additive", "queue": 3100, "cull": "off" },
+        { "shader": "lit" },
+        42
+    ])", "test"), 2);
+    const Material* water = lib.Find("water");
+    ASSERT_NE(water, nullptr);
+    EXPECT_EQ(water->renderQueue, kQueueTransparent);
+    EXPECT_FALSE(water->depthWrite);
+    EXPECT_NEAR(water->color.a, 0.8f, 0.01f);
+    ASSERT_NE(water->properties.Find("_WaveHeight"), nullptr);
+    EXPECT_EQ(lib.Find("ember")->renderQueue, 3100);
+    EXPECT_EQ(lib.Find("ember")->cull, CullMode::Off);
+    EXPECT_EQ(lib.LoadDocument("{ not json", "broken"), 0);
+    EXPECT_EQ(&lib.Get("missing"), lib.Find("default"));
+    EXPECT_TRUE(logs.Count(engine::log::Level::Warning, "missing") > 0);
+    // Replacing keeps the address renderers hold.
+    const Material* before = lib.Find("water");
+    lib.LoadDocument(R"([{ "name": "water", "color": "#FFFFFF" }])", "again");
+    EXPECT_EQ(lib.Find("water"), before);
+    EXPECT_EQ(before->blend, BlendMode::Opaque);
+}
