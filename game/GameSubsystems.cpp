@@ -8,6 +8,7 @@
 #include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
 #include "ui/windows/WindowsBindings.h"
+#include "ui/components/UiComponentTypes.h"
 #include "world/WorldBindings.h"
 
 namespace campfire {
@@ -17,6 +18,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterCoreComponents(components);
     BindWindows(bindings);
     RegisterWindowsComponents(components);
+    RegisterUiComponents(components);
     engine::render::WorldComponents::Register(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
