@@ -1,6 +1,8 @@
 #include "core/CoreBindings.h"
 
+#include "core/analytics/AnalyticsBindings.h"
 #include "core/audio/AudioBindings.h"
+#include "core/connectivity/ConnectivityBindings.h"
 #include "core/commands/DelayFrameCommand.h"
 #include "core/commands/GameContextStartCommand.h"
 #include "core/commands/InjectDebugConsoleCheatsCommand.h"
@@ -50,6 +52,9 @@ void BindCore(GameBindings& b) {
 
     b.LoaderStep<LoaderContextStartCommand>(eLoaderStartStep::LoaderContextStart);
     b.LoaderStep<LoadGameSceneCommand>(eLoaderStartStep::LoadGameScene);
+
+    BindConnectivity(b);
+    BindAnalytics(b);
 }
 
 void RegisterCoreComponents(engine::ComponentRegistry& r) {

@@ -1,16 +1,24 @@
 #include "core/commands/ReleaseGameLoaderCommand.h"
 
+#include "core/analytics/AnalyticsManager.h"
+#include "core/analytics/AnalyticsModel.h"
 #include "core/scenes/SceneLoaderUI.h"
+
 namespace campfire {
 
 ReleaseGameLoaderCommand::ReleaseGameLoaderCommand(engine::di::Injector& injector)
-    : _loader(injector.TryGet<SceneLoaderUI>()) {}
+    : _loader(injector.TryGet<SceneLoaderUI>()),
+      _analyticsManager(injector.TryGet<AnalyticsManager>()),
+      _analytics(injector.TryGet<AnalyticsModel>()) {}
 
 void ReleaseGameLoaderCommand::Execute() {
     // Does not wait for the fade.
-    if (!_loader) return;
-    _loader->SetSmoothProgress(1.f);
-    _loader->HideSmooth();
+    if (_loader) {
+        _loader->SetSmoothProgress(1.f);
+        _loader->HideSmooth();
+    }
+    if (_analyticsManager) _analyticsManager->FinishTrackLoadingTime();
+    if (_analytics) _analytics->TrackLoadingComplete();
 }
 
 }  // namespace campfire

@@ -5,6 +5,8 @@
 
 namespace campfire {
 
+class AnalyticsManager;
+class AnalyticsModel;
 class SceneLoaderUI;
 
 class ReleaseGameLoaderCommand : public engine::di::Command {
@@ -14,6 +16,8 @@ public:
 
 private:
     SceneLoaderUI* _loader;
+    AnalyticsManager* _analyticsManager;
+    AnalyticsModel* _analytics;
 };
 
 }  // namespace campfire

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
 #include "core/saves/ASaveData.h"
+#include "ui/utils/OrderedMap.h"
 
 namespace campfire {
 
-// The wallet: count by currency number. A currency never touched has no entry.
+// The wallet: count by currency number, in the order the currencies were first touched (the
+// order the document lists them). A currency never touched has no entry.
 struct StorageModelSave : ASaveData {
     static constexpr const char* kSaveName = "StorageModelSave";
 
-    std::map<std::int32_t, double> StorageItems;
+    OrderedMap<std::int32_t, double> StorageItems;
 
     template <class V>
     void Visit(V& v) {

@@ -24,7 +24,7 @@ using campfire::SaveRecordCatalogue;
 const std::set<std::string_view> kSaveRecordsNotBuiltYet = {
     "MapDepositesModelSave", "MapEnemiesModellSave", "MapObjectivesModelSave",
     "MapSlimesModelSave", "MapSoulsModelSave", "ObservatoryModelSave",
-    "LostTempleModelSave", "RewardedLuckyWheelModelSave", "SurvivorsModelSave", "VIPBonusModelSave", "AnalyticsModelSave",
+    "LostTempleModelSave", "RewardedLuckyWheelModelSave", "SurvivorsModelSave", "VIPBonusModelSave",
 };
 const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
     "CraftUpgradeJson", "GachaItemBenefitJson", "GachaItemsRarityJson", "GachaItemJson", "GachaLootBoxJson",

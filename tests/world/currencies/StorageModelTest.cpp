@@ -65,7 +65,7 @@ TEST(StorageModel, CountsNeverGoBelowZeroAndEveryChangeIsReported) {
     // Asking about a currency never used lists it from the next write on.
     EXPECT_EQ(wallet.Count(eStorageItem::SpeedUpToken), 0);
     game->Advance(0.6);
-    EXPECT_EQ(game->SaveOnDisk("StorageModelSave"), R"({"stor":{"1":0.0,"2":5.0,"3":15.0,"5":0.0},"fresh":false})");
+    EXPECT_EQ(game->SaveOnDisk("StorageModelSave"), R"({"stor":{"3":15.0,"1":0.0,"2":5.0,"5":0.0},"fresh":false})");
 }
 
 TEST(StorageModel, ADamagedWalletIsRepairedNotRefilled) {

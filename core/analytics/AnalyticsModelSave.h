@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/analytics/AdsInProgressData.h"
+#include "core/saves/ASaveData.h"
+
+namespace campfire {
+
+struct AnalyticsModelSave : ASaveData {
+    static constexpr const char* kSaveName = "AnalyticsModelSave";
+
+    std::int32_t LastCampfireLevel = 1;  // sent with most events
+    AdsInProgressData AdsInProgress;
+
+    template <class V>
+    void Visit(V& v) {
+        v("campfire", LastCampfireLevel);
+        v("ads", AdsInProgress);
+        ASaveData::Visit(v);
+    }
+};
+
+}  // namespace campfire

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/enums/EnumInfo.h"
+
+namespace campfire {
+
+// Where a currency event came from; the member's name is the text the event carries.
+CAMPFIRE_ENUM(eGetPickaxePlacement, std::int32_t,
+    mission = 0,
+    giveaway = 1,
+    shop_offer = 2,
+    lucky_wheel = 3);
+
+}  // namespace campfire

@@ -1,0 +1,120 @@
+#include "core/connectivity/NetworkService.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/configs/ConfigsProviderService.h"
+#include "core/connectivity/ConnectivityConfig.h"
+#include "core/services/GameUpdateProviderService.h"
+#include "engine/log/Log.h"
+#include "engine/platform/HttpRequest.h"
+#include "engine/platform/Ping.h"
+
+namespace campfire {
+
+namespace {
+
+NetworkService::Options OptionsFrom(engine::di::Injector& injector) {
+    ConnectivityConfig defaults;
+    const ConnectivityConfig* config = nullptr;
+    if (auto* provider = injector.TryGet<ConfigsProviderService>()) config = provider->Get<ConnectivityConfig>();
+    if (!config) {
+        engine::log::Warning("NETWORK :: no ConnectivityConfig among the asset configurations; probing the default addresses");
+        config = &defaults;
+    }
+    NetworkService::Options o;
+    o.publicDnsServer = config->PublicDnsServer;
+    o.publicRequestPage = config->PublicRequestPage;
+    return o;
+}
+
+}  // namespace
+
+NetworkService::NetworkService(engine::di::Injector& injector)
+    : NetworkService(injector.Get<GameUpdateProviderService>(), OptionsFrom(injector)) {}
+
+NetworkService::NetworkService(GameUpdateProviderService& updates, Options options)
+    : _updates(updates), _options(std::move(options)) {
+    if (!_options.makePing)
+        _options.makePing = [](const std::string& address) { return std::make_unique<engine::platform::Ping>(address); };
+}
+
+// The tick service may be gone first at shutdown; the tick checks this service's flag instead.
+NetworkService::~NetworkService() = default;
+
+void NetworkService::Ping(PingCallback callback, const void* identity) {
+    const bool waiting = identity && std::any_of(_pingCallback.begin(), _pingCallback.end(),
+                                                 [identity](const Waiting& w) { return w.identity == identity; });
+    if (!waiting) _pingCallback.push_back({std::move(callback), identity});
+    if (_isPingActive) return;
+    _isPingActive = true;
+    _phase = Phase::Pinging;
+    _pingElapsed = 0;
+    _ping = _options.makePing(_options.publicDnsServer);
+    if (!_ping->Supported() && !_warnedNoIcmp) {
+        _warnedNoIcmp = true;
+        engine::log::Warning("NETWORK :: " + _ping->Error() + "; the connection is checked by the web request alone");
+    }
+    if (!_tickToken)
+        _tickToken = _updates.Subscribe_Unscaled([this, alive = std::weak_ptr<int>(_alive)](float delta) {
+            if (!alive.expired()) Tick(delta);
+        });
+}
+
+void NetworkService::Tick(float unscaledDelta) {
+    switch (_phase) {
+        case Phase::Idle: return;
+        case Phase::Pinging:
+            _ping->Poll();
+            if (_ping->IsDone() && _ping->Time() >= 0) {
+                _ping.reset();
+                Finish(true);
+                return;
+            }
+            _pingElapsed += unscaledDelta;
+            if (_ping->IsDone() || _pingElapsed > _options.pingTimeoutSeconds) {
+                _ping.reset();
+                _phase = Phase::WaitFrame;
+            }
+            return;
+        case Phase::WaitFrame:
+            _request = std::make_unique<engine::platform::HttpRequest>(
+                _options.publicRequestPage,
+                engine::platform::HttpRequest::Options{.timeoutSeconds = _options.requestTimeoutSeconds, .maxRedirects = 0});
+            _phase = Phase::Requesting;
+            return;
+        case Phase::Requesting: {
+            _request->Poll();
+            if (!_request->IsDone()) return;
+            const long status = _request->Status();
+            _request.reset();
+            // A redirect answer means a web server answered: online.
+            Finish(status == 200 || status == 302);
+            return;
+        }
+    }
+}
+
+void NetworkService::Finish(bool success) {
+    _phase = Phase::Idle;
+    _isPingActive = false;
+    if (_tickToken) {
+        _updates.Unsubscribe_Unscaled(_tickToken);
+        _tickToken = 0;
+    }
+    auto waiting = std::move(_pingCallback);
+    _pingCallback.clear();
+    const RequestStatus status = success ? RequestStatus::Success : RequestStatus::Error;
+    for (auto& w : waiting) {
+        if (!w.callback) continue;
+        try {
+            w.callback(status);
+        } catch (const std::exception& e) {
+            engine::log::Error(std::string("NETWORK :: a connectivity callback failed: ") + e.what());
+        } catch (...) {
+            engine::log::Error("NETWORK :: a connectivity callback failed");
+        }
+    }
+}
+
+}  // namespace campfire

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/connectivity/RequestStatus.h"
+#include "engine/di/Injector.h"
+
+namespace engine::platform {
+class HttpRequest;
+class Ping;
+}  // namespace engine::platform
+
+namespace campfire {
+
+class GameUpdateProviderService;
+
+// The internet probe: a ping to a public name server and, when that fails, a GET of a public
+// web page. One probe runs at a time; every caller waiting when it ends gets its one result.
+// Driven by the unscaled tick; never blocks a frame.
+class NetworkService {
+public:
+    using PingCallback = std::function<void(RequestStatus)>;
+    using PingFactory = std::function<std::unique_ptr<engine::platform::Ping>(const std::string& address)>;
+
+    struct Options {
+        std::string publicDnsServer;
+        std::string publicRequestPage;
+        float pingTimeoutSeconds = 5.0f;
+        double requestTimeoutSeconds = 5.0;
+        PingFactory makePing;  // empty: a real ICMP echo
+    };
+
+    static constexpr float PING_TIMEOUT_IN_SEC = 5.0f;
+
+    // The addresses come from the ConnectivityConfig asset configuration.
+    explicit NetworkService(engine::di::Injector& injector);
+    NetworkService(GameUpdateProviderService& updates, Options options);
+    ~NetworkService();
+    NetworkService(const NetworkService&) = delete;
+    NetworkService& operator=(const NetworkService&) = delete;
+
+    // `identity` names the caller: a caller already waiting is not added twice.
+    void Ping(PingCallback callback, const void* identity = nullptr);
+    bool IsPingActive() const { return _isPingActive; }
+    const Options& Settings() const { return _options; }
+
+private:
+    enum class Phase { Idle, Pinging, WaitFrame, Requesting };
+    struct Waiting {
+        PingCallback callback;
+        const void* identity;
+    };
+
+    void Tick(float unscaledDelta);
+    void Finish(bool success);
+
+    GameUpdateProviderService& _updates;
+    Options _options;
+    std::vector<Waiting> _pingCallback;
+    Phase _phase = Phase::Idle;
+    bool _isPingActive = false;
+    float _pingElapsed = 0;
+    std::unique_ptr<engine::platform::Ping> _ping;
+    std::unique_ptr<engine::platform::HttpRequest> _request;
+    std::uint64_t _tickToken = 0;
+    bool _warnedNoIcmp = false;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+}  // namespace campfire

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/enums/EnumInfo.h"
+
+namespace campfire {
+
+CAMPFIRE_ENUM(RequestStatus, std::int32_t,
+    Success = 0,
+    Error = 1);
+
+}  // namespace campfire

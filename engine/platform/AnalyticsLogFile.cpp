@@ -1,0 +1,13 @@
+#include "engine/platform/AnalyticsLogFile.h"
+
+#include "engine/di/Injector.h"
+#include "engine/platform/DataFolder.h"
+
+namespace engine::platform {
+
+std::filesystem::path AnalyticsLogFile::In(engine::di::Injector& injector) {
+    if (auto* folder = injector.TryGet<DataFolder>()) return folder->Root() / kFileName;
+    return DataFolder::DefaultRoot() / kFileName;
+}
+
+}  // namespace engine::platform
