@@ -25,6 +25,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiEventSystem.h"
 
 #ifdef CAMPFIRE_HAS_WINDOW
@@ -204,6 +205,9 @@ int RunWindow(campfire::Game& game, Options& o) {
     engine::sdl::SdlEventPump pump(window);
     engine::render::Font font;
     font.Load(engine::render::Font::Locate(game.Runtime().GetAssets().Root(), "DejaVuSans.ttf"));
+    engine::SpriteLibrary sprites;
+    sprites.LoadFolder(game.Runtime().GetAssets().Root() / "Sprites");
+    sprites.Upload(renderer);
 
     auto& rt = game.Runtime();
     rt.SetRenderer(&renderer);
@@ -214,6 +218,7 @@ int RunWindow(campfire::Game& game, Options& o) {
         engine::UiScreen s;
         s.canvasSize = renderer.Space().canvasSize;
         s.font = &font;
+        s.sprites = &sprites;
         return s;
     };
     rt.SetRenderHook([&] {

@@ -17,7 +17,11 @@ void AudioManagerView::Register(engine::ComponentRegistry& registry) {
 }
 
 void AudioManagerView::Inject(engine::di::Injector& injector) {
-    _audioService = &injector.Get<AudioService>();
+    _audioService = injector.TryGet<AudioService>();
+    if (!_audioService) {
+        engine::log::Warning("AUDIO :: AudioManagerView finds no AudioService; nothing is heard");
+        return;
+    }
     if (!loopSource || !oneShotSource)
         engine::log::Warning("AUDIO :: AudioManagerView lacks its loop or one-shot source; that part stays silent");
     if (oneShotSource) _baseSoundsVolume = oneShotSource->Volume();

@@ -19,8 +19,11 @@ void AudioSourceController::Register(engine::ComponentRegistry& registry) {
 }
 
 void AudioSourceController::Inject(engine::di::Injector& injector) {
-    _settings = &injector.Get<GameSettingsModel>();
-    _audioService = &injector.Get<AudioService>();
+    // Outside the game context (a loader scene) there are no settings: the source stays as authored.
+    _settings = injector.TryGet<GameSettingsModel>();
+    _audioService = injector.TryGet<AudioService>();
+    if (!_settings || !_audioService)
+        engine::log::Warning("AUDIO :: " + Object().Path() + " has an AudioSourceController outside the game; its source does not follow the settings");
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
     if (!audioSource) engine::log::Warning("AUDIO :: " + Object().Path() + " has an AudioSourceController but no AudioSource");
 }

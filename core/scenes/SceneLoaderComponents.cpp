@@ -18,6 +18,10 @@ void RegisterSceneLoaderComponents(engine::ComponentRegistry& r) {
         float p = b.Progress();
         f.Read("_progress", p);
         b.SetProgress(p);
+        f.Read("_image", b._image);
+        f.Read("_borderSizes", b._borderSizes);
+        f.Read("_sliced", b._sliced);
+        f.Read("_saveCorners", b._saveCorners);
     });
     r.Register<SceneLoaderUI>("SceneLoaderUI", [](SceneLoaderUI& ui, const engine::ComponentFields& f) {
         f.ReadObject("_loaderHolder", ui._loaderHolder);

@@ -5,43 +5,13 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/StyledLayout.h"
+#include "engine/render/StyledText.h"
 
 namespace engine::render {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-// Invalid or truncated sequences become U+FFFD so that broken text still shows where it broke.
-std::u32string DecodeUtf8(std::string_view text) {
-    static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};  // shortest form per length
-    std::u32string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        if (lead < 0x80) { cp = lead; }
-        else if ((lead & 0xE0) == 0xC0) { cp = lead & 0x1Fu; extra = 1; }
-        else if ((lead & 0xF0) == 0xE0) { cp = lead & 0x0Fu; extra = 2; }
-        else if ((lead & 0xF8) == 0xF0) { cp = lead & 0x07u; extra = 3; }
-        else { out.push_back(kReplacement); ++i; continue; }
-        size_t used = 1;
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            if (i + used >= text.size() || (static_cast<unsigned char>(text[i + used]) & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + used]) & 0x3Fu);
-            ++used;
-        }
-        if (!valid || cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
-        out.push_back(cp);
-        i += used;
-    }
-    return out;
-}
 
 bool IsSpace(char32_t cp) { return cp == U' ' || cp == U'\t'; }
 
@@ -124,6 +94,52 @@ private:
 
 }  // namespace
 
+// Invalid or truncated sequences become U+FFFD so that broken text still shows where it broke.
+std::u32string DecodeUtf8(std::string_view text) {
+    static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};  // shortest form per length
+    std::u32string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        char32_t cp = 0;
+        if (lead < 0x80) { cp = lead; }
+        else if ((lead & 0xE0) == 0xC0) { cp = lead & 0x1Fu; extra = 1; }
+        else if ((lead & 0xF0) == 0xE0) { cp = lead & 0x0Fu; extra = 2; }
+        else if ((lead & 0xF8) == 0xF0) { cp = lead & 0x07u; extra = 3; }
+        else { out.push_back(kReplacement); ++i; continue; }
+        size_t used = 1;
+        bool valid = true;
+        for (int k = 1; k <= extra; ++k) {
+            if (i + used >= text.size() || (static_cast<unsigned char>(text[i + used]) & 0xC0) != 0x80) {
+                valid = false;
+                break;
+            }
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + used]) & 0x3Fu);
+            ++used;
+        }
+        if (!valid || cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+        out.push_back(cp);
+        i += used;
+    }
+    return out;
+}
+
+StyledText StyledText::Plain(std::string_view utf8, Color color, float size) {
+    StyledText t;
+    t.text = DecodeUtf8(utf8);
+    if (!t.text.empty()) t.runs.push_back({0, color, size});
+    return t;
+}
+
+std::size_t StyledText::VisibleCount() const {
+    std::size_t n = 0;
+    for (char32_t c : text)
+        if (c != U'\n' && c != U'\r') ++n;
+    return n;
+}
+
 void DrawList::Clear() {
     _vertices.clear();
     _indices.clear();
@@ -152,14 +168,18 @@ bool DrawList::ClippedAway(const Rect& rect) const {
     return rect.IsEmpty() || (HasClip() && !rect.Overlaps(CurrentClip()));
 }
 
+// texture kNoTexture: the addition samples no texture; font nullptr: no glyphs.
 DrawCommand& DrawList::CommandFor(DrawMode mode, TextureId texture, const Font* font) {
     const bool clipped = HasClip();
     const Rect clip = clipped ? CurrentClip() : Rect{};
     if (!_commands.empty()) {
         DrawCommand& last = _commands.back();
-        if (last.mode == mode && last.texture == texture && last.font == font && last.clipped == clipped &&
-            last.clip == clip)
+        const bool textureFits = texture == kNoTexture || last.texture == texture;
+        const bool fontFits = font == nullptr || last.font == font || last.font == nullptr;
+        if (textureFits && fontFits && last.clipped == clipped && last.clip == clip) {
+            if (font) last.font = font;
             return last;
+        }
     }
     DrawCommand& command = _commands.emplace_back();
     command.mode = mode;
@@ -172,12 +192,12 @@ DrawCommand& DrawList::CommandFor(DrawMode mode, TextureId texture, const Font* 
 }
 
 // Corners top-left, top-right, bottom-right, bottom-left; two triangles sharing the diagonal.
-void DrawList::AddQuad(const Rect& rect, const Rect& uv, std::uint32_t color) {
+void DrawList::AddQuad(const Rect& rect, const Rect& uv, std::uint32_t color, VertexKind kind) {
     const auto base = static_cast<std::uint32_t>(_vertices.size());
-    _vertices.push_back({rect.x, rect.y, uv.x, uv.y, color});
-    _vertices.push_back({rect.Right(), rect.y, uv.Right(), uv.y, color});
-    _vertices.push_back({rect.Right(), rect.Bottom(), uv.Right(), uv.Bottom(), color});
-    _vertices.push_back({rect.x, rect.Bottom(), uv.x, uv.Bottom(), color});
+    _vertices.push_back({rect.x, rect.y, uv.x, uv.y, color, kind});
+    _vertices.push_back({rect.Right(), rect.y, uv.Right(), uv.y, color, kind});
+    _vertices.push_back({rect.Right(), rect.Bottom(), uv.Right(), uv.Bottom(), color, kind});
+    _vertices.push_back({rect.x, rect.Bottom(), uv.x, uv.Bottom(), color, kind});
     for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) _indices.push_back(base + corner);
     _commands.back().indexCount += 6;
 }
@@ -185,13 +205,13 @@ void DrawList::AddQuad(const Rect& rect, const Rect& uv, std::uint32_t color) {
 void DrawList::AddRect(const Rect& rect, Color color) {
     if (ClippedAway(rect)) return;
     CommandFor(DrawMode::Geometry, kNoTexture, nullptr);
-    AddQuad(rect, {0.f, 0.f, 1.f, 1.f}, color.ToRgba32());
+    AddQuad(rect, {0.f, 0.f, 1.f, 1.f}, color.ToRgba32(), VertexKind::Flat);
 }
 
 void DrawList::AddImage(const Rect& rect, const Rect& uvRect, TextureId texture, Color color) {
     if (ClippedAway(rect)) return;
     CommandFor(DrawMode::Geometry, texture, nullptr);
-    AddQuad(rect, uvRect, color.ToRgba32());
+    AddQuad(rect, uvRect, color.ToRgba32(), texture == kNoTexture ? VertexKind::Flat : VertexKind::Textured);
 }
 
 void DrawList::AddMesh(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, TextureId texture) {
@@ -211,6 +231,8 @@ void DrawList::AddMesh(std::span<const Vertex> vertices, std::span<const std::ui
     DrawCommand& command = CommandFor(DrawMode::Geometry, texture, nullptr);
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    if (texture == kNoTexture)
+        for (auto v = _vertices.begin() + base; v != _vertices.end(); ++v) v->kind = VertexKind::Flat;
     for (std::uint32_t index : indices) _indices.push_back(base + index);
     command.indexCount += static_cast<std::uint32_t>(indices.size());
 }
@@ -257,13 +279,72 @@ glm::vec2 DrawList::AddText(const Font& font, std::string_view utf8, glm::vec2 p
                     AddQuad(quad,
                             {static_cast<float>(glyph.atlasX), static_cast<float>(glyph.atlasY),
                              static_cast<float>(glyph.width), static_cast<float>(glyph.height)},
-                            rgba);
+                            rgba, VertexKind::Text);
                 }
             }
             pen += glyph.advance * scale;
         }
     }
     return {widest, static_cast<float>(lines.size()) * lineHeight};
+}
+
+}  // namespace engine::render
+
+namespace engine::render {
+
+glm::vec2 DrawList::MeasureStyledText(const Font& font, const StyledText& text, float maxWidth) {
+    if (!font.IsLoaded() || text.text.empty()) return {0.f, 0.f};
+    const StyledLayout layout(font, text);
+    glm::vec2 size{0.f, 0.f};
+    for (const auto& line : layout.BreakLines(maxWidth)) {
+        size.x = std::max(size.x, line.width);
+        size.y += line.height;
+    }
+    return size;
+}
+
+glm::vec2 DrawList::AddStyledText(const Font& font, const StyledText& text, glm::vec2 position, TextAlign align,
+                                  float maxWidth, std::size_t maxVisible, float alpha) {
+    if (!font.IsLoaded() || text.text.empty()) return {0.f, 0.f};
+    const StyledLayout layout(font, text);
+    const auto lines = layout.BreakLines(maxWidth);
+    const std::u32string& chars = layout.Text();
+    glm::vec2 size{0.f, 0.f};
+    std::size_t shown = 0;
+    float top = position.y;
+    for (const auto& line : lines) {
+        size.x = std::max(size.x, line.width);
+        size.y += line.height;
+        const float baseline = std::round(top + line.ascent);
+        top += line.height;
+        float pen = position.x;
+        if (align == TextAlign::Center) pen -= line.width * 0.5f;
+        if (align == TextAlign::Right) pen -= line.width;
+        pen = std::round(pen);
+        for (size_t i = line.begin; i < line.end; ++i) {
+            if (shown >= maxVisible) break;
+            ++shown;
+            const float scale = layout.Scale(i);
+            if (i > line.begin) pen += font.Kerning(chars[i - 1], chars[i]) * scale;
+            const Font::Glyph& glyph = font.GetGlyph(chars[i]);
+            Color c = layout.ColorAt(i);
+            c.a *= alpha;
+            if (glyph.width > 0 && c.a > 0.f && scale > 0.f) {
+                const Rect quad{pen + glyph.left * scale, baseline - glyph.top * scale,
+                                static_cast<float>(glyph.width) * scale, static_cast<float>(glyph.height) * scale};
+                if (!ClippedAway(quad)) {
+                    CommandFor(DrawMode::Text, kNoTexture, &font);
+                    AddQuad(quad,
+                            {static_cast<float>(glyph.atlasX), static_cast<float>(glyph.atlasY),
+                             static_cast<float>(glyph.width), static_cast<float>(glyph.height)},
+                            c.ToRgba32(), VertexKind::Text);
+                }
+            }
+            pen += glyph.advance * scale;
+        }
+        // A line break counts as nothing for the reveal.
+    }
+    return size;
 }
 
 }  // namespace engine::render

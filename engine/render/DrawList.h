@@ -14,6 +14,14 @@
 namespace engine::render {
 
 class Font;
+struct StyledText;
+
+// How the renderer colours a vertex's triangle.
+enum class VertexKind : std::uint8_t {
+    Textured = 0,  // colour times the command's texture
+    Text = 1,      // distance-field glyph from the command's font atlas (u, v in atlas pixels)
+    Flat = 2,      // colour only
+};
 
 // Canvas pixels (origin top-left, y down), texture coordinates, colour as 0xRRGGBBAA
 // (Color::ToRgba32), straight alpha.
@@ -21,6 +29,8 @@ struct Vertex {
     float x = 0.f, y = 0.f;
     float u = 0.f, v = 0.f;
     std::uint32_t color = 0xFFFFFFFFu;
+    VertexKind kind = VertexKind::Textured;
+    std::uint8_t padding[3] = {0, 0, 0};
 };
 
 enum class DrawMode : std::uint8_t {
@@ -28,7 +38,9 @@ enum class DrawMode : std::uint8_t {
     Text,      // distance-field glyphs from `font`'s atlas; u, v are atlas pixels, not 0..1
 };
 
-// One draw call: a run of indices sharing texture, mode and clip.
+// One draw call: a run of indices sharing texture, font and clip. Sprites, flat shapes and
+// text mix in one command (each vertex says how it is coloured), so a window of panels and
+// labels from one atlas is one draw call. `mode` is what the run began with.
 struct DrawCommand {
     DrawMode mode = DrawMode::Geometry;
     TextureId texture = kNoTexture;
@@ -41,8 +53,9 @@ struct DrawCommand {
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
 
-// A frame's 2D geometry in submission order. Consecutive additions with the same texture,
-// mode and clip share one command, so a screen of flat rects is one draw call.
+// A frame's 2D geometry in submission order. An addition joins the last command when the clip
+// is the same and it needs no other texture or font than the command's: flat shapes join any
+// command, text any command of its font (or of none yet), a sprite a command of its texture.
 class DrawList {
 public:
     void Clear();
@@ -51,6 +64,7 @@ public:
     // uvRect: texture coordinates 0..1, (x, y) at the rect's top-left.
     void AddImage(const Rect& rect, const Rect& uvRect, TextureId texture, Color color = Color::White());
     // Indices are relative to `vertices` (0 = its first vertex). Bad indices drop the mesh.
+    // Without a texture the vertices are drawn flat.
     void AddMesh(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                  TextureId texture = kNoTexture);
 
@@ -68,6 +82,13 @@ public:
     // The size AddText would fill: widest line by line count times the line height.
     static glm::vec2 MeasureText(const Font& font, std::string_view utf8, float pixelSize, float maxWidth = 0.f);
 
+    // Text in per-character colours and sizes, laid out as AddText does; lines are as tall as
+    // their largest character. Only the first `maxVisible` characters (line breaks not
+    // counted) are drawn, the layout stays that of the whole text. `alpha` fades every colour.
+    glm::vec2 AddStyledText(const Font& font, const StyledText& text, glm::vec2 position, TextAlign align = TextAlign::Left,
+                            float maxWidth = 0.f, std::size_t maxVisible = static_cast<std::size_t>(-1), float alpha = 1.f);
+    static glm::vec2 MeasureStyledText(const Font& font, const StyledText& text, float maxWidth = 0.f);
+
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
     const std::vector<DrawCommand>& Commands() const { return _commands; }
@@ -75,7 +96,7 @@ public:
 
 private:
     DrawCommand& CommandFor(DrawMode mode, TextureId texture, const Font* font);
-    void AddQuad(const Rect& rect, const Rect& uv, std::uint32_t color);
+    void AddQuad(const Rect& rect, const Rect& uv, std::uint32_t color, VertexKind kind);
     bool ClippedAway(const Rect& rect) const;
 
     std::vector<Vertex> _vertices;

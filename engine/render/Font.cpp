@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 #include <unordered_map>
@@ -116,6 +117,14 @@ bool Font::Reserve(int width, int height, int& outX, int& outY) const {
     return true;
 }
 
+namespace {
+std::string Hex(char32_t codepoint) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04X", static_cast<unsigned>(codepoint));
+    return buffer;
+}
+}  // namespace
+
 const Font::Glyph& Font::GetGlyph(char32_t codepoint) const {
     static const Glyph kEmpty{};
     if (!_face) return kEmpty;
@@ -123,6 +132,9 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint) const {
 
     FT_Face face = _face->face;
     const FT_UInt index = FT_Get_Char_Index(face, codepoint);
+    if (index == 0 && codepoint != U'\n' && codepoint != 0xFFFD)
+        log::Warning("FONT :: " + _path.filename().string() + " has no glyph for U+" + Hex(codepoint) +
+                     "; its missing-glyph box is drawn");
     auto [slot, fresh] = _face->byIndex.try_emplace(index);
     _face->byCodepoint.emplace(codepoint, &slot->second);  // map nodes never move
     Glyph& glyph = slot->second;

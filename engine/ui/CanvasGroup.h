@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class SceneObject;
+
 // Fades everything below it, and can take it out of touch handling: not interactable (buttons
 // and sliders ignore presses) or not blocking raycasts (touches pass through to what is
 // below). Groups multiply down the tree unless one ignores its parents.
@@ -13,6 +15,9 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+
+    // The groups at and above `object` let it be pressed.
+    static bool AllowsInteraction(const SceneObject& object);
 };
 
 }  // namespace engine

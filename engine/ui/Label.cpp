@@ -2,18 +2,32 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 
+const render::StyledText& Label::Styled() const {
+    if (_styledSize != fontSize || _styledColor != color || _styledRich != richText || _styledFrom != text) {
+        _styled = richText ? RichText::Parse(text, color, fontSize) : render::StyledText::Plain(text, color, fontSize);
+        _styledFrom = text;
+        _styledColor = color;
+        _styledSize = fontSize;
+        _styledRich = richText;
+    }
+    return _styled;
+}
+
 void Label::Draw(UiDrawContext& context, const render::Rect& rect, float alpha) const {
-    if (!context.font || !context.font->IsLoaded() || text.empty()) return;
-    Color c = color;
-    c.a *= alpha;
-    if (c.a <= 0.f) return;
+    if (!context.font || !context.font->IsLoaded() || text.empty() || maxVisibleCharacters == 0) return;
+    if (alpha <= 0.f) return;
+    const render::StyledText& styled = Styled();
     const float maxWidth = wrap ? rect.w : 0.f;
-    const glm::vec2 size = render::DrawList::MeasureText(*context.font, text, fontSize, maxWidth);
-    // Centre the block vertically; align horizontally inside the rectangle.
-    glm::vec2 pos{rect.x, rect.y + (rect.h - size.y) * 0.5f};
+    const glm::vec2 size = render::DrawList::MeasureStyledText(*context.font, styled, maxWidth);
+    glm::vec2 pos{rect.x, rect.y};
+    if (verticalAlign == VerticalAlign::Middle) pos.y += (rect.h - size.y) * 0.5f;
+    if (verticalAlign == VerticalAlign::Bottom) pos.y += rect.h - size.y;
     render::TextAlign a = render::TextAlign::Left;
     if (align == Align::Center) {
         pos.x = rect.x + rect.w * 0.5f;
@@ -22,7 +36,18 @@ void Label::Draw(UiDrawContext& context, const render::Rect& rect, float alpha) 
         pos.x = rect.x + rect.w;
         a = render::TextAlign::Right;
     }
-    context.list.AddText(*context.font, text, pos, fontSize, c, a, maxWidth);
+    const std::size_t visible = maxVisibleCharacters < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(maxVisibleCharacters);
+    context.list.AddStyledText(*context.font, styled, pos, a, maxWidth, visible, alpha);
+}
+
+void Label::GetLayoutSize(LayoutSize& size, const UiScreen& screen) const {
+    if (!screen.font || !screen.font->IsLoaded() || text.empty()) return;
+    float width = 0.f;
+    if (wrap)
+        if (const auto* rt = Object().GetComponent<RectTransform>()) width = rt->sizeDelta.x;
+    const glm::vec2 measured = render::DrawList::MeasureStyledText(*screen.font, Styled(), width > 0.f ? width : 0.f);
+    size.preferred = measured;
+    if (wrap) size.preferred.x = render::DrawList::MeasureStyledText(*screen.font, Styled()).x;
 }
 
 }  // namespace engine

@@ -19,7 +19,10 @@ render::Rect RectTransform::RectIn(const render::Rect& parent) const {
 
 render::Rect RectTransform::WorldRect() const {
     // A canvas fills the screen; everything below it sits in its parent's rectangle.
-    if (const auto* canvas = Object().GetComponent<Canvas>()) return render::Rect{0.f, 0.f, canvas->size.x, canvas->size.y};
+    const auto* canvas = Object().GetComponent<Canvas>();
+    const SceneObject* parentObject = Object().Parent();
+    if (canvas && (!parentObject || !parentObject->GetComponentInParent<Canvas>()))
+        return render::Rect{0.f, 0.f, canvas->size.x, canvas->size.y};
     render::Rect parent{0.f, 0.f, render::ReferenceSpace::kReferenceWidth, render::ReferenceSpace::kReferenceHeight};
     for (SceneObject* p = Object().Parent(); p; p = p->Parent()) {
         if (auto* rt = p->GetComponent<RectTransform>()) {

@@ -4,7 +4,8 @@ namespace engine {
 
 class ComponentRegistry;
 
-// Registers RectTransform, Canvas, CanvasGroup, Image and Label with their template fields.
+// Registers the canvas components (transforms, canvases, groups, images, labels, masks, layout,
+// sliders, scroll views, typewriters) with their template fields.
 class UiComponents {
 public:
     static void Register(ComponentRegistry& registry);

@@ -26,41 +26,40 @@ constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_kind;
 uniform vec2 u_canvasToClip;
 out vec2 v_uv;
 out vec4 v_color;
+flat out float v_kind;
 void main() {
     v_uv = a_uv;
     vec4 c = a_color.abgr;
     v_color = vec4(c.rgb * c.a, c.a);
+    v_kind = a_kind;
     gl_Position = vec4(a_position * u_canvasToClip + vec2(-1.0, 1.0), 0.0, 1.0);
 }
 )";
 
-constexpr const char* kGeometryShader = R"(#version 300 es
+// One program for sprites, flat shapes and text, so that they batch together; each vertex
+// says which it is (VertexKind). Text: atlas distances are 0.5 on the outline, higher inside;
+// the edge is smoothed over about one screen pixel whatever the size. Text uv is in atlas
+// pixels, so the atlas may grow between the draw list being built and drawn.
+constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D u_texture;
+uniform sampler2D u_font;
 in vec2 v_uv;
 in vec4 v_color;
+flat in float v_kind;
 out vec4 o_color;
 void main() {
-    o_color = texture(u_texture, v_uv) * v_color;
-}
-)";
-
-// Atlas distances: 0.5 on the outline, higher inside. The edge is smoothed over about one
-// screen pixel whatever the text size. uv is in atlas pixels, so the atlas may grow between
-// the draw list being built and drawn.
-constexpr const char* kTextShader = R"(#version 300 es
-precision highp float;
-uniform sampler2D u_texture;
-in vec2 v_uv;
-in vec4 v_color;
-out vec4 o_color;
-void main() {
-    float d = texture(u_texture, v_uv / vec2(textureSize(u_texture, 0))).r;
+    vec4 sprite = texture(u_texture, v_uv);
+    float d = texture(u_font, v_uv / vec2(textureSize(u_font, 0))).r;
     float w = max(fwidth(d) * 0.6, 1.0 / 255.0);
-    o_color = v_color * smoothstep(0.5 - w, 0.5 + w, d);
+    float glyph = smoothstep(0.5 - w, 0.5 + w, d);
+    if (v_kind < 0.5) o_color = sprite * v_color;
+    else if (v_kind < 1.5) o_color = v_color * glyph;
+    else o_color = v_color;
 }
 )";
 
@@ -137,18 +136,17 @@ bool GlesRenderer::Init() {
     log::Info(std::string("RENDER :: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
-    _geometry.handle = Link(kVertexShader, kGeometryShader);
-    _text.handle = Link(kVertexShader, kTextShader);
-    if (!_geometry.handle || !_text.handle) {
+    _program.handle = Link(kVertexShader, kFragmentShader);
+    if (!_program.handle) {
         Release();
         return false;
     }
-    for (Program* program : {&_geometry, &_text}) {
-        program->canvasToClip = glGetUniformLocation(program->handle, "u_canvasToClip");
-        program->texture = glGetUniformLocation(program->handle, "u_texture");
-        glUseProgram(program->handle);
-        glUniform1i(program->texture, 0);
-    }
+    _program.canvasToClip = glGetUniformLocation(_program.handle, "u_canvasToClip");
+    _program.texture = glGetUniformLocation(_program.handle, "u_texture");
+    _program.font = glGetUniformLocation(_program.handle, "u_font");
+    glUseProgram(_program.handle);
+    glUniform1i(_program.texture, 0);
+    glUniform1i(_program.font, 1);
 
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -163,6 +161,8 @@ bool GlesRenderer::Init() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, kind)));
     glBindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -190,14 +190,12 @@ void GlesRenderer::Release() {
         if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
         if (_indexBuffer) glDeleteBuffers(1, &_indexBuffer);
         if (_vertexArray) glDeleteVertexArrays(1, &_vertexArray);
-        if (_geometry.handle) glDeleteProgram(_geometry.handle);
-        if (_text.handle) glDeleteProgram(_text.handle);
+        if (_program.handle) glDeleteProgram(_program.handle);
     }
     _textures.clear();
     _atlases.clear();
     _white = _colorBuffer = _framebuffer = _vertexBuffer = _indexBuffer = _vertexArray = 0;
-    _geometry = {};
-    _text = {};
+    _program = {};
     _targetSize = {0, 0};
     _ready = false;
     _hasFrame = false;
@@ -299,14 +297,14 @@ void GlesRenderer::Submit(const render::DrawList& list) {
                  indices.data(), GL_STREAM_DRAW);
 
     const float toClip[2] = {2.f / _space.canvasSize.x, -2.f / _space.canvasSize.y};
-    const Program* bound = nullptr;
+    glUseProgram(_program.handle);
+    glUniform2fv(_program.canvasToClip, 1, toClip);
     for (const DrawCommand& command : list.Commands()) {
         if (command.indexCount == 0) continue;
-        const Program& program = command.mode == DrawMode::Text ? _text : _geometry;
         GLuint texture = _white;
-        if (command.mode == DrawMode::Text) {
-            if (!command.font || !(texture = AtlasFor(*command.font))) continue;
-        } else if (command.texture != render::kNoTexture) {
+        GLuint atlas = _white;
+        if (command.font && !(atlas = AtlasFor(*command.font))) atlas = _white;
+        if (command.texture != render::kNoTexture) {
             auto found = _textures.find(command.texture);
             if (found != _textures.end()) {
                 texture = found->second.handle;
@@ -314,11 +312,9 @@ void GlesRenderer::Submit(const render::DrawList& list) {
                 log::Warning("RENDER :: texture " + std::to_string(command.texture) + " does not exist; drawn white");
             }
         }
-        if (bound != &program) {
-            glUseProgram(program.handle);
-            glUniform2fv(program.canvasToClip, 1, toClip);
-            bound = &program;
-        }
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, atlas);
+        glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
         ApplyClip(command);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,

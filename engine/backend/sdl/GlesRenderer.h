@@ -16,7 +16,8 @@ class SdlWindow;
 // the window at EndFrame, so Screenshot can read the last finished frame at any time.
 // Blending is premultiplied alpha (ONE, ONE_MINUS_SRC_ALPHA): textures are premultiplied when
 // uploaded and vertex colours in the vertex shader, so callers pass straight alpha everywhere.
-// Two programs: textured geometry, and distance-field text from font atlases.
+// One program draws sprites, flat shapes and distance-field text alike (the vertex says which),
+// with the command's texture on unit 0 and its font atlas on unit 1.
 // Destroy the renderer before its window: it frees GL objects in the window's context.
 class GlesRenderer final : public render::Renderer {
 public:
@@ -56,6 +57,7 @@ private:
         unsigned handle = 0;
         int canvasToClip = -1;
         int texture = -1;
+        int font = -1;
     };
 
     bool EnsureTarget(glm::ivec2 size);
@@ -68,8 +70,7 @@ private:
     bool _inFrame = false;
     bool _hasFrame = false;  // the target holds a finished frame
 
-    Program _geometry;
-    Program _text;
+    Program _program;
     unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
     unsigned _white = 0;  // 1x1 white texture for untextured geometry
 

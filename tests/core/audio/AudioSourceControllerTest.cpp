@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/audio/AudioBindings.h"
 #include "core/audio/AudioManagerView.h"
 #include "core/audio/AudioService.h"
 #include "core/audio/AudioSourceController.h"
@@ -19,6 +20,7 @@
 #include "game/GameSubsystems.h"
 #include "tests/core/audio/AudioTestSupport.h"
 #include "tests/harness/TestGame.h"
+#include "tests/support/LogCapture.h"
 
 namespace campfire::test {
 namespace {
@@ -107,6 +109,22 @@ TEST_F(AudioInGame, ADestroyedControllerNoLongerListens) {
     Settings().SetSoundsEnable(true);
     Settings().UpdateSoundsVolume(0.3f);
     for (const auto& e : SilentDevice(Rt()).Events()) EXPECT_NE(e.source, id);
+}
+
+TEST(AudioSourceControllerAlone, OutsideTheGameItLogsAndLeavesItsSourceAlone) {
+    testsupport::LogCapture log;
+    engine::Runtime rt(engine::RuntimeOptions{.contentRoot = CAMPFIRE_CONTENT_DIR});
+    RegisterAudioComponents(rt.Components());
+    auto document = std::make_shared<nlohmann::json>(nlohmann::json::parse(R"({"name":"Lone","components":[
+        {"type":"AudioSource","clip":"CampfireSound.ogg","loop":true},{"type":"AudioSourceController"},
+        {"type":"AudioManagerView"}]})"));
+    auto* o = engine::TemplateLoader::Instantiate(rt, engine::Template("Lone", document), &rt.Scenes().CreateObject("Holder"), nullptr);
+    ASSERT_NE(o, nullptr);
+    rt.Tick(16667);
+    EXPECT_FALSE(o->GetComponent<engine::AudioSource>()->IsPlaying());
+    EXPECT_EQ(log.Count(engine::log::Level::Warning, "outside the game"), 1);
+    EXPECT_EQ(log.Count(engine::log::Level::Warning, "finds no AudioService"), 1);
+    EXPECT_EQ(log.Errors(), 0);
 }
 
 }  // namespace
