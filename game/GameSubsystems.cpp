@@ -9,6 +9,7 @@
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
+#include "ui/windows/WindowsBindings.h"
 #include "ui/components/UiComponentTypes.h"
 #include "world/WorldBindings.h"
 
@@ -17,6 +18,8 @@ namespace campfire {
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
     RegisterCoreComponents(components);
+    BindWindows(bindings);
+    RegisterWindowsComponents(components);
     RegisterUiComponents(components);
     engine::render::WorldComponents::Register(components);
     engine::physics::PhysicsComponents::Register(components);
