@@ -1,6 +1,7 @@
 #include "game/GameSubsystems.h"
 
 #include "core/CoreBindings.h"
+#include "core/input/InputBindings.h"
 #include "crafting/CraftingBindings.h"
 #include "engine/render/WorldComponents.h"
 #include "pickaxe/PickaxeBindings.h"
@@ -15,6 +16,7 @@ namespace campfire {
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
     RegisterCoreComponents(components);
+    RegisterInputComponents(components);
     RegisterUiComponents(components);
     engine::render::WorldComponents::Register(components);
     BindWorld(bindings);
