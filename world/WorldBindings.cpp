@@ -7,6 +7,7 @@
 #include "config/ResourcesJson.h"
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "world/IslandBindings.h"
 #include "world/currencies/StorageModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/ShowCampfireUpgradeAnimationSignal.h"
@@ -47,8 +48,10 @@ void BindWorld(GameBindings& b) {
     // Command bindings, in the game context's order.
     b.Commands<AddCurrencySignal, AddCurrencyCommand>();                  // 4, at once
     b.Commands<SellResourceSignal, SellResourceCommand>().InSequence();  // 32
+
+    BindIsland(b);
 }
 
-void RegisterWorldComponents(engine::ComponentRegistry&) {}
+void RegisterWorldComponents(engine::ComponentRegistry& registry) { RegisterIslandComponents(registry); }
 
 }  // namespace campfire
