@@ -3,6 +3,8 @@
 #include "core/CoreBindings.h"
 #include "core/input/InputBindings.h"
 #include "crafting/CraftingBindings.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/WorldComponents.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "progression/ProgressionBindings.h"
@@ -19,6 +21,8 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterInputComponents(components);
     RegisterUiComponents(components);
     engine::render::WorldComponents::Register(components);
+    engine::physics::PhysicsComponents::Register(components);
+    engine::nav::NavComponents::Register(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
     BindCrafting(bindings);
