@@ -10,6 +10,7 @@
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
+#include "ui/windows/WindowsBindings.h"
 #include "ui/components/UiComponentTypes.h"
 #include "world/WorldBindings.h"
 
@@ -19,6 +20,8 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindCore(bindings);
     RegisterCoreComponents(components);
     RegisterInputComponents(components);
+    BindWindows(bindings);
+    RegisterWindowsComponents(components);
     RegisterUiComponents(components);
     engine::render::WorldComponents::Register(components);
     engine::physics::PhysicsComponents::Register(components);
