@@ -3,22 +3,30 @@
 #include "core/CoreBindings.h"
 #include "crafting/CraftingBindings.h"
 #include "engine/render/WorldComponents.h"
+#include "game/IslandFeatureLinks.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
+#include "survivors/SurvivorsBindings.h"
 #include "ui/components/UiComponentTypes.h"
+#include "units/UnitsBindings.h"
 #include "world/WorldBindings.h"
 
 namespace campfire {
 
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
+    BindIslandFeatureLinks(bindings);
     RegisterCoreComponents(components);
     RegisterUiComponents(components);
     engine::render::WorldComponents::Register(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
+    BindUnits(bindings);
+    RegisterUnitsComponents(components);
+    BindSurvivors(bindings);
+    RegisterSurvivorsComponents(components);
     BindCrafting(bindings);
     BindProgression(bindings);
     BindPickaxe(bindings);
