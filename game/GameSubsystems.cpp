@@ -2,6 +2,8 @@
 
 #include "core/CoreBindings.h"
 #include "crafting/CraftingBindings.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/WorldComponents.h"
 #include "game/IslandFeatureLinks.h"
 #include "pickaxe/PickaxeBindings.h"
@@ -21,6 +23,8 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterCoreComponents(components);
     RegisterUiComponents(components);
     engine::render::WorldComponents::Register(components);
+    engine::physics::PhysicsComponents::Register(components);
+    engine::nav::NavComponents::Register(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
     BindUnits(bindings);
