@@ -11,6 +11,7 @@
 #include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
 #include "survivors/SurvivorsBindings.h"
+#include "ui/windows/WindowsBindings.h"
 #include "ui/components/UiComponentTypes.h"
 #include "units/UnitsBindings.h"
 #include "world/WorldBindings.h"
@@ -21,6 +22,8 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindCore(bindings);
     BindIslandFeatureLinks(bindings);
     RegisterCoreComponents(components);
+    BindWindows(bindings);
+    RegisterWindowsComponents(components);
     RegisterUiComponents(components);
     engine::render::WorldComponents::Register(components);
     engine::physics::PhysicsComponents::Register(components);
