@@ -1,6 +1,7 @@
 #include "game/GameSubsystems.h"
 
 #include "core/CoreBindings.h"
+#include "core/input/InputBindings.h"
 #include "crafting/CraftingBindings.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -22,6 +23,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindCore(bindings);
     BindIslandFeatureLinks(bindings);
     RegisterCoreComponents(components);
+    RegisterInputComponents(components);
     BindWindows(bindings);
     RegisterWindowsComponents(components);
     RegisterUiComponents(components);
