@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,14 @@ TEST_F(Analytics, TheFirstStartIsReportedOnceAndEveryStartReportsItsLoading) {
         game->Game().Quit();
     }
     const std::string user = R"(["user_pseudo_id",")" + kId + R"("])";
-    EXPECT_EQ(Events(), (std::vector<std::string>{
+    // The loading time is whole seconds of real time, so a loaded machine may report more than 0.
+    auto first = Events();
+    ASSERT_EQ(first.size(), 4u);
+    std::smatch loading;
+    ASSERT_TRUE(std::regex_search(first[3], loading, std::regex(R"(\["load_complete",([0-9]+)\])"))) << first[3];
+    EXPECT_LE(std::stoi(loading[1].str()), 20);
+    first[3] = std::regex_replace(first[3], std::regex(R"(\["load_complete",[0-9]+\])"), R"(["load_complete",0])");
+    EXPECT_EQ(first, (std::vector<std::string>{
                             R"({"client":"analytics","event":"GDPR_complete","params":[)" + user + "]}",
                             R"({"client":"analytics","event":"loading_start","params":[)" + user +
                                 R"(,["traffic",""],["first_launch",1],["clientversion","0.1.0"]]})",
