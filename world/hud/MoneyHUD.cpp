@@ -36,11 +36,11 @@ void MoneyHUD::OnDisable() {
 }
 
 void MoneyHUD::CheckMoney() {
-    if (_storage && _moneyInput) _moneyInput->SetCurrencyInput(_storage->Count(_currrencyType));
+    if (_storage && _moneyInput) _moneyInput->SetCurrencyInput(_storage->Peek(_currrencyType));
 }
 
 void MoneyHUD::UpdateImmediate() {
-    if (_storage && _moneyInput) _moneyInput->SetImmediateValue(_storage->Count(_currrencyType));
+    if (_storage && _moneyInput) _moneyInput->SetImmediateValue(_storage->Peek(_currrencyType));
 }
 
 }  // namespace campfire
