@@ -21,6 +21,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterWorldComponents(components);
     BindCrafting(bindings);
     BindProgression(bindings);
+    RegisterProgressionComponents(components);
     BindPickaxe(bindings);
     BindShop(bindings);
 
