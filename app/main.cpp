@@ -14,8 +14,11 @@
 #include <algorithm>
 
 #include "game/Game.h"
+#include "ui/windows/DebugWindowRequest.h"
 #include "core/scenes/SceneLoaderUI.h"
 #include "engine/assets/Assets.h"
+#include "engine/di/ProcessRoot.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputQueue.h"
 #include "engine/input/InputScript.h"
@@ -35,6 +38,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/backend/sdl/SdlEventPump.h"
+#include "engine/backend/sdl/SdlUrlOpener.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #endif
 
@@ -45,6 +49,9 @@ void OnSignal(int) { g_stop = 1; }
 
 struct Options {
     bool headless = false;
+    bool acceptConsent = false;  // a first start confirms the consent screen by itself
+    std::string openWindow;      // a debug request: the window of this class name at openWindowAt
+    double openWindowAt = 0.0;
     double seconds = -1.0;  // game seconds to run; < 0 runs until closed
     double speed = 1.0;
     std::string dataDir;
@@ -65,11 +72,15 @@ void Usage() {
     std::puts(
         "usage: campfire [--headless] [--seconds N] [--speed K] [--data-dir D] [--content-dir C]\n"
         "                [--screenshot FILE.png [--screenshot-at SECONDS]]... [--window-size WxH]\n"
-        "                [--tap SECONDS:X,Y]... [--input-script FILE]\n"
+        "                [--tap SECONDS:X,Y]... [--input-script FILE] [--accept-consent]\n"
+        "                [--open-window NAME:SECONDS]\n"
         "  --screenshot-at applies to the --screenshot before it (3 s by default); both repeat.\n"
         "  --tap puts a finger down at X,Y (canvas pixels of the 540-wide reference screen, y down)\n"
         "  at SECONDS of game time and lifts it 0.1 s later; it repeats. An input script has one\n"
-        "  step a line: SECONDS tap|down|move|up X Y [FINGER], SECONDS back, SECONDS pinch FACTOR.");
+        "  step a line: SECONDS tap|down|move|up X Y [FINGER], SECONDS back, SECONDS pinch FACTOR.\n"
+        "  --accept-consent confirms the consent screen of a first start, as its button would.\n"
+        "  --open-window requests the window of that class (e.g. SettingsPopup) at SECONDS of game\n"
+        "  time, as a debug option.");
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -89,6 +100,13 @@ std::optional<Options> Parse(int argc, char** argv) {
              if (!(o.speed > 0.0)) throw std::invalid_argument(v);
          }},
         {"--data-dir", [&](const std::string& v) { o.dataDir = v; }},
+        {"--open-window",
+         [&](const std::string& v) {
+             const auto colon = v.rfind(':');
+             if (colon == std::string::npos || colon == 0) throw std::invalid_argument(v);
+             o.openWindow = v.substr(0, colon);
+             o.openWindowAt = number(v.substr(colon + 1));
+         }},
         {"--content-dir", [&](const std::string& v) { o.contentDir = v; }},
         {"--screenshot",
          [&](const std::string& v) {
@@ -127,6 +145,8 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--accept-consent") {
+            o.acceptConsent = true;
         } else if (a == "--help" || a == "-h") {
             Usage();
             std::exit(0);
@@ -211,6 +231,8 @@ int RunWindow(campfire::Game& game, Options& o) {
 
     auto& rt = game.Runtime();
     rt.SetRenderer(&renderer);
+    engine::sdl::SdlUrlOpener pages;  // the terms and privacy pages open in the desktop's browser
+    rt.Injection().BindValue<engine::platform::UrlOpener>(pages);
     // Sound through the sound card; without one the game keeps its silent device.
     if (auto audio = std::make_unique<engine::sdl::SdlAudio>(); audio->Open()) rt.SetAudioDevice(std::move(audio));
     engine::render::DrawList list;
@@ -296,7 +318,9 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    campfire::Game game(campfire::GameOptions{.contentDir = options->contentDir, .dataDir = options->dataDir});
+    campfire::Game game(campfire::GameOptions{.contentDir = options->contentDir, .dataDir = options->dataDir,
+                                              .acceptConsent = options->acceptConsent});
+    if (!options->openWindow.empty()) campfire::DebugWindowRequest::Schedule(game.Runtime(), options->openWindow, options->openWindowAt);
 #ifdef CAMPFIRE_HAS_WINDOW
     if (!options->headless) {
         const int rc = RunWindow(game, *options);

@@ -10,6 +10,9 @@
 #include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/UrlOpener.h"
+#include "core/consent/ConsentAutoAccept.h"
 #include "engine/scene/SceneManager.h"
 
 namespace campfire {
@@ -32,6 +35,13 @@ Game::Game(GameOptions options) {
     auto& root = _runtime->Injection();
     root.BindValue<GameBindings>(*_bindings, _bindings);
     root.BindValue<engine::platform::DataFolder>(*_dataFolder, _dataFolder);
+    // The stored preferences: one file beside the save folder "QV".
+    auto preferences = std::make_shared<engine::platform::Preferences>(_dataDir / "Preferences.json");
+    auto pages = std::make_shared<engine::platform::UrlOpener>();
+    auto consent = std::make_shared<ConsentAutoAccept>(ConsentAutoAccept{options.acceptConsent});
+    root.BindValue<engine::platform::Preferences>(*preferences, preferences);
+    root.BindValue<engine::platform::UrlOpener>(*pages, pages);
+    root.BindValue<ConsentAutoAccept>(*consent, consent);
 }
 
 Game::~Game() = default;

@@ -22,6 +22,8 @@ struct GameOptions {
     std::uint64_t seed = 0x5eed;
     // Extra bindings after every subsystem's (tests add their own records and commands).
     std::function<void(GameBindings&)> configure;
+    // Confirms the consent screen by itself on a first start (scripted and test runs).
+    bool acceptConsent = false;
 };
 
 // One running game, the same for the window, the headless run and the tests: the runtime with
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<engine::Runtime> _runtime;
     std::shared_ptr<GameBindings> _bindings;
     std::shared_ptr<engine::platform::DataFolder> _dataFolder;
+    std::shared_ptr<void> _platformServices;  // stored preferences, page opener, consent switch
     bool _quit = false;
 };
 

@@ -2,11 +2,14 @@
 
 #include "core/CoreBindings.h"
 #include "crafting/CraftingBindings.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/WorldComponents.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
+#include "ui/windows/WindowsBindings.h"
 #include "ui/components/UiComponentTypes.h"
 #include "world/WorldBindings.h"
 
@@ -15,8 +18,12 @@ namespace campfire {
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
     RegisterCoreComponents(components);
+    BindWindows(bindings);
+    RegisterWindowsComponents(components);
     RegisterUiComponents(components);
     engine::render::WorldComponents::Register(components);
+    engine::physics::PhysicsComponents::Register(components);
+    engine::nav::NavComponents::Register(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
     BindCrafting(bindings);

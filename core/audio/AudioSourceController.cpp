@@ -31,7 +31,8 @@ void AudioSourceController::Inject(engine::di::Injector& injector) {
 void AudioSourceController::Start() {
     if (!audioSource || !_settings || !_audioService) return;
     _baseVolume = audioSource->Volume();
-    if (_settings->IsSoundsEnable()) audioSource->Play();
+    // Also silences a source authored to play on awake while the player has sounds off.
+    UpdateEnableSounds(_settings->IsSoundsEnable());
     UpdateVolume(_settings->SoundsVolume());
     _enableToken = _audioService->OnUpdateSoundsEnable.Add([this](bool state) { UpdateEnableSounds(state); });
     _volumeToken = _audioService->OnUpdateSoundsVolume.Add([this](float volume) { UpdateVolume(volume); });

@@ -10,6 +10,7 @@ class FrameClock;
 namespace campfire {
 
 class SceneLoaderUI;
+class UiOverlayScreenController;
 
 class GameContextStartCommand : public engine::di::Command {
 public:
@@ -19,6 +20,7 @@ public:
 private:
     engine::FrameClock& _time;
     SceneLoaderUI* _loader;
+    UiOverlayScreenController* _overlay;
 };
 
 }  // namespace campfire

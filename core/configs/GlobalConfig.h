@@ -3,7 +3,12 @@
 #include <cstdint>
 
 #include "core/configs/AAssetConfig.h"
+#include "engine/core/Runtime.h"
 #include "ui/json/JsonFieldReader.h"
+
+namespace engine::platform {
+class MainThreadQueue;
+}
 
 namespace campfire {
 
@@ -19,6 +24,16 @@ public:
         r.Read("DisableDialogs", DisableDialogs);
         r.Read("FakeOfflineTime", FakeOfflineTime);
     }
+
+    // Where work from other threads is handed to the main thread: the runtime's main-thread
+    // queue, captured on the first call and kept from then on.
+    engine::platform::MainThreadQueue& MainThreadScheduler(engine::Runtime& runtime) const {
+        if (!_mainThreadScheduler) _mainThreadScheduler = &runtime.MainThread();
+        return *_mainThreadScheduler;
+    }
+
+private:
+    mutable engine::platform::MainThreadQueue* _mainThreadScheduler = nullptr;
 };
 
 }  // namespace campfire

@@ -128,10 +128,12 @@ public:
     template <class C>
     void StartStep(eGameStartStep step) {
         _startSteps[static_cast<std::size_t>(step)] = [](ListOf<GameContextStartSignal>& list) { list.template To<C>(); };
+        _startStepNames[static_cast<std::size_t>(step)] = engine::di::TypeName<C>();
     }
     template <class C>
     void LoaderStep(eLoaderStartStep step) {
         _loaderSteps[static_cast<std::size_t>(step)] = [](ListOf<LoaderContextStartSignal>& list) { list.template To<C>(); };
+        _loaderStepNames[static_cast<std::size_t>(step)] = engine::di::TypeName<C>();
     }
     // A binding made at the end of the start sequence (by LateBindingsCommand).
     template <class S, class C>
@@ -159,6 +161,11 @@ public:
     const std::vector<std::string>& ConfigRecords() const { return _configRecords; }
 
     bool HasStartStep(eGameStartStep step) const { return static_cast<bool>(_startSteps[static_cast<std::size_t>(step)]); }
+    // The class name of the command in that step; empty when no subsystem filled it.
+    const std::string& StartStepCommand(eGameStartStep step) const { return _startStepNames[static_cast<std::size_t>(step)]; }
+    const std::string& LoaderStepCommand(eLoaderStartStep step) const {
+        return _loaderStepNames[static_cast<std::size_t>(step)];
+    }
 
 private:
     template <class S>
@@ -169,6 +176,8 @@ private:
     std::vector<std::function<void(AssetConfigRegistry&)>> _assetConfigs;
     std::array<std::function<void(ListOf<GameContextStartSignal>&)>, EnumInfo<eGameStartStep>::kCount> _startSteps{};
     std::array<std::function<void(ListOf<LoaderContextStartSignal>&)>, EnumInfo<eLoaderStartStep>::kCount> _loaderSteps{};
+    std::array<std::string, EnumInfo<eGameStartStep>::kCount> _startStepNames{};
+    std::array<std::string, EnumInfo<eLoaderStartStep>::kCount> _loaderStepNames{};
 };
 
 }  // namespace campfire

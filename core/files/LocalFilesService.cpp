@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Gzip.h"
 #include "engine/platform/TextEncoding.h"
 
 namespace campfire {
@@ -156,6 +157,19 @@ void LocalFilesService::DeleteFolder(std::string_view folder) {
     prefix += fs::path::preferred_separator;
     std::lock_guard lock(_cacheMutex);
     std::erase_if(_cachedData, [&prefix](const auto& entry) { return entry.first.starts_with(prefix); });
+}
+
+std::string LocalFilesService::Zip(std::string_view value) {
+    return engine::platform::Gzip::Compress(TextEncoding::EncodeUtf16Le(value));
+}
+
+std::string LocalFilesService::UnZip(std::string_view bytes) {
+    const auto inflated = engine::platform::Gzip::Decompress(bytes);
+    if (!inflated) {
+        engine::log::Error("FILES :: cannot unzip " + std::to_string(bytes.size()) + " bytes: not a whole gzip stream");
+        return {};
+    }
+    return TextEncoding::DecodeUtf16Le(*inflated);
 }
 
 int LocalFilesService::SweepTemporaries(std::string_view folder) {

@@ -65,6 +65,11 @@ public:
     // Deletes the unfinished temporaries that writers killed mid-write left in LOCAL_PATH/folder.
     int SweepTemporaries(std::string_view folder);
 
+    // gzip of the text's UTF-16 little-endian bytes (no byte-order mark), and back. UnZip gives
+    // "" (logged) for anything that is not a whole gzip stream. No document uses these.
+    static std::string Zip(std::string_view value);
+    static std::string UnZip(std::string_view bytes);
+
     // True for "" and for text made only of white space (Unicode spaces and line breaks too).
     static bool IsBlank(std::string_view text);
 

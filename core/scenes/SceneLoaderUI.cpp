@@ -74,24 +74,25 @@ void SceneLoaderUI::HideSmooth() {
     _fadeRoutine = StartRoutine(FadeOut());
 }
 
+// Both routines take their first step in the frame they are started in (the routine's first
+// step runs inside StartRoutine), then one step per frame.
 engine::Routine SceneLoaderUI::Smooth(float target) {
     const float start = _currentProgress;
     float t = 0.f;
     while (true) {
-        co_await engine::NextFrame{};
         t += GetRuntime().Time().DeltaTime();
         SetProgress(start + std::clamp(t / kSmoothTime, 0.f, 1.f) * (target - start));
         if (t >= kSmoothTime) {
             SetProgress(target);
             co_return;
         }
+        co_await engine::NextFrame{};
     }
 }
 
 engine::Routine SceneLoaderUI::FadeOut() {
     float t = 0.f;
     while (true) {
-        co_await engine::NextFrame{};
         t += GetRuntime().Time().DeltaTime();
         // Linear ease.
         if (_loaderHolderGroup) _loaderHolderGroup->alpha = 1.f - std::clamp(t / kFadeTime, 0.f, 1.f);
@@ -100,6 +101,7 @@ engine::Routine SceneLoaderUI::FadeOut() {
             if (_loaderHolder) _loaderHolder->SetActive(false);
             co_return;
         }
+        co_await engine::NextFrame{};
     }
 }
 

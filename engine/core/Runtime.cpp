@@ -6,6 +6,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/input/InputQueue.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/ThreadPool.h"
 #include "engine/random/Random.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -21,6 +22,7 @@ Runtime::Runtime(RuntimeOptions options)
       _wallClock(std::make_unique<Clock>()),
       _random(std::make_unique<Random>(options.seed)),
       _workers(std::make_unique<platform::ThreadPool>(options.workerThreads)),
+      _mainThread(std::make_unique<platform::MainThreadQueue>()),
       _input(std::make_unique<input::InputQueue>()),
       _audio(std::make_unique<audio::SilentAudioDevice>()),
       _uiEvents(std::make_unique<UiEventSystem>()),
@@ -49,6 +51,7 @@ void Runtime::Tick(std::int64_t unscaledMicros) {
     if (_lockstepWorkers) _workers->WaitIdle();
     _time->Advance(unscaledMicros);
     _scenes->ProcessSceneOperations();
+    _mainThread->RunPending();
     _scenes->RunStart();
     _input->BeginFrame();
     _uiEvents->Process(*_scenes, *_input, _time->UnscaledTime());

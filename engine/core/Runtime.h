@@ -30,6 +30,7 @@ namespace input {
 class InputQueue;
 }
 namespace platform {
+class MainThreadQueue;
 class ThreadPool;
 }
 namespace render {
@@ -61,6 +62,8 @@ public:
     di::ProcessRoot& Injection() { return *_injection; }
     Random& GetRandom() { return *_random; }
     platform::ThreadPool& Workers() { return *_workers; }
+    // Work posted from any thread, run on the main thread at the start of each frame.
+    platform::MainThreadQueue& MainThread() { return *_mainThread; }
     input::InputQueue& Input() { return *_input; }
     // Sends each frame's touches to the UI under them, before the frame's updates.
     UiEventSystem& UiEvents() { return *_uiEvents; }
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<Clock> _wallClock;
     std::unique_ptr<Random> _random;
     std::unique_ptr<platform::ThreadPool> _workers;
+    std::unique_ptr<platform::MainThreadQueue> _mainThread;
     std::unique_ptr<input::InputQueue> _input;
     std::unique_ptr<audio::AudioDevice> _audio;  // before the scenes: sources release into it
     std::unique_ptr<UiEventSystem> _uiEvents;

@@ -7,7 +7,7 @@ out="$2"
 rm -rf "$out" && mkdir -p "$out"
 log="$out/run.log"
 SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 \
-  "$exe" --data-dir "$out/data" --seconds 1.5 --screenshot "$out/loading.png" --screenshot-at 0.3 >"$log" 2>&1
+  "$exe" --accept-consent --data-dir "$out/data" --seconds 1.5 --screenshot "$out/loading.png" --screenshot-at 0.3 >"$log" 2>&1
 rc=$?
 cat "$log"
 if grep -q "no window could be opened" "$log"; then exit 77; fi

@@ -12,6 +12,8 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
 #include "tests/harness/TestGame.h"
+#include "world/currencies/StorageModel.h"
+#include "config/ResourcesJson.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -20,17 +22,8 @@ using campfire::JsonFieldReader;
 using campfire::TryInt;
 using campfire::testing::TestGame;
 
-// Stand-ins named like start-up records, so the preload reads their documents.
-struct ResourcesJson {
-    static constexpr std::string_view kCustomName = "Resources";
-    std::int32_t Level = 0;
-    void ReadFields(JsonFieldReader& r) { r.ReadWith<TryInt>("Level", Level); }
-};
-struct MapsConfigJson {
-    static constexpr std::string_view kCustomName = "MapsConfig";
-    std::int32_t Id = 0;
-    void ReadFields(JsonFieldReader& r) { r.ReadWith<TryInt>("Id", Id); }
-};
+// The resources and maps records are the game's own; the survivors' subsystem is not built yet,
+// so a stand-in named like its start-up record reads that document.
 struct SurvivorJson {
     static constexpr std::string_view kCustomName = "SurvivorsList";
     std::int32_t Id = 7;
@@ -65,11 +58,7 @@ TEST(BrokenContent, TheGameBootsThroughBadDocumentsAndLogsEachOne) {
     TestGame::Options options;
     options.contentDir = content;
     options.dataDir = data;
-    options.configure = [](campfire::GameBindings& b) {
-        b.ConfigRecord<ResourcesJson>();
-        b.ConfigRecord<MapsConfigJson>();
-        b.ConfigRecord<SurvivorJson>();
-    };
+    options.configure = [](campfire::GameBindings& b) { b.ConfigRecord<SurvivorJson>(); };
     auto game = TestGame::Boot(std::move(options), 10.0);
     ASSERT_TRUE(game->StartSequenceFinished());
 
@@ -101,10 +90,20 @@ TEST(BrokenContent, TheGameBootsThroughBadDocumentsAndLogsEachOne) {
     EXPECT_EQ((*survivors)[1].Id, 5);
     EXPECT_FALSE(configs.IsCached("Resources"));
     EXPECT_FALSE(configs.IsCached("MapsConfig"));
+    // Asked for again, the broken documents are read again and give no records.
+    EXPECT_FALSE(configs.GetConfigList<campfire::ResourcesJson>());
+    EXPECT_TRUE(logged("error", {"Json/Resources.json", "cannot be read"}));
 
+    // The wallet's record is real: the first use finds the player's broken document, keeps it
+    // aside and starts a fresh wallet, which quit then writes.
+    EXPECT_EQ(game->SaveOnDisk("StorageModelSave"), "{\"stor\": [") << "nothing has touched it yet";
+    game->Model<campfire::StorageModel>();
+    EXPECT_TRUE(logged("error", {"StorageModelSave cannot be read", "StorageModelSave.jsf.bad"}));
     game->Game().Quit();
-    // Nothing registered that record yet, so nothing may replace the player's document.
-    EXPECT_EQ(game->SaveOnDisk("StorageModelSave"), "{\"stor\": [");
+    const auto kept = engine::platform::FileSystem::ReadWholeFile(data / "QV" / "Saves" / "StorageModelSave.jsf.bad");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(engine::platform::TextEncoding::DecodeDocument(*kept), "{\"stor\": [");
+    EXPECT_TRUE(game->SaveOnDisk("StorageModelSave").Contains("\"fresh\":false"));
 }
 
 }  // namespace

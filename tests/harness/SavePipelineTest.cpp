@@ -8,6 +8,8 @@
 #include "core/contexts/GameBindings.h"
 #include "core/saves/ASavableModel.h"
 #include "core/saves/ASaveData.h"
+#include "core/saves/LocalSaveManagerService.h"
+#include "core/settings/GameSettingsModel.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
 #include "tests/harness/TestGame.h"
@@ -76,19 +78,40 @@ struct SavePipeline : ::testing::Test {
     }
 };
 
+// A record among the preloaded names goes preload -> cache -> model: the save preload (step 5)
+// has it cached before the audio set-up (step 12) creates the settings model, and the model then
+// holds that very object. A change is written half a second after it.
 TEST_F(SavePipeline, PreloadedRecordReachesItsModelAndChangesAreWrittenHalfASecondLater) {
-    Write(R"({"coins":5,"items":[1,2],"rate":1.5,"fresh":false})");
-    Boot();
-    auto& model = game->Model<ProbeModel>();
-    EXPECT_EQ(model.SaveData->Coins, 5);  // from disk, not seeded
-    EXPECT_EQ(model.SaveData->Items, (std::vector<int>{1, 2}));
+    const std::filesystem::path doc = data / "QV" / "Saves" / "GameSettingsModelSave.jsf";
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(
+        doc, TextEncoding::EncodeUtf16LeWithBom(R"({"music_on":false,"sounds_on":true,"music_vol":0.25,"sounds_vol":0.5,"fresh":false})")));
+    TestGame::Options o;
+    o.dataDir = data;
+    game = std::make_unique<TestGame>(std::move(o));
+    game->Start();
+    std::shared_ptr<campfire::ASaveData> preloaded;
+    for (int i = 0; i < 600 && !game->StartSequenceFinished(); ++i) {
+        game->Frame();
+        if (!preloaded && game->Logged("CACHE :: Saves loaded in")) {
+            EXPECT_FALSE(game->Logged("CACHE :: Configs loaded in")) << "looked at before the next preload ends";
+            preloaded = game->Model<campfire::LocalSaveManagerService>().Cached("GameSettingsModelSave");
+        }
+    }
+    ASSERT_TRUE(game->StartSequenceFinished());
+    ASSERT_TRUE(preloaded) << "the save preload cached the record";
+    auto& model = game->Model<campfire::GameSettingsModel>();
+    EXPECT_EQ(model.SaveData.get(), preloaded.get());
+    EXPECT_FALSE(model.IsMusicEnable());
+    EXPECT_FLOAT_EQ(model.SoundsVolume(), 0.5f);
 
-    model.AddCoins(2);
+    model.UpdateMusicVolume(0.75f);
     game->Advance(0.4);
-    EXPECT_EQ(game->SaveOnDisk("ProbeModelSave"), R"({"coins":5,"items":[1,2],"rate":1.5,"fresh":false})");
+    EXPECT_EQ(game->SaveOnDisk("GameSettingsModelSave"),
+              R"({"music_on":false,"sounds_on":true,"music_vol":0.25,"sounds_vol":0.5,"fresh":false})");
     game->Advance(0.2);
-    EXPECT_EQ(game->SaveOnDisk("ProbeModelSave"), R"({"coins":7,"items":[1,2],"rate":1.5,"fresh":false})");
-    const auto bytes = FileSystem::ReadWholeFile(data / "QV" / "Saves" / "ProbeModelSave.jsf");
+    EXPECT_EQ(game->SaveOnDisk("GameSettingsModelSave"),
+              R"({"music_on":false,"sounds_on":true,"music_vol":0.75,"sounds_vol":0.5,"fresh":false})");
+    const auto bytes = FileSystem::ReadWholeFile(doc);
     ASSERT_TRUE(bytes && bytes->size() > 2);
     EXPECT_EQ(static_cast<unsigned char>((*bytes)[0]), 0xFF);
     EXPECT_EQ(static_cast<unsigned char>((*bytes)[1]), 0xFE);

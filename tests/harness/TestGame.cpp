@@ -32,7 +32,8 @@ TestGame::TestGame(Options options) {
         _log.push_back(std::string(engine::log::LevelName(level)) + ": " + std::string(line));
     });
     _game = std::make_unique<campfire::Game>(
-        GameOptions{.contentDir = options.contentDir, .dataDir = _dataDir, .seed = options.seed, .configure = options.configure});
+        GameOptions{.contentDir = options.contentDir, .dataDir = _dataDir, .seed = options.seed, .configure = options.configure,
+                    .acceptConsent = options.acceptConsent});
     _game->Runtime().SetLockstepWorkers(true);
 }
 

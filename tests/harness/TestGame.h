@@ -45,6 +45,8 @@ public:
         std::uint64_t seed = 0x5eed;
         // Extra bindings after the game's own (a test's records, models and commands).
         std::function<void(GameBindings&)> configure;
+        // A first start confirms the consent screen by itself, as --accept-consent does.
+        bool acceptConsent = true;
     };
 
     // Starts the game from the loader scene and runs frames until the start sequence has

@@ -9,6 +9,7 @@
 #include "ui/assets/AssetsEnumSprite.h"
 #include "ui/assets/AssetsIndexedSprite.h"
 #include "ui/enums/EnumExtensions.h"
+#include "ui/enums/attributes/LinkedItemAttribute.h"
 #include "ui/enums/eStorageItem.h"
 
 namespace campfire {
@@ -58,6 +59,13 @@ struct EnumAttributeTable<eAnnotated, LinkUnitObjectsAttribute<eUnitObjectSample
             {eAnnotated::Staged, {test_enums::kSwing}},
         });
 };
+// The item enumeration stands in for the pickaxe items.
+template <>
+struct EnumAttributeTable<eAnnotated, LinkedItemAttribute<eUnitObjectSample>> {
+    static constexpr auto kEntries = std::to_array<EnumAnnotation<eAnnotated, LinkedItemAttribute<eUnitObjectSample>>>({
+        {eAnnotated::Linked, {eUnitObjectSample::Sword}},
+    });
+};
 template <>
 struct EnumAttributeTable<eAnnotated, MultiStageAnimSequenceAttribute> {
     static constexpr auto kEntries = std::to_array<EnumAnnotation<eAnnotated, MultiStageAnimSequenceAttribute>>({
@@ -87,6 +95,11 @@ TEST(EnumExtensionsTest, ReadsAnnotationsWithDefaults) {
     ASSERT_NE(byValue, nullptr);
     EXPECT_EQ(byValue->Type, "eStorageItem");
     EXPECT_EQ(byValue->GetValue<eStorageItem>(), eStorageItem::Hard);
+
+    const auto* item = EnumExtensions::GetAttribute<LinkedItemAttribute<eUnitObjectSample>>(eAnnotated::Linked);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Item, eUnitObjectSample::Sword);
+    EXPECT_EQ(EnumExtensions::GetAttribute<LinkedItemAttribute<eUnitObjectSample>>(eAnnotated::Plain), nullptr);
 
     EXPECT_EQ(EnumExtensions::exGetAnimationData(eAnnotated::Staged), (std::pair{true, 0.75f}));
     EXPECT_EQ(EnumExtensions::exGetAnimationData(eAnnotated::Loud), (std::pair{false, 0.f}));

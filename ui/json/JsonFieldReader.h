@@ -111,6 +111,7 @@ public:
 
     template <class Converter, class T>
     void ReadWith(std::string_view key, T& field) const {
+        static_assert(Converter::template CanConvert<T>(), "this converter does not read fields of this type");
         if (const nlohmann::json* value = Find(key)) field = Converter::Read(*value, field, FieldPath(key));
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -21,6 +22,10 @@ public:
     static ValueType Read(const nlohmann::json& value, const ValueType& existing, std::string_view path = {});
     // "5/3/2024-10:30:00", which Read takes back.
     static nlohmann::json Write(const ValueType& value);
+    template <class Target>
+    static constexpr bool CanConvert() {
+        return std::is_same_v<std::remove_cv_t<Target>, ValueType>;
+    }
 };
 
 }  // namespace campfire

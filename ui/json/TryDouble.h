@@ -1,24 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
+#include "ui/json/TryNumber.h"
 
 namespace campfire {
 
-// Lenient double field: numbers, decimal texts ("." point, optional exponent) and booleans.
-class TryDouble {
-public:
-    using ValueType = double;
-
-    TryDouble() = delete;
-
-    // Null and the empty text keep `existing`; a value that cannot become a double
-    // keeps it and logs the conversion error naming `path`.
-    static ValueType Read(const nlohmann::json& value, ValueType existing, std::string_view path = {});
-    // The number as JSON text ("12").
-    static nlohmann::json Write(ValueType value);
-};
+// The lenient double field (see TryNumber).
+using TryDouble = TryNumber<double>;
 
 }  // namespace campfire

@@ -33,6 +33,11 @@ public:
         return JsonConvert::EnumText(static_cast<std::int64_t>(value), EnumInfo<T>::Entries());
     }
 
+    template <class Target>
+    static constexpr bool CanConvert() {
+        return std::is_same_v<std::remove_cv_t<Target>, T>;
+    }
+
     // Json is only a parameter so this compiles where just the forward declaration is seen.
     template <class Json = nlohmann::json>
     static Json Write(T value) {

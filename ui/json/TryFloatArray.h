@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "ui/json/ConverterTargets.h"
 
 namespace campfire {
 
@@ -18,6 +21,11 @@ public:
     static ValueType Read(const nlohmann::json& value, const ValueType& existing, std::string_view path = {});
     // One JSON text, the elements joined by "; ".
     static nlohmann::json Write(const ValueType& value);
+    // True for a list or an array of float.
+    template <class Target>
+    static constexpr bool CanConvert() {
+        return IsListOf<std::remove_cv_t<Target>, float>::value;
+    }
 };
 
 }  // namespace campfire

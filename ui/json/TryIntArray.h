@@ -6,6 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "ui/json/ConverterTargets.h"
+
 namespace campfire {
 
 // Lenient integer list: one text "5;10;20" (or "5,10,20" when it holds no ";"), a JSON array
@@ -20,6 +22,11 @@ public:
     static ValueType Read(const nlohmann::json& value, const ValueType& existing, std::string_view path = {});
     // One JSON text, the elements joined by ", ".
     static nlohmann::json Write(const ValueType& value);
+    // True for a list or an array of int32_t.
+    template <class Target>
+    static constexpr bool CanConvert() {
+        return IsListOf<std::remove_cv_t<Target>, std::int32_t>::value;
+    }
 };
 
 }  // namespace campfire

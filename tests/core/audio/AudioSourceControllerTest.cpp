@@ -37,10 +37,11 @@ struct AudioInGame : ::testing::Test {
     engine::Runtime& Rt() { return game->Game().Runtime(); }
     GameSettingsModel& Settings() { return game->Model<GameSettingsModel>(); }
     // A map object with its own looping sound, as a scene would hold it.
-    engine::AudioSource& Ambient() {
+    engine::AudioSource& Ambient(bool playOnAwake = false) {
         auto document = std::make_shared<nlohmann::json>(nlohmann::json::parse(R"({"name":"Fire","components":[
             {"type":"AudioSource","clip":"CampfireSound.ogg","loop":true,"volume":0.5},
             {"type":"AudioSourceController"}]})"));
+        (*document)["components"][0]["playOnAwake"] = playOnAwake;
         auto* o = engine::TemplateLoader::Instantiate(Rt(), engine::Template("Fire", document), nullptr, Rt().Scenes().ActiveScene());
         EXPECT_NE(o, nullptr);
         game->Frame();  // the controller starts
@@ -92,11 +93,13 @@ TEST_F(AudioInGame, AnObjectsOwnSourceFollowsTheSoundSwitchAndVolume) {
 TEST_F(AudioInGame, ASourceStartedWhileSoundsAreOffStaysSilentWithItsVolumeSetUntilSwitchedOn) {
     Settings().SetSoundsEnable(false);
     Settings().UpdateSoundsVolume(0.5f);
-    auto& fire = Ambient();
-    EXPECT_FALSE(Playing(fire));
-    EXPECT_FLOAT_EQ(fire.Volume(), 0.25f);
+    for (bool playOnAwake : {false, true}) {
+        auto& fire = Ambient(playOnAwake);
+        EXPECT_FALSE(Playing(fire)) << playOnAwake;
+        EXPECT_FLOAT_EQ(fire.Volume(), 0.25f);
+    }
     Settings().SetSoundsEnable(true);
-    EXPECT_TRUE(Playing(fire));
+    for (auto* fire : Rt().Scenes().FindObjectsOfType<AudioSourceController>(true)) EXPECT_TRUE(Playing(*fire->audioSource));
 }
 
 TEST_F(AudioInGame, ADestroyedControllerNoLongerListens) {

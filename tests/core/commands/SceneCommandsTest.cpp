@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "core/commands/LoadGameSceneCommand.h"
+#include "core/commands/ReleaseSceneLoaderCommand.h"
+#include "core/commands/ShowSceneLoaderCommand.h"
 #include "core/commands/StaticSceneChangeCommand.h"
+#include "core/commands/UnloadGameMapCommand.h"
+#include "core/scenes/SceneLoaderUI.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tests/support/ValuesInjector.h"
 #include "core/contexts/ContextRoots.h"
 #include "core/scenes/GameSceneManager.h"
 #include "core/services/CoroutineProviderService.h"
@@ -32,6 +38,10 @@ protected:
         Bind<SceneLoadFinishSignal>().CrossContext().ToSingleton();
         Bind<RequestStaticSceneChangeSignal>().CrossContext().ToSingleton();
         Bind<GetOutOfCutsceneSignal>().ToSingleton();
+        Bind<MapLoadedSignal>().ToSingleton();
+        Bind<MapUnLoadedSignal>().ToSingleton();
+        // Nothing in the game runs this command; the test gives it a signal with a map.
+        Commands().Bind(Get<MapLoadedSignal>()).To<UnloadGameMapCommand>().InSequence();
         Commands().Bind(Get<RequestStaticSceneChangeSignal>()).To<StaticSceneChangeCommand>().InSequence();
         Commands().Bind(Get<GetOutOfCutsceneSignal>()).To<LoadGameSceneCommand>().InSequence();
     }
@@ -45,7 +55,7 @@ struct SceneCommands : ::testing::Test {
 
     void SetUp() override {
         std::filesystem::create_directories(content / "Scenes");
-        for (const char* name : {"Main_Game", "Main_Loader"}) std::ofstream(content / "Scenes" / (std::string(name) + ".json")) << R"({"objects":[]})";
+        for (const char* name : {"Main_Game", "Main_Loader", "Map_1"}) std::ofstream(content / "Scenes" / (std::string(name) + ".json")) << R"({"objects":[]})";
         rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.contentRoot = content.Path(), .seed = 1});
         auto& o = rt->Scenes().CreateObject("Root");
         ctx = std::make_shared<RecordingContext>(rt->Injection(), o);
@@ -89,6 +99,61 @@ TEST_F(SceneCommands, GameSceneLoadsOnTheNextFrameAndFinishesTheFrameAfter) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1], "finish Main_Game scene=Main_Game");
     EXPECT_EQ(rt->Injection().Runner().ActiveRuns(), 0u);
+}
+
+TEST_F(SceneCommands, UnloadGameMapWaitsForTheUnloadThenSignalsTheMap) {
+    rt->Scenes().LoadScene("Main_Game", false);
+    rt->Scenes().LoadScene("Map_1", true);
+    rt->Tick(16667);
+    ASSERT_NE(rt->Scenes().FindScene("Map_1"), nullptr);
+    std::vector<Maps> unloaded;
+    ctx->Get<MapUnLoadedSignal>().AddListener([&](Maps m) { unloaded.push_back(m); });
+
+    ctx->Get<MapLoadedSignal>().Dispatch(Maps::Map_1);
+    EXPECT_EQ(rt->Injection().Runner().ActiveRuns(), 1u) << "retained until the scene is gone";
+    EXPECT_TRUE(unloaded.empty());
+    rt->Tick(16667);
+    EXPECT_EQ(rt->Scenes().FindScene("Map_1"), nullptr);
+    EXPECT_NE(rt->Scenes().FindScene("Main_Game"), nullptr);
+    EXPECT_EQ(unloaded, (std::vector<Maps>{Maps::Map_1}));
+    EXPECT_EQ(rt->Injection().Runner().ActiveRuns(), 0u);
+
+    // A map that is not open: nothing to wait for, the sequence is not held up.
+    ctx->Get<MapLoadedSignal>().Dispatch(Maps::Map_0_Pickaxe);
+    rt->Tick(16667);
+    EXPECT_EQ(unloaded.size(), 2u);
+    EXPECT_EQ(rt->Injection().Runner().ActiveRuns(), 0u);
+}
+
+TEST_F(SceneCommands, ShowAndReleaseSceneLoaderCoverTheScreenThenFadeItOut) {
+    auto& root = rt->Scenes().CreateObject("Loading");
+    auto& holder = rt->Scenes().CreateObject("Holder", &root);
+    auto& bar = rt->Scenes().CreateObject("Bar", &holder);
+    root.SetActive(false);
+    auto& loader = root.AddComponent<SceneLoaderUI>();
+    loader._loaderHolder = &holder;
+    loader._loaderHolderGroup = &holder.AddComponent<engine::CanvasGroup>();
+    loader._progressGroup = &bar;
+    root.SetActive(true);
+    holder.SetActive(false);
+    loader._loaderHolderGroup->alpha = 0.f;
+
+    testsupport::ValuesInjector injector;
+    injector.Add(loader);
+    ShowSceneLoaderCommand(injector).Execute();
+    EXPECT_TRUE(holder.ActiveSelf());
+    EXPECT_FLOAT_EQ(loader._loaderHolderGroup->alpha, 1.f);
+    EXPECT_FALSE(bar.ActiveSelf()) << "a plain cover, without the bar";
+
+    ReleaseSceneLoaderCommand(injector).Execute();
+    for (int i = 0; i < 40; ++i) rt->Tick(16667);
+    EXPECT_FLOAT_EQ(loader._loaderHolderGroup->alpha, 0.f);
+    EXPECT_FALSE(holder.ActiveSelf());
+
+    // Without a loading screen both do nothing.
+    testsupport::ValuesInjector bare;
+    EXPECT_NO_THROW(ShowSceneLoaderCommand(bare).Execute());
+    EXPECT_NO_THROW(ReleaseSceneLoaderCommand(bare).Execute());
 }
 
 }  // namespace

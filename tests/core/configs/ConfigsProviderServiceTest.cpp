@@ -12,6 +12,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProcessRoot.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/ThreadPool.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/core/configs/ConfigTestSupport.h"
 
@@ -124,6 +126,27 @@ TEST(LocalConfigsRootContextTest, TheModuleRootBindsOneServiceForEveryContextOfT
     const ConfigsProviderService provider(rt.Injection());
     ASSERT_NE(provider.GetGlobalConfig(), nullptr);
     EXPECT_TRUE(provider.GetGlobalConfig()->DisableDialogs);
+}
+
+}  // namespace
+}  // namespace campfire
+
+namespace campfire {
+namespace {
+
+TEST(GlobalConfigTest, TheMainThreadSchedulerIsCapturedOnFirstUseAndRunsWorkOnTheMainThread) {
+    engine::Runtime first(engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1});
+    engine::Runtime second(engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 2});
+    const GlobalConfig config;
+    auto& scheduler = config.MainThreadScheduler(first);
+    EXPECT_EQ(&scheduler, &first.MainThread());
+    EXPECT_EQ(&config.MainThreadScheduler(second), &scheduler) << "kept from the first use";
+
+    int ran = 0;
+    first.Workers().Submit([&] { scheduler.Post([&] { ++ran; }); }).Wait();
+    EXPECT_EQ(ran, 0);
+    first.Tick(16667);
+    EXPECT_EQ(ran, 1);
 }
 
 }  // namespace

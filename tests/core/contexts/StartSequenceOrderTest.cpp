@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/contexts/GameBindings.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "game/GameSubsystems.h"
+#include "tests/harness/TestGame.h"
 #include "core/signals/LifecycleSignals.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -55,6 +59,61 @@ TEST(StartSequence, StepsRunInTheirDocumentedOrderWhateverOrderSubsystemsRegiste
     context->Get<campfire::GameContextStartSignal>().Dispatch();
     EXPECT_EQ(order.size(), 10u);
     g_order = nullptr;
+}
+
+// The game's own layout: which command each subsystem put in which step, the three one-frame
+// delays included. Steps whose subsystem is not built yet are listed; one that gets its command
+// must leave that list, so the table stays true.
+TEST(StartSequence, TheGameFillsEachStepWithItsCommand) {
+    using S = eGameStartStep;
+    const std::pair<S, const char*> layout[] = {
+        {S::SetupDebugConsole, "SetupDebugConsoleCommand"},
+        {S::GameContextStart, "GameContextStartCommand"},
+        {S::PrepareCloudAnalytics, "PrepareCloudAnalyticsCommand"},
+        {S::SendStartAnalytics, "SendStartAnalyticsCommand"},
+        {S::AsyncPreloadSaves, "AsyncPreloadSavesCommand"},
+        {S::AsyncPreloadConfigs, "AsyncPreloadConfigsCommand"},
+        {S::PrepareRVs, "PrepareRVsCommand"},
+        {S::PrepareSocialSdk, "PrepareSocialSdkCommand"},
+        {S::DelayFrameAfterSdks, "DelayFrameCommand"},
+        {S::InjectDebugConsoleCheats, "InjectDebugConsoleCheatsCommand"},
+        {S::DelayFrameAfterCheats, "DelayFrameCommand"},
+        {S::InitializeGameAudio, "InitializeGameAudioCommand"},
+        {S::InitializeGameUI, "InitializeGameUICommand"},
+        {S::InitializeFeatureModels, "InitializeFeatureModelsCommand"},
+        {S::CalculateOfflineProgress, "CalculateOfflineProgressCommand"},
+        {S::GameStartCrafting, "GameStartCraftingCommand"},
+        {S::LoadGameMap, "LoadGameMapCommand"},
+        {S::SetupCamera, "SetupCameraCommand"},
+        {S::SpawnLootboxRenderer, "SpawnLootboxRendererCommand"},
+        {S::SpawnGachaRenderer, "SpawnGachaRendererCommand"},
+        {S::DelayFrameBeforeRelease, "DelayFrameCommand"},
+        {S::ReleaseGameLoader, "ReleaseGameLoaderCommand"},
+        {S::ShowOfflineProgress, "ShowOfflineProgressCommand"},
+        {S::CheckTutorial, "CheckTutorialCommand"},
+        {S::LateBindings, "LateBindingsCommand"},
+    };
+    const std::set<S> notBuiltYet = {S::InitializeGameUI, S::LoadGameMap};
+
+    campfire::GameBindings bindings;
+    engine::ComponentRegistry components;
+    campfire::RegisterGameSubsystems(bindings, components);
+    ASSERT_EQ(std::size(layout), campfire::EnumInfo<S>::kCount);
+    for (std::size_t i = 0; i < std::size(layout); ++i) {
+        const auto [step, command] = layout[i];
+        ASSERT_EQ(static_cast<std::size_t>(step), i) << "the table follows the steps";
+        const std::string& bound = bindings.StartStepCommand(step);
+        if (notBuiltYet.count(step))
+            EXPECT_EQ(bound, "") << command << " is bound now: take its step off the not-built list";
+        else
+            EXPECT_EQ(bound, command) << "step " << i + 1;
+    }
+    EXPECT_EQ(bindings.LoaderStepCommand(campfire::eLoaderStartStep::LoaderContextStart), "LoaderContextStartCommand");
+    EXPECT_EQ(bindings.LoaderStepCommand(campfire::eLoaderStartStep::LoadGameScene), "LoadGameSceneCommand");
+
+    // And that layout runs to its last step.
+    auto game = campfire::testing::TestGame::Boot();
+    EXPECT_TRUE(game->StartSequenceFinished());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Gzip.h"
 #include "engine/platform/TextEncoding.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/engine/platform/ScratchFolder.h"
@@ -163,6 +164,38 @@ TEST_F(LocalFilesServiceTest, MovingAsideKeepsTheBytesAndForgetsTheText) {
     EXPECT_FALSE(fs::exists(Doc("Bad")));
     EXPECT_EQ(ReadBytes(Saves() / "Bad.jsf.bad"), bytes);
     EXPECT_EQ(files.GetJsonFile("Saves", "Bad"), "");
+}
+
+TEST(LocalFilesZipTest, ZipIsGzipOfTheUtf16TextAndUnZipGivesItBack) {
+    const std::string texts[] = {"", "{\"a\":1}", "caf\xC3\xA9 \xF0\x9F\x94\xA5", std::string(300000, 'z')};
+    for (const auto& text : texts) {
+        const std::string zipped = LocalFilesService::Zip(text);
+        ASSERT_GE(zipped.size(), 18u);
+        EXPECT_EQ(static_cast<unsigned char>(zipped[0]), 0x1F);
+        EXPECT_EQ(static_cast<unsigned char>(zipped[1]), 0x8B);
+        EXPECT_EQ(engine::platform::Gzip::Decompress(zipped), TextEncoding::EncodeUtf16Le(text)) << "no byte-order mark";
+        EXPECT_EQ(LocalFilesService::UnZip(zipped), text);
+    }
+    EXPECT_LT(LocalFilesService::Zip(std::string(300000, 'z')).size(), 2000u);
+}
+
+TEST(LocalFilesZipTest, DamagedInputGivesNothingAndALogLine) {
+    const std::string good = LocalFilesService::Zip("{\"coins\":12345,\"names\":[\"a\",\"b\"]}");
+    std::string flipped = good;
+    flipped[good.size() / 2] = static_cast<char>(flipped[good.size() / 2] ^ 0x55);
+    std::string badSum = good;
+    badSum[good.size() - 6] = static_cast<char>(badSum[good.size() - 6] ^ 0x01);
+    const std::string cases[] = {"", "not gzip at all", good.substr(0, good.size() - 1), good.substr(0, 12),
+                                 flipped, badSum, good + "trailing"};
+    for (const auto& bytes : cases) {
+        LogCapture log;
+        EXPECT_EQ(LocalFilesService::UnZip(bytes), "") << bytes.size();
+        EXPECT_EQ(log.Count(Level::Error, "cannot unzip"), 1) << bytes.size();
+    }
+    // A tiny stream that would inflate past the limit is refused, not followed.
+    const std::string bomb = engine::platform::Gzip::Compress(std::string(2u << 20, '\0'));
+    EXPECT_FALSE(engine::platform::Gzip::Decompress(bomb, 1u << 20));
+    EXPECT_TRUE(engine::platform::Gzip::Decompress(bomb));
 }
 
 // Kill a writer at random moments: every document on disk must hold one complete text, the old

@@ -19,6 +19,7 @@
 #include "core/services/CoroutineProviderService.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
+#include "tests/support/ValuesInjector.h"
 #include "engine/platform/TextEncoding.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
@@ -37,21 +38,7 @@ using engine::platform::testing::ScratchFolder;
 constexpr std::int64_t kFrame = 16667;
 constexpr int kRecords = 26;
 
-class ValuesInjector : public engine::di::Injector {
-public:
-    template <class T>
-    void Add(T& value) {
-        _values[engine::di::KeyOf<T>()] = &value;
-    }
-    void* Resolve(engine::di::TypeKey key) override {
-        const auto it = _values.find(key);
-        return it == _values.end() ? nullptr : it->second;
-    }
-    bool HasBinding(engine::di::TypeKey key) const override { return _values.count(key) != 0; }
-
-private:
-    std::unordered_map<engine::di::TypeKey, void*> _values;
-};
+using testsupport::ValuesInjector;
 
 class RecordingPreload : public AsyncPreloadSavesCommand {
 public:

@@ -87,6 +87,24 @@ TEST_F(Loader, SmoothProgressTakesAFewFramesAndASecondCallContinuesFromWhereItIs
     EXPECT_FLOAT_EQ(ui->CurrentProgress(), 0.95f);
 }
 
+// Asked during a frame, both routines take that frame's step at once, not one frame later: the
+// 0.15 s smoothing ends nine 1/60 s steps after it starts, the call's own step being the first.
+TEST_F(Loader, SmoothingAndFadeStartInTheFrameTheyAreAskedFor) {
+    Frames(1);
+    ui->SetInstantProgress(0.2f);
+    ui->SetSmoothProgress(0.5f);
+    EXPECT_NEAR(ui->CurrentProgress(), 0.2f + 0.3f / 9.f, 1e-3);
+    Frames(7);
+    EXPECT_LT(ui->CurrentProgress(), 0.5f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(ui->CurrentProgress(), 0.5f);
+
+    ui->HideSmooth();
+    EXPECT_NEAR(group->alpha, 1.f - 1.f / 30.f, 1e-3);
+    Frames(29);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+}
+
 TEST_F(Loader, HideFadesOverHalfASecondOnlyAsTimePasses) {
     ui->HideSmooth();
     Frames(5, 0);  // frames without elapsed time

@@ -221,4 +221,25 @@ TEST_F(Fixture, SceneObjectBindingKinds) {
     EXPECT_THROW(other->Map(), engine::di::BindingError);
 }
 
+// A child-of-context binding finds the component below the context's own object (at any depth,
+// inactive ones too), the first child in order winning; it is looked up on first use, not at
+// mapping time, and finds nothing elsewhere in the scene.
+TEST_F(Fixture, ChildOfContextFindsTheComponentBelowTheContextObjectOnly) {
+    struct Overlay : engine::Component {};
+    struct Absent : engine::Component {};
+    rt.Scenes().CreateObject("Elsewhere").AddComponent<Absent>();
+    Make([](TestContext& c) {
+        c.Bind<Overlay>().CrossContext().ToChildOfContext();
+        c.Bind<Absent>().ToChildOfContext();
+    });
+    auto& first = rt.Scenes().CreateObject("First", &ctx->ContextObject());
+    auto& deep = rt.Scenes().CreateObject("Deep", &rt.Scenes().CreateObject("Holder", &first));
+    auto& wanted = deep.AddComponent<Overlay>();
+    first.SetActive(false);
+    rt.Scenes().CreateObject("Second", &ctx->ContextObject()).AddComponent<Overlay>();
+
+    EXPECT_EQ(&rt.Injection().Get<Overlay>(), &wanted);
+    EXPECT_EQ(ctx->TryGet<Absent>(), nullptr);
+}
+
 }  // namespace

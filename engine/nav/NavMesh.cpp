@@ -1,0 +1,231 @@
+#include "engine/nav/NavMesh.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/nav/NavGeometry.h"
+
+namespace engine::nav {
+namespace {
+
+constexpr unsigned short kWalkFlag = 1;
+constexpr int kMaxPathPolys = 512;
+constexpr int kMaxNodes = 4096;
+
+// Recast objects freed on every way out of the build.
+struct RecastParts {
+    rcHeightfield* solid = nullptr;
+    rcCompactHeightfield* compact = nullptr;
+    rcContourSet* contours = nullptr;
+    rcPolyMesh* polys = nullptr;
+    rcPolyMeshDetail* detail = nullptr;
+    ~RecastParts() {
+        rcFreeHeightField(solid);
+        rcFreeCompactHeightfield(compact);
+        rcFreeContourSet(contours);
+        rcFreePolyMesh(polys);
+        rcFreePolyMeshDetail(detail);
+    }
+};
+
+bool Fail(const char* step) {
+    log::Error(std::string("NAV :: navigation mesh build failed at ") + step);
+    return false;
+}
+
+}  // namespace
+
+struct NavMesh::Impl {
+    dtNavMesh* mesh = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    dtQueryFilter filter;
+    int polygons = 0;
+
+    Impl() {
+        filter.setIncludeFlags(kWalkFlag);
+        filter.setExcludeFlags(0);
+    }
+    ~Impl() { Reset(); }
+    void Reset() {
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(mesh);
+        query = nullptr;
+        mesh = nullptr;
+        polygons = 0;
+    }
+    dtPolyRef Nearest(const glm::vec3& p, float radius, float* out) const {
+        const float extents[3] = {radius, std::max(radius, 4.f), radius};
+        dtPolyRef ref = 0;
+        const float at[3] = {p.x, p.y, p.z};
+        if (dtStatusFailed(query->findNearestPoly(at, extents, &filter, &ref, out))) return 0;
+        return ref;
+    }
+};
+
+NavMesh::NavMesh() : _impl(std::make_unique<Impl>()) {}
+NavMesh::~NavMesh() = default;
+
+void NavMesh::Clear() { _impl->Reset(); }
+bool NavMesh::Ready() const { return _impl->query != nullptr; }
+int NavMesh::PolygonCount() const { return _impl->polygons; }
+
+bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& s) {
+    Clear();
+    if (geometry.Empty()) {
+        log::Warning("NAV :: nothing to build a navigation mesh from");
+        return false;
+    }
+    rcContext ctx(false);
+    rcConfig cfg;
+    std::memset(&cfg, 0, sizeof cfg);
+    cfg.cs = std::max(s.cellSize, 0.05f);
+    cfg.ch = std::max(s.cellHeight, 0.02f);
+    cfg.walkableSlopeAngle = std::clamp(s.agentMaxSlope, 0.f, 89.f);
+    cfg.walkableHeight = static_cast<int>(std::ceil(std::max(s.agentHeight, 0.1f) / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(std::max(s.agentMaxClimb, 0.f) / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(std::max(s.agentRadius, 0.f) / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(std::max(s.edgeMaxLength, 0.f) / cfg.cs);
+    cfg.maxSimplificationError = std::max(s.edgeMaxError, 0.1f);
+    cfg.minRegionArea = std::max(s.regionMinSize, 0) * std::max(s.regionMinSize, 0);
+    cfg.mergeRegionArea = std::max(s.regionMergeSize, 0) * std::max(s.regionMergeSize, 0);
+    cfg.maxVertsPerPoly = 6;
+    cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0.f : cfg.cs * s.detailSampleDistance;
+    cfg.detailSampleMaxError = cfg.ch * std::max(s.detailSampleMaxError, 0.f);
+    const render::Bounds& b = geometry.GetBounds();
+    cfg.bmin[0] = b.min.x; cfg.bmin[1] = b.min.y; cfg.bmin[2] = b.min.z;
+    cfg.bmax[0] = b.max.x; cfg.bmax[1] = b.max.y + s.agentHeight; cfg.bmax[2] = b.max.z;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    if (cfg.width <= 0 || cfg.height <= 0 || static_cast<long long>(cfg.width) * cfg.height > 16LL * 1024 * 1024) {
+        log::Error("NAV :: navigation grid of " + std::to_string(cfg.width) + "x" + std::to_string(cfg.height) +
+                   " cells is out of range; no navigation mesh");
+        return false;
+    }
+
+    RecastParts parts;
+    parts.solid = rcAllocHeightfield();
+    if (!parts.solid || !rcCreateHeightfield(&ctx, *parts.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return Fail("the height field");
+    const int vertexCount = static_cast<int>(geometry.Vertices().size() / 3);
+    const int triangleCount = static_cast<int>(geometry.TriangleCount());
+    std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), 0);
+    // Walkable triangles flat enough become walkable area; obstacles stay null area, solid.
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, geometry.Vertices().data(), vertexCount, geometry.Triangles().data(),
+                            triangleCount, areas.data());
+    for (int t = 0; t < triangleCount; ++t)
+        if (!geometry.Walkable()[static_cast<std::size_t>(t)]) areas[static_cast<std::size_t>(t)] = RC_NULL_AREA;
+    if (!rcRasterizeTriangles(&ctx, geometry.Vertices().data(), vertexCount, geometry.Triangles().data(), areas.data(),
+                              triangleCount, *parts.solid, cfg.walkableClimb))
+        return Fail("rasterising");
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *parts.solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *parts.solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *parts.solid);
+
+    parts.compact = rcAllocCompactHeightfield();
+    if (!parts.compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *parts.solid, *parts.compact))
+        return Fail("the compact height field");
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *parts.compact)) return Fail("eroding by the agent radius");
+    if (!rcBuildDistanceField(&ctx, *parts.compact)) return Fail("the distance field");
+    if (!rcBuildRegions(&ctx, *parts.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return Fail("the regions");
+    parts.contours = rcAllocContourSet();
+    if (!parts.contours || !rcBuildContours(&ctx, *parts.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *parts.contours))
+        return Fail("the contours");
+    if (parts.contours->nconts == 0) {
+        log::Warning("NAV :: no walkable area in the navigation geometry");
+        return false;
+    }
+    parts.polys = rcAllocPolyMesh();
+    if (!parts.polys || !rcBuildPolyMesh(&ctx, *parts.contours, cfg.maxVertsPerPoly, *parts.polys)) return Fail("the polygons");
+    parts.detail = rcAllocPolyMeshDetail();
+    if (!parts.detail ||
+        !rcBuildPolyMeshDetail(&ctx, *parts.polys, *parts.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *parts.detail))
+        return Fail("the detail mesh");
+    for (int i = 0; i < parts.polys->npolys; ++i) parts.polys->flags[i] = parts.polys->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+
+    dtNavMeshCreateParams params;
+    std::memset(&params, 0, sizeof params);
+    params.verts = parts.polys->verts;
+    params.vertCount = parts.polys->nverts;
+    params.polys = parts.polys->polys;
+    params.polyAreas = parts.polys->areas;
+    params.polyFlags = parts.polys->flags;
+    params.polyCount = parts.polys->npolys;
+    params.nvp = parts.polys->nvp;
+    params.detailMeshes = parts.detail->meshes;
+    params.detailVerts = parts.detail->verts;
+    params.detailVertsCount = parts.detail->nverts;
+    params.detailTris = parts.detail->tris;
+    params.detailTriCount = parts.detail->ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.agentMaxClimb;
+    rcVcopy(params.bmin, parts.polys->bmin);
+    rcVcopy(params.bmax, parts.polys->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return Fail("the Detour data");
+    _impl->mesh = dtAllocNavMesh();
+    if (!_impl->mesh || dtStatusFailed(_impl->mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        _impl->Reset();
+        return Fail("the Detour mesh");
+    }
+    _impl->query = dtAllocNavMeshQuery();
+    if (!_impl->query || dtStatusFailed(_impl->query->init(_impl->mesh, kMaxNodes))) {
+        _impl->Reset();
+        return Fail("the Detour query");
+    }
+    _impl->polygons = parts.polys->npolys;
+    return true;
+}
+
+std::optional<glm::vec3> NavMesh::NearestPoint(const glm::vec3& p, float radius) const {
+    if (!Ready() || !(radius > 0.f) || !std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return std::nullopt;
+    float out[3];
+    if (!_impl->Nearest(p, radius, out)) return std::nullopt;
+    const glm::vec3 found{out[0], out[1], out[2]};
+    if (glm::length(glm::vec2(found.x - p.x, found.z - p.z)) > radius) return std::nullopt;
+    return found;
+}
+
+NavPath NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, float snapRadius) const {
+    NavPath path;
+    if (!Ready() || !(snapRadius > 0.f)) return path;
+    float start[3], end[3];
+    const dtPolyRef startRef = _impl->Nearest(from, snapRadius, start);
+    const dtPolyRef endRef = _impl->Nearest(to, snapRadius, end);
+    if (!startRef || !endRef) return path;
+    dtPolyRef polys[kMaxPathPolys];
+    int count = 0;
+    const dtStatus status = _impl->query->findPath(startRef, endRef, start, end, &_impl->filter, polys, &count, kMaxPathPolys);
+    if (dtStatusFailed(status) || count == 0) return path;
+    float target[3] = {end[0], end[1], end[2]};
+    const bool reached = polys[count - 1] == endRef;
+    if (!reached) {  // as near as it gets, on the last polygon
+        if (dtStatusFailed(_impl->query->closestPointOnPoly(polys[count - 1], end, target, nullptr))) return path;
+    }
+    float corners[kMaxPathPolys * 3];
+    int cornerCount = 0;
+    if (dtStatusFailed(_impl->query->findStraightPath(start, target, polys, count, corners, nullptr, nullptr, &cornerCount,
+                                                     kMaxPathPolys)))
+        return path;
+    for (int i = 0; i < cornerCount; ++i) path.corners.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
+    path.complete = reached && !dtStatusDetail(status, DT_PARTIAL_RESULT);
+    return path;
+}
+
+bool NavMesh::Reachable(const glm::vec3& from, const glm::vec3& to, float snapRadius) const {
+    return FindPath(from, to, snapRadius).complete;
+}
+
+}  // namespace engine::nav

@@ -1,0 +1,53 @@
+#include "engine/nav/NavWorld.h"
+
+#include <memory>
+
+#include "engine/core/Runtime.h"
+#include "engine/di/ProcessRoot.h"
+#include "engine/log/Log.h"
+#include "engine/nav/NavMarkers.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+
+namespace engine::nav {
+
+NavWorld& NavWorld::Of(Runtime& runtime) {
+    auto& root = runtime.Injection();
+    if (auto* world = root.TryGet<NavWorld>()) return *world;
+    auto world = std::make_shared<NavWorld>();
+    NavWorld& ref = *world;
+    root.BindValue<NavWorld>(ref, std::move(world));
+    return ref;
+}
+
+NavGeometry NavWorld::Collect(const SceneManager& scenes) {
+    NavGeometry geometry;
+    for (const NavSurface* surface : scenes.FindObjectsOfType<NavSurface>()) {
+        if (!surface->Enabled()) continue;
+        const auto* renderer = surface->GetComponent<render::MeshRenderer>();
+        if (!renderer || !renderer->GetMesh()) {
+            log::Warning("NAV :: " + surface->Object().Path() + " is marked walkable but has no mesh");
+            continue;
+        }
+        geometry.AddWalkable(*renderer->GetMesh(), surface->GetTransform().WorldMatrix(), surface->minHeight);
+    }
+    for (const NavObstacle* obstacle : scenes.FindObjectsOfType<NavObstacle>()) {
+        if (!obstacle->Enabled()) continue;
+        const glm::mat4 toWorld = obstacle->GetTransform().WorldMatrix();
+        if (obstacle->size != glm::vec3(0.f)) {
+            geometry.AddObstacleBox(obstacle->center, obstacle->size, toWorld);
+        } else if (const auto* renderer = obstacle->GetComponent<render::MeshRenderer>(); renderer && renderer->GetMesh()) {
+            geometry.AddObstacle(*renderer->GetMesh(), toWorld);
+        } else {
+            log::Warning("NAV :: obstacle " + obstacle->Object().Path() + " has neither a size nor a mesh");
+        }
+    }
+    return geometry;
+}
+
+bool NavWorld::BuildFromScenes(const SceneManager& scenes, const NavBuildSettings& settings) {
+    return _mesh.Build(Collect(scenes), settings);
+}
+
+}  // namespace engine::nav

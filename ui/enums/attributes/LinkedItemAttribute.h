@@ -1,0 +1,12 @@
+#pragma once
+
+namespace campfire {
+
+// The pickaxe item a member stands for. TItem is the pickaxe items enumeration (ePickaxeItems),
+// which the pickaxe subsystem defines above this folder; no member carries one yet.
+template <class TItem>
+struct LinkedItemAttribute {
+    TItem Item{};
+};
+
+}  // namespace campfire
