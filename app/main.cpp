@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
+#include "ui/widgets/WidgetGallery.h"
 #include "ui/windows/DebugWindowRequest.h"
 #include "core/scenes/SceneLoaderUI.h"
 #include "engine/assets/Assets.h"
@@ -66,6 +67,7 @@ struct Options {
     double pendingShotAt = -1.0;  // a --screenshot-at given before its --screenshot
     engine::input::InputScript input;  // --tap and --input-script steps
     int windowWidth = 540, windowHeight = 960;
+    bool widgetGallery = false;  // a screen of every canvas widget on top of the game
 };
 
 void Usage() {
@@ -73,7 +75,7 @@ void Usage() {
         "usage: campfire [--headless] [--seconds N] [--speed K] [--data-dir D] [--content-dir C]\n"
         "                [--screenshot FILE.png [--screenshot-at SECONDS]]... [--window-size WxH]\n"
         "                [--tap SECONDS:X,Y]... [--input-script FILE] [--accept-consent]\n"
-        "                [--open-window NAME:SECONDS]\n"
+        "                [--open-window NAME:SECONDS] [--widget-gallery]\n"
         "  --screenshot-at applies to the --screenshot before it (3 s by default); both repeat.\n"
         "  --tap puts a finger down at X,Y (canvas pixels of the 540-wide reference screen, y down)\n"
         "  at SECONDS of game time and lifts it 0.1 s later; it repeats. An input script has one\n"
@@ -145,6 +147,8 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--widget-gallery") {
+            o.widgetGallery = true;
         } else if (a == "--accept-consent") {
             o.acceptConsent = true;
         } else if (a == "--help" || a == "-h") {
@@ -254,6 +258,7 @@ int RunWindow(campfire::Game& game, Options& o) {
     });
 
     game.Start();
+    if (o.widgetGallery) campfire::WidgetGallery::Build(rt);
     std::stable_sort(o.screenshots.begin(), o.screenshots.end(),
                      [](const Options::Shot& a, const Options::Shot& b) { return a.at < b.at; });
     std::size_t nextShot = 0;

@@ -1,6 +1,7 @@
 #include "game/GameSubsystems.h"
 
 #include "core/CoreBindings.h"
+#include "core/input/InputBindings.h"
 #include "crafting/CraftingBindings.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -18,6 +19,7 @@ namespace campfire {
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
     RegisterCoreComponents(components);
+    RegisterInputComponents(components);
     BindWindows(bindings);
     RegisterWindowsComponents(components);
     RegisterUiComponents(components);

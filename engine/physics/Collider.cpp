@@ -35,6 +35,14 @@ std::optional<RaycastHit> SphereHit(const render::Ray& ray, float maxDistance, g
     return hit;
 }
 
+// Whether the ray can reach the sphere around a shape at all (cheap; before the exact test).
+bool MayHit(const render::Ray& ray, float maxDistance, const glm::vec3& c, float r) {
+    const glm::vec3 oc = c - ray.origin;
+    const float along = glm::dot(oc, ray.direction);
+    if (along < -r || along > maxDistance + r) return false;
+    return glm::dot(oc, oc) - along * along <= r * r;
+}
+
 glm::vec3 ClosestOnSegment(glm::vec3 p, glm::vec3 a, glm::vec3 b) {
     const glm::vec3 ab = b - a;
     const float len2 = glm::dot(ab, ab);
@@ -64,6 +72,8 @@ std::optional<RaycastHit> SphereCollider::Intersect(const render::Ray& ray, floa
 std::optional<RaycastHit> BoxCollider::Intersect(const render::Ray& ray, float maxDistance) const {
     if (!Usable(ray, maxDistance)) return std::nullopt;
     const glm::mat4 m = GetTransform().WorldMatrix();
+    if (!MayHit(ray, maxDistance, glm::vec3(m * glm::vec4(center, 1.f)), glm::length(glm::abs(size)) * 0.5f * LargestScale(m)))
+        return std::nullopt;
     if (std::abs(glm::determinant(glm::mat3(m))) < 1e-12f) return std::nullopt;
     const glm::mat4 inv = glm::inverse(m);
     // In the box's own space, where it is an axis-aligned box; distances are mapped back.
@@ -120,6 +130,7 @@ std::optional<RaycastHit> CapsuleCollider::Intersect(const render::Ray& ray, flo
     const float halfSegment = std::max(std::abs(height) * 0.5f * axisScale - r, 0.f);
     const glm::vec3 c = glm::vec3(m * glm::vec4(center, 1.f));
     const glm::vec3 along = axisScale > 0.f ? glm::vec3(m[axis]) / axisScale : glm::vec3(0.f, 1.f, 0.f);
+    if (!MayHit(ray, maxDistance, c, halfSegment + r)) return std::nullopt;
     const glm::vec3 pa = c - along * halfSegment, pb = c + along * halfSegment;
     const glm::vec3 closestToOrigin = ClosestOnSegment(ray.origin, pa, pb);
     if (glm::distance(ray.origin, closestToOrigin) <= r) return std::nullopt;  // starts inside

@@ -10,13 +10,16 @@ std::atomic<std::uint64_t> g_nextMeshId{1};
 Mesh::Mesh() : _id(g_nextMeshId.fetch_add(1)) {}
 
 Mesh::Mesh(const Mesh& other)
-    : _vertices(other._vertices), _indices(other._indices), _bounds(other._bounds), _id(g_nextMeshId.fetch_add(1)) {}
+    : _vertices(other._vertices), _indices(other._indices), _bounds(other._bounds), _id(g_nextMeshId.fetch_add(1)) {
+    for (int c = 0; c < kUvChannels; ++c) _uv[c] = other._uv[c];
+}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this != &other) {
         _vertices = other._vertices;
         _indices = other._indices;
         _bounds = other._bounds;
+        for (int c = 0; c < kUvChannels; ++c) _uv[c] = other._uv[c];
         _id = g_nextMeshId.fetch_add(1);
     }
     return *this;
@@ -73,6 +76,22 @@ void Mesh::Append(const Mesh& other, const glm::mat4& m, Color tint) {
         _indices.push_back(base + other._indices[i]);
         _indices.push_back(base + other._indices[mirrored ? i + 2 : i + 1]);
         _indices.push_back(base + other._indices[mirrored ? i + 1 : i + 2]);
+    }
+}
+
+void Mesh::RecalculateNormals() {
+    std::vector<glm::vec3> sums(_vertices.size(), glm::vec3(0.f));
+    for (std::size_t t = 0; t + 2 < _indices.size(); t += 3) {
+        const std::uint32_t a = _indices[t], b = _indices[t + 1], c = _indices[t + 2];
+        if (a >= _vertices.size() || b >= _vertices.size() || c >= _vertices.size()) continue;
+        const glm::vec3 n = glm::cross(_vertices[b].position - _vertices[a].position, _vertices[c].position - _vertices[a].position);
+        sums[a] += n;
+        sums[b] += n;
+        sums[c] += n;
+    }
+    for (std::size_t i = 0; i < _vertices.size(); ++i) {
+        const float len = glm::length(sums[i]);
+        _vertices[i].normal = len > 1e-12f ? sums[i] / len : glm::vec3(0.f, 1.f, 0.f);
     }
 }
 

@@ -20,7 +20,9 @@ struct MeshVertex {
 };
 
 // Triangles in object space. Triangles wind counter-clockwise seen from the side their
-// normal points to. Meshes are shared (templates naming the same shape share one) and never
+// normal points to. The builders make flat-shaded meshes (AddTriangle: three corners of its
+// own per face); other meshes may share corners between faces and carry up to three texture
+// coordinate channels (empty, or one entry per vertex). Meshes are shared (templates naming the same shape share one) and never
 // change once built: renderers hold them as shared_ptr<const Mesh>.
 class Mesh {
 public:
@@ -37,6 +39,14 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
 
     std::size_t TriangleCount() const { return _indices.size() / 3; }
+
+    static constexpr int kUvChannels = 3;
+    // Texture coordinates of channel 0..2 (clamped), one per vertex when used.
+    std::vector<glm::vec2>& Uv(int channel) { return _uv[ClampChannel(channel)]; }
+    const std::vector<glm::vec2>& Uv(int channel) const { return _uv[ClampChannel(channel)]; }
+
+    // Each vertex's normal becomes the area-weighted mean of the faces that use it.
+    void RecalculateNormals();
     const Bounds& GetBounds() const { return _bounds; }
 
     // Adds a triangle with the face normal of (a, b, c) on all three corners.
@@ -53,7 +63,10 @@ public:
     std::uint64_t Id() const { return _id; }
 
 private:
+    static int ClampChannel(int c) { return c < 0 ? 0 : (c >= kUvChannels ? kUvChannels - 1 : c); }
+
     std::vector<MeshVertex> _vertices;
+    std::vector<glm::vec2> _uv[kUvChannels];
     std::vector<std::uint32_t> _indices;
     Bounds _bounds;
     std::uint64_t _id;

@@ -4,6 +4,8 @@
 #include "ui/components/DestroyerComponent.h"
 #include "ui/components/DontDestroyObject.h"
 #include "ui/components/EmptyCanvasRaycastTarget.h"
+#include "ui/components/GlowImage.h"
+#include "ui/components/ImageAnimatorComponent.h"
 #include "ui/components/RotatorComponent.h"
 
 namespace campfire {
@@ -25,6 +27,26 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
                                                     f.Read("raycastTarget", t.raycastTarget);
                                                 });
     registry.Register<DestroyerComponent>("DestroyerComponent");
+    registry.Register<ImageAnimatorComponent>("ImageAnimatorComponent",
+                                              [](ImageAnimatorComponent& a, const engine::ComponentFields& f) {
+                                                  f.ReadRef("Target", a.Target);
+                                                  f.Read("List", a.List);
+                                                  f.Read("Fps", a.Fps);
+                                                  f.Read("RandStartIndex", a.RandStartIndex);
+                                                  f.Read("LoopAnimation", a.LoopAnimation);
+                                              });
+    registry.Register<GlowImage>("GlowImage", [](GlowImage& g, const engine::ComponentFields& f) {
+        f.ReadRef("_target", g._target);
+        f.Read("_glowAnimTime", g._glowAnimTime);
+        f.Read("_glowAnimDelay", g._glowAnimDelay);
+        f.Read("_animateOnStart", g._animateOnStart);
+        f.Read("_animateOnEnable", g._animateOnEnable);
+        f.Read("_animateBackwards", g._animateBackwards);
+        f.Read("_manualAnimation", g._manualAnimation);
+        f.Read("_manualAnimProgress", g._manualAnimProgress);
+        f.Read("sprite", g.sprite);
+        f.Read("color", g.color);
+    });
 }
 
 }  // namespace campfire

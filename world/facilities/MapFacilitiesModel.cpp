@@ -77,11 +77,7 @@ MapFacility* MapFacilitiesModel::RegisterFacility(eFacilityType type, engine::Co
         save->FacilityLevel = config->Progression.StartLevel;
         SaveData->Facilities.push_back(save);
     }
-    if (!save) {
-        engine::log::Warning("FACILITIES :: " + TryEnum<eFacilityType>::Text(type) +
-                             " is not configured on this map; its view stays inactive");
-        return nullptr;
-    }
+    if (!save) return nullptr;
     _active.push_back(std::make_unique<MapFacility>(type, view, config ? *config : MapDataFacilityJson{}, std::move(save)));
     return _active.back().get();
 }

@@ -84,7 +84,8 @@ TEST(MapFacilitiesModel, TheFormulaInForceIsTheLastStartedOneAndTheLastEntryOfAT
 
 TEST(MapFacilitiesModel, AMapWithoutACampfireIsLoggedAndTheGameStillBoots) {
     EconomyGame setup;
-    setup.content["Json/MapDataFacilities_1.json"] = R"([{"FacilityType": "Storage", "Progression": {"StartLevel": 1, "MaxLevel": 1}}])";
+    setup.content["Json/MapDataFacilities_1.json"] = R"([{"FacilityType": "Storage", "Progression": {"StartLevel": 1, "MaxLevel": 1},
+        "Balance": [{"Param": "Range", "FormulaType": "Exponential", "A": 3}, {"Param": "Capacity", "FormulaType": 40, "A": 3}]}])";
     auto game = setup.Boot();
     ASSERT_TRUE(game->StartSequenceFinished());
     auto& facilities = game->Model<MapFacilitiesModel>();
@@ -94,7 +95,13 @@ TEST(MapFacilitiesModel, AMapWithoutACampfireIsLoggedAndTheGameStillBoots) {
     EXPECT_EQ(facilities.CampfireLevel(), 0);
     facilities.UpgradeFacility(eFacilityType::CampFire);
     EXPECT_EQ(facilities.GetFacilityLevel(eFacilityType::CampFire), 0);
-    EXPECT_NE(facilities.RegisterFacility(eFacilityType::Storage, nullptr), nullptr);
+    // Formulas of kinds we do not know are logged and count as 0.
+    MapFacility* storage = facilities.RegisterFacility(eFacilityType::Storage, nullptr);
+    ASSERT_NE(storage, nullptr);
+    EXPECT_TRUE(game->Logged("Exponential"));
+    EXPECT_TRUE(game->Logged("formula kind 40"));
+    EXPECT_EQ(storage->GetBalanceValue(eFormulaParams::Range), 0);
+    EXPECT_EQ(storage->GetBalanceValue(eFormulaParams::Capacity), 0);
 }
 
 TEST(MapFacilitiesModel, TheShippedCampfireReachesFurtherWithEveryLevel) {

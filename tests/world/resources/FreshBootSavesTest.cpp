@@ -11,7 +11,7 @@ using economy_testing::EconomyGame;
 
 // A fresh boot and quit writes the records of the models the start sequence creates, in the
 // save format, and none of the models nothing has used yet.
-TEST(FreshBootSaves, TheStartSequenceCreatesTheResourcesRecordButNotTheWallet) {
+TEST(FreshBootSaves, TheStartSequenceCreatesTheResourcesAndAnalyticsRecordsButNotTheWallet) {
     EconomyGame setup;
     auto game = setup.Boot();
     ASSERT_TRUE(game->StartSequenceFinished());
@@ -40,6 +40,8 @@ TEST(FreshBootSaves, TheStartSequenceCreatesTheResourcesRecordButNotTheWallet) {
     list("item_res", items, 2);
     expected += R"(],"fresh":false})";
     EXPECT_EQ(game->SaveOnDisk("ResourcesModelSave"), expected);
+    EXPECT_EQ(game->SaveOnDisk("AnalyticsModelSave"),
+              R"({"campfire":1,"ads":{"HasAdsInprogress":false,"AdsPlacement":null},"fresh":false})");
     EXPECT_FALSE(game->SaveOnDisk("StorageModelSave").Exists());
     EXPECT_FALSE(game->SaveOnDisk("MapFacilitiesModelSave").Exists());
 }

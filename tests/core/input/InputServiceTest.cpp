@@ -1,0 +1,145 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/input/BackButtonPressedSignal.h"
+#include "core/input/InputService.h"
+#include "engine/input/InputQueue.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/harness/TestGame.h"
+
+namespace {
+
+using campfire::InputService;
+using campfire::InputState;
+using P = engine::input::PointerEvent;
+
+struct Input : ::testing::Test {
+    std::unique_ptr<campfire::testing::TestGame> game;
+    InputService* service = nullptr;
+    std::vector<std::string> log;
+    std::vector<campfire::ClickInfo> clicks;
+
+    void SetUp() override {
+        game = campfire::testing::TestGame::Boot();
+        ASSERT_TRUE(game->StartSequenceFinished());
+        game->Advance(1.0);  // the loading screen fades out and stops taking touches
+        service = &game->Model<InputService>();
+        service->OnTouchStateUpdate.Add([this] { log.push_back("touch:" + Name(service->TouchState())); });
+        service->OnPinchStateUpdate.Add([this] { log.push_back("pinch:" + Name(service->PinchState())); });
+        service->OnTryClick.Add([this](campfire::ClickInfo c) {
+            clicks.push_back(c);
+            log.push_back("click");
+        });
+    }
+    static std::string Name(InputState s) {
+        const char* names[] = {"None", "Begin", "Progress", "Ended"};
+        return names[static_cast<int>(s)];
+    }
+    void Push(P::Phase phase, float x, float y, int id = 0) { game->Game().Runtime().Input().Push(P{phase, id, x, y}); }
+    void Frame() { game->Frame(); }
+    // A panel of the interface over the top-left quarter of the screen.
+    void AddPanel(int layer = 0) {
+        auto& scenes = game->Game().Runtime().Scenes();
+        auto& canvas = scenes.CreateObject("TestCanvas");
+        canvas.AddComponent<engine::Canvas>().sortOrder = 50;
+        auto& panel = scenes.CreateObject("Panel", &canvas);
+        panel.SetLayer(layer);
+        auto& t = panel.AddComponent<engine::RectTransform>();
+        t.anchorMin = t.anchorMax = t.pivot = {0.f, 0.f};
+        t.sizeDelta = {270.f, 480.f};
+        panel.AddComponent<engine::Image>();
+    }
+};
+
+TEST_F(Input, ATapOnTheWorldRunsTheTouchMachineAndClicksOnce) {
+    Push(P::Phase::Down, 400, 700);
+    Frame();
+    Frame();
+    Push(P::Phase::Up, 402, 705);
+    Frame();
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"touch:Begin", "touch:Progress", "touch:Ended", "click", "touch:None"}));
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].ClickStart, glm::vec2(400, 700));
+    EXPECT_EQ(clicks[0].ClickEnd, glm::vec2(400, 700));  // the last position the machine saw held
+    EXPECT_NEAR(clicks[0].ClickTimeDelta, 2.f / 60.f, 1e-3f);
+}
+
+TEST_F(Input, ATouchBegunOverTheInterfaceNeitherDragsNorClicks) {
+    AddPanel();
+    Push(P::Phase::Down, 100, 100);
+    Frame();
+    Push(P::Phase::Move, 400, 700);  // released over the map
+    Frame();
+    Push(P::Phase::Up, 400, 700);
+    Frame();
+    Frame();
+    EXPECT_TRUE(log.empty());
+    // Begun on the map and moved over the panel: keeps dragging.
+    Push(P::Phase::Down, 400, 700);
+    Frame();
+    Push(P::Phase::Move, 100, 100);
+    Frame();
+    EXPECT_EQ(service->TouchState(), InputState::Progress);
+}
+
+TEST_F(Input, InterfaceHitsOnOtherLayersDoNotBlock) {
+    AddPanel(8);
+    Push(P::Phase::Down, 100, 100);
+    Frame();
+    EXPECT_EQ(service->TouchState(), InputState::Begin);
+}
+
+TEST_F(Input, TwoFingersPinchAndVetoTheClickUntilAllAreUp) {
+    // Fingers 540 apart in a 540-wide screen (1 width), then 432 apart: 0.2 screen widths closer.
+    Push(P::Phase::Down, 0, 500, 0);
+    Push(P::Phase::Down, 540, 500, 1);
+    Frame();
+    Push(P::Phase::Move, 54, 500, 0);
+    Push(P::Phase::Move, 486, 500, 1);
+    Frame();
+    EXPECT_EQ(service->PinchState(), InputState::Progress);
+    EXPECT_NEAR(service->PinchDelta(), 0.2f, 1e-5f);
+    Push(P::Phase::Up, 54, 500, 0);
+    Frame();  // one finger left: the pinch ends, a touch may begin
+    Frame();
+    Push(P::Phase::Up, 486, 500, 1);
+    Frame();
+    Frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "click"), 0);
+    EXPECT_EQ(log.front(), "pinch:Begin");
+    // A fresh single tap clicks again.
+    Push(P::Phase::Down, 300, 300);
+    Frame();
+    Push(P::Phase::Up, 300, 300);
+    Frame();
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(Input, TheWheelPinchesWithVirtualFingersAndTheBackKeySignalsOncePerPress) {
+    auto& input = game->Game().Runtime().Input();
+    input.Push(engine::input::PinchEvent{1.25f, {270, 480}});
+    Frame();
+    EXPECT_EQ(service->PinchState(), InputState::Begin);
+    input.Push(engine::input::PinchEvent{1.2f, {270, 480}});
+    Frame();
+    EXPECT_EQ(service->PinchState(), InputState::Progress);
+    EXPECT_LT(service->PinchDelta(), 0.f);  // spreading: zoom in
+    game->Advance(0.5);
+    EXPECT_EQ(service->PinchState(), InputState::None);
+    EXPECT_TRUE(clicks.empty());
+
+    int backs = 0;
+    game->Model<campfire::BackButtonPressedSignal>().AddListener([&] { ++backs; });
+    input.Push(engine::input::KeyEvent{});
+    Frame();
+    Frame();
+    EXPECT_EQ(backs, 1);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/math/Color.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PropertyBlock.h"
+
+namespace engine {
+class Transform;
+namespace render {
+class MeshRenderer;
+}
+}  // namespace engine
+
+namespace campfire {
+
+// The mesh-carrying direct children of an object (a mesh renderer is its own mesh filter
+// here), their combined bounds as offsets from the object, and one shared block of
+// per-renderer shader values applied to all of them. Shared by MeshObject and MeshObjectView.
+class MeshParts {
+public:
+    // Lists the direct children's renderers and measures them. Without any, the offsets and
+    // size keep their previous values. False when renderers were found but none had a mesh
+    // yet (shapes named in a template resolve when their renderer wakes).
+    bool InitBasics(engine::Transform& transform);
+
+    void CheckPropBlock() { _hasBlock = true; }
+    void SetRendererPropertyBlock();
+    void mRendererSetFloat(std::string_view name, float value);
+    void mRendererSetVec3(std::string_view name, const glm::vec3& value);
+    void mRendererSetColor(std::string_view name, const engine::Color& value);
+    // Every renderer shows `material` and keeps its own values.
+    void mChangeMaterial(const std::string& material);
+
+    // Index clamped to the last renderer; nullptr when there is none.
+    engine::render::MeshPtr mGetMesh(int rendererIndex);
+    engine::render::MeshPtr mGetSharedMesh(int rendererIndex) const;
+    // False (nothing changed) for an index past the last renderer or below 0.
+    bool mSetMesh(engine::render::MeshPtr mesh, int rendererIndex);
+    bool mSetSharedMesh(engine::render::MeshPtr mesh, int rendererIndex);
+
+    std::vector<engine::render::MeshRenderer*> obj_renderers;
+    engine::render::PropertyBlock propBlock;
+    glm::vec3 mesh_centerOffset{0.f};
+    glm::vec3 mesh_topOffset{0.f};
+    glm::vec3 mesh_bottomOffset{0.f};
+    glm::vec3 mesh_size{0.f};
+
+private:
+    engine::render::MeshRenderer* At(int rendererIndex) const;
+    bool _hasBlock = false;
+    std::vector<engine::render::MeshPtr> _ownCopies;  // per renderer: the copy made for mGetMesh
+};
+
+}  // namespace campfire
