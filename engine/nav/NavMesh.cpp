@@ -77,12 +77,37 @@ void NavMesh::Clear() { _impl->Reset(); }
 bool NavMesh::Ready() const { return _impl->query != nullptr; }
 int NavMesh::PolygonCount() const { return _impl->polygons; }
 
-bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& s) {
+bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& settings) {
     Clear();
     if (geometry.Empty()) {
         log::Warning("NAV :: nothing to build a navigation mesh from");
         return false;
     }
+    const render::Bounds& bounds = geometry.GetBounds();
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(bounds.min[i]) || !std::isfinite(bounds.max[i]) || bounds.max[i] - bounds.min[i] > 1e5f) {
+            log::Error("NAV :: the navigation geometry has broken or huge coordinates; no navigation mesh");
+            return false;
+        }
+    }
+    auto finite = [](float v, float fallback) { return std::isfinite(v) ? v : fallback; };
+    const NavBuildSettings defaults;
+    NavBuildSettings s = settings;
+    s.cellSize = finite(s.cellSize, defaults.cellSize);
+    s.cellHeight = finite(s.cellHeight, defaults.cellHeight);
+    s.agentHeight = finite(s.agentHeight, defaults.agentHeight);
+    s.agentRadius = finite(s.agentRadius, defaults.agentRadius);
+    s.agentMaxClimb = finite(s.agentMaxClimb, defaults.agentMaxClimb);
+    s.agentMaxSlope = finite(s.agentMaxSlope, defaults.agentMaxSlope);
+    s.edgeMaxLength = std::clamp(finite(s.edgeMaxLength, defaults.edgeMaxLength), 0.f, 1000.f);
+    s.edgeMaxError = finite(s.edgeMaxError, defaults.edgeMaxError);
+    s.detailSampleDistance = std::clamp(finite(s.detailSampleDistance, defaults.detailSampleDistance), 0.f, 1000.f);
+    s.detailSampleMaxError = finite(s.detailSampleMaxError, defaults.detailSampleMaxError);
+    s.agentHeight = std::clamp(s.agentHeight, 0.1f, 100.f);
+    s.agentRadius = std::clamp(s.agentRadius, 0.f, 100.f);
+    s.agentMaxClimb = std::clamp(s.agentMaxClimb, 0.f, 100.f);
+    s.regionMinSize = std::clamp(s.regionMinSize, 0, 10000);
+    s.regionMergeSize = std::clamp(s.regionMergeSize, 0, 10000);
     rcContext ctx(false);
     rcConfig cfg;
     std::memset(&cfg, 0, sizeof cfg);
@@ -99,7 +124,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& s) {
     cfg.maxVertsPerPoly = 6;
     cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0.f : cfg.cs * s.detailSampleDistance;
     cfg.detailSampleMaxError = cfg.ch * std::max(s.detailSampleMaxError, 0.f);
-    const render::Bounds& b = geometry.GetBounds();
+    const render::Bounds& b = bounds;
     cfg.bmin[0] = b.min.x; cfg.bmin[1] = b.min.y; cfg.bmin[2] = b.min.z;
     cfg.bmax[0] = b.max.x; cfg.bmax[1] = b.max.y + s.agentHeight; cfg.bmax[2] = b.max.z;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);

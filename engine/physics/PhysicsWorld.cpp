@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Runtime.h"
@@ -32,7 +33,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const render::Ray& ray, float m
     for (Collider* c : _colliders) {
         const int layer = c->Layer();
         if (layer < 0 || layer >= 32 || (layerMask & (1u << layer)) == 0) continue;
-        if (auto hit = c->Intersect(ray, maxDistance)) {
+        if (auto hit = c->Intersect(ray, maxDistance); hit && std::isfinite(hit->distance)) {  // broken sizes hit nothing
             hit->collider = c;
             out.push_back(*hit);
         }

@@ -67,8 +67,12 @@ RenderWorld::BatchKey RenderWorld::KeyOf(const MeshRenderer& renderer) const {
     }
     const glm::vec3 c = renderer.WorldBounds().Empty() ? renderer.WorldMatrix()[3] : renderer.WorldBounds().Center();
     // Cells are centred on the origin, where scenes tend to gather.
-    const int cx = static_cast<int>(std::floor(c.x / _cellSize + 0.5f));
-    const int cz = static_cast<int>(std::floor(c.z / _cellSize + 0.5f));
+    auto cell = [&](float v) {  // far-off or broken positions share the outermost cells
+        const float f = std::floor(v / _cellSize + 0.5f);
+        return std::isfinite(f) ? static_cast<int>(std::clamp(f, -1e6f, 1e6f)) : 0;
+    };
+    const int cx = cell(c.x);
+    const int cz = cell(c.z);
     return {renderer.GetMaterial(), renderer.Layer(), props, cx, cz};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -198,6 +199,38 @@ Tween TweenExtensions::DoSetColor(UIProgressBar& progressBar, const engine::Colo
 Tween TweenExtensions::DoSetColor(engine::Label& text, const engine::Color& from, const engine::Color& to, float time) {
     return LastValueColor<engine::Label>(text, from, to, time,
                                          [](engine::Label& label, const engine::Color& c) { label.color = c; });
+}
+
+Tween TweenExtensions::DoSetFloat(TweenManager& tweens, engine::render::Material& material, std::string_view property,
+                                  float from, float to, float time) {
+    auto last = std::make_shared<float>(from);
+    engine::render::Material* m = &material;
+    std::string name(property);
+    m->properties.SetFloat(name, from);
+    return tweens
+        .To<float>([last] { return *last; },
+                   [last, m, name](const float& v) {
+                       *last = v;
+                       m->properties.SetFloat(name, v);
+                   },
+                   to, time)
+        .SetTarget(m);
+}
+
+Tween TweenExtensions::DoSetColor(TweenManager& tweens, engine::render::Material& material, std::string_view property,
+                                  const engine::Color& from, const engine::Color& to, float time) {
+    auto last = std::make_shared<engine::Color>(from);
+    engine::render::Material* m = &material;
+    std::string name(property);
+    m->properties.SetColor(name, from);
+    return tweens
+        .To<engine::Color>([last] { return *last; },
+                           [last, m, name](const engine::Color& c) {
+                               *last = c;
+                               m->properties.SetColor(name, c);
+                           },
+                           to, time)
+        .SetTarget(m);
 }
 
 Tween TweenExtensions::DoSetProgress(UIProgressBar& progressBar, float targetValue, float time, EaseCurve easing) {

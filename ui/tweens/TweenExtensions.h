@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -11,6 +12,10 @@
 namespace engine {
 namespace anim {
 class Animator;
+class TweenManager;
+}  // namespace anim
+namespace render {
+struct Material;
 }
 class CanvasGroup;
 class Label;
@@ -44,6 +49,14 @@ public:
     static void DoFancyBounce(engine::Transform& root, float time, float jumpPower, Callback completeCallback);
 
     static engine::anim::Tween DoSetAlpha(engine::CanvasGroup& canvasGroup, float targetAlpha, float time);
+    // A material's own shader value (every renderer using the material sees it): `from` at
+    // once, then towards `to`; the target is the material. Materials belong to no scene
+    // object, so the manager is named.
+    static engine::anim::Tween DoSetFloat(engine::anim::TweenManager& tweens, engine::render::Material& material,
+                                          std::string_view property, float from, float to, float time);
+    static engine::anim::Tween DoSetColor(engine::anim::TweenManager& tweens, engine::render::Material& material,
+                                          std::string_view property, const engine::Color& from,
+                                          const engine::Color& to, float time);
     static engine::anim::Tween DoSetColor(UIProgressBar& progressBar, const engine::Color& from,
                                           const engine::Color& to, float time);
     static engine::anim::Tween DoSetColor(engine::Label& text, const engine::Color& from, const engine::Color& to,

@@ -83,7 +83,16 @@ TEST(NavMeshTest, UnbuiltAndEmptyMeshesAnswerNothing) {
     onlyObstacles.AddObstacleBox({0, 1, 0}, {4, 2, 4}, glm::mat4(1.f));
     EXPECT_FALSE(mesh.Build(onlyObstacles));
     EXPECT_FALSE(mesh.Ready());
-    EXPECT_GE(logs.CountAll(), 2);
+    NavGeometry huge = Field(5.f);
+    huge.AddTriangle({1e30f, 0, 0}, {1e30f, 0, 1}, {-1e30f, 0, 0}, true);
+    EXPECT_FALSE(mesh.Build(huge)) << "a grid too large to make is refused";
+    EXPECT_GE(logs.CountAll(), 3);
+    // Settings that are not numbers fall back to the defaults.
+    NavBuildSettings broken;
+    broken.cellSize = std::nanf("");
+    broken.agentRadius = std::nanf("");
+    broken.agentHeight = -4.f;
+    EXPECT_TRUE(mesh.Build(Field(5.f), broken));
 }
 
 using NavWorldTest = WorldFixture;

@@ -67,6 +67,14 @@ TEST_F(RaycastTest, EachShapeIsHitWhereTheRayEntersIt) {
     EXPECT_TRUE(Physics().RaycastAll({{20, 0, 30}, ahead}, 100.f, ~0u).empty()) << "starts inside the box";
     EXPECT_TRUE(Physics().RaycastAll({{0, 0, 0}, -ahead}, 100.f, ~0u).empty());
     EXPECT_TRUE(Physics().RaycastAll({{0, 0, 0}, {0, 0, 0}}, 100.f, ~0u).empty()) << "a ray without a direction";
+    // Broken sizes hit nothing (and never upset the ordering).
+    const float nan = std::nanf("");
+    Put<SphereCollider>({0, 0, 3}).radius = nan;
+    Put<BoxCollider>({0, 0, 4}).size = {nan, 1, 1};
+    Put<CapsuleCollider>({0, 0, 5}).height = nan;
+    const auto hits = Physics().RaycastAll({{0, 0, 0}, ahead}, 100.f, ~0u);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].collider, &sphere);
 }
 
 TEST_F(RaycastTest, HitsComeNearestFirstTiesByCreationAndAtMostTheBufferFull) {

@@ -69,6 +69,7 @@ TEST_F(WorldRendererTest, CullingMasksLayersAndTheViewDecideWhatIsDrawn) {
     Shape("box", {1, 0, 0}, "default", false, 8);
     Shape("box", {0, 0, -40}, "default", false, 0);  // behind the camera
     Shape("box", {400, 0, 0}, "default", true, 0);   // far to the side
+    Shape("box", {1e30f, 0, -1e30f}, "default", true, 0);  // out of every cell
     EXPECT_EQ(Draw().drawCalls, 2);
     cam.cullingMask = ~(1u << 8);
     EXPECT_EQ(Draw().drawCalls, 1);

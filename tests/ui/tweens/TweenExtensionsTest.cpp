@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Material.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
@@ -177,6 +178,19 @@ TEST_F(FancyFixture, PropertyTweensStartWhereTheyShouldAndLeaveTheEaseToTheCalle
     Run(0.2f);
     EXPECT_NEAR(animator.GetLayerWeight(1), 0.6f, 1e-3f);
     EXPECT_EQ(animator.GetLayerWeight(0), 1.f);
+}
+
+TEST_F(FancyFixture, MaterialValuesStartAtFromAndAreKilledByTheMaterial) {
+    engine::render::Material material;
+    TweenExtensions::DoSetFloat(rt.Tweens(), material, "_Glow", 0.f, 2.f, 1.f).SetEase(EaseCurve::Linear);
+    EXPECT_EQ(material.properties.Find("_Glow")->x, 0.f);
+    material.properties.SetFloat("_Glow", 9.f);  // the tween goes on from its own last value
+    Run(0.5f);
+    EXPECT_NEAR(material.properties.Find("_Glow")->x, 1.f, 1e-3f);
+    TweenExtensions::DoSetColor(rt.Tweens(), material, "_Tint", engine::Color::Black(), engine::Color::White(), 1.f);
+    EXPECT_EQ(rt.Tweens().Kill(&material, true), 2);
+    EXPECT_EQ(material.properties.Find("_Glow")->x, 2.f);
+    EXPECT_EQ(*material.properties.Find("_Tint"), glm::vec4(1.f));
 }
 
 TEST_F(FancyFixture, BezierMoveFollowsAStraightLineWhenTheMidPointIsOnItAndEndsExactly) {
