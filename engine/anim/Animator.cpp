@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -85,7 +86,11 @@ void Animator::SetInteger(std::string_view name, int value) {
 }
 int Animator::GetInteger(std::string_view name) const {
     const float* v = Parameter(name);
-    return v ? static_cast<int>(*v) : 0;
+    if (!v) return 0;
+    // A float parameter read as an int: limited to the int range instead of overflowing.
+    if (*v >= 2147483520.f) return std::numeric_limits<int>::max();
+    if (*v <= -2147483648.f) return std::numeric_limits<int>::min();
+    return static_cast<int>(*v);
 }
 bool Animator::HasParameter(std::string_view name) const { return Parameter(name) != nullptr; }
 

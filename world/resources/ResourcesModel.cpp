@@ -102,6 +102,11 @@ void ResourcesModel::CheckSaves() {
                 }
                 break;
             }
+            default:
+                engine::log::Warning("RESOURCES :: " + Name(config.ResourceType) + " has subtype " +
+                                     std::to_string(static_cast<int>(config.ResourceSubtype)) +
+                                     ", which is none of ours; it is left out");
+                break;
         }
     }
     // A stored amount below 0 (or not a number) can only come from a damaged document.

@@ -90,7 +90,8 @@ void main() {
     }
     colour += glint * 0.6;
 #endif
-    o_color = vec4(colour, base.a);
+    // Soft roll-off: firelight near the flame brightens without burning out to flat yellow.
+    o_color = vec4(vec3(1.0) - exp(-colour * 1.25), base.a);
 #endif
 }
 )";

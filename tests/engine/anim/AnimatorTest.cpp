@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,8 @@ TEST_F(AnimatorFixture, AnyStateTransitionsAndPlayAndLayerWeights) {
     EXPECT_EQ(animator.GetFloat("speed"), 2.f);
     animator.SetInteger("speed", 3);
     EXPECT_EQ(animator.GetInteger("speed"), 3);
+    animator.SetFloat("speed", 1e20f);  // read back as an int: limited, not undefined
+    EXPECT_EQ(animator.GetInteger("speed"), std::numeric_limits<int>::max());
 }
 
 TEST_F(AnimatorFixture, UnknownNamesAndBadNumbersAreLoggedOrIgnored) {
