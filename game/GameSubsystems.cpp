@@ -2,6 +2,7 @@
 
 #include "core/CoreBindings.h"
 #include "core/input/InputBindings.h"
+#include "ui/widgets/WidgetComponents.h"
 #include "crafting/CraftingBindings.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -20,6 +21,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindCore(bindings);
     RegisterCoreComponents(components);
     RegisterInputComponents(components);
+    RegisterWidgetComponents(components);
     BindWindows(bindings);
     RegisterWindowsComponents(components);
     RegisterUiComponents(components);
