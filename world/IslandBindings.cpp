@@ -4,7 +4,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "config/CameraConfig.h"
 #include "config/MapDataDepositeJson.h"
+#include "config/MapDataEnemyJson.h"
 #include "config/MapDataObjectiveJson.h"
+#include "config/MapDataSoulsJson.h"
+#include "world/enemies/MapEnemiesModel.h"
+#include "world/souls/MapSoulsModel.h"
 #include "world/deposits/BasicResourceDeposit.h"
 #include "world/deposits/MapDepositesModel.h"
 #include "world/deposits/ResourcesInitializator.h"
@@ -31,10 +35,16 @@ void BindIsland(GameBindings& b) {
     b.SaveRecord<MapObjectivesModelSave>();
     b.ConfigRecord<MapDataDepositeJson>();
     b.ConfigRecord<MapDataObjectiveJson>();
+    b.SaveRecord<MapEnemiesModellSave>();
+    b.SaveRecord<MapSoulsModelSave>();
+    b.ConfigRecord<MapDataEnemyJson>();
+    b.ConfigRecord<MapDataSoulsJson>();
     b.AssetConfig<CameraConfig>();
 
     b.Model<MapObjectivesModel>();
     b.Model<MapDepositesModel>();
+    b.Model<MapEnemiesModel>();
+    b.Model<MapSoulsModel>();
 
     b.Signal<CameraUpdatedSignal>();
     b.Signal<CompleteMapObjectiveSignal>();
