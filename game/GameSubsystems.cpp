@@ -47,6 +47,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterSurvivorsComponents(components);
     BindCrafting(bindings);
     BindProgression(bindings);
+    RegisterProgressionComponents(components);
     BindPickaxe(bindings);
     BindShop(bindings);
 
