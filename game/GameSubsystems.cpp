@@ -14,6 +14,9 @@
 #include "shop/rewarded/RewardedComponents.h"
 #include "survivors/SurvivorsBindings.h"
 #include "ui/windows/WindowsBindings.h"
+#include "ui/hud/HudBindings.h"
+#include "world/hud/WorldHudComponents.h"
+#include "world/storagewindow/StorageWindowComponents.h"
 #include "ui/components/UiComponentTypes.h"
 #include "units/UnitsBindings.h"
 #include "world/WorldBindings.h"
@@ -28,18 +31,23 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterWidgetComponents(components);
     BindWindows(bindings);
     RegisterWindowsComponents(components);
+    BindHud(bindings);
+    RegisterHudComponents(components);
     RegisterUiComponents(components);
     engine::render::WorldComponents::Register(components);
     engine::physics::PhysicsComponents::Register(components);
     engine::nav::NavComponents::Register(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
+    RegisterWorldHudComponents(components);
+    RegisterStorageWindowComponents(components);
     BindUnits(bindings);
     RegisterUnitsComponents(components);
     BindSurvivors(bindings);
     RegisterSurvivorsComponents(components);
     BindCrafting(bindings);
     BindProgression(bindings);
+    RegisterProgressionComponents(components);
     BindPickaxe(bindings);
     BindShop(bindings);
 
