@@ -8,10 +8,12 @@
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "world/IslandBindings.h"
+#include "world/ambience/AmbienceComponents.h"
 #include "world/currencies/StorageModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/ShowCampfireUpgradeAnimationSignal.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
+#include "world/highlight/HighlightComponents.h"
 #include "world/maps/MapsModel.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/selling/AddCurrencyCommand.h"
@@ -52,6 +54,10 @@ void BindWorld(GameBindings& b) {
     BindIsland(b);
 }
 
-void RegisterWorldComponents(engine::ComponentRegistry& registry) { RegisterIslandComponents(registry); }
+void RegisterWorldComponents(engine::ComponentRegistry& registry) {
+    RegisterIslandComponents(registry);
+    RegisterAmbienceComponents(registry);
+    RegisterHighlightComponents(registry);
+}
 
 }  // namespace campfire

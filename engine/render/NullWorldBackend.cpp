@@ -14,10 +14,12 @@ void NullWorldBackend::Draw(const WorldFrame& frame, glm::ivec2) {
         ++_stats.views;
         for (const WorldDraw& d : frame.views[v].draws) {
             if (!d.mesh || !d.material || d.mesh->Indices().empty()) continue;
+            if (d.instances && d.instanceCount <= 0) continue;
+            const std::size_t copies = d.instances ? static_cast<std::size_t>(d.instanceCount) : 1;
             ++_stats.drawCalls;
-            _stats.triangles += d.mesh->TriangleCount();
+            _stats.triangles += d.mesh->TriangleCount() * copies;
             _draws.push_back({static_cast<int>(v), d.material->name, d.material->renderQueue, d.mesh->Id(),
-                              d.mesh->TriangleCount(), d.merged});
+                              d.mesh->TriangleCount() * copies, d.merged, d.instances ? d.instanceCount : 0});
         }
     }
 }

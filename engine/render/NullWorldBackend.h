@@ -19,6 +19,7 @@ public:
         std::uint64_t meshId = 0;
         std::size_t triangles = 0;
         bool merged = false;
+        int instances = 0;  // 0 for a plain draw
     };
 
     void Draw(const WorldFrame& frame, glm::ivec2 framebufferSize) override;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/render/Camera3D.h"
+#include "engine/render/InstancedRenderer.h"
 #include "engine/render/Light3D.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -80,6 +81,18 @@ const WorldFrame& WorldRenderer::Build(RenderWorld& world, glm::vec2 screenSize,
             if (!Visible(viewProjection, bounds)) continue;
             view.draws.push_back({r->GetMesh().get(), r->GetMaterial(), r->Properties().Empty() ? nullptr : &r->Properties(),
                                   model, distanceOf(bounds), false});
+        }
+        for (const InstancedRenderer* r : world.InstancedRenderers()) {
+            if (!r->GetMesh() || !r->GetMaterial() || !OnMask(camera.cullingMask, r->Layer())) continue;
+            const auto& matrices = r->Instances();
+            for (const InstancedRenderer::Chunk& chunk : r->Chunks()) {
+                if (!Visible(viewProjection, chunk.bounds)) continue;
+                WorldDraw d{r->GetMesh().get(), r->GetMaterial(), r->Properties().Empty() ? nullptr : &r->Properties(),
+                            glm::mat4(1.f), distanceOf(chunk.bounds), false};
+                d.instances = matrices.data() + chunk.first;
+                d.instanceCount = chunk.count;
+                view.draws.push_back(d);
+            }
         }
         std::stable_sort(view.draws.begin(), view.draws.end(), [](const WorldDraw& a, const WorldDraw& b) {
             if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
