@@ -2,24 +2,30 @@
 
 #include "core/CoreBindings.h"
 #include "core/input/InputBindings.h"
+#include "ui/widgets/WidgetComponents.h"
 #include "crafting/CraftingBindings.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/WorldComponents.h"
+#include "game/IslandFeatureLinks.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
+#include "survivors/SurvivorsBindings.h"
 #include "ui/windows/WindowsBindings.h"
 #include "ui/components/UiComponentTypes.h"
+#include "units/UnitsBindings.h"
 #include "world/WorldBindings.h"
 
 namespace campfire {
 
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
+    BindIslandFeatureLinks(bindings);
     RegisterCoreComponents(components);
     RegisterInputComponents(components);
+    RegisterWidgetComponents(components);
     BindWindows(bindings);
     RegisterWindowsComponents(components);
     RegisterUiComponents(components);
@@ -28,6 +34,10 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     engine::nav::NavComponents::Register(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
+    BindUnits(bindings);
+    RegisterUnitsComponents(components);
+    BindSurvivors(bindings);
+    RegisterSurvivorsComponents(components);
     BindCrafting(bindings);
     BindProgression(bindings);
     BindPickaxe(bindings);

@@ -79,10 +79,10 @@ public:
         _configRecords.push_back(engine::di::TypeName<TName>());
         _records.push_back([](engine::di::Context& c) { c.Get<LocalConfigsService>().Catalogue().Register<TName, TItem>(); });
     }
-    // A model: a lazy singleton every context sees.
-    template <class T>
+    // A model: a lazy singleton every context sees (Impl when T is an interface).
+    template <class T, class Impl = T>
     void Model() {
-        _models.push_back([](engine::di::Context& c) { c.Bind<T>().CrossContext().ToSingleton(); });
+        _models.push_back([](engine::di::Context& c) { c.Bind<T>().CrossContext().template ToSingleton<Impl>(); });
     }
     // A signal: one instance every context sees.
     template <class S>

@@ -23,7 +23,8 @@ public:
 
     // Calls `func` after `delay` seconds of game time.
     engine::RoutineHandle RunAfterTime(float delay, std::function<void()> func);
-    // Calls `func` after `frames` frames; at once (inside the call) for 0 or less.
+    // Calls `func` after `frames` frames; at once (inside the call) for 0 or less. The name keeps
+    // the spelling every caller of the shipped game uses: do not correct it.
     engine::RoutineHandle RuntAfterFrames(int frames, std::function<void()> func);
     // Calls `func` during the routine pass of the next frame.
     engine::RoutineHandle RunNextFrame(std::function<void()> func);

@@ -2,8 +2,11 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/render/Ray.h"
+#include "engine/render/RenderPass.h"
 #include "engine/scene/Component.h"
 
 namespace engine::render {
@@ -27,6 +30,7 @@ public:
     Color background{0.02f, 0.04f, 0.09f, 1.f};
     glm::vec4 viewport{0.f, 0.f, 1.f, 1.f};  // x, y, width, height as fractions of the screen (top-left origin)
     bool main = false;              // the camera RenderWorld::MainCamera prefers
+    std::vector<RenderPassSettings> passes;  // extra passes, in the order given within each event
 
     // World to the GL eye space (which looks down -z).
     glm::mat4 ViewMatrix() const;

@@ -304,7 +304,7 @@ glm::vec2 DrawList::MeasureStyledText(const Font& font, const StyledText& text, 
 }
 
 glm::vec2 DrawList::AddStyledText(const Font& font, const StyledText& text, glm::vec2 position, TextAlign align,
-                                  float maxWidth, std::size_t maxVisible, float alpha) {
+                                  float maxWidth, std::size_t maxVisible, float alpha, float boxHeight, float verticalAlign) {
     if (!font.IsLoaded() || text.text.empty()) return {0.f, 0.f};
     const StyledLayout layout(font, text);
     const auto lines = layout.BreakLines(maxWidth);
@@ -312,6 +312,11 @@ glm::vec2 DrawList::AddStyledText(const Font& font, const StyledText& text, glm:
     glm::vec2 size{0.f, 0.f};
     std::size_t shown = 0;
     float top = position.y;
+    if (boxHeight > 0.f) {
+        float total = 0.f;
+        for (const auto& line : lines) total += line.height;
+        top += (boxHeight - total) * verticalAlign;
+    }
     for (const auto& line : lines) {
         size.x = std::max(size.x, line.width);
         size.y += line.height;

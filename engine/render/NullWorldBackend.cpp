@@ -12,15 +12,36 @@ void NullWorldBackend::Draw(const WorldFrame& frame, glm::ivec2) {
     ++_frames;
     for (std::size_t v = 0; v < frame.views.size(); ++v) {
         ++_stats.views;
-        for (const WorldDraw& d : frame.views[v].draws) {
-            if (!d.mesh || !d.material || d.mesh->Indices().empty()) continue;
-            if (d.instances && d.instanceCount <= 0) continue;
+        const WorldView& view = frame.views[v];
+        auto record = [&](const WorldDraw& d, const WorldPass* pass) {
+            if (!d.mesh || !d.material || d.mesh->Indices().empty()) return;
+            if (d.instances && d.instanceCount <= 0) return;
             const std::size_t copies = d.instances ? static_cast<std::size_t>(d.instanceCount) : 1;
             ++_stats.drawCalls;
             _stats.triangles += d.mesh->TriangleCount() * copies;
-            _draws.push_back({static_cast<int>(v), d.material->name, d.material->renderQueue, d.mesh->Id(),
-                              d.mesh->TriangleCount() * copies, d.merged, d.instances ? d.instanceCount : 0});
-        }
+            _draws.push_back({static_cast<int>(v), d.material->name, d.material->renderQueue, d.mesh->Id(), d.mesh->TriangleCount() * copies,
+                              d.merged, pass ? pass->name : std::string(), pass ? pass->target : std::string(),
+                              d.instances ? d.instanceCount : 0});
+        };
+        auto passes = [&](RenderPassSettings::Event event) {
+            for (const WorldPass& p : view.passes) {
+                if (p.event != event) continue;
+                if (!p.blitSource.empty()) {
+                    ++_stats.drawCalls;
+                    _draws.push_back({static_cast<int>(v), p.blitMaterial ? p.blitMaterial->name : std::string(), 0, 0, 2, false, p.name,
+                                      p.target});
+                    continue;
+                }
+                for (const WorldDraw& d : p.draws) record(d, &p);
+            }
+        };
+        passes(RenderPassSettings::Event::BeforeCamera);
+        for (const WorldDraw& d : view.draws)
+            if (d.material && !d.material->Transparent()) record(d, nullptr);
+        passes(RenderPassSettings::Event::AfterOpaque);
+        for (const WorldDraw& d : view.draws)
+            if (d.material && d.material->Transparent()) record(d, nullptr);
+        passes(RenderPassSettings::Event::AfterTransparent);
     }
 }
 

@@ -8,8 +8,10 @@
 
 namespace engine::render {
 
-// The headless world backend: records what each frame would draw, so tests can count draw
-// calls and see their order.
+// The headless world backend: records what each frame would draw, in the order the GLES one
+// draws it (per view: passes before the camera, its opaque draws, passes after opaque, its
+// blended draws, passes after them), so tests can count draw calls and see their order. A
+// blit is one record with the blit material and no mesh.
 class NullWorldBackend final : public WorldBackend {
 public:
     struct Record {
@@ -19,7 +21,9 @@ public:
         std::uint64_t meshId = 0;
         std::size_t triangles = 0;
         bool merged = false;
-        int instances = 0;  // 0 for a plain draw
+        std::string pass;    // empty: the camera's own draws
+        std::string target;  // empty: the picture
+        int instances = 0;   // 0 for a plain draw
     };
 
     void Draw(const WorldFrame& frame, glm::ivec2 framebufferSize) override;

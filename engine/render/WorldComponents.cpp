@@ -100,6 +100,43 @@ void WorldComponents::Register(ComponentRegistry& r) {
         f.Read("viewport", viewport);
         if (viewport.size() == 4) c.viewport = {viewport[0], viewport[1], viewport[2], viewport[3]};
         f.Read("main", c.main);
+        // "passes": [ { "name", "event": "beforeCamera|afterOpaque|afterTransparent", "target", "targetSize": [w, h],
+        //   "clear", "clearColor", "layerMask", "queueMin", "queueMax", "material", "blitSource" } ]
+        auto passes = f.Raw().find("passes");
+        if (passes == f.Raw().end()) return;
+        if (!passes->is_array()) {
+            log::Warning("TEMPLATE :: Camera3D.passes is not a list; ignored");
+            return;
+        }
+        for (const auto& p : *passes) {
+            if (!p.is_object()) {
+                log::Warning("TEMPLATE :: a Camera3D pass is not an object; skipped");
+                continue;
+            }
+            RenderPassSettings pass;
+            auto text = [&](const char* key) { return p.contains(key) && p[key].is_string() ? p[key].get<std::string>() : std::string(); };
+            auto integer = [&](const char* key, std::int64_t fallback) {
+                return p.contains(key) && p[key].is_number_integer() ? p[key].get<std::int64_t>() : fallback;
+            };
+            pass.name = text("name");
+            const std::string event = text("event");
+            if (event == "beforeCamera") pass.event = RenderPassSettings::Event::BeforeCamera;
+            else if (event == "afterTransparent") pass.event = RenderPassSettings::Event::AfterTransparent;
+            else if (!event.empty() && event != "afterOpaque")
+                log::Warning("TEMPLATE :: Camera3D pass " + pass.name + ": unknown event \"" + event + "\"; after opaque");
+            pass.target = text("target");
+            if (auto size = p.find("targetSize"); size != p.end() && size->is_array() && size->size() == 2 && (*size)[0].is_number_integer() &&
+                                                  (*size)[1].is_number_integer())
+                pass.targetSize = {(*size)[0].get<int>(), (*size)[1].get<int>()};
+            pass.clear = p.contains("clear") && p["clear"].is_boolean() && p["clear"].get<bool>();
+            if (auto colour = p.find("clearColor"); colour != p.end()) ReadJsonColor(*colour, pass.clearColor);
+            pass.layerMask = static_cast<unsigned>(integer("layerMask", static_cast<std::int64_t>(pass.layerMask)));
+            pass.queueMin = static_cast<int>(integer("queueMin", pass.queueMin));
+            pass.queueMax = static_cast<int>(integer("queueMax", pass.queueMax));
+            pass.replacementMaterial = text("material");
+            pass.blitSource = text("blitSource");
+            c.passes.push_back(std::move(pass));
+        }
     });
     r.Register<Light3D>("Light3D", [](Light3D& l, const ComponentFields& f) {
         std::string kind;

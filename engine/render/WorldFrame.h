@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderPass.h"
 
 namespace engine::render {
 
@@ -34,6 +38,22 @@ struct WorldLight {
     float range = 10.f;
 };
 
+// One extra pass of a camera (see RenderPassSettings), resolved for this frame.
+struct WorldPass {
+    std::string name;
+    RenderPassSettings::Event event = RenderPassSettings::Event::AfterOpaque;
+    std::string target;  // empty: the picture
+    glm::ivec2 targetSize{256, 256};
+    bool clear = false;
+    Color clearColor{0.f, 0.f, 0.f, 0.f};
+    glm::mat4 view{1.f};
+    glm::mat4 projection{1.f};
+    std::optional<StencilState> stencil;
+    std::string blitSource;         // a blit: the target drawn through `blitMaterial`
+    const Material* blitMaterial = nullptr;
+    std::vector<WorldDraw> draws;   // a drawing pass: in draw order, materials replaced
+};
+
 // What one camera draws, in draw order.
 struct WorldView {
     glm::mat4 view{1.f};
@@ -45,6 +65,8 @@ struct WorldView {
     Color background;
     std::vector<WorldDraw> draws;
     std::vector<WorldLight> pointLights;  // at most kMaxPointLights, nearest the camera
+    // Drawn before `draws`, between its opaque and blended parts, and after them, by event.
+    std::vector<WorldPass> passes;
 };
 
 struct WorldFrame {
@@ -58,7 +80,10 @@ struct WorldFrame {
 
     int DrawCount() const {
         int n = 0;
-        for (const auto& v : views) n += static_cast<int>(v.draws.size());
+        for (const auto& v : views) {
+            n += static_cast<int>(v.draws.size());
+            for (const auto& p : v.passes) n += p.blitSource.empty() ? static_cast<int>(p.draws.size()) : 1;
+        }
         return n;
     }
 };

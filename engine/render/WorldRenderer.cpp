@@ -52,7 +52,7 @@ const WorldFrame& WorldRenderer::Build(RenderWorld& world, glm::vec2 screenSize,
     }
     _frame.ambient = ambient;
 
-    const auto& batches = world.StaticBatches();
+    world.StaticBatches();  // rebuilt once, before any view selects from them
     const auto cameras = world.Cameras();
     _frame.views.resize(cameras.size());
     for (std::size_t ci = 0; ci < cameras.size(); ++ci) {
@@ -67,39 +67,44 @@ const WorldFrame& WorldRenderer::Build(RenderWorld& world, glm::vec2 screenSize,
         view.background = camera.background;
         view.draws.clear();
         const glm::mat4 viewProjection = view.projection * view.view;
-        auto distanceOf = [&](const Bounds& b) { return glm::dot(b.Center() - view.cameraPosition, view.cameraForward); };
+        Selection all;
+        all.layerMask = camera.cullingMask;
+        Select(world, viewProjection, view.cameraPosition, view.cameraForward, all, view.draws);
 
-        for (const RenderWorld::StaticBatch* batch : batches) {
-            if (!batch->material || !OnMask(camera.cullingMask, batch->layer) || !Visible(viewProjection, batch->bounds)) continue;
-            view.draws.push_back({batch->mesh.get(), batch->material, batch->properties.Empty() ? nullptr : &batch->properties,
-                                  glm::mat4(1.f), distanceOf(batch->bounds), true});
-        }
-        for (const MeshRenderer* r : world.DynamicRenderers()) {
-            if (!r->GetMesh() || !r->GetMaterial() || !OnMask(camera.cullingMask, r->Layer())) continue;
-            const glm::mat4 model = r->WorldMatrix();
-            const Bounds bounds = r->GetMesh()->GetBounds().Transformed(model);
-            if (!Visible(viewProjection, bounds)) continue;
-            view.draws.push_back({r->GetMesh().get(), r->GetMaterial(), r->Properties().Empty() ? nullptr : &r->Properties(),
-                                  model, distanceOf(bounds), false});
-        }
-        for (const InstancedRenderer* r : world.InstancedRenderers()) {
-            if (!r->GetMesh() || !r->GetMaterial() || !OnMask(camera.cullingMask, r->Layer())) continue;
-            const auto& matrices = r->Instances();
-            for (const InstancedRenderer::Chunk& chunk : r->Chunks()) {
-                if (!Visible(viewProjection, chunk.bounds)) continue;
-                WorldDraw d{r->GetMesh().get(), r->GetMaterial(), r->Properties().Empty() ? nullptr : &r->Properties(),
-                            glm::mat4(1.f), distanceOf(chunk.bounds), false};
-                d.instances = matrices.data() + chunk.first;
-                d.instanceCount = chunk.count;
-                view.draws.push_back(d);
+        view.passes.resize(camera.passes.size());
+        for (std::size_t pi = 0; pi < camera.passes.size(); ++pi) {
+            const RenderPassSettings& settings = camera.passes[pi];
+            WorldPass& pass = view.passes[pi];
+            pass.name = settings.name;
+            pass.event = settings.event;
+            pass.target = settings.target;
+            pass.targetSize = glm::clamp(settings.targetSize, glm::ivec2(1), glm::ivec2(4096));
+            pass.clear = settings.clear;
+            pass.clearColor = settings.clearColor;
+            pass.view = settings.view.value_or(view.view);
+            pass.projection = settings.projection.value_or(view.projection);
+            pass.stencil = settings.stencil;
+            pass.blitSource = settings.blitSource;
+            pass.blitMaterial = nullptr;
+            pass.draws.clear();
+            const Material* replacement =
+                settings.replacementMaterial.empty() ? nullptr : &world.Materials().Get(settings.replacementMaterial);
+            if (!settings.blitSource.empty()) {
+                pass.blitMaterial = replacement ? replacement : &world.Materials().Get("default");
+                continue;
             }
+            Selection selection;
+            // Through the camera's eyes a pass shows no more than the camera does; with a view
+            // of its own (a map from above) it picks by its own mask alone.
+            selection.layerMask = settings.view ? settings.layerMask : settings.layerMask & camera.cullingMask;
+            selection.queueMin = settings.queueMin;
+            selection.queueMax = settings.queueMax;
+            selection.replacement = replacement;
+            const glm::mat4 inverseView = glm::inverse(pass.view);
+            const glm::vec3 eye = glm::vec3(inverseView[3]);
+            const glm::vec3 forward = -glm::normalize(glm::vec3(inverseView[2]));
+            Select(world, pass.projection * pass.view, eye, forward, selection, pass.draws);
         }
-        std::stable_sort(view.draws.begin(), view.draws.end(), [](const WorldDraw& a, const WorldDraw& b) {
-            if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
-            if (a.material->Transparent()) return a.distance > b.distance;
-            if (a.material != b.material) return a.material->name < b.material->name;
-            return a.distance < b.distance;
-        });
 
         // The point lights nearest the camera's view centre on the ground.
         view.pointLights.clear();
@@ -116,6 +121,46 @@ const WorldFrame& WorldRenderer::Build(RenderWorld& world, glm::vec2 screenSize,
             view.pointLights.push_back(points[i].second);
     }
     return _frame;
+}
+
+void WorldRenderer::Select(RenderWorld& world, const glm::mat4& viewProjection,
+                           const glm::vec3& eye, const glm::vec3& forward, const Selection& selection,
+                           std::vector<WorldDraw>& out) {
+    out.clear();
+    auto distanceOf = [&](const Bounds& b) { return glm::dot(b.Center() - eye, forward); };
+    auto wanted = [&](const Material* m, int layer) {
+        return m && OnMask(selection.layerMask, layer) && m->renderQueue >= selection.queueMin && m->renderQueue <= selection.queueMax;
+    };
+    for (const RenderWorld::StaticBatch* batch : world.StaticBatches()) {
+        if (!wanted(batch->material, batch->layer) || !Visible(viewProjection, batch->bounds)) continue;
+        out.push_back({batch->mesh.get(), selection.replacement ? selection.replacement : batch->material,
+                       batch->properties.Empty() ? nullptr : &batch->properties, glm::mat4(1.f), distanceOf(batch->bounds), true});
+    }
+    for (const MeshRenderer* r : world.DynamicRenderers()) {
+        if (!r->GetMesh() || !wanted(r->GetMaterial(), r->Layer())) continue;
+        const glm::mat4 model = r->WorldMatrix();
+        const Bounds bounds = r->GetMesh()->GetBounds().Transformed(model);
+        if (!Visible(viewProjection, bounds)) continue;
+        out.push_back({r->GetMesh().get(), selection.replacement ? selection.replacement : r->GetMaterial(),
+                       r->Properties().Empty() ? nullptr : &r->Properties(), model, distanceOf(bounds), false});
+    }
+    for (const InstancedRenderer* r : world.InstancedRenderers()) {
+        if (!r->GetMesh() || !wanted(r->GetMaterial(), r->Layer())) continue;
+        for (const InstancedRenderer::Chunk& chunk : r->Chunks()) {
+            if (!Visible(viewProjection, chunk.bounds)) continue;
+            WorldDraw d{r->GetMesh().get(), selection.replacement ? selection.replacement : r->GetMaterial(),
+                        r->Properties().Empty() ? nullptr : &r->Properties(), glm::mat4(1.f), distanceOf(chunk.bounds), false};
+            d.instances = r->Instances().data() + chunk.first;
+            d.instanceCount = chunk.count;
+            out.push_back(d);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const WorldDraw& a, const WorldDraw& b) {
+        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+        if (a.material->Transparent()) return a.distance > b.distance;
+        if (a.material != b.material) return a.material->name < b.material->name;
+        return a.distance < b.distance;
+    });
 }
 
 WorldStats WorldRenderer::Render(RenderWorld& world, WorldBackend& backend, glm::vec2 screenSize, glm::ivec2 framebufferSize,

@@ -28,6 +28,15 @@ public:
     static bool Visible(const glm::mat4& viewProjection, const Bounds& bounds);
 
 private:
+    struct Selection {
+        unsigned layerMask = ~0u;
+        int queueMin = 0, queueMax = 1 << 30;
+        const Material* replacement = nullptr;
+    };
+    // The objects of `world` a view sees, sorted for drawing.
+    static void Select(RenderWorld& world, const glm::mat4& viewProjection,
+                       const glm::vec3& eye, const glm::vec3& forward, const Selection& selection, std::vector<WorldDraw>& out);
+
     WorldFrame _frame;
 };
 

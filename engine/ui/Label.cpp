@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/scene/SceneObject.h"
@@ -24,10 +26,8 @@ void Label::Draw(UiDrawContext& context, const render::Rect& rect, float alpha) 
     if (alpha <= 0.f) return;
     const render::StyledText& styled = Styled();
     const float maxWidth = wrap ? rect.w : 0.f;
-    const glm::vec2 size = render::DrawList::MeasureStyledText(*context.font, styled, maxWidth);
     glm::vec2 pos{rect.x, rect.y};
-    if (verticalAlign == VerticalAlign::Middle) pos.y += (rect.h - size.y) * 0.5f;
-    if (verticalAlign == VerticalAlign::Bottom) pos.y += rect.h - size.y;
+    const float down = verticalAlign == VerticalAlign::Top ? 0.f : verticalAlign == VerticalAlign::Middle ? 0.5f : 1.f;
     render::TextAlign a = render::TextAlign::Left;
     if (align == Align::Center) {
         pos.x = rect.x + rect.w * 0.5f;
@@ -37,7 +37,8 @@ void Label::Draw(UiDrawContext& context, const render::Rect& rect, float alpha) 
         a = render::TextAlign::Right;
     }
     const std::size_t visible = maxVisibleCharacters < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(maxVisibleCharacters);
-    context.list.AddStyledText(*context.font, styled, pos, a, maxWidth, visible, alpha);
+    // A box of no height still centres on its line.
+    context.list.AddStyledText(*context.font, styled, pos, a, maxWidth, visible, alpha, std::max(rect.h, 1e-3f), down);
 }
 
 void Label::GetLayoutSize(LayoutSize& size, const UiScreen& screen) const {

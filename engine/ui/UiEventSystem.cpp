@@ -89,9 +89,8 @@ void UiEventSystem::Dispatch(const SceneManager& scenes, const input::PointerEve
         data.position = data.pressPosition = at;
         data.pressTime = unscaledTime;
         data.hit = RaycastTop(scenes, at);
-        if (auto* down = FindHandler<IPointerDownHandler>(data.hit)) {
-            data.pressed = ObjectOf(dynamic_cast<Component*>(down));
-            down->OnPointerDown(data);
+        if (SceneObject* down = Execute<IPointerDownHandler>(data.hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); })) {
+            data.pressed = down;
         } else {
             data.pressed = ObjectOf(dynamic_cast<Component*>(FindHandler<IPointerClickHandler>(data.hit)));
         }
@@ -115,10 +114,9 @@ void UiEventSystem::Dispatch(const SceneManager& scenes, const input::PointerEve
         if (!data.dragging && glm::length(at - data.pressPosition) >= kDragThreshold) {
             data.dragging = true;
             data.eligibleForClick = false;
-            if (auto* begin = FindHandler<IBeginDragHandler>(data.dragged)) begin->OnBeginDrag(data);
+            Execute<IBeginDragHandler>(data.dragged, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         }
-        if (data.dragging)
-            if (auto* drag = FindHandler<IDragHandler>(data.dragged)) drag->OnDrag(data);
+        if (data.dragging) Execute<IDragHandler>(data.dragged, [&](IDragHandler& h) { h.OnDrag(data); });
         return;
     }
 
@@ -127,15 +125,15 @@ void UiEventSystem::Dispatch(const SceneManager& scenes, const input::PointerEve
     _pointers.erase(found);
     ended.hit = RaycastTop(scenes, at);
     if (ended.pressed && StillThere(scenes, ended.pressed)) {
-        if (auto* up = FindHandler<IPointerUpHandler>(ended.pressed)) up->OnPointerUp(ended);
+        Execute<IPointerUpHandler>(ended.pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(ended); });
         if (ended.eligibleForClick) {
             auto* click = FindHandler<IPointerClickHandler>(ended.hit);
             if (click && ObjectOf(dynamic_cast<Component*>(click)) == ended.pressed && StillThere(scenes, ended.pressed))
-                click->OnPointerClick(ended);
+                Execute<IPointerClickHandler>(ended.pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(ended); });
         }
     }
     if (ended.dragging && ended.dragged && StillThere(scenes, ended.dragged))
-        if (auto* end = FindHandler<IEndDragHandler>(ended.dragged)) end->OnEndDrag(ended);
+        Execute<IEndDragHandler>(ended.dragged, [&](IEndDragHandler& h) { h.OnEndDrag(ended); });
 }
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiScreen.h"
 
@@ -48,6 +51,10 @@ public:
     // The nearest enabled component implementing H at or above `object`.
     template <class H>
     static H* FindHandler(SceneObject* object);
+    // Calls `send` on every enabled component implementing H on the object of the nearest one
+    // (so a scroll view and its helper on one object both hear a drag). Returns that object.
+    template <class H, class F>
+    static SceneObject* Execute(SceneObject* object, F send);
 
     bool IsPressing(int pointerId) const { return _pointers.count(pointerId) != 0; }
     std::size_t PressCount() const { return _pointers.size(); }
@@ -64,6 +71,19 @@ template <class H>
 H* UiEventSystem::FindHandler(SceneObject* object) {
     Component* c = FindHandlerComponent(object, [](Component* c) { return dynamic_cast<H*>(c) != nullptr; });
     return c ? dynamic_cast<H*>(c) : nullptr;
+}
+
+template <class H, class F>
+SceneObject* UiEventSystem::Execute(SceneObject* object, F send) {
+    Component* first = FindHandlerComponent(object, [](Component* c) { return dynamic_cast<H*>(c) != nullptr; });
+    if (!first) return nullptr;
+    SceneObject* target = &first->Object();
+    // A handler may add or remove components: collect first.
+    std::vector<H*> handlers;
+    for (const auto& c : target->Components())
+        if (auto* h = dynamic_cast<H*>(c.get()); h && c->IsActiveAndEnabled()) handlers.push_back(h);
+    for (H* h : handlers) send(*h);
+    return target;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/UiWalker.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -22,9 +23,34 @@ int ModeRank(CanvasRenderMode mode) {
     return 2;
 }
 
+// The canvas components of one object, found in one pass (exact types compare cheaply; only
+// layout groups, which have subclasses, need a cast).
+struct Parts {
+    RectTransform* rect = nullptr;
+    CanvasGroup* group = nullptr;
+    RectMask* mask = nullptr;
+    Canvas* canvas = nullptr;
+    LayoutGroup* layout = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+
+    explicit Parts(const SceneObject& o) {
+        for (const auto& c : o.Components()) {
+            Component* p = c.get();
+            const std::type_info& type = typeid(*p);
+            if (type == typeid(RectTransform)) rect = static_cast<RectTransform*>(p);
+            else if (type == typeid(CanvasGroup)) group = static_cast<CanvasGroup*>(p);
+            else if (type == typeid(RectMask)) mask = static_cast<RectMask*>(p);
+            else if (type == typeid(Canvas)) canvas = static_cast<Canvas*>(p);
+            else if (type == typeid(ContentSizeFitter)) fitter = static_cast<ContentSizeFitter*>(p);
+            else if (!layout) layout = dynamic_cast<LayoutGroup*>(p);
+        }
+        if (!rect) rect = o.GetComponent<RectTransform>();  // a subclass, found the slow way
+    }
+};
+
 // The state an object hands down to its children, after applying its own components.
-void ApplyOwn(SceneObject& o, UiNode& node) {
-    if (const auto* group = o.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
+void ApplyOwn(const Parts& parts, UiNode& node) {
+    if (const auto* group = parts.group; group && group->IsActiveAndEnabled()) {
         if (group->ignoreParentGroups) {
             node.alpha = group->alpha;
             node.interactable = group->interactable;
@@ -35,17 +61,16 @@ void ApplyOwn(SceneObject& o, UiNode& node) {
             node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
         }
     }
-    if (const auto* mask = o.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled()) {
+    if (const auto* mask = parts.mask; mask && mask->IsActiveAndEnabled()) {
         node.clip = node.clipped ? node.clip.Intersect(node.rect) : node.rect;
         node.clipped = true;
     }
 }
 
-render::Rect RectOf(SceneObject& o, const render::Rect& parentRect, const UiScreen& screen) {
-    auto* rt = o.GetComponent<RectTransform>();
+render::Rect RectOf(const Parts& parts, const render::Rect& parentRect, const UiScreen& screen) {
+    RectTransform* rt = parts.rect;
     if (!rt) return parentRect;
-    if (auto* fitter = o.GetComponent<ContentSizeFitter>(); fitter && fitter->IsActiveAndEnabled())
-        fitter->Fit(*rt, parentRect, screen);
+    if (auto* fitter = parts.fitter; fitter && fitter->IsActiveAndEnabled()) fitter->Fit(*rt, parentRect, screen);
     return rt->RectIn(parentRect);
 }
 
@@ -55,17 +80,17 @@ public:
 
     void Visit(SceneObject& o, Canvas& canvas, UiNode node, bool isRoot) {
         if (!o.ActiveSelf()) return;
+        const Parts parts(o);
         if (!isRoot) {
-            if (auto* nested = o.GetComponent<Canvas>(); nested && nested->IsActiveAndEnabled() && nested->overrideSorting)
+            if (auto* nested = parts.canvas; nested && nested->IsActiveAndEnabled() && nested->overrideSorting)
                 return;  // drawn at its own order
-            node.rect = RectOf(o, node.rect, _screen);
+            node.rect = RectOf(parts, node.rect, _screen);
         }
         node.object = &o;
         node.canvas = &canvas;
-        ApplyOwn(o, node);
+        ApplyOwn(parts, node);
         if (!_visitor.Enter(node)) return;
-        if (auto* group = o.GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled())
-            group->Arrange(node.rect, _screen);
+        if (auto* group = parts.layout; group && group->IsActiveAndEnabled()) group->Arrange(node.rect, _screen);
         for (std::size_t i = 0; i < o.ChildCount(); ++i) Visit(o.Child(i), canvas, node, false);
         _visitor.Exit(node);
     }
@@ -96,10 +121,11 @@ bool StartNode(Canvas& canvas, const UiScreen& screen, UiNode& node) {
         node.rect = {0.f, 0.f, screen.canvasSize.x, screen.canvasSize.y};
     }
     for (std::size_t i = 0; i < chain.size(); ++i) {
-        if (i > 0) node.rect = RectOf(*chain[i], node.rect, screen);
-        ApplyOwn(*chain[i], node);
+        const Parts parts(*chain[i]);
+        if (i > 0) node.rect = RectOf(parts, node.rect, screen);
+        ApplyOwn(parts, node);
     }
-    if (!chain.empty()) node.rect = RectOf(o, node.rect, screen);
+    if (!chain.empty()) node.rect = RectOf(Parts(o), node.rect, screen);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "core/signals/LifecycleSignals.h"
 #include "engine/di/Command.h"
 #include "tests/harness/TestGame.h"
+#include "tests/support/SaveDocuments.h"
 
 namespace {
 
@@ -56,8 +57,7 @@ TEST(Boot, QuitWritesEveryLoadedRecordAndASecondBootReadsTheSameFolder) {
         auto first = TestGame::Boot();
         data = first->DataDir();
     }
-    ASSERT_TRUE(engine::platform::FileSystem::WriteFileAtomic(
-        data / "QV" / "Saves" / "GameSettingsModelSave.jsf", engine::platform::TextEncoding::EncodeUtf16LeWithBom(settings)));
+    testsupport::PutSaveDocument(data, "GameSettingsModelSave", settings);
     {
         auto game = TestGame::Boot(TestGame::Options{.dataDir = data});
         ASSERT_TRUE(game->StartSequenceFinished());

@@ -14,6 +14,7 @@
 #include "tests/harness/TestGame.h"
 #include "world/currencies/StorageModel.h"
 #include "config/ResourcesJson.h"
+#include "tests/support/SaveDocuments.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(BrokenContent, TheGameBootsThroughBadDocumentsAndLogsEachOne) {
     Put(content / "SystemPrefabs" / "UnknownComponent.json", R"({"name": "Odd", "components": [{"type": "NoSuchThing"}]})");
 
     const auto data = scratch / "data";
-    Put(data / "QV" / "Saves" / "StorageModelSave.jsf", engine::platform::TextEncoding::EncodeUtf16LeWithBom("{\"stor\": ["));
+    testsupport::PutSaveDocument(data, "StorageModelSave", "{\"stor\": [");
 
     TestGame::Options options;
     options.contentDir = content;

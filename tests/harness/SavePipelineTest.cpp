@@ -13,6 +13,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
 #include "tests/harness/TestGame.h"
+#include "tests/support/SaveDocuments.h"
 
 namespace {
 
@@ -63,8 +64,7 @@ struct SavePipeline : ::testing::Test {
         std::filesystem::remove_all(data);
     }
     void Write(const std::string& text) {
-        ASSERT_TRUE(FileSystem::WriteFileAtomic(data / "QV" / "Saves" / "ProbeModelSave.jsf",
-                                                TextEncoding::EncodeUtf16LeWithBom(text)));
+        testsupport::PutSaveDocument(data, "ProbeModelSave", text);
     }
     void Boot() {
         TestGame::Options o;
@@ -82,9 +82,9 @@ struct SavePipeline : ::testing::Test {
 // has it cached before the audio set-up (step 12) creates the settings model, and the model then
 // holds that very object. A change is written half a second after it.
 TEST_F(SavePipeline, PreloadedRecordReachesItsModelAndChangesAreWrittenHalfASecondLater) {
-    const std::filesystem::path doc = data / "QV" / "Saves" / "GameSettingsModelSave.jsf";
-    ASSERT_TRUE(FileSystem::WriteFileAtomic(
-        doc, TextEncoding::EncodeUtf16LeWithBom(R"({"music_on":false,"sounds_on":true,"music_vol":0.25,"sounds_vol":0.5,"fresh":false})")));
+    const std::filesystem::path doc = testsupport::SaveDocumentPath(data, "GameSettingsModelSave");
+    testsupport::PutSaveDocument(data, "GameSettingsModelSave",
+                                 R"({"music_on":false,"sounds_on":true,"music_vol":0.25,"sounds_vol":0.5,"fresh":false})");
     TestGame::Options o;
     o.dataDir = data;
     game = std::make_unique<TestGame>(std::move(o));

@@ -5,7 +5,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/alerts/AlertViews.h"
+#include "ui/alerts/CheckInternetAlert.h"
+#include "ui/alerts/CustomTextAlert.h"
+#include "ui/alerts/ResourceAssignAlert.h"
+#include "ui/alerts/ResourceUnassignAlert.h"
+#include "ui/alerts/SoftCurrencyAlert.h"
+#include "ui/alerts/UnlockCraftingAlert.h"
+#include "ui/alerts/UpgradeCampfireAlert.h"
 
 namespace campfire {
 

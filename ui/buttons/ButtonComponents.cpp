@@ -1,7 +1,11 @@
 #include "ui/buttons/ButtonComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "ui/buttons/UIButtonComponent.h"
+#include "ui/buttons/UIButtonVisuals.h"
 
 namespace campfire {
 
@@ -10,6 +14,24 @@ void RegisterButtonComponents(engine::ComponentRegistry& r) {
         f.Read("_interactable", b._interactable);
         f.Read("_inputDelayMs", b._inputDelayMs);
         f.Read("strategyName", b.strategyName);
+    });
+    r.Register<UIButtonVisuals>("UIButtonVisuals", [](UIButtonVisuals& v, const engine::ComponentFields& f) {
+        f.ReadRef("_buttonComponent", v._buttonComponent);
+        f.ReadObject("_targetTransform", v._targetTransform);
+        f.ReadRef("_targetImage", v._targetImage);
+        f.Read("_pressScaleMul", v._pressScaleMul);
+        f.Read("_pressScaleTime", v._pressScaleTime);
+        f.Read("_showAnimWithDisabledInteract", v._showAnimWithDisabledInteract);
+        f.Read("_pressedSprite", v._pressedSprite);
+        f.Read("_pressedColor", v._pressedColor);
+        f.Read("_disabledSprite", v._disabledSprite);
+        f.Read("_disabledColor", v._disabledColor);
+        f.ReadRef("_priceGroup", v._priceGroup);
+        f.Read("_disabledAlpha", v._disabledAlpha);
+        f.ReadRef("_additionalImage", v._additionalImage);
+        f.ReadRef("_additionalText", v._additionalText);
+        f.Read("_additionalActiveColor", v._additionalActiveColor);
+        f.Read("_additionalDisableColor", v._additionalDisableColor);
     });
 }
 

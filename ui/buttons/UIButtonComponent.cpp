@@ -62,6 +62,7 @@ void UIButtonComponent::ClearCallbacks() {
 }
 
 void UIButtonComponent::OnPointerDown() {
+    OnPressed.Raise();
     if (!_interactable || !_clickStrategy) return;
     if (_clickStrategy->CanClick() && (HasFlag(_state, CustomButtonState::Bttn_Ready) || HasFlag(_state, CustomButtonState::Bttn_Up))) {
         _state = CustomButtonState::Bttn_Down;
@@ -70,6 +71,7 @@ void UIButtonComponent::OnPointerDown() {
 }
 
 void UIButtonComponent::OnPointerUp() {
+    OnReleased.Raise();
     if (_state != CustomButtonState::Bttn_Down || !_clickStrategy) return;
     _state = CustomButtonState::Bttn_Up;
     _clickStrategy->OnPointerUp();

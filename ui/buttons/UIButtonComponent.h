@@ -26,6 +26,10 @@ public:
     engine::Event<> OnClickedDisabled;
     engine::Event<bool> OnInteractivityUpdate;
     engine::Event<> OnStrategyUpdate;
+    // The raw press and release over the button, for its look components (the canvas hands each
+    // pointer event to one handler, the button).
+    engine::Event<> OnPressed;
+    engine::Event<> OnReleased;
 
     bool _interactable = true;
     int _inputDelayMs = 125;

@@ -39,7 +39,15 @@ uniform float _SwayStrength;
 out vec3 v_world;
 out vec3 v_normal;
 out vec4 v_color;
+out vec2 v_uv;
 void main() {
+#ifdef BLIT
+    v_uv = a_position.xy;
+    v_world = vec3(0.0);
+    v_normal = vec3(0.0, 1.0, 0.0);
+    v_color = vec4(1.0);
+    gl_Position = vec4(a_position.xy * 2.0 - 1.0, 0.0, 1.0);
+#else
     mat4 model = u_instanced != 0 ? a_instance : u_model;
     vec4 world = model * vec4(a_position, 1.0);
 #ifdef SWAY
@@ -57,6 +65,8 @@ void main() {
     v_normal = u_instanced != 0 ? mat3(a_instance) * a_normal : u_normalMatrix * a_normal;
     v_color = a_color.abgr;
     gl_Position = u_viewProjection * world;
+    v_uv = vec2(0.0);
+#endif
 }
 )";
 
@@ -75,9 +85,15 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec4 v_color;
 out vec4 o_color;
+in vec2 v_uv;
+#ifdef BLIT
+uniform sampler2D _MainTex;
+#endif
 void main() {
     vec4 base = v_color * u_color;
-#ifdef UNLIT
+#ifdef BLIT
+    o_color = texture(_MainTex, v_uv) * u_color;
+#elif defined(UNLIT)
     o_color = vec4(base.rgb + _Emission.rgb, base.a);
 #else
     vec3 n = normalize(v_normal);
@@ -202,7 +218,8 @@ GlesWorld::~GlesWorld() = default;
 
 bool GlesWorld::Init() {
     if (_ready) return true;
-    const std::pair<const char*, const char*> programs[] = {{"lit", ""}, {"unlit", "#define UNLIT\n"}, {"water", "#define WAVES\n"}, {"grass", "#define SWAY\n"}};
+    const std::pair<const char*, const char*> programs[] = {
+        {"lit", ""}, {"unlit", "#define UNLIT\n"}, {"water", "#define WAVES\n"}, {"blit", "#define BLIT\n"}, {"grass", "#define SWAY\n"}};
     for (const auto& [name, defines] : programs) {
         Program p;
         p.handle = Link(defines);
@@ -221,11 +238,26 @@ bool GlesWorld::Init() {
             std::string uniform(buffer, static_cast<std::size_t>(length));
             if (auto bracket = uniform.find('['); bracket != std::string::npos) uniform.resize(bracket);
             Uniform u{glGetUniformLocation(p.handle, uniform.c_str()), type, size};
-            if (!uniform.empty() && uniform[0] == '_') p.parameters.push_back(uniform);
+            if (type == GL_SAMPLER_2D) {
+                const int unit = static_cast<int>(p.samplers.size()) + 1;
+                p.samplers.emplace_back(uniform, unit);
+                glUseProgram(p.handle);
+                glUniform1i(u.location, unit);
+            } else if (!uniform.empty() && uniform[0] == '_') {
+                p.parameters.push_back(uniform);
+            }
             p.uniforms.emplace(uniform, u);
         }
         _programs.emplace(name, std::move(p));
     }
+    const std::uint8_t black[4] = {0, 0, 0, 0};
+    glGenTextures(1, &_black);
+    glBindTexture(GL_TEXTURE_2D, _black);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, black);
+    _quad = std::make_shared<render::Mesh>();
+    _quad->AddQuad({0.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, {1.f, 1.f, 0.f}, {0.f, 1.f, 0.f}, 0xFFFFFFFFu);
     _ready = glGetError() == GL_NO_ERROR;
     if (!_ready) {
         log::Error("RENDER :: world renderer setup failed");
@@ -243,6 +275,15 @@ void GlesWorld::Release() {
         glDeleteBuffers(1, &m.indexBuffer);
     }
     _meshes.clear();
+    for (auto& [name, t] : _targets) {
+        glDeleteFramebuffers(1, &t.framebuffer);
+        glDeleteTextures(1, &t.texture);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
+    _targets.clear();
+    if (_black) glDeleteTextures(1, &_black);
+    _black = 0;
+    _quad.reset();
     if (_color) glDeleteRenderbuffers(1, &_color);
     if (_depth) glDeleteRenderbuffers(1, &_depth);
     if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
@@ -311,6 +352,238 @@ GlesWorld::Program* GlesWorld::ProgramFor(const std::string& shader) {
     return it == _programs.end() ? nullptr : &it->second;
 }
 
+GlesWorld::Target* GlesWorld::NamedTarget(const std::string& name, glm::ivec2 size) {
+    Target& t = _targets[name];
+    if (t.framebuffer && t.size == size) return &t;
+    if (!t.framebuffer) {
+        glGenFramebuffers(1, &t.framebuffer);
+        glGenTextures(1, &t.texture);
+        glGenRenderbuffers(1, &t.depth);
+    }
+    glBindTexture(GL_TEXTURE_2D, t.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    t.size = size;
+    t.drawn = false;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        log::Error("RENDER :: render target \"" + name + "\" is incomplete; its passes are skipped");
+        t.size = {0, 0};
+        return nullptr;
+    }
+    return &t;
+}
+
+void GlesWorld::BindSamplers(const Program& program, const std::string* mainTexture) {
+    for (const auto& [name, unit] : program.samplers) {
+        GLuint texture = _black;
+        const std::string& source = (mainTexture && name == "_MainTex") ? *mainTexture : name;
+        if (auto it = _targets.find(source); it != _targets.end() && it->second.drawn) texture = it->second.texture;
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+// which: 0 opaque only, 1 blended only, 2 all.
+void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldView& view, const std::vector<render::WorldDraw>& draws,
+                         const glm::mat4& viewProjection, int which, const render::StencilState* stencilOverride) {
+    const render::ShaderGlobals* globals = frame.globals;
+    const Program* bound = nullptr;
+    for (const render::WorldDraw& d : draws) {
+        if (!d.mesh || !d.material || d.mesh->Indices().empty()) continue;
+        const render::Material& m = *d.material;
+        if ((which == 0 && m.Transparent()) || (which == 1 && !m.Transparent())) continue;
+        Program* program = ProgramFor(m.shader);
+        if (!program) continue;
+        auto uniform = [&](std::string_view name) -> const Uniform* {
+            auto it = program->uniforms.find(name);
+            return it == program->uniforms.end() ? nullptr : &it->second;
+        };
+        if (bound != program) {
+            glUseProgram(program->handle);
+            bound = program;
+            BindSamplers(*program, nullptr);
+            if (auto* u = uniform("u_viewProjection")) glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(viewProjection));
+            if (auto* u = uniform("u_cameraPosition")) glUniform3fv(u->location, 1, glm::value_ptr(view.cameraPosition));
+            if (auto* u = uniform("u_ambient")) glUniform3f(u->location, frame.ambient.r, frame.ambient.g, frame.ambient.b);
+            if (auto* u = uniform("u_lightDirection")) glUniform3fv(u->location, 1, glm::value_ptr(frame.lightDirection));
+            if (auto* u = uniform("u_lightColor")) glUniform3f(u->location, frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
+            if (auto* u = uniform("u_time")) glUniform1f(u->location, frame.time);
+            glm::vec4 positions[render::WorldFrame::kMaxPointLights], colours[render::WorldFrame::kMaxPointLights];
+            int count = 0;
+            for (const auto& l : view.pointLights) {
+                if (count >= render::WorldFrame::kMaxPointLights) break;
+                positions[count] = glm::vec4(l.position, l.range);
+                colours[count] = glm::vec4(l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, 1.f);
+                ++count;
+            }
+            if (auto* u = uniform("u_pointCount")) glUniform1i(u->location, count);
+            if (count > 0) {
+                if (auto* u = uniform("u_pointPosition")) glUniform4fv(u->location, count, glm::value_ptr(positions[0]));
+                if (auto* u = uniform("u_pointColor")) glUniform4fv(u->location, count, glm::value_ptr(colours[0]));
+            }
+            if (globals) {
+                for (const auto& [name, value] : globals->Vectors())
+                    if (auto* u = uniform(name); u && name[0] != '_') SetVector(value, u->type, u->location);
+                for (const auto& [name, value] : globals->Matrices())
+                    if (auto* u = uniform(name); u && u->type == GL_FLOAT_MAT4)
+                        glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(value));
+            }
+        }
+        // Colour: the material's, tinted by the renderer's "_Color".
+        glm::vec4 colour{m.color.r, m.color.g, m.color.b, m.color.a};
+        if (d.properties)
+            if (const glm::vec4* tint = d.properties->Find("_Color")) colour *= *tint;
+        if (auto* u = uniform("u_color")) glUniform4fv(u->location, 1, glm::value_ptr(colour));
+        if (auto* u = uniform("u_model")) glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(d.model));
+        if (auto* u = uniform("u_normalMatrix")) {
+            const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
+            glUniformMatrix3fv(u->location, 1, GL_FALSE, glm::value_ptr(normal));
+        }
+        for (const std::string& name : program->parameters) {
+            const glm::vec4* value = d.properties ? d.properties->Find(name) : nullptr;
+            if (!value) value = m.properties.Find(name);
+            if (!value && globals) value = globals->FindVector(name);
+            const Uniform& u = program->uniforms.at(name);
+            SetVector(value ? *value : glm::vec4(0.f), u.type, u.location);
+        }
+
+        switch (m.blend) {
+            case render::BlendMode::Opaque: glDisable(GL_BLEND); break;
+            case render::BlendMode::Alpha:
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                break;
+            case render::BlendMode::Additive:
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+                break;
+        }
+        if (m.cull == render::CullMode::Off) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(m.cull == render::CullMode::Back ? GL_BACK : GL_FRONT);
+        }
+        if (m.depthTest) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
+        glDepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
+        const render::StencilState& stencil = stencilOverride ? *stencilOverride : m.stencil;
+        if (stencil.enabled) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(CompareOf(stencil.compare), stencil.reference, stencil.readMask);
+            glStencilMask(stencil.writeMask);
+            glStencilOp(GL_KEEP, GL_KEEP, OpOf(stencil.pass));
+        } else {
+            glDisable(GL_STENCIL_TEST);
+        }
+
+        GpuMesh* gpu = Upload(*d.mesh);
+        glBindVertexArray(gpu->vertexArray);
+        if (d.instances) {
+            if (d.instanceCount <= 0) continue;
+            // The matrices go in as a per-instance attribute of four columns.
+            if (auto* u = uniform("u_instanced")) glUniform1i(u->location, 1);
+            if (!_instanceBuffer) glGenBuffers(1, &_instanceBuffer);
+            glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(glm::mat4) * static_cast<std::size_t>(d.instanceCount)),
+                         d.instances, GL_STREAM_DRAW);
+            for (GLuint c = 0; c < 4; ++c) {
+                glEnableVertexAttribArray(3 + c);
+                glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4), reinterpret_cast<void*>(sizeof(glm::vec4) * c));
+                glVertexAttribDivisor(3 + c, 1);
+            }
+            glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, d.instanceCount);
+            for (GLuint c = 0; c < 4; ++c) {
+                glVertexAttribDivisor(3 + c, 0);
+                glDisableVertexAttribArray(3 + c);
+            }
+            if (auto* u = uniform("u_instanced")) glUniform1i(u->location, 0);
+            _stats.triangles += static_cast<std::size_t>(gpu->indexCount / 3) * static_cast<std::size_t>(d.instanceCount);
+        } else {
+            glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+            _stats.triangles += static_cast<std::size_t>(gpu->indexCount / 3);
+        }
+        ++_stats.drawCalls;
+    }
+}
+
+void GlesWorld::Blit(const render::WorldPass& pass) {
+    Program* program = ProgramFor("blit");
+    if (!program || !pass.blitMaterial) return;
+    glUseProgram(program->handle);
+    BindSamplers(*program, &pass.blitSource);
+    const render::Material& m = *pass.blitMaterial;
+    if (auto it = program->uniforms.find("u_color"); it != program->uniforms.end())
+        glUniform4f(it->second.location, m.color.r, m.color.g, m.color.b, m.color.a);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    if (m.blend == render::BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        if (m.blend == render::BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    const render::StencilState& stencil = pass.stencil ? *pass.stencil : m.stencil;
+    if (stencil.enabled) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(CompareOf(stencil.compare), stencil.reference, stencil.readMask);
+        glStencilMask(stencil.writeMask);
+        glStencilOp(GL_KEEP, GL_KEEP, OpOf(stencil.pass));
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
+    GpuMesh* gpu = Upload(*_quad);
+    glBindVertexArray(gpu->vertexArray);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++_stats.drawCalls;
+    _stats.triangles += 2;
+}
+
+void GlesWorld::DrawPasses(const render::WorldFrame& frame, const render::WorldView& view, int event, glm::ivec4 viewport) {
+    for (const render::WorldPass& pass : view.passes) {
+        if (static_cast<int>(pass.event) != event) continue;
+        Target* target = nullptr;
+        if (!pass.target.empty()) {
+            target = NamedTarget(pass.target, pass.targetSize);
+            if (!target) continue;
+            glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+            glViewport(0, 0, target->size.x, target->size.y);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        if (pass.clear) {
+            if (!target) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+            }
+            glDepthMask(GL_TRUE);
+            glStencilMask(0xFF);
+            glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        if (!pass.blitSource.empty()) {
+            Blit(pass);
+        } else {
+            DrawList(frame, view, pass.draws, pass.projection * pass.view, 2, pass.stencil ? &*pass.stencil : nullptr);
+        }
+        if (target) {
+            target->drawn = true;
+            glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+            glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+        }
+    }
+}
+
 void GlesWorld::Draw(const render::WorldFrame& frame, glm::ivec2 size) {
     _stats = {};
     if (!_ready || frame.views.empty()) return;  // no camera: the canvas keeps its own clear
@@ -323,19 +596,22 @@ void GlesWorld::Draw(const render::WorldFrame& frame, glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.f, 0.f, 0.f, 1.f);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Views flip z, so faces counter-clockwise in the world turn clockwise on the screen.
     glFrontFace(GL_CW);
 
-    const render::ShaderGlobals* globals = frame.globals;
+    using Event = render::RenderPassSettings::Event;
     for (const render::WorldView& view : frame.views) {
         ++_stats.views;
         const int x = static_cast<int>(view.viewport.x * static_cast<float>(size.x));
         const int w = static_cast<int>(view.viewport.z * static_cast<float>(size.x));
         const int h = static_cast<int>(view.viewport.w * static_cast<float>(size.y));
         const int y = size.y - static_cast<int>(view.viewport.y * static_cast<float>(size.y)) - h;
+        const glm::ivec4 viewport{x, y, w, h};
         glViewport(x, y, w, h);
         if (view.clear) {
             glEnable(GL_SCISSOR_TEST);
@@ -347,125 +623,24 @@ void GlesWorld::Draw(const render::WorldFrame& frame, glm::ivec2 size) {
             glDisable(GL_SCISSOR_TEST);
         }
         const glm::mat4 viewProjection = view.projection * view.view;
-        const Program* bound = nullptr;
-        for (const render::WorldDraw& d : view.draws) {
-            if (!d.mesh || !d.material || d.mesh->Indices().empty()) continue;
-            const render::Material& m = *d.material;
-            Program* program = ProgramFor(m.shader);
-            if (!program) continue;
-            auto uniform = [&](std::string_view name) -> const Uniform* {
-                auto it = program->uniforms.find(name);
-                return it == program->uniforms.end() ? nullptr : &it->second;
-            };
-            if (bound != program) {
-                glUseProgram(program->handle);
-                bound = program;
-                if (auto* u = uniform("u_viewProjection")) glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(viewProjection));
-                if (auto* u = uniform("u_cameraPosition")) glUniform3fv(u->location, 1, glm::value_ptr(view.cameraPosition));
-                if (auto* u = uniform("u_ambient")) glUniform3f(u->location, frame.ambient.r, frame.ambient.g, frame.ambient.b);
-                if (auto* u = uniform("u_lightDirection")) glUniform3fv(u->location, 1, glm::value_ptr(frame.lightDirection));
-                if (auto* u = uniform("u_lightColor")) glUniform3f(u->location, frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
-                if (auto* u = uniform("u_time")) glUniform1f(u->location, frame.time);
-                std::vector<glm::vec4> positions, colours;
-                for (const auto& l : view.pointLights) {
-                    positions.emplace_back(l.position, l.range);
-                    colours.emplace_back(l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, 1.f);
-                }
-                if (auto* u = uniform("u_pointCount")) glUniform1i(u->location, static_cast<GLint>(positions.size()));
-                if (!positions.empty()) {
-                    if (auto* u = uniform("u_pointPosition"))
-                        glUniform4fv(u->location, static_cast<GLsizei>(positions.size()), glm::value_ptr(positions[0]));
-                    if (auto* u = uniform("u_pointColor"))
-                        glUniform4fv(u->location, static_cast<GLsizei>(colours.size()), glm::value_ptr(colours[0]));
-                }
-                if (globals) {
-                    for (const auto& [name, value] : globals->Vectors())
-                        if (auto* u = uniform(name); u && name[0] != '_') SetVector(value, u->type, u->location);
-                    for (const auto& [name, value] : globals->Matrices())
-                        if (auto* u = uniform(name); u && u->type == GL_FLOAT_MAT4)
-                            glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(value));
-                }
-            }
-            // Colour: the material's, tinted by the renderer's "_Color".
-            glm::vec4 colour{m.color.r, m.color.g, m.color.b, m.color.a};
-            if (d.properties)
-                if (const glm::vec4* tint = d.properties->Find("_Color")) colour *= *tint;
-            if (auto* u = uniform("u_color")) glUniform4fv(u->location, 1, glm::value_ptr(colour));
-            if (auto* u = uniform("u_model")) glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(d.model));
-            if (auto* u = uniform("u_normalMatrix")) {
-                const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
-                glUniformMatrix3fv(u->location, 1, GL_FALSE, glm::value_ptr(normal));
-            }
-            for (const std::string& name : program->parameters) {
-                const glm::vec4* value = d.properties ? d.properties->Find(name) : nullptr;
-                if (!value) value = m.properties.Find(name);
-                if (!value && globals) value = globals->FindVector(name);
-                const Uniform& u = program->uniforms.at(name);
-                SetVector(value ? *value : glm::vec4(0.f), u.type, u.location);
-            }
-
-            switch (m.blend) {
-                case render::BlendMode::Opaque: glDisable(GL_BLEND); break;
-                case render::BlendMode::Alpha:
-                    glEnable(GL_BLEND);
-                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                    break;
-                case render::BlendMode::Additive:
-                    glEnable(GL_BLEND);
-                    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-                    break;
-            }
-            if (m.cull == render::CullMode::Off) {
-                glDisable(GL_CULL_FACE);
-            } else {
-                glEnable(GL_CULL_FACE);
-                glCullFace(m.cull == render::CullMode::Back ? GL_BACK : GL_FRONT);
-            }
-            if (m.depthTest) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
-            glDepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
-            if (m.stencil.enabled) {
-                glEnable(GL_STENCIL_TEST);
-                glStencilFunc(CompareOf(m.stencil.compare), m.stencil.reference, m.stencil.readMask);
-                glStencilMask(m.stencil.writeMask);
-                glStencilOp(GL_KEEP, GL_KEEP, OpOf(m.stencil.pass));
-            } else {
-                glDisable(GL_STENCIL_TEST);
-            }
-
-            GpuMesh* gpu = Upload(*d.mesh);
-            glBindVertexArray(gpu->vertexArray);
-            if (d.instances) {
-                if (d.instanceCount <= 0) continue;
-                if (auto* u = uniform("u_instanced")) glUniform1i(u->location, 1);
-                if (!_instanceBuffer) glGenBuffers(1, &_instanceBuffer);
-                glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(glm::mat4) * static_cast<std::size_t>(d.instanceCount)),
-                             d.instances, GL_STREAM_DRAW);
-                for (GLuint c = 0; c < 4; ++c) {
-                    glEnableVertexAttribArray(3 + c);
-                    glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4), reinterpret_cast<void*>(sizeof(glm::vec4) * c));
-                    glVertexAttribDivisor(3 + c, 1);
-                }
-                glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, d.instanceCount);
-                for (GLuint c = 0; c < 4; ++c) {
-                    glVertexAttribDivisor(3 + c, 0);
-                    glDisableVertexAttribArray(3 + c);
-                }
-                if (auto* u = uniform("u_instanced")) glUniform1i(u->location, 0);
-                _stats.triangles += static_cast<std::size_t>(gpu->indexCount / 3) * static_cast<std::size_t>(d.instanceCount);
-            } else {
-                glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-                _stats.triangles += static_cast<std::size_t>(gpu->indexCount / 3);
-            }
-            ++_stats.drawCalls;
-        }
+        DrawPasses(frame, view, static_cast<int>(Event::BeforeCamera), viewport);
+        DrawList(frame, view, view.draws, viewProjection, 0, nullptr);
+        DrawPasses(frame, view, static_cast<int>(Event::AfterOpaque), viewport);
+        DrawList(frame, view, view.draws, viewProjection, 1, nullptr);
+        DrawPasses(frame, view, static_cast<int>(Event::AfterTransparent), viewport);
     }
     glBindVertexArray(0);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
     glFrontFace(GL_CCW);
+    for (int unit = 1; unit <= 8; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
 
     // Into the frame's framebuffer; the canvas draws over it next.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);

@@ -2,15 +2,23 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/render/WorldBackend.h"
 
 namespace engine::render {
 class Mesh;
+struct WorldDraw;
+struct WorldFrame;
+struct WorldPass;
+struct WorldView;
+struct StencilState;
 }
 
 namespace engine::sdl {
@@ -29,6 +37,11 @@ namespace engine::sdl {
 // u_model, u_normalMatrix, u_viewProjection, u_cameraPosition, u_color, u_ambient,
 // u_lightDirection, u_lightColor, u_pointPosition[8] (xyz, range), u_pointColor[8],
 // u_pointCount, u_time.
+//
+// Render targets are made by name on first use (colour texture, depth and stencil). After a
+// pass has drawn into one, every uniform `sampler2D` of that name samples it (until then, and
+// for other names, a black texture). Blits draw a screen-filling quad with the "blit" program:
+// "_MainTex" (the source) times the material's colour.
 class GlesWorld final : public render::WorldBackend {
 public:
     GlesWorld() = default;
@@ -53,7 +66,13 @@ private:
     struct Program {
         unsigned handle = 0;
         std::map<std::string, Uniform, std::less<>> uniforms;
-        std::vector<std::string> parameters;  // uniforms starting with '_'
+        std::vector<std::string> parameters;  // uniforms starting with '_' (not samplers)
+        std::vector<std::pair<std::string, int>> samplers;  // sampler2D uniforms and their texture units
+    };
+    struct Target {
+        unsigned framebuffer = 0, texture = 0, depth = 0;
+        glm::ivec2 size{0, 0};
+        bool drawn = false;
     };
     struct GpuMesh {
         unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
@@ -62,6 +81,12 @@ private:
     };
 
     bool EnsureTarget(glm::ivec2 size);
+    Target* NamedTarget(const std::string& name, glm::ivec2 size);
+    void DrawList(const render::WorldFrame& frame, const render::WorldView& view, const std::vector<render::WorldDraw>& draws,
+                  const glm::mat4& viewProjection, int which, const render::StencilState* stencil);
+    void DrawPasses(const render::WorldFrame& frame, const render::WorldView& view, int event, glm::ivec4 viewport);
+    void Blit(const render::WorldPass& pass);
+    void BindSamplers(const Program& program, const std::string* mainTexture);
     GpuMesh* Upload(const render::Mesh& mesh);
     Program* ProgramFor(const std::string& shader);
 
@@ -69,6 +94,9 @@ private:
     std::map<std::string, Program, std::less<>> _programs;
     std::set<std::string, std::less<>> _reportedShaders;
     std::unordered_map<std::uint64_t, GpuMesh> _meshes;
+    std::map<std::string, Target, std::less<>> _targets;
+    unsigned _black = 0;   // what samplers of targets not drawn yet read
+    std::shared_ptr<render::Mesh> _quad;  // the unit square blits draw
     std::uint64_t _frame = 0;
     unsigned _framebuffer = 0, _color = 0, _depth = 0;
     unsigned _instanceBuffer = 0;  // matrices of the instanced draw in progress

@@ -23,8 +23,8 @@ using campfire::SaveRecordCatalogue;
 // takes its line off here; the test fails until it does, so this list stays true.
 const std::set<std::string_view> kSaveRecordsNotBuiltYet = {
     "MapDepositesModelSave", "MapEnemiesModellSave", "MapObjectivesModelSave",
-    "MapSlimesModelSave", "MapSoulsModelSave", "ObservatoryModelSave",
-    "LostTempleModelSave", "RewardedLuckyWheelModelSave", "SurvivorsModelSave", "VIPBonusModelSave",
+    "MapSoulsModelSave", "ObservatoryModelSave",
+    "LostTempleModelSave", "RewardedLuckyWheelModelSave", "VIPBonusModelSave",
 };
 const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
     "CraftUpgradeJson", "GachaItemBenefitJson", "GachaItemsRarityJson", "GachaItemJson", "GachaLootBoxJson",

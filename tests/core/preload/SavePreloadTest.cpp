@@ -19,6 +19,7 @@
 #include "core/services/CoroutineProviderService.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
+#include "tests/support/SaveDocuments.h"
 #include "tests/support/ValuesInjector.h"
 #include "engine/platform/TextEncoding.h"
 #include "engine/scene/SceneManager.h"
@@ -122,12 +123,7 @@ protected:
         gate.Let(1000);
     }
 
-    void WriteDocument(std::string_view name, std::string_view text) {
-        const fs::path file = scratch / "QV" / "Saves" / (std::string(name) + ".jsf");
-        fs::create_directories(file.parent_path());
-        const std::string bytes = TextEncoding::EncodeUtf16LeWithBom(text);
-        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    void WriteDocument(std::string_view name, std::string_view text) { testsupport::PutSaveDocument(scratch.Path(), name, text); }
 
     // Ticks until the command releases; returns the game time from its last document to then.
     double RunToRelease(RecordingPreload& preload) {

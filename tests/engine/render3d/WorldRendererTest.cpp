@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 
 #include "WorldFixture.h"
@@ -182,4 +183,57 @@ TEST(MaterialLibraryTest, DocumentsAddMaterialsAndSkipBrokenEntries) {
     lib.LoadDocument(R"([{ "name": "water", "color": "#FFFFFF" }])", "again");
     EXPECT_EQ(lib.Find("water"), before);
     EXPECT_EQ(before->blend, BlendMode::Opaque);
+}
+
+TEST_F(WorldRendererTest, PassesDrawTheirLayersAndQueuesWithReplacementsAtTheirMoments) {
+    Material glow;
+    glow.name = "glow";
+    glow.renderQueue = 3100;
+    World().Materials().Add(glow);
+    Camera3D& cam = CameraAt({0, 10, -10}, {0, 0, 0});
+    Shape("box", {0, 0, 0}, "foliage", true, 0);
+    Shape("disc", {1, 0, 0}, "default", false, 9);  // a light disc
+    Shape("box", {2, 0, 0}, "foliage", false, 8);   // clickable, highlighted
+    Shape("quad", {0, 0, 4}, "water", false, 8);
+    cam.cullingMask = ~(1u << 9);  // the camera itself never shows light discs...
+    RenderPassSettings lights;     // ...but its light-map pass renders them from above
+    lights.name = "lights";
+    lights.event = RenderPassSettings::Event::BeforeCamera;
+    lights.target = "_LightsMap";
+    lights.clear = true;
+    lights.layerMask = 1u << 9;
+    lights.replacementMaterial = "glow";
+    lights.view = glm::lookAt(glm::vec3(0, 20, 0), glm::vec3(0, 0, 0), glm::vec3(0, 0, 1));
+    lights.projection = glm::ortho(-20.f, 20.f, -20.f, 20.f, 0.1f, 50.f);
+    RenderPassSettings highlight;
+    highlight.name = "highlight";
+    highlight.layerMask = 1u << 8;
+    highlight.queueMax = kQueueTransparent - 1;
+    highlight.replacementMaterial = "glow";
+    highlight.stencil = StencilState{.enabled = true, .reference = 1, .compare = StencilState::Compare::Always,
+                                     .pass = StencilState::Op::Replace};
+    RenderPassSettings blit;
+    blit.name = "show lights";
+    blit.event = RenderPassSettings::Event::AfterTransparent;
+    blit.blitSource = "_LightsMap";
+    blit.replacementMaterial = "missing";
+    cam.passes = {blit, highlight, lights};
+    testsupport::LogCapture logs;
+    Draw();
+    const auto& d = backend.LastDraws();
+    std::vector<std::string> order;
+    for (const auto& r : d) order.push_back((r.pass.empty() ? "camera" : r.pass) + ":" + r.material);
+    const std::vector<std::string> expected = {"lights:glow", "camera:foliage", "camera:foliage", "highlight:glow",
+                                               "camera:water", "show lights:default"};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(d[0].target, "_LightsMap");
+    EXPECT_TRUE(d[3].target.empty());
+    EXPECT_EQ(backend.LastStats().drawCalls, 6);
+    EXPECT_TRUE(renderer.Frame().views[0].passes[1].stencil.has_value());
+    EXPECT_GT(logs.Count(engine::log::Level::Warning, "missing"), 0);
+    // Through the camera, a pass cannot show what the camera hides.
+    cam.passes = {highlight};
+    cam.cullingMask = 1u;
+    Draw();
+    for (const auto& r : backend.LastDraws()) EXPECT_TRUE(r.pass.empty());
 }

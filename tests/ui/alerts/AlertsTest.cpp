@@ -11,9 +11,16 @@
 #include "engine/ui/UiComponents.h"
 #include "tests/support/LogCapture.h"
 #include "ui/alerts/AlertComponents.h"
-#include "ui/alerts/AlertViews.h"
+#include "ui/alerts/CheckInternetAlert.h"
+#include "ui/alerts/CustomTextAlert.h"
+#include "ui/alerts/ResourceAssignAlert.h"
+#include "ui/alerts/ResourceUnassignAlert.h"
+#include "ui/alerts/SoftCurrencyAlert.h"
+#include "ui/alerts/UnlockCraftingAlert.h"
+#include "ui/alerts/UpgradeCampfireAlert.h"
 #include "ui/alerts/AlertsAssetsConfig.h"
 #include "ui/alerts/AlertsModel.h"
+#include "tests/harness/TestGame.h"
 
 namespace campfire {
 namespace {
@@ -140,6 +147,31 @@ TEST_F(Alerts, AKindWithoutATemplateIsIgnoredWithALogLine) {
     Seconds(0.1);
     EXPECT_EQ(alerts->OnScreenCount(), 0u);
     EXPECT_EQ(log.Count(engine::log::Level::Warning, "no template for the alert"), 1);
+}
+
+}  // namespace
+}  // namespace campfire
+
+namespace campfire {
+namespace {
+
+TEST(AlertsInTheGame, TheModelSpawnsTheShippedAlertsUnderTheOverlay) {
+    auto game = testing::TestGame::Boot();
+    auto& alerts = game->Model<AlertsModel>();
+    for (const std::type_index kind : {std::type_index(typeid(SoftCurrencyAlertRequest)), std::type_index(typeid(CheckInternetAlertRequest)),
+                                       std::type_index(typeid(ResourceAssignAlertRequest)), std::type_index(typeid(ResourceUnassignAlertRequest))})
+        EXPECT_NE(alerts.Find(kind), nullptr) << kind.name();
+    auto request = std::make_shared<ResourceAssignAlertRequest>();
+    request->OldValue = 1500;
+    request->CurrentValue = 2500;
+    alerts.RequestAlert(request);
+    auto* alert = dynamic_cast<ResourceAssignAlert*>(alerts.Find(typeid(ResourceAssignAlertRequest)));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alerts.IsOnScreen(typeid(ResourceAssignAlertRequest)));
+    EXPECT_FALSE(alert->prevValueText->text.empty());
+    EXPECT_NE(alert->prevValueText->text, alert->nextValueText->text);
+    game->Advance(2.5);
+    EXPECT_FALSE(alerts.IsOnScreen(typeid(ResourceAssignAlertRequest)));
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "world/campfire/IIslandFeatureLinks.h"
+
+namespace engine::di {
+class Injector;
+}
+
+namespace campfire {
+
+class GameBindings;
+
+// The island's view of the features above it, answered by their models and signals. Parts
+// that are not built yet (the window manager's close-all, the HUD and navigation bar
+// switches, the touch blocker, the craft-upgrade window) are logged.
+class IslandFeatureLinks : public IIslandFeatureLinks {
+public:
+    explicit IslandFeatureLinks(engine::di::Injector& injector) : _injector(injector) {}
+
+    bool IsTutorialCompleted(eTutorials tutorial) const override;
+    void OpenCampfireUpgradeWindow() override;
+    void UnlockOffersByCampfire(int campfireLevel) override;
+    void CloseAllWindows(bool instantly) override;
+    void BlockInput(bool blocked) override;
+    void ShowHudItems(bool show) override;
+    void ShowNavigationBar(bool show) override;
+    void ShowActiveMissionItem(bool show) override;
+
+private:
+    engine::di::Injector& _injector;
+};
+
+void BindIslandFeatureLinks(GameBindings& bindings);
+
+}  // namespace campfire

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "units/core/UnitInfo.h"
+
+namespace campfire {
+
+class SurvivorsModel;
+
+// A survivor unit is alive while its survivor is unlocked and not waiting to be spawned.
+class SurvivorUnitInfo : public UnitInfo {
+public:
+    SurvivorUnitInfo(const SurvivorsModel* survivors, std::int32_t survivorId) : _survivors(survivors), _survivorId(survivorId) {}
+
+    bool IsAlive() const override;
+    std::int32_t SurvivorId() const { return _survivorId; }
+
+private:
+    const SurvivorsModel* _survivors;
+    std::int32_t _survivorId;
+};
+
+}  // namespace campfire

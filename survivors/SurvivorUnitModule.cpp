@@ -1,0 +1,38 @@
+#include "survivors/SurvivorUnitModule.h"
+
+#include <memory>
+
+#include "engine/assets/ComponentFields.h"
+#include "engine/scene/SceneObject.h"
+#include "survivors/SurvivorUnitInfo.h"
+#include "survivors/SurvivorsModel.h"
+#include "units/core/Unit.h"
+
+namespace campfire {
+
+void SurvivorUnitModule::ReadFields(SurvivorUnitModule& c, const engine::ComponentFields& f) {
+    int id = c._survivorId;
+    f.Read("_survivorId", id);
+    c._survivorId = id;
+}
+
+void SurvivorUnitModule::Inject(engine::di::Injector& injector) {
+    _survivors = injector.TryGet<SurvivorsModel>();
+    if (_survivors) _survivors->EnsureSurvivor(_survivorId);
+    Apply();
+}
+
+void SurvivorUnitModule::SetSurvivorId(std::int32_t id) {
+    _survivorId = id;
+    if (_survivors) _survivors->EnsureSurvivor(_survivorId);
+    Apply();
+}
+
+void SurvivorUnitModule::Apply() {
+    Unit* unit = Object().GetComponent<Unit>();
+    if (!unit) return;
+    unit->UnitType = eUnitType::Survivor;
+    unit->SetInfo(std::make_unique<SurvivorUnitInfo>(_survivors, _survivorId));
+}
+
+}  // namespace campfire

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/saves/ASaveData.h"
+#include "survivors/Survivor.h"
+
+namespace campfire {
+
+struct SurvivorsModelSave : ASaveData {
+    static constexpr const char* kSaveName = "SurvivorsModelSave";
+
+    std::vector<std::shared_ptr<Survivor>> Survivors;
+    std::int32_t LastCampfireLevel = 1;
+
+    template <class V>
+    void Visit(V& v) {
+        v("survivors", Survivors);
+        v("campfire", LastCampfireLevel);
+        ASaveData::Visit(v);
+    }
+};
+
+}  // namespace campfire

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/enums/EnumInfo.h"
+
+namespace campfire {
+
+CAMPFIRE_ENUM(eSurvivorState, std::int32_t,
+    Locked = 0,
+    Unlocked = 1);
+
+}  // namespace campfire

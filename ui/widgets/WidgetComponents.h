@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace campfire {
+
+// The framed image, the reward grid, the scroll mover and the label mirror with their template fields.
+void RegisterWidgetComponents(engine::ComponentRegistry& registry);
+
+}  // namespace campfire
