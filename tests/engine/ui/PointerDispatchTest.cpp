@@ -84,6 +84,18 @@ TEST(UiRaycastTest, TopmostTargetWinsAcrossCanvasesGroupsAndMasks) {
              s.Box("N", nested, 140, 140, 20, 20);
          },
          {150, 150}, "N"},
+        {"a camera canvas lies below every overlay canvas whatever its order",
+         [](uitest::UiScene&, engine::SceneObject&, engine::SceneObject& high) {
+             auto* c = high.GetComponent<engine::Canvas>();
+             c->renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
+             c->sortOrder = 100;
+         },
+         {150, 150}, "A"},
+        {"a world canvas without a projector takes no touches",
+         [](uitest::UiScene&, engine::SceneObject&, engine::SceneObject& high) {
+             high.GetComponent<engine::Canvas>()->renderMode = engine::CanvasRenderMode::WorldSpace;
+         },
+         {150, 150}, "A"},
         {"nested canvas without override stays in its parent's order",
          [](uitest::UiScene& s, engine::SceneObject& low, engine::SceneObject&) {
              auto& nested = s.Canvas("Nested", 50, &low);
@@ -101,6 +113,28 @@ TEST(UiRaycastTest, TopmostTargetWinsAcrossCanvasesGroupsAndMasks) {
         engine::SceneObject* top = s.rt.UiEvents().RaycastTop(s.rt.Scenes(), c.point);
         EXPECT_EQ(top ? top->Name() : std::string(), c.expected) << c.name;
     }
+}
+
+TEST(UiRaycastTest, WorldCanvasSitsWhereItsPositionProjects) {
+    uitest::UiScene s;
+    auto& world = s.Canvas("World");
+    auto* canvas = world.GetComponent<engine::Canvas>();
+    canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
+    canvas->size = {100.f, 40.f};
+    world.GetTransform().SetPosition({3.f, 0.f, 0.f});
+    s.Box("Label", world, 0, 0, 100, 40);
+    engine::UiScreen screen;
+    screen.worldToCanvas = [](glm::vec3 p, glm::vec2& out) {
+        out = {p.x * 100.f, 500.f};
+        return p.z >= 0.f;
+    };
+    s.rt.UiEvents().SetScreen(screen);
+    auto* top = s.rt.UiEvents().RaycastTop(s.rt.Scenes(), {300.f, 500.f});  // centred on (300, 500)
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->Name(), "Label");
+    EXPECT_EQ(s.rt.UiEvents().RaycastTop(s.rt.Scenes(), {360.f, 500.f}), nullptr);
+    world.GetTransform().SetPosition({3.f, 0.f, -1.f});  // behind the camera
+    EXPECT_EQ(s.rt.UiEvents().RaycastTop(s.rt.Scenes(), {300.f, 500.f}), nullptr);
 }
 
 TEST(UiRaycastTest, HitsListTopmostFirstAndReportInteractableGroups) {
