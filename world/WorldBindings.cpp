@@ -9,6 +9,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "world/IslandBindings.h"
 #include "world/ambience/AmbienceComponents.h"
+#include "world/campfire/LivingIslandComponents.h"
 #include "world/currencies/StorageModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/ShowCampfireUpgradeAnimationSignal.h"
@@ -56,6 +57,7 @@ void BindWorld(GameBindings& b) {
 
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     RegisterIslandComponents(registry);
+    RegisterLivingIslandComponents(registry);
     RegisterAmbienceComponents(registry);
     RegisterHighlightComponents(registry);
 }
