@@ -5,17 +5,28 @@
 #include "survivors/IdleLockedSurvivorClick.h"
 #include "survivors/SurvivorUnitModule.h"
 #include "survivors/SurvivorsModel.h"
+#include "survivors/campfire/CampfireDangerZone.h"
+#include "survivors/campfire/CampfireFacility.h"
+#include "survivors/campfire/CampfireSurvivors.h"
+#include "survivors/campfire/UpgradeCampfireCommand.h"
+#include "world/facilities/UpgradeCampfireSignal.h"
 
 namespace campfire {
 
 void BindSurvivors(GameBindings& b) {
     b.SaveRecord<SurvivorsModelSave>();
     b.Model<SurvivorsModel>();  // 7
+
+    // The campfire's show needs the survivors and slimes, so it is bound here.
+    b.Commands<UpgradeCampfireSignal, UpgradeCampfireCommand>().InSequence();  // 44
 }
 
 void RegisterSurvivorsComponents(engine::ComponentRegistry& r) {
     r.Register<SurvivorUnitModule>("SurvivorUnitModule", &SurvivorUnitModule::ReadFields);
     r.Register<IdleLockedSurvivorClick>("IdleLockedSurvivorClick");
+    r.Register<CampfireFacility>("CampfireFacility", &CampfireFacility::ReadFields);
+    r.Register<CampfireSurvivors>("CampfireSurvivors", &CampfireSurvivors::ReadFields);
+    r.Register<CampfireDangerZone>("CampfireDangerZone");
 }
 
 }  // namespace campfire

@@ -8,6 +8,7 @@
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "world/IslandBindings.h"
+#include "world/campfire/LivingIslandComponents.h"
 #include "world/currencies/StorageModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/ShowCampfireUpgradeAnimationSignal.h"
@@ -52,6 +53,9 @@ void BindWorld(GameBindings& b) {
     BindIsland(b);
 }
 
-void RegisterWorldComponents(engine::ComponentRegistry& registry) { RegisterIslandComponents(registry); }
+void RegisterWorldComponents(engine::ComponentRegistry& registry) {
+    RegisterIslandComponents(registry);
+    RegisterLivingIslandComponents(registry);
+}
 
 }  // namespace campfire

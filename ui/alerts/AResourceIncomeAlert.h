@@ -18,7 +18,7 @@ public:
 protected:
     void RefreshInfo() override {
         if (!this->_data) return;
-        if (resourceImage) resourceImage->sprite = this->_data->ResourceIcon;
+        if (resourceImage && !this->_data->ResourceIcon.empty()) resourceImage->sprite = this->_data->ResourceIcon;
         if (prevValueText) prevValueText->text = TextFormatterExtensions::exToIdleIncome(this->_data->OldValue, 1, 1);
         if (nextValueText) nextValueText->text = TextFormatterExtensions::exToIdleIncome(this->_data->CurrentValue, 1, 1);
     }

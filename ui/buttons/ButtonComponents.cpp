@@ -5,7 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/buttons/UIButtonComponent.h"
+#include "ui/buttons/UIBasicButton.h"
+#include "ui/buttons/UIButtonActiveVisual.h"
+#include "ui/buttons/UIButtonAnimator.h"
 #include "ui/buttons/UIButtonVisuals.h"
+#include "ui/buttons/UIButtonVisualsRV.h"
 
 namespace campfire {
 
@@ -14,6 +18,31 @@ void RegisterButtonComponents(engine::ComponentRegistry& r) {
         f.Read("_interactable", b._interactable);
         f.Read("_inputDelayMs", b._inputDelayMs);
         f.Read("strategyName", b.strategyName);
+    });
+    r.Register<UIButtonAnimator>("UIButtonAnimator", [](UIButtonAnimator& a, const engine::ComponentFields& f) {
+        f.ReadRef("_buttonComponent", a._buttonComponent);
+        f.ReadObject("_targetTransform", a._targetTransform);
+        f.Read("_pressScaleMul", a._pressScaleMul);
+        f.Read("_pressScaleTime", a._pressScaleTime);
+    });
+    r.Register<UIButtonActiveVisual>("UIButtonActiveVisual", [](UIButtonActiveVisual& v, const engine::ComponentFields& f) {
+        f.ReadRef("button", v.button);
+        f.ReadRef("buttonAnimator", v.buttonAnimator);
+        f.ReadRef("buttonImage", v.buttonImage);
+        f.ReadRef("buttonText", v.buttonText);
+        f.ReadRef("additionalImage", v.additionalImage);
+        f.Read("activeButtonSprite", v.activeButtonSprite);
+        f.Read("inactiveButtonSprite", v.inactiveButtonSprite);
+        f.Read("activeColor", v.activeColor);
+        f.Read("inactiveColor", v.inactiveColor);
+    });
+    r.Register<UIButtonVisualsRV>("UIButtonVisualsRV", [](UIButtonVisualsRV& v, const engine::ComponentFields& f) {
+        f.ReadRef("_rvIcon", v._rvIcon);
+        f.ReadRef("_ticketIcon", v._ticketIcon);
+    });
+    r.Register<UIBasicButton>("UIBasicButton", [](UIBasicButton& b, const engine::ComponentFields& f) {
+        f.ReadRef("_animations", b._animations);
+        f.Read("interactable", b.interactable);
     });
     r.Register<UIButtonVisuals>("UIButtonVisuals", [](UIButtonVisuals& v, const engine::ComponentFields& f) {
         f.ReadRef("_buttonComponent", v._buttonComponent);

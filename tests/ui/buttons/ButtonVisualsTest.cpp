@@ -4,6 +4,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "ui/buttons/UIButtonActiveVisual.h"
+#include "ui/buttons/UIButtonAnimator.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/buttons/UIButtonVisuals.h"
 
@@ -69,6 +72,38 @@ TEST_F(ButtonLook, LosingInteractivityMidPressRestoresTheRestScale) {
     EXPECT_FLOAT_EQ(Scale(), 1.f);
     o.SetActive(false);
     EXPECT_EQ(image->color, face);  // disabled: the remembered look comes back
+}
+
+TEST_F(ButtonLook, TheActiveVisualSwitchesInteractabilityAnimationPictureAndColour) {
+    auto& animator = o.AddComponent<UIButtonAnimator>();
+    auto& active = o.AddComponent<UIButtonActiveVisual>();
+    auto& label = rt.Scenes().CreateObject("Text", &o).AddComponent<engine::Label>();
+    active.button = button;
+    active.buttonAnimator = &animator;
+    active.buttonImage = image;
+    active.buttonText = &label;
+    active.activeButtonSprite = "Button";
+    active.inactiveButtonSprite = "Pill";
+    active.inactiveColor = grey;
+
+    active.SetButtonState(false);
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_FALSE(animator.AnimationsActive());
+    EXPECT_EQ(image->sprite, "Pill");
+    EXPECT_EQ(label.color, grey);
+    // The animator stays still while inactive, and shrinks again once active.
+    look->_pressScaleMul = 1.f;  // only the animator scales in this test
+    animator.PointerDown();
+    Seconds(0.1);
+    EXPECT_FLOAT_EQ(Scale(), 1.f);
+    active.SetButtonState(true);
+    EXPECT_TRUE(button->IsInteractable());
+    animator.PointerDown();
+    Seconds(0.1);
+    EXPECT_FLOAT_EQ(Scale(), 0.95f);
+    animator.PointerUp();
+    Seconds(0.1);
+    EXPECT_FLOAT_EQ(Scale(), 1.f);
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "survivors/campfire/CampfireSurvivors.h"
+
+#include <glm/geometric.hpp>
+#include <vector>
+
+#include "engine/assets/ComponentFields.h"
+#include "engine/core/Runtime.h"
+#include "engine/random/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "survivors/SurvivorUnitModule.h"
+#include "survivors/SurvivorsModel.h"
+#include "units/core/Unit.h"
+#include "units/core/UnitsModel.h"
+#include "world/campfire/IIslandFeatureLinks.h"
+#include "world/facilities/MapFacilitiesModel.h"
+#include "world/facilities/MapFacility.h"
+#include "world/interactions/InteractionPoints.h"
+
+namespace campfire {
+
+void CampfireSurvivors::ReadFields(CampfireSurvivors& c, const engine::ComponentFields& f) { f.ReadRef("_interactionPoints", c._interactionPoints); }
+
+void CampfireSurvivors::Inject(engine::di::Injector& injector) {
+    _units = injector.TryGet<UnitsModel>();
+    _facilities = injector.TryGet<MapFacilitiesModel>();
+    _survivors = injector.TryGet<SurvivorsModel>();
+    _links = injector.TryGet<IIslandFeatureLinks>();
+}
+
+void CampfireSurvivors::Start() {
+    MoveUnlockedUnits();
+    if (_facilities)
+        _levelToken = _facilities->OnFacilityLevelup.Add([this](eFacilityType type) {
+            if (type == eFacilityType::CampFire) CheckUnlockedUnits();
+        });
+}
+
+void CampfireSurvivors::OnDestroy() {
+    if (_facilities) _facilities->OnFacilityLevelup.Remove(_levelToken);
+}
+
+bool CampfireSurvivors::IsBaseTutorialCompleted() const { return _links && _links->IsTutorialCompleted(eTutorials::T1_SurvivorsAssignment); }
+
+void CampfireSurvivors::MoveUnlockedUnits() {
+    if (!_units || !_interactionPoints) return;
+    std::vector<glm::vec3> spots;
+    if (IsBaseTutorialCompleted()) {
+        for (auto* p : _interactionPoints->PointsPreview())
+            if (p) spots.push_back(p->GetTransform().Position());
+    } else if (auto* spawn = _interactionPoints->TutorialSpawnPoint()) {
+        spots.push_back(spawn->GetTransform().Position());
+    }
+    auto& random = Object().GetRuntime().GetRandom();
+    const glm::vec3 centre = _interactionPoints->Object().GetTransform().Position();
+    for (Unit* unit : _units->GetUnitsWithType(eUnitType::Survivor)) {
+        if (spots.empty()) break;
+        if (!unit->Info().IsAlive()) continue;
+        const auto pick = static_cast<std::size_t>(random.Range(0, static_cast<int>(spots.size())));
+        const glm::vec3 spot = spots[pick];
+        spots.erase(spots.begin() + static_cast<std::ptrdiff_t>(pick));
+        unit->Controllers().Move.TeleportTo(spot);
+        unit->Controllers().Move.LookAt(centre);
+    }
+}
+
+void CampfireSurvivors::CheckUnlockedUnits() {
+    if (!_units || !_survivors || !_facilities) return;
+    MapFacility* campfire = _facilities->GetFacility(eFacilityType::CampFire);
+    if (!campfire) return;
+    const double r = campfire->GetBalanceValue(eFormulaParams::Range, campfire->Level());
+    const glm::vec3 here = obj_position();
+    for (Unit* unit : _units->GetUnitsWithType(eUnitType::Survivor)) {
+        if (unit->Info().IsAlive()) continue;
+        auto* module = unit->Object().GetComponent<SurvivorUnitModule>();
+        if (!module) continue;
+        if (glm::distance(unit->Position(), here) <= r) _survivors->UnlockSurvivor(module->SurvivorId(), true);
+    }
+}
+
+}  // namespace campfire

@@ -1,0 +1,24 @@
+#include "world/campfire/LivingIslandComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "world/campfire/CampfireRing.h"
+#include "world/campfire/CampfireUpgradeAnimation.h"
+#include "world/campfire/GameEffectsController.h"
+#include "world/facilityviews/CampfireZoneFacility.h"
+#include "world/facilityviews/FacilityVisuals.h"
+#include "world/lighting/LightSource.h"
+#include "world/lighting/LightWave.h"
+
+namespace campfire {
+
+void RegisterLivingIslandComponents(engine::ComponentRegistry& r) {
+    r.Register<CampfireRing>("CampfireRing", &CampfireRing::ReadFields);
+    r.Register<CampfireUpgradeAnimation>("CampfireUpgradeAnimation", &CampfireUpgradeAnimation::ReadFields);
+    r.Register<GameEffectsController>("GameEffectsController", &GameEffectsController::ReadFields);
+    r.Register<CampfireZoneFacility>("CampfireZoneFacility", &CampfireZoneFacility::ReadFields);
+    r.Register<FacilityVisuals>("FacilityVisuals", &FacilityVisuals::ReadFields);
+    r.Register<LightSource>("LightSource", &LightSource::ReadFields);
+    r.Register<LightWave>("LightWave", &LightWave::ReadFields);
+}
+
+}  // namespace campfire
