@@ -131,7 +131,9 @@ TEST_F(WorldRendererTest, TemplatesNameShapesMaterialsCamerasAndLights) {
     const auto doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({
       "name": "Island", "children": [
         { "name": "Cam", "position": [0, 20, -20], "rotation": [45, 0, 0],
-          "components": [ { "type": "Camera3D", "fieldOfView": 40, "cullingMask": 257, "background": "#101828" } ] },
+          "components": [ { "type": "Camera3D", "fieldOfView": 40, "cullingMask": 257, "background": "#101828",
+            "passes": [ { "name": "map", "event": "beforeCamera", "target": "_LightsMap", "targetSize": [128, 64], "clear": true,
+                          "layerMask": 512, "queueMax": 2999, "material": "glow" }, 7, { "event": "sideways" } ] } ] },
         { "name": "Pine", "components": [ { "type": "MeshRenderer", "mesh": "cone", "static": true, "material": "foliage",
             "params": { "radius": 1, "height": 3, "sides": 7, "color": "#2F5A2E", "top": [0.3, 0.5, 0.2] }, "color": "#FF0000" } ] },
         { "name": "Pine2", "components": [ { "type": "MeshRenderer", "mesh": "cone", "static": true, "material": "foliage",
@@ -146,11 +148,20 @@ TEST_F(WorldRendererTest, TemplatesNameShapesMaterialsCamerasAndLights) {
     const Camera3D& cam = *World().Cameras()[0];
     EXPECT_FLOAT_EQ(cam.fieldOfView, 40.f);
     EXPECT_EQ(cam.cullingMask, 257u);
+    ASSERT_EQ(cam.passes.size(), 2u) << "a pass that is not an object is skipped";
+    EXPECT_EQ(cam.passes[0].event, RenderPassSettings::Event::BeforeCamera);
+    EXPECT_EQ(cam.passes[0].target, "_LightsMap");
+    EXPECT_EQ(cam.passes[0].targetSize, glm::ivec2(128, 64));
+    EXPECT_EQ(cam.passes[0].layerMask, 512u);
+    EXPECT_EQ(cam.passes[0].queueMax, 2999);
+    EXPECT_EQ(cam.passes[0].replacementMaterial, "glow");
+    EXPECT_EQ(cam.passes[1].event, RenderPassSettings::Event::AfterOpaque) << "an unknown event falls back, logged";
     EXPECT_EQ(World().StaticRendererCount(), 2u);
     ASSERT_EQ(World().Lights().size(), 1u);
     EXPECT_FLOAT_EQ(World().Lights()[0]->range, 9.f);
     const WorldStats stats = Draw();
-    EXPECT_EQ(stats.drawCalls, 1) << "both pines share one mesh and one merge; the unknown shape draws nothing";
+    EXPECT_EQ(stats.drawCalls, 2) << "both pines share one merge, drawn by the camera and again by its second pass; "
+                                     "the first pass shows nothing the camera hides; the unknown shape draws nothing";
     EXPECT_TRUE(logs.Count(engine::log::Level::Warning, "teapot") > 0);
     EXPECT_TRUE(logs.Count(engine::log::Level::Warning, "nothing") > 0);
     auto pines = rt->Scenes().FindObjectsOfType<MeshRenderer>();
