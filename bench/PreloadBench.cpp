@@ -208,7 +208,8 @@ void BM_ConfigDocuments_ServiceFromDisk(benchmark::State& state) {
     const ContentFolder content;
     engine::Assets assets(content.Root());
     engine::platform::ThreadPool workers(1);
-    const ConfigCatalogue catalogue;
+    ConfigCatalogue catalogue;
+    RegisterAll(catalogue);
     for (auto _ : state) {
         LocalConfigsService service(assets, workers);
         for (const auto& entry : catalogue.Entries())

@@ -14,6 +14,8 @@
 #include "shop/rewarded/RewardedComponents.h"
 #include "survivors/SurvivorsBindings.h"
 #include "ui/windows/WindowsBindings.h"
+#include "ui/hud/HudBindings.h"
+#include "world/hud/WorldHudComponents.h"
 #include "ui/components/UiComponentTypes.h"
 #include "units/UnitsBindings.h"
 #include "world/WorldBindings.h"
@@ -28,12 +30,15 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterWidgetComponents(components);
     BindWindows(bindings);
     RegisterWindowsComponents(components);
+    BindHud(bindings);
+    RegisterHudComponents(components);
     RegisterUiComponents(components);
     engine::render::WorldComponents::Register(components);
     engine::physics::PhysicsComponents::Register(components);
     engine::nav::NavComponents::Register(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
+    RegisterWorldHudComponents(components);
     BindUnits(bindings);
     RegisterUnitsComponents(components);
     BindSurvivors(bindings);

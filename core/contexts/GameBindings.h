@@ -70,13 +70,13 @@ public:
     // A save record type, so the start-up preload parses its document as that record.
     template <class T>
     void SaveRecord() {
-        _saveRecords.push_back(SaveCodec::NameOf<T>());
+        _saveRecords.push_back(SaveCodec::Of<T>().name);
         _records.push_back([](engine::di::Context& c) { c.Get<SaveRecordCatalogue>().Register<T>(); });
     }
     // A configuration record type of a preloaded document (TName names it, TItem is its records).
     template <class TName, class TItem = TName>
     void ConfigRecord() {
-        _configRecords.push_back(engine::di::TypeName<TName>());
+        _configRecords.push_back(NameOf<TName>());
         _records.push_back([](engine::di::Context& c) { c.Get<LocalConfigsService>().Catalogue().Register<TName, TItem>(); });
     }
     // A model: a lazy singleton every context sees (Impl when T is an interface).
@@ -128,12 +128,12 @@ public:
     template <class C>
     void StartStep(eGameStartStep step) {
         _startSteps[static_cast<std::size_t>(step)] = [](ListOf<GameContextStartSignal>& list) { list.template To<C>(); };
-        _startStepNames[static_cast<std::size_t>(step)] = engine::di::TypeName<C>();
+        _startStepNames[static_cast<std::size_t>(step)] = NameOf<C>();
     }
     template <class C>
     void LoaderStep(eLoaderStartStep step) {
         _loaderSteps[static_cast<std::size_t>(step)] = [](ListOf<LoaderContextStartSignal>& list) { list.template To<C>(); };
-        _loaderStepNames[static_cast<std::size_t>(step)] = engine::di::TypeName<C>();
+        _loaderStepNames[static_cast<std::size_t>(step)] = NameOf<C>();
     }
     // A binding made at the end of the start sequence (by LateBindingsCommand).
     template <class S, class C>
@@ -168,6 +168,14 @@ public:
     }
 
 private:
+    // One copy per type, copied from: moving a fresh temporary string here trips a false
+    // out-of-bounds warning of GCC 12 at -O2.
+    template <class T>
+    static const std::string& NameOf() {
+        static const std::string name = engine::di::TypeName<T>();
+        return name;
+    }
+
     template <class S>
     using ListOf = engine::di::CommandBinder::List<S>;
 

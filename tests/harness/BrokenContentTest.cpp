@@ -95,9 +95,8 @@ TEST(BrokenContent, TheGameBootsThroughBadDocumentsAndLogsEachOne) {
     EXPECT_FALSE(configs.GetConfigList<campfire::ResourcesJson>());
     EXPECT_TRUE(logged("error", {"Json/Resources.json", "cannot be read"}));
 
-    // The wallet's record is real: the first use finds the player's broken document, keeps it
-    // aside and starts a fresh wallet, which quit then writes.
-    EXPECT_EQ(game->SaveOnDisk("StorageModelSave"), "{\"stor\": [") << "nothing has touched it yet";
+    // The wallet's record is real: its first use (the HUD's counters, at boot) finds the player's
+    // broken document, keeps it aside and starts a fresh wallet, which quit then writes.
     game->Model<campfire::StorageModel>();
     EXPECT_TRUE(logged("error", {"StorageModelSave cannot be read", "StorageModelSave.jsf.bad"}));
     game->Game().Quit();

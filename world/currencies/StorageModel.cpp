@@ -60,4 +60,10 @@ bool StorageModel::CanTake(eStorageItem item, double count) { return count <= En
 
 double StorageModel::Count(eStorageItem item) { return Entry(item); }
 
+double StorageModel::Peek(eStorageItem item) const {
+    if (!SaveData) return 0;
+    const auto it = SaveData->StorageItems.find(static_cast<std::int32_t>(item));
+    return it == SaveData->StorageItems.end() ? 0 : it->second;
+}
+
 }  // namespace campfire

@@ -20,6 +20,9 @@ public:
     void Take(eStorageItem item, double count);
     bool CanTake(eStorageItem item, double count);
     double Count(eStorageItem item);
+    // The count without creating an entry for it (what a display reads: showing the wallet never
+    // changes its record).
+    double Peek(eStorageItem item) const;
 
     engine::Event<eStorageItem> OnCurrencyUpdated;
     engine::Event<const AddCurrencyData&> OnAddCurrency;

@@ -3,9 +3,11 @@
 #include "engine/di/Command.h"
 #include "engine/di/Injector.h"
 #include "ui/enums/eStorageItem.h"
+#include "ui/hud/eParticleAnimationType.h"
 
 namespace campfire {
 
+class ShowHUDParticleAnimationSignal;
 class StorageModel;
 
 // Credits a rewarded currency. The amount is in the wallet when the command runs; flying
@@ -17,9 +19,11 @@ public:
 
     // Particles to fly for an amount: the whole part, at most 5.
     static int ParticleCount(double amount);
+    static eParticleAnimationType GetAnimType(eStorageItem currency);
 
 private:
     StorageModel& _storage;
+    ShowHUDParticleAnimationSignal* _particles = nullptr;
     eStorageItem _currencyType;
     double _count;
 };

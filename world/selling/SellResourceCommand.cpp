@@ -5,6 +5,10 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/hud/ShowHUDParticleAnimationSignal.h"
 #include "ui/json/TryEnum.h"
 #include "world/currencies/StorageModel.h"
 #include "world/resources/ResourcesModel.h"
@@ -12,7 +16,10 @@
 namespace campfire {
 
 SellResourceCommand::SellResourceCommand(engine::di::Injector& injector, const SellResourceData& data)
-    : _storage(injector.Get<StorageModel>()), _resources(injector.Get<ResourcesModel>()), _data(data) {}
+    : _storage(injector.Get<StorageModel>()),
+      _resources(injector.Get<ResourcesModel>()),
+      _particles(injector.TryGet<ShowHUDParticleAnimationSignal>()),
+      _data(data) {}
 
 int SellResourceCommand::ParticleCount(double income) {
     if (!(income >= 1)) return 0;
@@ -40,7 +47,21 @@ void SellResourceCommand::Execute() {
         units = stored;
         if (units <= 0) return;
     }
-    _storage.Add(eStorageItem::Soft, income, true, eStorageSource::Base);
+    // The counter waits for the coins only when some fly; otherwise it shows the sale at once.
+    const int particles = _particles ? ParticleCount(income) : 0;
+    _storage.Add(eStorageItem::Soft, income, particles > 0, eStorageSource::Base);
+    if (particles > 0) {
+        glm::vec3 from(270.f, 480.f, 0.f);
+        if (_data.ParticlesTransform) {
+            if (auto* rect = _data.ParticlesTransform->Owner().GetComponent<engine::RectTransform>()) {
+                const auto r = rect->WorldRect();
+                from = glm::vec3(r.x + r.w * 0.5f, r.y + r.h * 0.5f, 0.f);
+            }
+        }
+        _particles->Dispatch(HUDParticleAnimationParameters(eParticleAnimationType::SoftCurrency, from,
+                                                            particles, 0.f, income, true,
+                                                            eResourceItem::Undefined, {}));
+    }
     _resources.TakeResource(type, units);
     _resources.EventResourceSell(type, units);
 }

@@ -7,6 +7,7 @@
 namespace campfire {
 
 class ResourcesModel;
+class ShowHUDParticleAnimationSignal;
 class StorageModel;
 
 // The last step of a sale: the coins go to the wallet at once, the units leave storage and
@@ -23,6 +24,7 @@ public:
 private:
     StorageModel& _storage;
     ResourcesModel& _resources;
+    ShowHUDParticleAnimationSignal* _particles = nullptr;
     SellResourceData _data;
 };
 

@@ -17,13 +17,10 @@ TEST(StorageModel, AFreshWalletGetsFifteenPicksOnceAndItsDocumentFollowsFirstUse
     EconomyGame setup;
     {
         auto game = setup.Boot();
-        // Nothing in the start sequence uses the wallet.
-        EXPECT_FALSE(game->SaveOnDisk("StorageModelSave").Exists());
+        // The HUD's counters use the wallet from the start; showing it adds no entry.
         auto& wallet = game->Model<StorageModel>();
         EXPECT_EQ(wallet.Count(eStorageItem::Pickaxe), 15);
-        game->Advance(0.4);
-        EXPECT_FALSE(game->SaveOnDisk("StorageModelSave").Exists());
-        game->Advance(0.2);
+        game->Advance(0.6);
         EXPECT_EQ(game->SaveOnDisk("StorageModelSave"), R"({"stor":{"3":15.0},"fresh":false})");
         game->Game().Quit();
     }

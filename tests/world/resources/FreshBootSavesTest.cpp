@@ -11,7 +11,7 @@ using economy_testing::EconomyGame;
 
 // A fresh boot and quit writes the records of the models the start sequence creates, in the
 // save format, and none of the models nothing has used yet.
-TEST(FreshBootSaves, TheStartSequenceCreatesTheResourcesAndAnalyticsRecordsButNotTheWallet) {
+TEST(FreshBootSaves, TheStartSequenceCreatesTheResourcesAnalyticsAndShownWalletRecords) {
     EconomyGame setup;
     auto game = setup.Boot();
     ASSERT_TRUE(game->StartSequenceFinished());
@@ -42,7 +42,8 @@ TEST(FreshBootSaves, TheStartSequenceCreatesTheResourcesAndAnalyticsRecordsButNo
     EXPECT_EQ(game->SaveOnDisk("ResourcesModelSave"), expected);
     EXPECT_EQ(game->SaveOnDisk("AnalyticsModelSave"),
               R"({"campfire":1,"ads":{"HasAdsInprogress":false,"AdsPlacement":null},"fresh":false})");
-    EXPECT_FALSE(game->SaveOnDisk("StorageModelSave").Exists());
+    // The HUD shows the wallet at boot: its fresh record (the picks alone) follows.
+    EXPECT_EQ(game->SaveOnDisk("StorageModelSave"), R"({"stor":{"3":15.0},"fresh":false})");
     EXPECT_FALSE(game->SaveOnDisk("MapFacilitiesModelSave").Exists());
 }
 

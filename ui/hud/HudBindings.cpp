@@ -1,0 +1,60 @@
+#include "ui/hud/HudBindings.h"
+
+#include "core/contexts/GameBindings.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/buttons/UIButtonComponent.h"
+#include "ui/hud/AHudCounter.h"
+#include "ui/hud/DataBinder_Med_IdleCurrency.h"
+#include "ui/hud/HUDParticleAnimationItem.h"
+#include "ui/hud/HUDParticleAnimations.h"
+#include "ui/hud/SettingsButton.h"
+#include "ui/hud/ShowHUDAbovePopupSignal.h"
+#include "ui/hud/ShowHUDParticleAnimationSignal.h"
+#include "ui/hud/ShowTopHUDSignal.h"
+#include "ui/hud/TopHUD.h"
+
+namespace campfire {
+
+void BindHud(GameBindings& b) {
+    b.Signal<ShowHUDParticleAnimationSignal>();
+    b.Signal<ShowHUDAbovePopupSignal>();
+    b.Signal<ShowTopHUDSignal>();
+}
+
+void RegisterHudComponents(engine::ComponentRegistry& r) {
+    r.Register<DataBinder_Med_IdleCurrency>("DataBinder_Med_IdleCurrency",
+                                            [](DataBinder_Med_IdleCurrency& c, const engine::ComponentFields& f) {
+                                                f.ReadRef("_targetField", c._targetField);
+                                                f.Read("_updateTime", c._updateTime);
+                                            });
+    r.Register<HUDParticleAnimationItem>("HUDParticleAnimationItem",
+                                         [](HUDParticleAnimationItem& c, const engine::ComponentFields& f) {
+                                             f.Read("animationType", c.animationType);
+                                             f.ReadRef("particles", c.particles);
+                                             f.ReadRef("moneyHUD", c.moneyHUD);
+                                             f.ReadRef("punchTransform", c.punchTransform);
+                                             f.Read("punchValue", c.punchValue);
+                                             f.Read("lifetime", c.lifetime);
+                                             f.Read("particleSprite", c.particleSprite);
+                                             f.Read("particleSize", c.particleSize);
+                                             f.Read("particleColor", c.particleColor);
+                                             f.Read("emissionSpeed", c.emissionSpeed);
+                                         });
+    r.Register<HUDParticleAnimations>("HUDParticleAnimations",
+                                      [](HUDParticleAnimations& c, const engine::ComponentFields& f) {
+                                          f.ReadRefs("items", c.items);
+                                      });
+    r.Register<SettingsButton>("SettingsButton", [](SettingsButton& c, const engine::ComponentFields& f) {
+        f.ReadRef("button", c.button);
+    });
+    r.Register<TopHUD>("TopHUD", [](TopHUD& c, const engine::ComponentFields& f) {
+        f.ReadRef("canvasGroup", c.canvasGroup);
+        f.ReadRefs("itemCanvases", c.itemCanvases);
+    });
+}
+
+}  // namespace campfire

@@ -1,0 +1,46 @@
+#include "world/hud/MoneyHUD.h"
+
+#include "engine/log/Log.h"
+#include "ui/hud/DataBinder_Med_IdleCurrency.h"
+#include "ui/enums/EnumInfo.h"
+#include "world/currencies/StorageModel.h"
+
+namespace campfire {
+
+void MoneyHUD::Inject(engine::di::Injector& injector) {
+    _storage = injector.TryGet<StorageModel>();
+    if (!EnumInfo<eStorageItem>::IsMember(_currrencyType) || _currrencyType == eStorageItem::Undefined) {
+        engine::log::Warning("HUD :: the counter " + Object().Path() + " shows an unknown currency (" +
+                             std::to_string(static_cast<int>(_currrencyType)) + "); it stays empty");
+        _storage = nullptr;
+    }
+}
+
+void MoneyHUD::OnEnable() {
+    if (!_moneyInput) _moneyInput = GetComponent<DataBinder_Med_IdleCurrency>();
+    if (!_storage) return;
+    _add = _storage->OnAddCurrency.Add([this](const AddCurrencyData& data) {
+        if (data.Item == _currrencyType && !data.NotUpdateInstant) CheckMoney();
+    });
+    _spend = _storage->OnSpendCurrency.Add([this](eStorageItem item, double) {
+        if (item == _currrencyType) CheckMoney();
+    });
+    UpdateImmediate();
+}
+
+void MoneyHUD::OnDisable() {
+    if (!_storage) return;
+    _storage->OnAddCurrency.Remove(_add);
+    _storage->OnSpendCurrency.Remove(_spend);
+    _add = _spend = 0;
+}
+
+void MoneyHUD::CheckMoney() {
+    if (_storage && _moneyInput) _moneyInput->SetCurrencyInput(_storage->Peek(_currrencyType));
+}
+
+void MoneyHUD::UpdateImmediate() {
+    if (_storage && _moneyInput) _moneyInput->SetImmediateValue(_storage->Peek(_currrencyType));
+}
+
+}  // namespace campfire
