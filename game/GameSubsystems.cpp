@@ -45,6 +45,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterSurvivorsComponents(components);
     BindCrafting(bindings);
     BindProgression(bindings);
+    RegisterProgressionComponents(components);
     BindPickaxe(bindings);
     BindShop(bindings);
 

@@ -1,9 +1,19 @@
 #include "progression/ProgressionBindings.h"
 
+#include "core/commands/DelayFrameCommand.h"
 #include "core/contexts/GameBindings.h"
+#include "core/signals/LifecycleSignals.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "progression/cutscene/CutsceneClock.h"
+#include "progression/cutscene/StartCutsceneManager.h"
+#include "progression/map/LoadGameMapCommand.h"
 #include "progression/missions/MissionsModel.h"
 #include "progression/missions/ShowActiveMissionItemSignal.h"
+#include "progression/tutorial/FinishCinematicCommand.h"
 #include "progression/tutorial/TutorialModel.h"
+#include "units/animation/AnimationsTrigger.h"
+#include "world/camera/SetupCameraCommand.h"
+#include "world/map/GetOutOfCutsceneCommand.h"
 
 namespace campfire {
 
@@ -15,6 +25,20 @@ void BindProgression(GameBindings& b) {
     b.Model<MissionsModel>();
 
     b.Signal<ShowActiveMissionItemSignal>();
+
+    // Leaving the opening cutscene; the tutorial record's write ends it.
+    b.Commands<GetOutOfCutsceneSignal, DelayFrameCommand, GetOutOfCutsceneCommand, SetupCameraCommand, DelayFrameCommand,
+               FinishCinematicCommand>()
+        .InSequence();
+
+    b.StartStep<LoadGameMapCommand>(eGameStartStep::LoadGameMap);
+}
+
+void RegisterProgressionComponents(engine::ComponentRegistry& r) {
+    r.Register<StartCutsceneManager>("StartCutsceneManager", &StartCutsceneManager::ReadFields);
+    r.Register<CutsceneClock>("CutsceneClock", &CutsceneClock::ReadFields);
+    // The cutscene's animation events; units register it too when their animators arrive.
+    if (!r.Has("AnimationsTrigger")) r.Register<AnimationsTrigger>("AnimationsTrigger");
 }
 
 }  // namespace campfire

@@ -3,6 +3,22 @@
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "config/CameraConfig.h"
+#include "config/MapDataDepositeJson.h"
+#include "config/MapDataEnemyJson.h"
+#include "config/MapDataObjectiveJson.h"
+#include "config/MapDataSoulsJson.h"
+#include "world/enemies/MapEnemiesModel.h"
+#include "world/souls/MapSoulsModel.h"
+#include "world/deposits/BasicResourceDeposit.h"
+#include "world/deposits/MapDepositesModel.h"
+#include "world/deposits/ResourcesInitializator.h"
+#include "world/deposits/ResourcesSorterTrigger.h"
+#include "world/map/MapFacilityAnchor.h"
+#include "world/objectives/BasicObjective.h"
+#include "world/objectives/CompleteMapObjectiveCommand.h"
+#include "world/objectives/CompleteMapObjectiveSignal.h"
+#include "world/objectives/MapObjectivesModel.h"
+#include "world/objectives/ReplaceTargetObjective.h"
 #include "world/camera/CameraBounds.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraUpdatedSignal.h"
@@ -15,10 +31,26 @@
 namespace campfire {
 
 void BindIsland(GameBindings& b) {
+    b.SaveRecord<MapDepositesModelSave>();
+    b.SaveRecord<MapObjectivesModelSave>();
+    b.ConfigRecord<MapDataDepositeJson>();
+    b.ConfigRecord<MapDataObjectiveJson>();
+    b.SaveRecord<MapEnemiesModellSave>();
+    b.SaveRecord<MapSoulsModelSave>();
+    b.ConfigRecord<MapDataEnemyJson>();
+    b.ConfigRecord<MapDataSoulsJson>();
     b.AssetConfig<CameraConfig>();
 
+    b.Model<MapObjectivesModel>();
+    b.Model<MapDepositesModel>();
+    b.Model<MapEnemiesModel>();
+    b.Model<MapSoulsModel>();
+
     b.Signal<CameraUpdatedSignal>();
+    b.Signal<CompleteMapObjectiveSignal>();
     b.Controller<CameraController>();
+
+    b.Commands<CompleteMapObjectiveSignal, CompleteMapObjectiveCommand>().InSequence();
 
     b.StartStep<SetupCameraCommand>(eGameStartStep::SetupCamera);
 }
@@ -28,6 +60,12 @@ void RegisterIslandComponents(engine::ComponentRegistry& r) {
     r.Register<CameraBounds>("CameraBounds", &CameraBounds::ReadFields);
     r.Register<CameraZoomScale>("CameraZoomScale");
     r.Register<EmptyClickable>("EmptyClickable");
+    r.Register<BasicResourceDeposit>("BasicResourceDeposit", &BasicResourceDeposit::ReadFields);
+    r.Register<ResourcesInitializator>("ResourcesInitializator", &ResourcesInitializator::ReadFields);
+    r.Register<ResourcesSorterTrigger>("ResourcesSorterTrigger");
+    r.Register<MapFacilityAnchor>("MapFacilityAnchor", &MapFacilityAnchor::ReadFields);
+    r.Register<BasicObjective>("BasicObjective", &BasicObjective::ReadFields);
+    r.Register<ReplaceTargetObjective>("ReplaceTargetObjective", &ReplaceTargetObjective::ReadFields);
     r.Register<InteractionPoints>("InteractionPoints", &InteractionPoints::ReadFields);
     r.Register<RemoteInteractionPoints>("RemoteInteractionPoints", &RemoteInteractionPoints::ReadFields);
 }

@@ -1,6 +1,7 @@
 #include "world/camera/CameraBounds.h"
 
 #include "engine/assets/ComponentFields.h"
+#include "world/map/ComponentEnumField.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraUpdatedSignal.h"
 #include "world/maps/MapsModel.h"
@@ -8,7 +9,7 @@
 namespace campfire {
 
 void CameraBounds::ReadFields(CameraBounds& c, const engine::ComponentFields& f) {
-    f.Read("_map", c._map);
+    ComponentEnumField::ReadEnum(f, "_map", c._map);
     f.ReadRefs("_borderPoints", c._borderPoints);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera3D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
@@ -42,6 +43,10 @@ void CameraController::ReadFields(CameraController& c, const engine::ComponentFi
 void CameraController::Awake() {
     View::Awake();
     _lockState = InputLock::Free;
+    if (auto* camera = _cameraTransform ? _cameraTransform->GetComponent<engine::render::Camera3D>() : nullptr) {
+        _lens.cullingMask = camera->cullingMask;
+        _lens.nearClip = camera->nearClip;
+    }
     _defaultCullingMask = _lens.cullingMask;
 }
 
@@ -311,7 +316,25 @@ void CameraController::Update() {
     if (_movement) _movement->GlideStep(ScaledDeltaTime());
 }
 
-void CameraController::LateUpdate() { Tick(); }
+void CameraController::LateUpdate() {
+    Tick();
+    SyncCamera();
+}
+
+void CameraController::SyncCamera() {
+    // The renderer's camera shows what the lens says; its screen is the lens's screen.
+    auto* camera = _cameraTransform ? _cameraTransform->GetComponent<engine::render::Camera3D>() : nullptr;
+    if (!camera) return;
+    const glm::vec2 screen = camera->ScreenSize();
+    if (screen.x > 0.f && screen.y > 0.f) _lens.screenSize = screen;
+    camera->orthographic = _lens.orthographic;
+    camera->fieldOfView = _lens.fieldOfView;
+    camera->orthographicSize = _lens.orthographicSize;
+    camera->nearClip = _lens.nearClip;
+    camera->farClip = _lens.farClip;
+    camera->cullingMask = _lens.cullingMask;
+    if (camera->Enabled() != _lens.enabled) camera->SetEnabled(_lens.enabled);
+}
 
 void CameraController::Tick() {
     if (!_sceneConfig || _sceneConfig->LockCamera) return;

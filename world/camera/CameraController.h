@@ -133,6 +133,7 @@ private:
     engine::Routine FollowRoutine(CameraFollowParams params);
     void StopViewRoutine();
     void ResetModules();
+    void SyncCamera();
     engine::SceneObject& Rotation() const;
     engine::SceneObject& CameraObject() const;
 

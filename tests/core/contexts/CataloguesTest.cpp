@@ -22,14 +22,12 @@ using campfire::SaveRecordCatalogue;
 // Start-up records whose subsystem is not built yet. A subsystem that declares one of them
 // takes its line off here; the test fails until it does, so this list stays true.
 const std::set<std::string_view> kSaveRecordsNotBuiltYet = {
-    "MapDepositesModelSave", "MapEnemiesModellSave", "MapObjectivesModelSave",
-    "MapSoulsModelSave", "ObservatoryModelSave",
+    "ObservatoryModelSave",
     "LostTempleModelSave", "RewardedLuckyWheelModelSave", "VIPBonusModelSave",
 };
 const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
     "CraftUpgradeJson", "GachaItemBenefitJson", "GachaItemsRarityJson", "GachaItemJson", "GachaLootBoxJson",
-    "LostTempleUpgradesJson", "MapDataDepositeJson", "MapDataEnemyJson",
-    "MapDataObjectiveJson", "MapDataSoulsJson", "MapDataSlimesCommonJson",
+    "LostTempleUpgradesJson", "MapDataSlimesCommonJson",
     "MapDataSlimesGenerationJson", "MissionJson", "ObservatoryUpgradesJson", "PickaxeCommonJson", "PickaxeEnemiesJson", "PickaxeLootBaseJson", "PickaxeLootGenerationJson",
     "PickaxePickDropChancesJson", "PickaxePickUpgradesJson", "RefineryJson", "RefineryReceiptJson", "RewardedCarouselJson", "RewradedConfigJson", "RewardedLuckyWheelJson", "SurvivorJson", "WorkbenchJson",
     "WorkbenchReceiptsJson", "ShopOfferJson", "ShopDailyOfferPoolJson", "ShopLootBoxJson",

@@ -1,0 +1,81 @@
+// One frame of the island (camera, models, scene update and render submission through the null
+// world backend) with the full map loaded, and the tap choice over a full ray of hits.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/render/NullWorldBackend.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "game/Game.h"
+#include "progression/tutorial/TutorialModel.h"
+#include "world/camera/CameraClickModule.h"
+#include "world/camera/IClickableObject.h"
+
+namespace {
+
+// A game on the island: the opening cutscene is played through once, then frames are measured.
+struct Island {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / ("campfire-island-bench-" + std::to_string(::getpid()));
+    std::unique_ptr<campfire::Game> game;
+
+    Island() {
+        engine::log::SetSink([](engine::log::Level, std::string_view) {});
+        std::filesystem::remove_all(data);
+        game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = data});
+        game->Runtime().SetLockstepWorkers(true);
+        game->Start();
+        for (int i = 0; i < 2000 && !game->Runtime().Scenes().FindScene("Map_1"); ++i) game->Tick(16667);
+        for (int i = 0; i < 30; ++i) game->Tick(16667);
+    }
+    ~Island() {
+        game->Quit();
+        game.reset();
+        std::filesystem::remove_all(data);
+        engine::log::SetSink({});
+    }
+};
+
+void BM_IslandFrame(benchmark::State& state) {
+    Island island;
+    if (!island.game->Runtime().Scenes().FindScene("Map_1")) {
+        state.SkipWithError("the island did not load");
+        return;
+    }
+    engine::render::WorldRenderer renderer;
+    engine::render::NullWorldBackend backend;
+    auto& world = engine::render::RenderWorld::Of(island.game->Runtime());
+    engine::render::WorldStats stats;
+    float t = 0.f;
+    for (auto _ : state) {
+        island.game->Tick(16667);
+        stats = renderer.Render(world, backend, {540.f, 960.f}, {540, 960}, t += 1.f / 60.f);
+        benchmark::DoNotOptimize(stats);
+    }
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+}
+BENCHMARK(BM_IslandFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+struct Clickable : campfire::IClickableObject {
+    explicit Clickable(int p) : p(p) {}
+    int Priority() const override { return p; }
+    void Clicked() override {}
+    int p;
+};
+
+void BM_TapChoice(benchmark::State& state) {
+    Clickable a(10), b(15), c(13);
+    campfire::ClickHit hits[campfire::CameraClickModule::RAYCAST_LIMIT];
+    for (int i = 0; i < campfire::CameraClickModule::RAYCAST_LIMIT; ++i)
+        hits[i] = {nullptr, i % 3 == 0 ? &a : i % 3 == 1 ? &b : &c, 10.f - static_cast<float>(i)};
+    for (auto _ : state) benchmark::DoNotOptimize(campfire::CameraClickModule::Choose(hits));
+}
+BENCHMARK(BM_TapChoice);
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/saves/LocalSaveManagerService.h"
+#include "core/services/CoroutineProviderService.h"
+#include "engine/core/Runtime.h"
+#include "tests/harness/TestGame.h"
+#include "world/souls/MapSoulsModel.h"
+
+namespace {
+
+using campfire::MapDataSoulsJson;
+using campfire::MapSoulsModel;
+
+MapDataSoulsJson Zone(int id, int perZone, std::vector<float> distribution, float respawn) {
+    MapDataSoulsJson z;
+    z.ZoneID = id;
+    z.Info.AvailamePerZone = perZone;
+    campfire::SoulRewardJson reward;
+    reward.CampfireLevel = 1;
+    reward.Multipliers = {2.f};
+    reward.Weights = {1.f};
+    reward.Distribution = std::move(distribution);
+    z.Reward = {reward};
+    campfire::SoulRespawnJson step;
+    step.CampfireLevel = 1;
+    step.Formula.FormulaType = campfire::eFormulaType::Static_A;
+    step.Formula.A = respawn;
+    z.Respawn = {step};
+    return z;
+}
+
+struct Souls : ::testing::Test {
+    std::unique_ptr<campfire::testing::TestGame> game = campfire::testing::TestGame::Boot();
+    std::unique_ptr<MapSoulsModel> souls;
+    bool salesDone = true;
+
+    void SetUp() override {
+        souls = std::make_unique<MapSoulsModel>(game->Model<campfire::LocalSaveManagerService>(),
+                                                game->Model<campfire::CoroutineProviderService>(), game->Game().Runtime().GetRandom(),
+                                                std::vector<MapDataSoulsJson>{Zone(0, 2, {100}, 0.f), Zone(1, 3, {50, 30, 20}, 1.f),
+                                                                              Zone(2, 9, {60, 40}, 0.f)},
+                                                1);
+        souls->SetCanSpawnAnySoul([this] { return salesDone; });
+    }
+};
+
+TEST_F(Souls, EachZoneWalksItsOwnSharesAndAnUnconfiguredZoneTakesNoSlot) {
+    EXPECT_EQ(souls->RegisterSoul(99, 7, nullptr), nullptr);
+    EXPECT_EQ(souls->Zone(7), nullptr);
+    std::vector<float> zone1, zone2;
+    for (int i = 0; i < 4; ++i) {
+        // Alternating zones must not push an index past the smaller distribution.
+        auto* a = souls->RegisterSoul(10 + i, 1, nullptr);
+        auto* b = souls->RegisterSoul(20 + i, 2, nullptr);
+        ASSERT_TRUE(a && b);
+        EXPECT_LT(a->RewardIndex, 3);
+        EXPECT_LT(b->RewardIndex, 2);
+        zone1.push_back(souls->GetRewradMultiplierForSoul(*a) / 2.f);
+        zone2.push_back(souls->GetRewradMultiplierForSoul(*b) / 2.f);
+    }
+    std::vector<float> firstPass(zone1.begin(), zone1.begin() + 3);
+    std::sort(firstPass.begin(), firstPass.end());
+    EXPECT_FLOAT_EQ(firstPass[0], 0.2f);
+    EXPECT_FLOAT_EQ(firstPass[1], 0.3f);
+    EXPECT_FLOAT_EQ(firstPass[2], 0.5f);
+    EXPECT_FLOAT_EQ(zone1[3], zone1[0]) << "the fourth soul starts a new pass";
+    EXPECT_FLOAT_EQ(zone2[0] + zone2[1], 1.f);
+}
+
+TEST_F(Souls, LimitsTheSalesGateAndRespawnSlots) {
+    salesDone = false;
+    EXPECT_FALSE(souls->CanSpawnSoulInZone(1));
+    salesDone = true;
+    souls->ApplyCampfireZoneLimit(3);
+    EXPECT_EQ(souls->Zone(0)->SoulsLimit, 6);
+    for (int i = 0; i < 3; ++i) ASSERT_NE(souls->RegisterSoul(i, 1, nullptr), nullptr);
+    EXPECT_FALSE(souls->CanSpawnSoulInZone(1));
+    souls->UnregisterSoul(0, false);
+    EXPECT_TRUE(souls->CanSpawnSoulInZone(1)) << "no respawn: the slot frees at once";
+    souls->UnregisterSoul(1, true);
+    EXPECT_EQ(souls->Zone(1)->SoulsWasSpawned, 2) << "waiting to respawn holds the slot";
+    int ended = 0;
+    souls->OnSoulCooldownEnded.Add([&] { ++ended; });
+    souls->Tick(0.6f);
+    souls->Tick(0.6f);
+    EXPECT_EQ(ended, 0);
+    souls->Tick(0.1f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(souls->Zone(1)->SoulsWasSpawned, 1);
+}
+
+}  // namespace

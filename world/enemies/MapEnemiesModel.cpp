@@ -1,0 +1,132 @@
+#include "world/enemies/MapEnemiesModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/MapDataSoulsJson.h"
+#include "config/eFacilityType.h"
+#include "core/configs/LocalConfigsService.h"
+#include "core/services/CoroutineProviderService.h"
+#include "core/services/GameUpdateProviderService.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "world/facilities/MapFacilitiesModel.h"
+#include "world/maps/MapsModel.h"
+
+namespace campfire {
+
+const EnemyRewardJson* MapEnemy::GetReward(int campfireLevel) const {
+    return Config ? StepForCampfire(Config->Reward, campfireLevel) : nullptr;
+}
+
+MapEnemiesModel::MapEnemiesModel(engine::di::Injector& injector)
+    : ASavableModel(injector), _random(injector.Get<CoroutineProviderService>().GetRuntime().GetRandom()) {
+    auto& facilities = injector.Get<MapFacilitiesModel>();
+    _campfireLevel = [&facilities] { return facilities.GetFacilityLevel(eFacilityType::CampFire); };
+    for (const auto& zone : injector.Get<MapsModel>().GetZonesInfo())
+        _zones[zone.Index] = ZoneEnemyData{zone.EnemiesCount, 0, zone.DepositEnemiesTrigger, 0};
+    auto list = injector.Get<LocalConfigsService>().GetConfigList<MapDataEnemyJson>(1);
+    Start(list ? *list : std::vector<MapDataEnemyJson>{});
+    const auto alive = std::weak_ptr<int>(_alive);
+    injector.Get<GameUpdateProviderService>().Subscribe([this, alive](float dt) {
+        if (!alive.expired()) Tick(dt);
+    });
+}
+
+MapEnemiesModel::MapEnemiesModel(LocalSaveManagerService& saves, CoroutineProviderService& coroutines, engine::Random& random,
+                                 std::vector<MapDataEnemyJson> configs, std::vector<ZoneEnemyData> zonesByIndex,
+                                 std::function<int()> campfireLevel)
+    : ASavableModel(saves, coroutines), _random(random), _campfireLevel(std::move(campfireLevel)) {
+    for (std::size_t i = 0; i < zonesByIndex.size(); ++i) _zones[static_cast<int>(i)] = zonesByIndex[i];
+    Start(std::move(configs));
+}
+
+// The frame service may go first; the tick checks this model still lives.
+MapEnemiesModel::~MapEnemiesModel() = default;
+
+void MapEnemiesModel::Start(std::vector<MapDataEnemyJson> configs) {
+    for (auto& c : configs) {
+        if (_configs.contains(c.EnemyID)) {
+            engine::log::Error("ENEMIES :: enemy " + std::to_string(c.EnemyID) + " is configured twice; the first entry is kept");
+            continue;
+        }
+        _configs.emplace(c.EnemyID, std::move(c));
+    }
+    SavesLoad();
+}
+
+int MapEnemiesModel::GetEnemyLevel() {
+    const int campfire = _campfireLevel ? _campfireLevel() : 1;
+    const auto [avg, top] = _survivorLevels ? _survivorLevels() : std::pair<int, int>{1, 1};
+    const int r = _random.Range(-5, std::max(-5, campfire - 1) + 1);
+    const int base = std::max(avg, static_cast<int>(std::nearbyint(0.75f * static_cast<float>(top))));
+    return std::max(1, r + base);
+}
+
+MapEnemy* MapEnemiesModel::RegisterEnemy(int uniqID, int zoneID, int configId, engine::Component* unit) {
+    const auto config = _configs.find(configId);
+    if (config == _configs.end()) return nullptr;  // and no slot taken
+    if (auto z = _zones.find(zoneID); z != _zones.end()) ++z->second.EnemiesWasSpawned;
+    const int level = GetEnemyLevel();
+    auto* save = GetEnemySave(uniqID);
+    if (!save) {
+        SaveData->Enemies.push_back({uniqID, 0, -1.f});
+        save = &SaveData->Enemies.back();
+        SavesUpdate();
+    }
+    save->EnemyLevel = level;
+    _active.push_back(std::make_unique<MapEnemy>(MapEnemy{zoneID, uniqID, level, unit, &config->second}));
+    return _active.back().get();
+}
+
+void MapEnemiesModel::UnregisterEnemy(int uniqID, int zoneID) {
+    if (auto z = _zones.find(zoneID); z != _zones.end() && z->second.EnemiesWasSpawned > 0) --z->second.EnemiesWasSpawned;
+    const auto it = std::find_if(_active.begin(), _active.end(), [&](const auto& e) { return e->UniqID == uniqID; });
+    if (it != _active.end()) _active.erase(it);
+}
+
+bool MapEnemiesModel::TriggerDepositInZone(int zone) {
+    const auto z = _zones.find(zone);
+    if (z == _zones.end() || z->second.EnemyTriggerValue == 0) return false;
+    ++z->second.DepositsWasTriggered;
+    return z->second.DepositsWasTriggered % z->second.EnemyTriggerValue == 0;
+}
+
+bool MapEnemiesModel::CanSpawnEnemyInZone(int zone) const {
+    const auto* z = Zone(zone);
+    return z && z->EnemiesWasSpawned < z->EnemyLimit;
+}
+
+const MapEnemiesModel::ZoneEnemyData* MapEnemiesModel::Zone(int zone) const {
+    const auto it = _zones.find(zone);
+    return it == _zones.end() ? nullptr : &it->second;
+}
+
+EnemySaveData* MapEnemiesModel::GetEnemySave(int uniqID) {
+    for (auto& e : SaveData->Enemies)
+        if (e.EnemyUniqID == uniqID) return &e;
+    return nullptr;
+}
+
+void MapEnemiesModel::ClearEnemySave(int uniqID) {
+    std::erase_if(SaveData->Enemies, [&](const EnemySaveData& e) { return e.EnemyUniqID == uniqID; });
+    SavesUpdate();
+}
+
+EnemySaveData& MapEnemiesModel::GetCooldownData(int uniqID) {
+    if (auto* save = GetEnemySave(uniqID)) return *save;
+    SaveData->Enemies.push_back({uniqID, 0, -1.f});
+    return SaveData->Enemies.back();
+}
+
+void MapEnemiesModel::SetRespawnCooldown(const MapEnemy& enemy) {
+    if (auto* save = GetEnemySave(enemy.UniqID)) save->Cooldown = enemy.Config ? enemy.Config->Info.RespawnTime : 0.f;
+}
+
+void MapEnemiesModel::Tick(float dt) {
+    for (auto& e : SaveData->Enemies)
+        if (e.Cooldown > 0.f) e.Cooldown -= dt;
+}
+
+}  // namespace campfire

@@ -1,0 +1,154 @@
+#include "world/souls/MapSoulsModel.h"
+
+#include <algorithm>
+
+#include "config/eFacilityType.h"
+#include "core/configs/LocalConfigsService.h"
+#include "core/services/CoroutineProviderService.h"
+#include "core/services/GameUpdateProviderService.h"
+#include "engine/core/Runtime.h"
+#include "engine/random/Random.h"
+#include "ui/utils/ListExtensions.h"
+#include "ui/utils/RandomUtils.h"
+#include "world/facilities/MapFacilitiesModel.h"
+
+namespace campfire {
+
+namespace {
+std::vector<MapDataSoulsJson> ReadConfigs(engine::di::Injector& injector) {
+    auto list = injector.Get<LocalConfigsService>().GetConfigList<MapDataSoulsJson>(1);
+    return list ? *list : std::vector<MapDataSoulsJson>{};
+}
+}  // namespace
+
+MapSoulsModel::MapSoulsModel(engine::di::Injector& injector)
+    : ASavableModel(injector),
+      _random(injector.Get<CoroutineProviderService>().GetRuntime().GetRandom()),
+      _updates(&injector.Get<GameUpdateProviderService>()) {
+    _campfireLevel = injector.Get<MapFacilitiesModel>().GetFacilityLevel(eFacilityType::CampFire);
+    Start(ReadConfigs(injector));
+    const auto alive = std::weak_ptr<int>(_alive);
+    _updates->Subscribe([this, alive](float dt) {
+        if (!alive.expired()) Tick(dt);
+    });
+}
+
+MapSoulsModel::MapSoulsModel(LocalSaveManagerService& saves, CoroutineProviderService& coroutines, engine::Random& random,
+                             std::vector<MapDataSoulsJson> configs, int campfireLevel)
+    : ASavableModel(saves, coroutines), _random(random), _campfireLevel(campfireLevel) {
+    Start(std::move(configs));
+}
+
+// The frame service may go first; the tick checks this model still lives.
+MapSoulsModel::~MapSoulsModel() = default;
+
+void MapSoulsModel::Start(std::vector<MapDataSoulsJson> configs) {
+    for (auto& c : configs) _configs.emplace(c.ZoneID, std::move(c));
+    SavesLoad();
+    for (const auto& [zone, config] : _configs) {
+        auto& data = _zones[zone];
+        data.SoulsWasSpawned = static_cast<int>(std::count_if(SaveData->Souls.begin(), SaveData->Souls.end(),
+                                                              [zone = zone](const SoulSaveData& s) { return s.ZoneID == zone; }));
+        data.SoulsLimit = config.Info.AvailamePerZone;
+        if (const auto* step = StepForCampfire(config.Reward, _campfireLevel)) {
+            for (float share : step->Distribution) data.RewardDistribution.push_back(share / 100.f);
+            ListExtensions::exShuffle(_random, data.RewardDistribution);
+        }
+        DrawMultiplier(zone);
+    }
+    ApplyCampfireZoneLimit(0);
+}
+
+void MapSoulsModel::DrawMultiplier(int zone) {
+    auto& data = _zones[zone];
+    data.RewardMultiplier = 1.f;
+    const auto it = _configs.find(zone);
+    if (it == _configs.end()) return;
+    const auto* step = StepForCampfire(it->second.Reward, _campfireLevel);
+    if (!step) return;
+    std::vector<RandomUtils::Input<float>> items;
+    for (std::size_t i = 0; i < step->Multipliers.size() && i < step->Weights.size(); ++i) items.push_back({step->Multipliers[i], step->Weights[i]});
+    if (!items.empty()) data.RewardMultiplier = RandomUtils::GetItemByChance(_random, items);
+}
+
+void MapSoulsModel::ApplyCampfireZoneLimit(int unlockedSurvivors) {
+    const auto it = _configs.find(0);
+    if (it != _configs.end()) _zones[0].SoulsLimit = it->second.Info.AvailamePerZone * unlockedSurvivors;
+}
+
+const MapSoulsModel::ZoneSoulsData* MapSoulsModel::Zone(int zone) const {
+    const auto it = _zones.find(zone);
+    return it == _zones.end() ? nullptr : &it->second;
+}
+
+bool MapSoulsModel::CanSpawnSoulInZone(int zone) const {
+    const auto* data = Zone(zone);
+    return CanSpawnAnySoul() && data && data->SoulsWasSpawned < data->SoulsLimit;
+}
+
+MapSoul* MapSoulsModel::RegisterSoul(int uniqID, int zoneID, engine::Component* soul) {
+    const auto config = _configs.find(zoneID);
+    if (config == _configs.end()) return nullptr;  // and no slot taken
+    auto& data = _zones[zoneID];
+    ++data.SoulsWasSpawned;
+    // Each zone walks its own shuffled shares; a new pass draws a new multiplier.
+    int& index = _rewardIndex[zoneID];
+    auto mapSoul = std::make_unique<MapSoul>(MapSoul{uniqID, index, zoneID, soul, &config->second});
+    ++index;
+    if (index >= static_cast<int>(data.RewardDistribution.size())) {
+        index = 0;
+        DrawMultiplier(zoneID);
+    }
+    _active.push_back(std::move(mapSoul));
+    return _active.back().get();
+}
+
+float MapSoulsModel::RespawnTime(int zone) const {
+    const auto it = _configs.find(zone);
+    if (it == _configs.end()) return 0.f;
+    const auto* step = StepForCampfire(it->second.Respawn, _campfireLevel);
+    return step ? static_cast<float>(step->Formula.GetValue(_campfireLevel)) : 0.f;
+}
+
+void MapSoulsModel::UnregisterSoul(int uniqID, bool setToRespawn) {
+    const auto it = std::find_if(_active.begin(), _active.end(), [&](const auto& s) { return s->UniqID == uniqID; });
+    if (it == _active.end()) return;
+    const int zone = (*it)->ZoneID;
+    _active.erase(it);
+    const float respawn = RespawnTime(zone);
+    if (setToRespawn && respawn > 0.f) {
+        SaveData->Souls.push_back({zone, respawn});
+        ImmediateSave();
+        return;
+    }
+    if (auto z = _zones.find(zone); z != _zones.end()) --z->second.SoulsWasSpawned;
+}
+
+float MapSoulsModel::GetRewradMultiplierForSoul(const MapSoul& soul) const {
+    const auto* data = Zone(soul.ZoneID);
+    if (!data) return 1.f;
+    if (soul.RewardIndex < 0 || soul.RewardIndex >= static_cast<int>(data->RewardDistribution.size())) return 0.f;
+    return data->RewardDistribution[static_cast<std::size_t>(soul.RewardIndex)] * data->RewardMultiplier;
+}
+
+void MapSoulsModel::SkipCooldown() {
+    for (auto& s : SaveData->Souls)
+        if (s.Cooldown > 0.f) s.Cooldown = 0.1f;
+}
+
+void MapSoulsModel::Tick(float dt) {
+    for (std::size_t i = 0; i < SaveData->Souls.size();) {
+        auto& s = SaveData->Souls[i];
+        if (s.Cooldown > 0.f) {
+            s.Cooldown -= dt;
+            ++i;
+            continue;
+        }
+        const int zone = s.ZoneID;
+        SaveData->Souls.erase(SaveData->Souls.begin() + static_cast<std::ptrdiff_t>(i));
+        if (auto z = _zones.find(zone); z != _zones.end()) --z->second.SoulsWasSpawned;
+        OnSoulCooldownEnded.Raise();
+    }
+}
+
+}  // namespace campfire
