@@ -16,6 +16,7 @@
 #include "ui/windows/WindowsBindings.h"
 #include "ui/hud/HudBindings.h"
 #include "world/hud/WorldHudComponents.h"
+#include "world/storagewindow/StorageWindowComponents.h"
 #include "ui/components/UiComponentTypes.h"
 #include "units/UnitsBindings.h"
 #include "world/WorldBindings.h"
@@ -39,6 +40,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindWorld(bindings);
     RegisterWorldComponents(components);
     RegisterWorldHudComponents(components);
+    RegisterStorageWindowComponents(components);
     BindUnits(bindings);
     RegisterUnitsComponents(components);
     BindSurvivors(bindings);
