@@ -8,11 +8,13 @@
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "world/IslandBindings.h"
+#include "world/ambience/AmbienceComponents.h"
 #include "world/campfire/LivingIslandComponents.h"
 #include "world/currencies/StorageModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/ShowCampfireUpgradeAnimationSignal.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
+#include "world/highlight/HighlightComponents.h"
 #include "world/maps/MapsModel.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/selling/AddCurrencyCommand.h"
@@ -56,6 +58,8 @@ void BindWorld(GameBindings& b) {
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     RegisterIslandComponents(registry);
     RegisterLivingIslandComponents(registry);
+    RegisterAmbienceComponents(registry);
+    RegisterHighlightComponents(registry);
 }
 
 }  // namespace campfire

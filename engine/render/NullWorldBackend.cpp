@@ -15,10 +15,13 @@ void NullWorldBackend::Draw(const WorldFrame& frame, glm::ivec2) {
         const WorldView& view = frame.views[v];
         auto record = [&](const WorldDraw& d, const WorldPass* pass) {
             if (!d.mesh || !d.material || d.mesh->Indices().empty()) return;
+            if (d.instances && d.instanceCount <= 0) return;
+            const std::size_t copies = d.instances ? static_cast<std::size_t>(d.instanceCount) : 1;
             ++_stats.drawCalls;
-            _stats.triangles += d.mesh->TriangleCount();
-            _draws.push_back({static_cast<int>(v), d.material->name, d.material->renderQueue, d.mesh->Id(), d.mesh->TriangleCount(),
-                              d.merged, pass ? pass->name : std::string(), pass ? pass->target : std::string()});
+            _stats.triangles += d.mesh->TriangleCount() * copies;
+            _draws.push_back({static_cast<int>(v), d.material->name, d.material->renderQueue, d.mesh->Id(), d.mesh->TriangleCount() * copies,
+                              d.merged, pass ? pass->name : std::string(), pass ? pass->target : std::string(),
+                              d.instances ? d.instanceCount : 0});
         };
         auto passes = [&](RenderPassSettings::Event event) {
             for (const WorldPass& p : view.passes) {

@@ -23,6 +23,7 @@ public:
         bool merged = false;
         std::string pass;    // empty: the camera's own draws
         std::string target;  // empty: the picture
+        int instances = 0;   // 0 for a plain draw
     };
 
     void Draw(const WorldFrame& frame, glm::ivec2 framebufferSize) override;

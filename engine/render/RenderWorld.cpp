@@ -183,6 +183,14 @@ Camera3D* RenderWorld::MainCamera() const {
     return cameras.empty() ? nullptr : cameras.front();
 }
 
+void RenderWorld::AddInstanced(InstancedRenderer* renderer) {
+    if (renderer && std::find(_instanced.begin(), _instanced.end(), renderer) == _instanced.end()) _instanced.push_back(renderer);
+}
+
+void RenderWorld::RemoveInstanced(InstancedRenderer* renderer) {
+    _instanced.erase(std::remove(_instanced.begin(), _instanced.end(), renderer), _instanced.end());
+}
+
 void RenderWorld::AddLight(Light3D* light) {
     if (light && std::find(_lights.begin(), _lights.end(), light) == _lights.end()) _lights.push_back(light);
 }

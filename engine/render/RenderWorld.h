@@ -26,6 +26,7 @@ class Runtime;
 namespace engine::render {
 
 class Camera3D;
+class InstancedRenderer;
 class Light3D;
 class MeshRenderer;
 
@@ -76,6 +77,10 @@ public:
     // The merged static scenery, rebuilt where something changed.
     const std::vector<const StaticBatch*>& StaticBatches();
 
+    void AddInstanced(InstancedRenderer* renderer);
+    void RemoveInstanced(InstancedRenderer* renderer);
+    const std::vector<InstancedRenderer*>& InstancedRenderers() const { return _instanced; }
+
     void AddCamera(Camera3D* camera);
     void RemoveCamera(Camera3D* camera);
     // Enabled cameras, lowest depth first (ties: the order they were enabled).
@@ -110,6 +115,7 @@ private:
     bool _batchesDirty = false;
     std::vector<const StaticBatch*> _batchList;
 
+    std::vector<InstancedRenderer*> _instanced;
     std::vector<Camera3D*> _cameras;
     std::vector<Light3D*> _lights;
 };

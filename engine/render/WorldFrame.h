@@ -26,6 +26,9 @@ struct WorldDraw {
     glm::mat4 model{1.f};
     float distance = 0.f;  // from the camera, along its view
     bool merged = false;   // static scenery merged at load
+    // Instanced: the mesh drawn once per matrix (model is then unused); null for one draw.
+    const glm::mat4* instances = nullptr;
+    int instanceCount = 0;
 };
 
 struct WorldLight {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/render/Camera3D.h"
+#include "engine/render/InstancedRenderer.h"
 #include "engine/render/Light3D.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -142,6 +143,17 @@ void WorldRenderer::Select(RenderWorld& world, const glm::mat4& viewProjection,
         if (!Visible(viewProjection, bounds)) continue;
         out.push_back({r->GetMesh().get(), selection.replacement ? selection.replacement : r->GetMaterial(),
                        r->Properties().Empty() ? nullptr : &r->Properties(), model, distanceOf(bounds), false});
+    }
+    for (const InstancedRenderer* r : world.InstancedRenderers()) {
+        if (!r->GetMesh() || !wanted(r->GetMaterial(), r->Layer())) continue;
+        for (const InstancedRenderer::Chunk& chunk : r->Chunks()) {
+            if (!Visible(viewProjection, chunk.bounds)) continue;
+            WorldDraw d{r->GetMesh().get(), selection.replacement ? selection.replacement : r->GetMaterial(),
+                        r->Properties().Empty() ? nullptr : &r->Properties(), glm::mat4(1.f), distanceOf(chunk.bounds), false};
+            d.instances = r->Instances().data() + chunk.first;
+            d.instanceCount = chunk.count;
+            out.push_back(d);
+        }
     }
     std::stable_sort(out.begin(), out.end(), [](const WorldDraw& a, const WorldDraw& b) {
         if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;

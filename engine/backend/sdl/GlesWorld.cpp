@@ -25,11 +25,17 @@ constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in mat4 a_instance;
 uniform mat4 u_model;
+uniform int u_instanced;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
 uniform float u_time;
 uniform float _WaveHeight;
+#ifdef SWAY
+uniform vec4 _timeRegular;
+uniform float _SwayStrength;
+#endif
 out vec3 v_world;
 out vec3 v_normal;
 out vec4 v_color;
@@ -42,13 +48,21 @@ void main() {
     v_color = vec4(1.0);
     gl_Position = vec4(a_position.xy * 2.0 - 1.0, 0.0, 1.0);
 #else
-    vec4 world = u_model * vec4(a_position, 1.0);
+    mat4 model = u_instanced != 0 ? a_instance : u_model;
+    vec4 world = model * vec4(a_position, 1.0);
+#ifdef SWAY
+    // Blades bend with their height, each spot of the field a little out of step.
+    float phase = _timeRegular.y * 1.7 + world.x * 0.45 + world.z * 0.3;
+    float bend = (_SwayStrength > 0.0 ? _SwayStrength : 0.12) * max(a_position.y, 0.0);
+    world.x += bend * sin(phase);
+    world.z += bend * 0.5 * cos(phase * 0.8);
+#endif
 #ifdef WAVES
     float h = _WaveHeight > 0.0 ? _WaveHeight : 0.06;
     world.y += h * sin(world.x * 0.7 + u_time * 1.3) * cos(world.z * 0.6 + u_time * 0.9);
 #endif
     v_world = world.xyz;
-    v_normal = u_normalMatrix * a_normal;
+    v_normal = u_instanced != 0 ? mat3(a_instance) * a_normal : u_normalMatrix * a_normal;
     v_color = a_color.abgr;
     gl_Position = u_viewProjection * world;
     v_uv = vec2(0.0);
@@ -204,7 +218,8 @@ GlesWorld::~GlesWorld() = default;
 
 bool GlesWorld::Init() {
     if (_ready) return true;
-    const std::pair<const char*, const char*> programs[] = {{"lit", ""}, {"unlit", "#define UNLIT\n"}, {"water", "#define WAVES\n"}, {"blit", "#define BLIT\n"}};
+    const std::pair<const char*, const char*> programs[] = {
+        {"lit", ""}, {"unlit", "#define UNLIT\n"}, {"water", "#define WAVES\n"}, {"blit", "#define BLIT\n"}, {"grass", "#define SWAY\n"}};
     for (const auto& [name, defines] : programs) {
         Program p;
         p.handle = Link(defines);
@@ -272,7 +287,8 @@ void GlesWorld::Release() {
     if (_color) glDeleteRenderbuffers(1, &_color);
     if (_depth) glDeleteRenderbuffers(1, &_depth);
     if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
-    _color = _depth = _framebuffer = 0;
+    if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
+    _color = _depth = _framebuffer = _instanceBuffer = 0;
     _targetSize = {0, 0};
     _ready = false;
 }
@@ -471,9 +487,31 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
 
         GpuMesh* gpu = Upload(*d.mesh);
         glBindVertexArray(gpu->vertexArray);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        if (d.instances) {
+            if (d.instanceCount <= 0) continue;
+            // The matrices go in as a per-instance attribute of four columns.
+            if (auto* u = uniform("u_instanced")) glUniform1i(u->location, 1);
+            if (!_instanceBuffer) glGenBuffers(1, &_instanceBuffer);
+            glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(glm::mat4) * static_cast<std::size_t>(d.instanceCount)),
+                         d.instances, GL_STREAM_DRAW);
+            for (GLuint c = 0; c < 4; ++c) {
+                glEnableVertexAttribArray(3 + c);
+                glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4), reinterpret_cast<void*>(sizeof(glm::vec4) * c));
+                glVertexAttribDivisor(3 + c, 1);
+            }
+            glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, d.instanceCount);
+            for (GLuint c = 0; c < 4; ++c) {
+                glVertexAttribDivisor(3 + c, 0);
+                glDisableVertexAttribArray(3 + c);
+            }
+            if (auto* u = uniform("u_instanced")) glUniform1i(u->location, 0);
+            _stats.triangles += static_cast<std::size_t>(gpu->indexCount / 3) * static_cast<std::size_t>(d.instanceCount);
+        } else {
+            glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+            _stats.triangles += static_cast<std::size_t>(gpu->indexCount / 3);
+        }
         ++_stats.drawCalls;
-        _stats.triangles += static_cast<std::size_t>(gpu->indexCount / 3);
     }
 }
 

@@ -99,6 +99,7 @@ private:
     std::shared_ptr<render::Mesh> _quad;  // the unit square blits draw
     std::uint64_t _frame = 0;
     unsigned _framebuffer = 0, _color = 0, _depth = 0;
+    unsigned _instanceBuffer = 0;  // matrices of the instanced draw in progress
     glm::ivec2 _targetSize{0, 0};
     render::WorldStats _stats;
 };

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateLoader.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera3D.h"
+#include "engine/render/InstancedRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/NullWorldBackend.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/WorldComponents.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "tests/support/LogCapture.h"
+#include "world/ambience/AmbienceComponents.h"
+#include "world/ambience/GrassSpawner.h"
+#include "world/ambience/MapEmbienceController.h"
+
+using namespace engine::render;
+
+namespace {
+
+// A runtime over an empty content folder with the world and ambience components registered.
+struct AmbienceSceneTest : ::testing::Test {
+    std::filesystem::path dir;
+    std::unique_ptr<engine::Runtime> rt;
+    NullWorldBackend backend;
+    WorldRenderer renderer;
+
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("ambience-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.contentRoot = dir, .seed = 1, .workerThreads = 1});
+        WorldComponents::Register(rt->Components());
+        campfire::RegisterAmbienceComponents(rt->Components());
+        Material grass;
+        grass.name = "grass";
+        grass.shader = "grass";
+        RenderWorld::Of(*rt).Materials().Add(grass);
+    }
+    void TearDown() override {
+        rt.reset();
+        std::filesystem::remove_all(dir);
+    }
+    engine::SceneObject* Build(const std::string& json) {
+        engine::Template tmpl("T", std::make_shared<const nlohmann::json>(nlohmann::json::parse(json)));
+        return engine::TemplateLoader::Instantiate(*rt, tmpl, nullptr, nullptr);
+    }
+    void TopCamera() {
+        auto& o = rt->Scenes().CreateObject("Camera");
+        o.GetTransform().SetLocalPosition({0, 120, 0});
+        o.GetTransform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(90, 0, 0))));
+        auto& c = o.AddComponent<Camera3D>();
+        c.orthographic = true;
+        c.orthographicSize = 80.f;
+        c.farClip = 400.f;
+    }
+    WorldStats Draw() { return renderer.Render(RenderWorld::Of(*rt), backend, {540, 960}, {540, 960}, 0.f); }
+};
+
+std::string Patch(int perLine) {
+    return R"({ "name": "Patch", "position": [0, 0, 0], "components": [ { "type": "GrassSpawner", "_mesh": "cone",
+      "_meshParams": { "radius": 0.1, "height": 0.4, "sides": 3 }, "_material": "grass", "_random": 0.2,
+      "_areaSize": 100, "_meshesPerLine": )" +
+           std::to_string(perLine) + R"(, "seed": 5 } ],
+      "children": [ { "name": "A", "position": [-40, 0, -40] }, { "name": "B", "position": [40, 0, -40] },
+                    { "name": "Inner", "position": [40, 0, 0], "children": [ { "name": "C", "position": [0, 0, 40] } ] },
+                    { "name": "D", "position": [-40, 0, 40] } ] })";
+}
+
+}  // namespace
+
+TEST_F(AmbienceSceneTest, GrassDrawsInInstancedDrawsSplitAtTheInstanceLimit) {
+    TopCamera();
+    engine::SceneObject* patch = Build(Patch(100));
+    ASSERT_NE(patch, nullptr);
+    auto* spawner = patch->GetComponent<campfire::GrassSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    // Descendants in hierarchy order, grandchildren included (at their world positions); the
+    // points on the square's edge leave it a square.
+    EXPECT_EQ(spawner->Polygon().size(), 5u);
+    // Step 1 over [-50, 50); the 80 x 80 outline keeps about 80 x 80 cells.
+    EXPECT_GT(spawner->_matrixSize, 6000);
+    EXPECT_LT(spawner->_matrixSize, 6600);
+
+    const WorldStats stats = Draw();
+    const int limit = InstancedRenderer::kMaxInstancesPerDraw;
+    EXPECT_EQ(stats.drawCalls, (spawner->_matrixSize + limit - 1) / limit);
+    int instances = 0;
+    for (const auto& d : backend.LastDraws()) {
+        EXPECT_EQ(d.material, "grass");
+        EXPECT_GT(d.instances, 0);
+        EXPECT_LE(d.instances, limit);
+        instances += d.instances;
+    }
+    EXPECT_EQ(instances, spawner->_matrixSize);
+    ASSERT_NE(spawner->Renderer(), nullptr);
+    EXPECT_EQ(stats.triangles, static_cast<std::size_t>(spawner->_matrixSize) * spawner->Renderer()->GetMesh()->TriangleCount());
+}
+
+TEST_F(AmbienceSceneTest, AnEmptyGridOrAMissingMeshDrawsNothing) {
+    TopCamera();
+    testsupport::LogCapture logs;
+    ASSERT_NE(Build(Patch(0)), nullptr);
+    ASSERT_NE(Build(R"({ "name": "Bare", "components": [ { "type": "GrassSpawner", "_areaSize": 10, "_meshesPerLine": 10 } ],
+                         "children": [ { "position": [-9, 0, -9] }, { "position": [9, 0, -9] }, { "position": [0, 0, 9] } ] })"),
+              nullptr);
+    EXPECT_EQ(Draw().drawCalls, 0);
+    EXPECT_EQ(logs.Count(engine::log::Level::Warning, "no mesh or material"), 1);
+}
+
+TEST_F(AmbienceSceneTest, AmbienceWithoutCameraOrCampfireWaitsQuietlyWhereItWasPlaced) {
+    testsupport::LogCapture logs;
+    engine::SceneObject* root = Build(R"({ "name": "Ambience", "position": [5, 5, 5],
+        "components": [ { "type": "MapEmbienceController", "_lightningDelay": 1, "_eyesDelay": 1, "_dropletsWaveDelay": -4 } ] })");
+    ASSERT_NE(root, nullptr);
+    auto* ambience = root->GetComponent<campfire::MapEmbienceController>();
+    ASSERT_NE(ambience, nullptr);
+    EXPECT_FLOAT_EQ(ambience->_dropletsWaveDelay, 0.1f) << "a negative wave delay falls back to the default";
+    for (int i = 0; i < 300; ++i) rt->Tick(33'000);  // ten seconds
+    EXPECT_FALSE(ambience->CampfireKnown());
+    EXPECT_EQ(root->GetTransform().Position(), glm::vec3(0, -50, 0));
+    EXPECT_EQ(ambience->Rain().Alive() + ambience->Lightning().Alive() + ambience->Eyes().Alive(), 0u);
+    EXPECT_EQ(logs.Count(engine::log::Level::Warning, "AMBIENCE :: no facilities model"), 1);
+
+    ambience->SetPickaxeActive(true);
+    ambience->SetPickaxeActive(false);
+    for (int i = 0; i < 30; ++i) rt->Tick(33'000);
+    EXPECT_EQ(ambience->Rain().Alive(), 0u);
+}

@@ -1,0 +1,170 @@
+#include "world/ambience/AmbienceParticles.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/random/Random.h"
+#include "engine/render/InstancedRenderer.h"
+#include "engine/render/Light3D.h"
+#include "engine/render/MeshParams.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace campfire {
+namespace {
+
+constexpr float kRainSpeed = 16.f;
+constexpr float kBoltLife = 0.28f;
+constexpr float kFlashLife = 0.35f;
+constexpr float kEyesLife = 2.6f;
+constexpr int kBoltSegments = 12;
+
+}  // namespace
+
+void AmbienceParticles::Attach(engine::SceneObject& owner, const std::string& material) {
+    if (_renderer) return;
+    static const char* names[] = {"Rain", "Lightning", "Eyes"};
+    auto& child = owner.GetRuntime().Scenes().CreateObject(names[static_cast<int>(_kind)], &owner);
+    child.SetLayer(owner.Layer());
+    child.SetActive(false);
+    auto& r = child.AddComponent<engine::render::InstancedRenderer>();
+    engine::render::MeshParams params;
+    switch (_kind) {
+        case Kind::Rain:
+            params.numbers = {{"x", 0.025f}, {"y", 0.55f}, {"z", 0.025f}};
+            r.meshName = "box";
+            break;
+        case Kind::Lightning:
+            params.numbers = {{"x", 0.12f}, {"y", 1.f}, {"z", 0.12f}};
+            r.meshName = "box";
+            break;
+        case Kind::Eyes:
+            params.numbers = {{"radius", 0.07f}, {"subdivisions", 1.f}};
+            r.meshName = "icosphere";
+            break;
+    }
+    r.meshParams = params;
+    r.materialName = material;
+    _renderer = &r;
+    if (_kind == Kind::Lightning) {
+        auto& light = child.AddComponent<engine::render::Light3D>();
+        light.kind = engine::render::Light3D::Kind::Point;
+        light.color = {0.75f, 0.82f, 1.f, 1.f};
+        light.range = 40.f;
+        light.intensity = 0.f;
+        _flash = &light;
+    }
+    child.SetActive(true);
+}
+
+void AmbienceParticles::Emit(const glm::vec3& at, int count, engine::Random& random) {
+    for (int i = 0; i < count && _particles.size() < kMaxParticles; ++i) {
+        Particle p;
+        switch (_kind) {
+            case Kind::Rain:
+                // Spread over the emitter's square, falling slightly slanted.
+                p.position = at + glm::vec3(random.Range(0.f, _spread.x), random.Range(-1.f, 1.f), random.Range(0.f, _spread.y));
+                p.velocity = {0.8f, -kRainSpeed, 0.3f};
+                p.life = (p.position.y + 0.2f) / kRainSpeed;
+                break;
+            case Kind::Lightning:
+                p.position = at;
+                p.life = kBoltLife;
+                break;
+            case Kind::Eyes:
+                p.position = at;
+                p.life = kEyesLife;
+                break;
+        }
+        if (p.life > 0.f) _particles.push_back(p);
+    }
+}
+
+void AmbienceParticles::Play(engine::Random& random) {
+    if (_kind != Kind::Lightning) {
+        Emit(1, random);
+        return;
+    }
+    // A jagged bolt from the sky down to the ground at the position.
+    glm::vec3 top = _position + glm::vec3(0.f, 14.f, 0.f);
+    const float step = 14.f / kBoltSegments;
+    for (int i = 0; i < kBoltSegments && _particles.size() < kMaxParticles; ++i) {
+        const glm::vec3 bottom = i == kBoltSegments - 1 ? _position
+                                                        : top + glm::vec3(random.Range(-0.8f, 0.8f), -step, random.Range(-0.8f, 0.8f));
+        Particle p;
+        p.position = (top + bottom) * 0.5f;
+        p.velocity = bottom - top;  // the segment's direction and length
+        p.life = kBoltLife;
+        _particles.push_back(p);
+        top = bottom;
+    }
+    _flashAge = 0.f;
+}
+
+void AmbienceParticles::Clear() {
+    _particles.clear();
+    _flashAge = 10.f;
+    if (_flash) _flash->intensity = 0.f;
+    Upload();
+}
+
+void AmbienceParticles::Update(float dt) {
+    if (!std::isfinite(dt) || dt < 0.f) dt = 0.f;
+    for (Particle& p : _particles) {
+        p.age += dt;
+        if (_kind == Kind::Rain) p.position += p.velocity * dt;
+    }
+    std::erase_if(_particles, [](const Particle& p) { return p.age >= p.life; });
+    if (_flash) {
+        _flashAge += dt;
+        _flash->intensity = _flashAge < kFlashLife ? 3.5f * (1.f - _flashAge / kFlashLife) : 0.f;
+        _flash->GetTransform().SetPosition(_position + glm::vec3(0.f, 6.f, 0.f));
+    }
+    Upload();
+}
+
+void AmbienceParticles::Upload() {
+    if (!_renderer) return;
+    _matrices.clear();
+    for (const Particle& p : _particles) {
+        switch (_kind) {
+            case Kind::Rain:
+                _matrices.push_back(glm::translate(glm::mat4(1.f), p.position));
+                break;
+            case Kind::Lightning: {
+                // A box stretched along the segment.
+                const glm::vec3 d = p.velocity;
+                const float length = glm::length(d);
+                if (length < 1e-4f) break;
+                const glm::vec3 y = d / length;
+                const glm::vec3 x = glm::normalize(glm::cross(std::abs(y.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0), y));
+                const glm::vec3 z = glm::cross(x, y);
+                glm::mat4 m(1.f);
+                m[0] = glm::vec4(x, 0.f);
+                m[1] = glm::vec4(y * length, 0.f);
+                m[2] = glm::vec4(z, 0.f);
+                m[3] = glm::vec4(p.position - y * (length * 0.5f), 1.f);
+                _matrices.push_back(m);
+                break;
+            }
+            case Kind::Eyes: {
+                // Open, a quick blink halfway, close; two eyes side by side.
+                const float t = p.age / p.life;
+                float open = std::clamp(std::min(t, 1.f - t) * 8.f, 0.f, 1.f);
+                if (std::abs(t - 0.55f) < 0.04f) open = 0.1f;
+                for (float side : {-0.13f, 0.13f}) {
+                    glm::mat4 m = glm::translate(glm::mat4(1.f), p.position + glm::vec3(side, 0.f, 0.f));
+                    _matrices.push_back(glm::scale(m, {1.f, std::max(open, 0.05f), 1.f}));
+                }
+                break;
+            }
+        }
+    }
+    _renderer->SetInstances(_matrices);
+}
+
+}  // namespace campfire
