@@ -6,6 +6,7 @@
 #include "survivors/SurvivorUnitModule.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/campfire/CampfireDangerZone.h"
+#include "survivors/campfire/CampfireDebuff.h"
 #include "survivors/campfire/CampfireFacility.h"
 #include "survivors/campfire/CampfireSurvivors.h"
 #include "survivors/campfire/UpgradeCampfireCommand.h"
@@ -27,6 +28,7 @@ void RegisterSurvivorsComponents(engine::ComponentRegistry& r) {
     r.Register<CampfireFacility>("CampfireFacility", &CampfireFacility::ReadFields);
     r.Register<CampfireSurvivors>("CampfireSurvivors", &CampfireSurvivors::ReadFields);
     r.Register<CampfireDangerZone>("CampfireDangerZone");
+    r.Register<CampfireDebuff>("CampfireDebuff", &CampfireDebuff::ReadFields);
 }
 
 }  // namespace campfire

@@ -1,6 +1,7 @@
 #include "world/campfire/LivingIslandComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "world/campfire/CampfireRing.h"
 #include "world/campfire/CampfireUpgradeAnimation.h"
 #include "world/campfire/GameEffectsController.h"
@@ -19,6 +20,7 @@ void RegisterLivingIslandComponents(engine::ComponentRegistry& r) {
     r.Register<FacilityVisuals>("FacilityVisuals", &FacilityVisuals::ReadFields);
     r.Register<LightSource>("LightSource", &LightSource::ReadFields);
     r.Register<LightWave>("LightWave", &LightWave::ReadFields);
+    r.Register<engine::particles::ParticleSystem>("ParticleSystem", &engine::particles::ParticleSystem::ReadFields);
 }
 
 }  // namespace campfire

@@ -1,0 +1,226 @@
+#include "survivors/campfire/CampfireDebuff.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/audio/AudioService.h"
+#include "engine/assets/ComponentFields.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/FrameClock.h"
+#include "engine/ui/Label.h"
+#include "ui/format/TextFormatterExtensions.h"
+#include "ui/tweens/Ease.h"
+#include "ui/widgets/UIProgressBar.h"
+#include "units/slimes/MapSlimesModel.h"
+#include "world/facilities/MapFacilitiesModel.h"
+
+namespace campfire {
+
+void CampfireDebuff::ReadFields(CampfireDebuff& c, const engine::ComponentFields& f) {
+    f.ReadObject("_timerCanvas", c._timerCanvas);
+    f.Read("_heightForLevel", c._heightForLevel);
+    f.ReadRefs("_damageLables", c._damageLables);
+    f.ReadRef("_progressTimer", c._progressTimer);
+    f.Read("_damageSpawnAngles", c._damageSpawnAngles);
+    f.Read("_damageSpawnDistance", c._damageSpawnDistance);
+    f.ReadObject("_slimesHolder", c._slimesHolder);
+    f.ReadRefs("_slimesForLevels", c._slimesForLevels);
+}
+
+void CampfireDebuff::Inject(engine::di::Injector& injector) {
+    _slimes = injector.TryGet<MapSlimesModel>();
+    _facilities = injector.TryGet<MapFacilitiesModel>();
+    _audio = injector.TryGet<AudioService>();
+}
+
+void CampfireDebuff::Start() {
+    InitDamageLabels();
+    if (_slimes) _debuffToken = _slimes->OnDebuffStatusChanged.Add([this] { OnDebuffUpdate(); });
+    if (_facilities) {
+        _levelToken = _facilities->OnFacilityLevelup.Add([this](eFacilityType type) {
+            if (type == eFacilityType::CampFire) OnFacilityLevelup(_facilities->CampfireLevel());
+        });
+        _campfireLevel = _facilities->CampfireLevel();
+    }
+    if (_timerCanvas) _timerCanvas->GetTransform().SetLocalPosition({0.f, GetHeightForLevel(), 0.f});
+    if (_campfireLevel >= static_cast<int>(_slimesForLevels.size()) && !_slimesForLevels.empty())
+        engine::log::Warning("CAMPFIRE :: no frozen pile is authored for campfire level " + std::to_string(_campfireLevel) + "; none is shown");
+    const bool active = _slimes && _slimes->IsDebuffActive();
+    for (int i = 0; i < static_cast<int>(_slimesForLevels.size()); ++i)
+        if (auto* pile = _slimesForLevels[static_cast<std::size_t>(i)]) pile->SetActive(active && i == _campfireLevel);
+    OnDebuffUpdate();
+}
+
+void CampfireDebuff::OnDestroy() {
+    if (_slimes) _slimes->OnDebuffStatusChanged.Remove(_debuffToken);
+    if (_facilities) _facilities->OnFacilityLevelup.Remove(_levelToken);
+}
+
+void CampfireDebuff::InitDamageLabels() {
+    _labels.clear();
+    _availableDamageLables.clear();
+    _activeDamageLabels.clear();
+    _labels.reserve(_damageLables.size());
+    for (auto* o : _damageLables) {
+        if (!o) continue;
+        _labels.push_back({o, o->GetComponentInChildren<engine::Label>(true), {}, {}});
+    }
+    for (auto& l : _labels) _availableDamageLables.push_back(&l);
+}
+
+float CampfireDebuff::GetHeightForLevel() const {
+    if (_heightForLevel.empty()) return 0.f;
+    const int i = std::clamp(_campfireLevel, 0, static_cast<int>(_heightForLevel.size()) - 1);
+    return _heightForLevel[static_cast<std::size_t>(i)];
+}
+
+void CampfireDebuff::OnFacilityLevelup(int level) {
+    _campfireLevel = level;
+    if (!_timerCanvas) return;
+    StopRoutine(_move);
+    _move = StartRoutine([this]() -> engine::Routine {
+        auto& t = _timerCanvas->GetTransform();
+        const glm::vec3 from = t.LocalPosition(), to{0.f, GetHeightForLevel(), 0.f};
+        auto& clock = Object().GetRuntime().Time();
+        for (float e = 0.f; e < kCountdownMove;) {
+            co_await engine::NextFrame{};
+            e += clock.DeltaTime();
+            t.SetLocalPosition(from + (to - from) * std::min(e / kCountdownMove, 1.f));
+        }
+    });
+}
+
+void CampfireDebuff::Scale(engine::SceneObject* pile, bool show) {
+    StartRoutine([this, pile, show]() -> engine::Routine {
+        auto& t = pile->GetTransform();
+        auto& clock = Object().GetRuntime().Time();
+        for (float e = 0.f; e < kPileTime;) {
+            co_await engine::NextFrame{};
+            e += clock.DeltaTime();
+            const float k = std::min(e / kPileTime, 1.f);
+            const float s = show ? k : 1.f - k;
+            t.SetLocalScale({s, s, s});
+        }
+        if (!show) pile->SetActive(false);
+    });
+}
+
+void CampfireDebuff::OnDebuffUpdate() {
+    const bool active = _slimes && _slimes->IsDebuffActive();
+    StopRoutine(_countdown);
+    StopRoutine(_colliderOff);
+    if (active && !_timerShown && _audio) _audio->PlaySound(eSoundType::SlimeCampfireReduce);
+    _timerShown = active;
+    if (_timerCanvas) _timerCanvas->SetActive(active);
+    if (active) {
+        if (_tapCollider) _tapCollider->SetEnabled(true);
+    } else {
+        // Taps just after the freeze ends still land on the pile.
+        _colliderOff = StartRoutine([this]() -> engine::Routine {
+            co_await engine::WaitSeconds{kColliderDelay};
+            if (_tapCollider) _tapCollider->SetEnabled(false);
+        });
+    }
+    for (int i = 0; i < static_cast<int>(_slimesForLevels.size()); ++i) {
+        auto* pile = _slimesForLevels[static_cast<std::size_t>(i)];
+        if (!pile) continue;
+        const bool show = active && i == _campfireLevel;
+        if (show && !pile->ActiveSelf()) {
+            pile->SetActive(true);
+            pile->GetTransform().SetLocalScale({0.f, 0.f, 0.f});
+            Scale(pile, true);
+        } else if (!show && pile->ActiveSelf()) {
+            Scale(pile, false);
+        }
+    }
+    if (!active) return;
+    _countdown = StartRoutine([this]() -> engine::Routine {
+        const float max = _slimes->DebuffTimeMax();
+        int shownSeconds = -1;
+        while (true) {
+            const float left = _slimes->DebuffTimeLeft();
+            const int whole = static_cast<int>(left);
+            if (whole != shownSeconds) {
+                shownSeconds = whole;
+                _countdownText = TextFormatterExtensions::exToHumanTimeFormat(left);
+                if (_progressTimer) _progressTimer->text = _countdownText;
+            }
+            _countdownProgress = max > 0.f ? left / max : 0.f;
+            if (_progressBar) _progressBar->SetProgress(_countdownProgress);
+            co_await engine::NextFrame{};
+        }
+    });
+}
+
+void CampfireDebuff::Clicked() {
+    if (!_slimes) return;
+    const float damage = _slimes->ReduceFreezeTimeByTap();
+    if (damage == 0.f) return;
+    PushDamageLabel(damage);
+    if (_audio) _audio->PlaySound(eSoundType::SlimeDestroy);
+}
+
+std::string CampfireDebuff::DamageText(float damage) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, damage);
+    return "-" + std::string(buffer, ec == std::errc{} ? end : buffer) + "s";
+}
+
+glm::vec3 CampfireDebuff::GetTargetLabelPosition() {
+    auto& random = Object().GetRuntime().GetRandom();
+    const float r = random.Range(0.75f, 1.25f) * _damageSpawnDistance;
+    const float a = glm::radians(random.Range(-_damageSpawnAngles, _damageSpawnAngles));
+    return {r * std::sin(a), 0.5f * r * std::cos(a), 0.f};
+}
+
+void CampfireDebuff::PushDamageLabel(float damage) {
+    if (!Object().ActiveInHierarchy()) return;
+    DamageLabel* label = nullptr;
+    if (!_availableDamageLables.empty()) {
+        label = _availableDamageLables.front();
+        _availableDamageLables.pop_front();
+    } else if (!_activeDamageLabels.empty()) {
+        label = _activeDamageLabels.front();  // the oldest in flight
+        _activeDamageLabels.erase(_activeDamageLabels.begin());
+    } else {
+        return;  // no label objects authored
+    }
+    if (label->Text) label->Text->text = DamageText(damage);
+    _activeDamageLabels.push_back(label);
+    label->Callback = [this, label] {
+        std::erase(_activeDamageLabels, label);
+        _availableDamageLables.push_back(label);
+    };
+    StopRoutine(label->Routine);
+    label->Routine = StartRoutine(LabelRoutine(label));
+}
+
+engine::Routine CampfireDebuff::LabelRoutine(DamageLabel* label) {
+    auto& t = label->Transform->GetTransform();
+    label->Transform->SetActive(true);
+    const glm::vec3 destination = GetTargetLabelPosition();
+    const float f = Object().GetRuntime().GetRandom().Range(0.95f, 1.05f);
+    auto& clock = Object().GetRuntime().Time();
+    for (float e = 0.f; e < _damageInflateTime;) {
+        co_await engine::NextFrame{};
+        e += clock.DeltaTime();
+        const float k = Ease::Do(std::min(e / _damageInflateTime, 1.f), EaseType::custom_easeInOverSize_x15);
+        t.SetLocalScale(glm::vec3(0.f, 0.f, 1.f) + k * glm::vec3(f, f, 0.f));
+        t.SetLocalPosition(k * destination);
+    }
+    co_await engine::WaitSeconds{_damageStayTime};
+    for (float e = 0.f; e < _damageDeflateTime;) {
+        co_await engine::NextFrame{};
+        e += clock.DeltaTime();
+        const float k = Ease::Do(std::min(e / _damageDeflateTime, 1.f), EaseType::easeIn_x2);
+        t.SetLocalScale(glm::vec3(f, f, 1.f) + k * glm::vec3(-f / 2, -f / 2, 0.f));
+    }
+    label->Transform->SetActive(false);
+    if (auto done = std::exchange(label->Callback, nullptr)) done();
+}
+
+}  // namespace campfire

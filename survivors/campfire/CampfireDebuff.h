@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/routines/RoutineScheduler.h"
+#include "ui/components/BaseObjectView.h"
+#include "world/camera/IClickableObject.h"
+
+namespace engine {
+class ComponentFields;
+class Label;
+}  // namespace engine
+
+namespace campfire {
+
+class AudioService;
+class MapFacilitiesModel;
+class MapSlimesModel;
+class UIProgressBar;
+
+// The frozen campfire: slimes piled on the fire with a countdown above it. Taps on the pile
+// shorten the freeze; each shows a floating "-Xs" label.
+class CampfireDebuff : public BaseObjectView, public IClickableObject {
+public:
+    static void ReadFields(CampfireDebuff& c, const engine::ComponentFields& f);
+
+    struct DamageLabel {
+        engine::SceneObject* Transform = nullptr;
+        engine::Label* Text = nullptr;
+        engine::RoutineHandle Routine;
+        std::function<void()> Callback;
+    };
+
+    static constexpr float kPileTime = 0.25f;
+    static constexpr float kColliderDelay = 2.f;
+    static constexpr float kCountdownMove = 0.5f;
+
+    void Clicked() override;
+    void OnDebuffUpdate();
+    void PushDamageLabel(float damage);
+    float GetHeightForLevel() const;
+    glm::vec3 GetTargetLabelPosition();
+    // "-{0}s" with the seconds in their shortest form ("-1.5s").
+    static std::string DamageText(float damage);
+
+    std::size_t FreeLabels() const { return _availableDamageLables.size(); }
+    std::size_t LabelsInFlight() const { return _activeDamageLabels.size(); }
+    const std::string& CountdownText() const { return _countdownText; }
+    float CountdownProgress() const { return _countdownProgress; }
+
+    engine::Component* _tapCollider = nullptr;
+    engine::SceneObject* _timerCanvas = nullptr;
+    std::vector<float> _heightForLevel;
+    std::vector<engine::SceneObject*> _damageLables;
+    UIProgressBar* _progressBar = nullptr;
+    engine::Label* _progressTimer = nullptr;
+    float _damageSpawnAngles = 5.f;
+    float _damageSpawnDistance = 0.7f;
+    float _damageInflateTime = 0.25f;
+    float _damageStayTime = 0.15f;
+    float _damageDeflateTime = 0.25f;
+    engine::SceneObject* _slimesHolder = nullptr;
+    std::vector<engine::SceneObject*> _slimesForLevels;
+
+protected:
+    void Inject(engine::di::Injector& injector) override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void InitDamageLabels();
+    void OnFacilityLevelup(int level);
+    engine::Routine LabelRoutine(DamageLabel* label);
+    void Scale(engine::SceneObject* pile, bool show);
+
+    MapSlimesModel* _slimes = nullptr;
+    MapFacilitiesModel* _facilities = nullptr;
+    AudioService* _audio = nullptr;
+    std::vector<DamageLabel> _labels;
+    std::deque<DamageLabel*> _availableDamageLables;
+    std::vector<DamageLabel*> _activeDamageLabels;
+    int _campfireLevel = 1;
+    bool _timerShown = false;
+    engine::RoutineHandle _countdown, _colliderOff, _move;
+    std::string _countdownText;
+    float _countdownProgress = 0.f;
+    std::uint64_t _debuffToken = 0, _levelToken = 0;
+};
+
+}  // namespace campfire
