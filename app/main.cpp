@@ -29,6 +29,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/WorldCanvasProjection.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiEventSystem.h"
 
@@ -245,6 +246,7 @@ int RunWindow(campfire::Game& game, Options& o) {
         s.canvasSize = renderer.Space().canvasSize;
         s.font = &font;
         s.sprites = &sprites;
+        s.worldToCanvas = engine::WorldCanvasProjection::FromMainCamera(rt, s.canvasSize);
         return s;
     };
     rt.SetRenderHook([&] {

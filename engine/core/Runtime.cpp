@@ -14,6 +14,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/UiEventSystem.h"
+#include "engine/ui/WorldCanvasProjection.h"
 
 namespace engine {
 
@@ -33,6 +34,11 @@ Runtime::Runtime(RuntimeOptions options)
       _injection(std::make_unique<di::ProcessRoot>(*this)),
       _scenes(std::make_unique<SceneManager>(*this)) {
     _injection->BindValue<Runtime>(*this);
+    {  // headless touches reach world canvases too; a window replaces the screen each frame
+        UiScreen screen;
+        screen.worldToCanvas = WorldCanvasProjection::FromMainCamera(*this, screen.canvasSize);
+        _uiEvents->SetScreen(std::move(screen));
+    }
 }
 
 Runtime::~Runtime() {

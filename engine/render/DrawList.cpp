@@ -145,6 +145,7 @@ void DrawList::Clear() {
     _indices.clear();
     _commands.clear();
     _clips.clear();
+    _transform = Affine2D{};
 }
 
 const Rect& DrawList::CurrentClip() const {
@@ -165,7 +166,7 @@ void DrawList::PopClip() {
 }
 
 bool DrawList::ClippedAway(const Rect& rect) const {
-    return rect.IsEmpty() || (HasClip() && !rect.Overlaps(CurrentClip()));
+    return rect.IsEmpty() || (HasClip() && !_transform.Bounds(rect).Overlaps(CurrentClip()));
 }
 
 // texture kNoTexture: the addition samples no texture; font nullptr: no glyphs.
@@ -198,6 +199,11 @@ void DrawList::AddQuad(const Rect& rect, const Rect& uv, std::uint32_t color, Ve
     _vertices.push_back({rect.Right(), rect.y, uv.Right(), uv.y, color, kind});
     _vertices.push_back({rect.Right(), rect.Bottom(), uv.Right(), uv.Bottom(), color, kind});
     _vertices.push_back({rect.x, rect.Bottom(), uv.x, uv.Bottom(), color, kind});
+    if (!_transform.identity)
+        for (auto v = _vertices.begin() + base; v != _vertices.end(); ++v) {
+            const glm::vec2 p = _transform.Apply({v->x, v->y});
+            v->x = p.x, v->y = p.y;
+        }
     for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) _indices.push_back(base + corner);
     _commands.back().indexCount += 6;
 }
@@ -233,6 +239,11 @@ void DrawList::AddMesh(std::span<const Vertex> vertices, std::span<const std::ui
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     if (texture == kNoTexture)
         for (auto v = _vertices.begin() + base; v != _vertices.end(); ++v) v->kind = VertexKind::Flat;
+    if (!_transform.identity)
+        for (auto v = _vertices.begin() + base; v != _vertices.end(); ++v) {
+            const glm::vec2 p = _transform.Apply({v->x, v->y});
+            v->x = p.x, v->y = p.y;
+        }
     for (std::uint32_t index : indices) _indices.push_back(base + index);
     command.indexCount += static_cast<std::uint32_t>(indices.size());
 }

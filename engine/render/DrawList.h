@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/math/Color.h"
+#include "engine/render/Affine2D.h"
 #include "engine/render/Rect.h"
 #include "engine/render/TextureId.h"
 
@@ -68,6 +69,11 @@ public:
     void AddMesh(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                  TextureId texture = kNoTexture);
 
+    // Maps everything added from now on (scaled or turned elements); the identity by default and
+    // after Clear. Clip rects stay in canvas pixels.
+    void SetTransform(const Affine2D& transform) { _transform = transform; }
+    const Affine2D& CurrentTransform() const { return _transform; }
+
     // Clips what follows to the rect, intersected with the clip already in force.
     void PushClip(const Rect& rect);
     void PopClip();
@@ -106,6 +112,7 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<DrawCommand> _commands;
     std::vector<Rect> _clips;
+    Affine2D _transform;
 };
 
 }  // namespace engine::render

@@ -12,7 +12,8 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace 
 // The root of a UI tree. Camera canvases draw below overlay ones; inside each mode canvases
 // draw in ascending sort order. A canvas inside another one is part of it, unless it overrides
 // the sorting: then it draws (and takes touches) at its own order, like a root.
-// A world canvas is placed where its object's world position projects to on the screen.
+// A world canvas is centred where its object's world position projects to on the screen, scaled
+// by its object's scale; it is hidden while that point is behind the camera.
 class Canvas : public Component {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
@@ -20,6 +21,10 @@ public:
     bool overrideSorting = false;
     // Screen canvases: set to the screen's canvas size each frame. World canvases: their size.
     glm::vec2 size{render::ReferenceSpace::kReferenceWidth, render::ReferenceSpace::kReferenceHeight};
+    // World canvases: > 0 draws it at its size this far from the camera, smaller farther off and
+    // larger nearer (up to kMaxDistanceScale); 0 keeps one size at any distance.
+    float referenceDistance = 0.f;
+    static constexpr float kMaxDistanceScale = 4.f;
 
     // Draws and takes touches on its own (a root, or a nested canvas that overrides sorting).
     bool IsSortingRoot() const;

@@ -18,6 +18,7 @@ public:
             if (node.clip.IsEmpty()) return false;
             _context.list.PushClip(node.clip);
         }
+        _context.list.SetTransform(node.toScreen);
         for (const auto& c : node.object->Components())
             if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->IsActiveAndEnabled())
                 g->Draw(_context, node.rect, node.alpha);
@@ -36,6 +37,7 @@ private:
 void CanvasRenderer::Draw(const SceneManager& scenes, render::DrawList& list, const UiScreen& screen) {
     DrawVisitor visitor(list, screen);
     UiWalker::Walk(scenes, screen, visitor);
+    list.SetTransform({});
 }
 
 void CanvasRenderer::Draw(const SceneManager& scenes, render::DrawList& list, const render::Font* font, float canvasWidth,

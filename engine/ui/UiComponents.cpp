@@ -1,5 +1,6 @@
 #include "engine/ui/UiComponents.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -79,6 +80,8 @@ void UiComponents::Register(ComponentRegistry& r) {
                                       {"world", CanvasRenderMode::WorldSpace}},
                                      c.renderMode);
         f.Read("size", c.size);
+        f.Read("referenceDistance", c.referenceDistance);
+        if (!(c.referenceDistance > 0.f) || !std::isfinite(c.referenceDistance)) c.referenceDistance = 0.f;
     });
     r.Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& g, const ComponentFields& f) {
         f.Read("alpha", g.alpha);

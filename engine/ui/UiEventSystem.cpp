@@ -20,9 +20,11 @@ public:
     bool Enter(const UiNode& node) override {
         if (node.clipped && !node.clip.Contains(_point.x, _point.y)) return false;
         if (!node.blocksRaycasts) return true;  // a child group that ignores its parents may block again
+        // Graphics test in layout pixels: take the point back through the element's scale and turn.
+        const glm::vec2 local = node.toScreen.Inverse().Apply(_point);
         for (const auto& c : node.object->Components()) {
             const auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (g && g->raycastTarget && g->IsActiveAndEnabled() && g->HitTest(_point, node.rect)) {
+            if (g && g->raycastTarget && g->IsActiveAndEnabled() && g->HitTest(local, node.rect)) {
                 _out.push_back({node.object, g, node.interactable});
                 break;
             }

@@ -62,9 +62,27 @@ void ApplyOwn(const Parts& parts, UiNode& node) {
         }
     }
     if (const auto* mask = parts.mask; mask && mask->IsActiveAndEnabled()) {
-        node.clip = node.clipped ? node.clip.Intersect(node.rect) : node.rect;
+        const render::Rect onScreen = node.toScreen.Bounds(node.rect);
+        node.clip = node.clipped ? node.clip.Intersect(onScreen) : onScreen;
         node.clipped = true;
     }
+}
+
+// The object's own scale and turn about its pivot, in layout pixels (y down). The 3D axes are
+// projected flat, so a turn about x or y squashes like a card flip. False when it leaves nothing.
+bool ApplyTransform(const SceneObject& o, const Parts& parts, UiNode& node) {
+    const Transform& t = o.GetTransform();
+    const glm::vec3& s = t.LocalScale();
+    const glm::quat& q = t.LocalRotation();
+    if (s.x == 1.f && s.y == 1.f && q.w == 1.f) return true;
+    const glm::vec3 x = q * glm::vec3(s.x, 0.f, 0.f);
+    const glm::vec3 y = q * glm::vec3(0.f, s.y, 0.f);
+    const glm::vec2 pivot = parts.rect ? parts.rect->pivot : glm::vec2(0.5f);
+    const glm::vec2 around{node.rect.x + pivot.x * node.rect.w, node.rect.y + pivot.y * node.rect.h};
+    // Up in the object is down on the canvas: flip y on the way in and out.
+    const render::Affine2D own = render::Affine2D::Linear(x.x, -x.y, -y.x, y.y, around);
+    node.toScreen = node.toScreen.Then(own);
+    return !node.toScreen.Degenerate();
 }
 
 render::Rect RectOf(const Parts& parts, const render::Rect& parentRect, const UiScreen& screen) {
@@ -85,6 +103,7 @@ public:
             if (auto* nested = parts.canvas; nested && nested->IsActiveAndEnabled() && nested->overrideSorting)
                 return;  // drawn at its own order
             node.rect = RectOf(parts, node.rect, _screen);
+            if (!ApplyTransform(o, parts, node)) return;
         }
         node.object = &o;
         node.canvas = &canvas;
@@ -113,19 +132,35 @@ bool StartNode(Canvas& canvas, const UiScreen& screen, UiNode& node) {
 
     Canvas* topCanvas = chain.empty() ? &canvas : chain.front()->GetComponent<Canvas>();
     if (topCanvas->renderMode == CanvasRenderMode::WorldSpace) {
-        glm::vec2 at{0.f, 0.f};
-        if (!screen.worldToCanvas || !screen.worldToCanvas(topCanvas->Object().GetTransform().Position(), at)) return false;
-        node.rect = {at.x - topCanvas->size.x * 0.5f, at.y - topCanvas->size.y * 0.5f, topCanvas->size.x, topCanvas->size.y};
+        glm::vec3 at{0.f, 0.f, 0.f};
+        const Transform& t = topCanvas->Object().GetTransform();
+        if (!screen.worldToCanvas || !screen.worldToCanvas(t.Position(), at)) return false;
+        const glm::vec2 size = topCanvas->size;
+        node.rect = {at.x - size.x * 0.5f, at.y - size.y * 0.5f, size.x, size.y};
+        // Its own scale (a pop-in) times, when asked, the shrink with distance.
+        float byDistance = 1.f;
+        if (topCanvas->referenceDistance > 0.f)
+            byDistance = at.z > 0.f ? std::min(topCanvas->referenceDistance / at.z, Canvas::kMaxDistanceScale) : 0.f;
+        const glm::vec3& s = t.LocalScale();
+        node.toScreen = render::Affine2D::Linear(s.x * byDistance, 0.f, 0.f, s.y * byDistance, {at.x, at.y});
+        if (node.toScreen.Degenerate()) return false;
     } else {
         topCanvas->size = screen.canvasSize;
         node.rect = {0.f, 0.f, screen.canvasSize.x, screen.canvasSize.y};
     }
     for (std::size_t i = 0; i < chain.size(); ++i) {
         const Parts parts(*chain[i]);
-        if (i > 0) node.rect = RectOf(parts, node.rect, screen);
+        if (i > 0) {
+            node.rect = RectOf(parts, node.rect, screen);
+            if (!ApplyTransform(*chain[i], parts, node)) return false;
+        }
         ApplyOwn(parts, node);
     }
-    if (!chain.empty()) node.rect = RectOf(Parts(o), node.rect, screen);
+    if (!chain.empty()) {
+        const Parts parts(o);
+        node.rect = RectOf(parts, node.rect, screen);
+        if (!ApplyTransform(o, parts, node)) return false;
+    }
     return true;
 }
 

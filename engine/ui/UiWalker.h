@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Affine2D.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/UiScreen.h"
 
@@ -15,12 +16,15 @@ class SceneObject;
 struct UiNode {
     SceneObject* object = nullptr;
     Canvas* canvas = nullptr;  // the canvas it draws with (its sorting root)
-    render::Rect rect;
+    render::Rect rect;  // laid out, before any scale or turn
+    // Layout pixels to canvas pixels: the objects' scales and turns about their pivots, down
+    // from the canvas. A node it would squash to nothing is not visited.
+    render::Affine2D toScreen;
     float alpha = 1.f;
     bool interactable = true;
     bool blocksRaycasts = true;
     bool clipped = false;
-    render::Rect clip;  // canvas pixels, when clipped
+    render::Rect clip;  // canvas pixels, when clipped (the box round a turned mask)
 };
 
 class UiVisitor {
@@ -34,7 +38,8 @@ public:
 // Walks every active canvas tree in drawing order (bottom first): world canvases, camera
 // canvases, overlay canvases, each group by ascending sort order, a tree in hierarchy order.
 // Lays out on the way: a layout group places its children before they are visited, a content
-// size fitter sizes its object before its rectangle is taken.
+// size fitter sizes its object before its rectangle is taken. Layout ignores scale and turn;
+// they apply to drawing and touches, inherited by children.
 class UiWalker {
 public:
     static void Walk(const SceneManager& scenes, const UiScreen& screen, UiVisitor& visitor);

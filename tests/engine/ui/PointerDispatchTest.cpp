@@ -124,8 +124,8 @@ TEST(UiRaycastTest, WorldCanvasSitsWhereItsPositionProjects) {
     world.GetTransform().SetPosition({3.f, 0.f, 0.f});
     s.Box("Label", world, 0, 0, 100, 40);
     engine::UiScreen screen;
-    screen.worldToCanvas = [](glm::vec3 p, glm::vec2& out) {
-        out = {p.x * 100.f, 500.f};
+    screen.worldToCanvas = [](glm::vec3 p, glm::vec3& out) {
+        out = {p.x * 100.f, 500.f, 10.f};
         return p.z >= 0.f;
     };
     s.rt.UiEvents().SetScreen(screen);
