@@ -1,5 +1,15 @@
 #include "world/camera/CameraController.h"
 
+#include <array>
+
+#include "core/input/ClickInfo.h"
+#include "core/input/InputService.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Ray.h"
+#include "world/camera/IClickableObject.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -38,6 +48,61 @@ float QuadOut(float t) { return t * (2.f - t); }
 void CameraController::ReadFields(CameraController& c, const engine::ComponentFields& f) {
     f.ReadObject("_rotationTransform", c._rotationTransform);
     f.ReadObject("_cameraTransform", c._cameraTransform);
+}
+
+void CameraController::Inject(engine::di::Injector& injector) { _injector = &injector; }
+
+// The finger drives the rig from its first frame; taps hit the physics world's colliders in its
+// order (nearest first).
+void CameraController::Start() {
+    if (!_raycaster) {
+        SetRaycaster([this](const CameraLens::Ray& ray, float length, unsigned mask, std::span<ClickHit> out) {
+            std::array<engine::physics::RaycastHit, CameraClickModule::RAYCAST_LIMIT> hits{};
+            const int count = engine::physics::PhysicsWorld::Of(GetRuntime())
+                                  .Raycast(engine::render::Ray{ray.origin, ray.direction}, length, mask, hits);
+            int n = 0;
+            for (int i = 0; i < count && n < static_cast<int>(out.size()); ++i) {
+                auto* collider = hits[static_cast<std::size_t>(i)].collider;
+                if (!collider) continue;
+                auto& object = collider->Object();
+                out[static_cast<std::size_t>(n++)] =
+                    ClickHit{&object, object.GetComponentInParent<IClickableObject>(), hits[static_cast<std::size_t>(i)].distance};
+            }
+            return n;
+        });
+    }
+    ConnectInput();
+}
+
+// The input module may bind its service after the rig wakes; the rig connects on the first frame
+// it finds it.
+void CameraController::ConnectInput() {
+    if (_input || !_injector) return;
+    _input = _injector->TryGet<InputService>();
+    if (!_input) return;
+    auto state = [](InputState s) {
+        return s == InputState::Begin ? CameraTouchState::Begin
+                                      : (s == InputState::Ended ? CameraTouchState::End : CameraTouchState::Progress);
+    };
+    auto* input = _input;
+    const auto touch = input->OnTouchStateUpdate.Add(
+        [this, input, state] { OnTouchStateChanged(state(input->TouchState()), input->LastScreenPosition()); });
+    const auto move = input->OnTouchMoveProgress.Add([this, input] { OnTouchMoveProgress(input->LastScreenPosition()); });
+    const auto pinch = input->OnPinchStateUpdate.Add([this, input, state] { OnPinchStateChanged(state(input->PinchState())); });
+    const auto pinchMove = input->OnPinchMoveProgress.Add([this, input] { OnPinchMoveProgress(input->PinchDelta()); });
+    const auto click = input->OnTryClick.Add([this](const ClickInfo& c) { OnTryClick(c.ClickStart, c.ClickEnd, c.ClickTimeDelta); });
+    _unsubscribe.push_back([input, touch, move, pinch, pinchMove, click] {
+        input->OnTouchStateUpdate.Remove(touch);
+        input->OnTouchMoveProgress.Remove(move);
+        input->OnPinchStateUpdate.Remove(pinch);
+        input->OnPinchMoveProgress.Remove(pinchMove);
+        input->OnTryClick.Remove(click);
+    });
+}
+
+void CameraController::OnDestroy() {
+    for (auto& undo : _unsubscribe) undo();
+    _unsubscribe.clear();
 }
 
 void CameraController::Awake() {
@@ -312,6 +377,7 @@ int CameraController::Raycast(glm::vec2 screenPoint, float length, unsigned mask
 }
 
 void CameraController::Update() {
+    ConnectInput();
     // The glide runs as the frame's routines do, before the late tick moves the view.
     if (_movement) _movement->GlideStep(ScaledDeltaTime());
 }

@@ -26,6 +26,8 @@ class SceneObject;
 
 namespace campfire {
 
+class InputService;
+
 // The one camera rig over the island. The rig root (this object) moves over the ground at
 // y = 0; its child `_rotationTransform` carries the view's tilt and its child
 // `_cameraTransform` the camera, at (0, 0, -distance). The look point is where the view axis
@@ -124,7 +126,10 @@ public:
     void Tick();
 
 protected:
+    void Inject(engine::di::Injector& injector) override;
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
     void Update() override;
     void LateUpdate() override;
 
@@ -151,6 +156,10 @@ private:
     engine::RoutineHandle _viewRoutine;
     unsigned _defaultCullingMask = ~0u;
     Raycaster _raycaster;
+    void ConnectInput();
+    engine::di::Injector* _injector = nullptr;
+    InputService* _input = nullptr;
+    std::vector<std::function<void()>> _unsubscribe;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
