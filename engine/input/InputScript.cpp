@@ -39,13 +39,13 @@ void InputScript::Add(double at, const InputEvent& event) {
     _steps.insert(pos, Step{at, event});
 }
 
-bool InputScript::AddTap(std::string_view spec) {
-    const auto colon = spec.find(':');
-    const auto comma = spec.find(',', colon == std::string_view::npos ? 0 : colon);
+bool InputScript::AddTap(std::string_view tap) {
+    const auto colon = tap.find(':');
+    const auto comma = tap.find(',', colon == std::string_view::npos ? 0 : colon);
     double at = 0, x = 0, y = 0;
-    if (colon == std::string_view::npos || comma == std::string_view::npos || !ParseNumber(spec.substr(0, colon), at) ||
-        !ParseNumber(spec.substr(colon + 1, comma - colon - 1), x) || !ParseNumber(spec.substr(comma + 1), y) || at < 0) {
-        log::Warning("INPUT :: tap \"" + std::string(spec) + "\" is not SECONDS:X,Y; ignored");
+    if (colon == std::string_view::npos || comma == std::string_view::npos || !ParseNumber(tap.substr(0, colon), at) ||
+        !ParseNumber(tap.substr(colon + 1, comma - colon - 1), x) || !ParseNumber(tap.substr(comma + 1), y) || at < 0) {
+        log::Warning("INPUT :: tap \"" + std::string(tap) + "\" is not SECONDS:X,Y; ignored");
         return false;
     }
     const auto fx = static_cast<float>(x), fy = static_cast<float>(y);

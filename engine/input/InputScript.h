@@ -15,7 +15,7 @@ class InputQueue;
 // tests. Positions are canvas pixels (the 540-wide reference canvas, y down), so a script
 // works at any window size.
 //
-// A tap spec is "SECONDS:X,Y" (finger down at SECONDS, up kTapHold later). A script file has
+// A tap is written "SECONDS:X,Y" (finger down at SECONDS, up kTapHold later). A script file has
 // one step a line, "#" starts a comment:
 //   SECONDS tap X Y
 //   SECONDS down X Y [FINGER]    SECONDS move X Y [FINGER]    SECONDS up X Y [FINGER]
@@ -26,7 +26,7 @@ class InputScript {
 public:
     static constexpr double kTapHold = 0.1;
 
-    bool AddTap(std::string_view spec);
+    bool AddTap(std::string_view tap);
     bool AddLine(std::string_view line);
     // False when the file cannot be read; bad lines in it are skipped.
     bool Load(const std::filesystem::path& file);
