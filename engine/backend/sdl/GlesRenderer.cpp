@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/GlProgram.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/log/Log.h"
 #include "engine/render/Font.h"
@@ -63,48 +64,6 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum type, const char* source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char info[1024] = {};
-        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-        log::Error(std::string("RENDER :: shader does not compile: ") + info);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-unsigned Link(const char* vertexSource, const char* fragmentSource) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
-        return 0;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char info[1024] = {};
-        glGetProgramInfoLog(program, sizeof info, nullptr, info);
-        log::Error(std::string("RENDER :: shader program does not link: ") + info);
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
-
 std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_t* rgba) {
     std::vector<std::uint8_t> out(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
     for (std::size_t i = 0; i < out.size(); i += 4) {
@@ -136,7 +95,7 @@ bool GlesRenderer::Init() {
     log::Info(std::string("RENDER :: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
-    _program.handle = Link(kVertexShader, kFragmentShader);
+    _program.handle = GlProgram::Link(kVertexShader, kFragmentShader, "shader", "shader program");
     if (!_program.handle) {
         Release();
         return false;

@@ -8,6 +8,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/backend/sdl/GlProgram.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -126,50 +127,11 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum type, const std::string& source) {
-    const GLuint shader = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char info[1024] = {};
-        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-        log::Error(std::string("RENDER :: world shader does not compile: ") + info);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 unsigned Link(const std::string& defines) {
     const std::string head = "#version 300 es\n" + defines;
     std::string vertex = kVertex;
     vertex.replace(0, std::string("#version 300 es\n").size(), head);
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, head + kLit);
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        if (fs) glDeleteShader(fs);
-        return 0;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char info[1024] = {};
-        glGetProgramInfoLog(program, sizeof info, nullptr, info);
-        log::Error(std::string("RENDER :: world program does not link: ") + info);
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
+    return GlProgram::Link(vertex, head + kLit, "world shader", "world program");
 }
 
 // Uploads the leading parts of `v` as the uniform's declared type.
