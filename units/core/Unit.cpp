@@ -33,6 +33,8 @@ glm::vec3 Unit::Position() const { return Object().GetTransform().Position(); }
 
 void Unit::InitUnit() {
     Controllers();
+    // A pooled unit comes back for another life: its last death must not keep it from dying again.
+    _dead = false;
     _initialized = true;
     OnUnitInitialized.Raise(this);
 }
