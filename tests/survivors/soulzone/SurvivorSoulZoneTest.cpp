@@ -128,11 +128,11 @@ TEST_F(Souls, ALoadedZoneFillsAtOnceATapStartsACooldownAndItsEndBringsOneSoulBac
     game->Advance(1.0);
     EXPECT_EQ(zone.Spawned().size(), 3u);
 
-    // A soul back from the pool dies again on its next tap.
-    Unit* again = zone.Spawned().back();
-    ASSERT_EQ(again, tapped) << "the pool hands the tapped soul back";
-    Tap(again);
-    EXPECT_EQ(zone.Spawned().size(), 2u);
+    // The tapped soul came back from the pool into one of the zones (the cooldown's end wakes
+    // them all): it dies again on its next tap.
+    ASSERT_TRUE(tapped->Object().ActiveSelf());
+    Tap(tapped);
+    EXPECT_FALSE(tapped->Object().ActiveSelf());
 }
 
 TEST_F(Souls, SlimesClearTheZoneWithoutCooldownsAndTheirLeavingRefillsIt) {
