@@ -21,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "ui/tweens/TweenExtensions.h"
 #include "ui/windows/WindowsService.h"
+#include "world/drops/WorldStorageIncome.h"
 #include "world/facilityviews/CraftingFacilityPlaceholder.h"
 
 namespace campfire {
@@ -148,7 +149,6 @@ void CraftingFacility::Clicked() {
 
 void CraftingFacility::OnSomethingCrafted(std::int32_t /*receiptId*/) {
     CheckCraftingVisuals();
-    // No recipe catalogue exists yet to name the product's icon: the label shows the count.
     CraftingFacilityPlaceholder* placeholder = ChoosePlaceholder();
     if (!placeholder) return;
     ShowProduct(*placeholder);
@@ -181,13 +181,22 @@ void CraftingFacility::ShowProduct(CraftingFacilityPlaceholder& placeholder) {
             label->GetTransform().SetPosition(placeholder.Transform().Position());
         }
     auto* spot = &placeholder;
-    StartRoutine([this, spot, label]() -> engine::Routine {
-        co_await engine::WaitSeconds{kProductLabelTime};
+    auto finish = [this, spot, label] {
         if (label && _pool) _pool->Store(label);
         // On a reused spot the earlier label, ending first, frees it for both.
         const auto it = std::find(_activeAnimations.begin(), _activeAnimations.end(), spot);
         if (it != _activeAnimations.end()) _activeAnimations.erase(it);
         spot->SetBusy(false);
+    };
+    if (auto* income = label ? label->GetComponent<WorldStorageIncome>() : nullptr) {
+        // No recipe catalogue names the product's icon yet: the label shows the count alone.
+        income->Show(std::string(), 1, 0.f, finish);
+        return;
+    }
+    // Without a label to show, the spot is still held for as long as one would rise.
+    StartRoutine([finish]() -> engine::Routine {
+        co_await engine::WaitSeconds{kProductLabelTime};
+        finish();
     });
 }
 

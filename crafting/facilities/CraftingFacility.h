@@ -34,7 +34,7 @@ public:
     static constexpr float kMarkCheckPeriod = 0.5f;
     static constexpr float kMarkScaleTime = 0.35f;
     static constexpr float kShowTime = 0.2f;
-    // The product label's rise: a short beat, then 1.5 s of rising and fading.
+    // How long a spot stays taken when no label can be shown (a label's own pop and rise).
     static constexpr float kProductLabelTime = 1.6f;
 
     virtual eCraftingType CraftingType() const = 0;

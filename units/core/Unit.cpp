@@ -31,9 +31,9 @@ void Unit::SetInfo(std::unique_ptr<UnitInfo> info) { _info = info ? std::move(in
 
 glm::vec3 Unit::Position() const { return Object().GetTransform().Position(); }
 
+// A unit taken from the pool again starts alive.
 void Unit::InitUnit() {
     Controllers();
-    // A pooled unit comes back for another life: its last death must not keep it from dying again.
     _dead = false;
     _initialized = true;
     OnUnitInitialized.Raise(this);

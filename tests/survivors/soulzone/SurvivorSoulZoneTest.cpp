@@ -50,7 +50,7 @@ struct Souls : ::testing::Test {
         o.SetActive(false);
         auto& zone = o.AddComponent<SurvivorSoulZone>();
         zone._zoneID = 3;
-        zone._soulTemplates = {"Templates/Soul"};
+        zone._soulTemplates = {"Templates/Unit_Soul"};
         for (float x : {10.f, 20.f}) {
             auto& origin = Scenes().CreateObject("Origin", &o);
             origin.GetTransform().SetPosition({x, 0.f, 5.f});
