@@ -96,6 +96,11 @@ TEST(DepositsOnTheIsland, ATreeGatheredToNothingDropsItsLooksAndEveryNthEmptiedD
     EXPECT_TRUE(tree->Object().Find("Look/Look0")->ActiveSelf());
     EXPECT_FALSE(tree->Object().Find("Look/Look3")->ActiveSelf());
 
+    // Another tree heard the same cooldown event and ignored it.
+    auto* otherTree = View(*game, eResourceDeposit::Tree, 2);
+    EXPECT_EQ(otherTree->_visuals->LastLevel(), 3);
+    EXPECT_FALSE(otherTree->_spawner->HasSpawnedEnemy());
+
     // The second one: its enemy carries the tree's id + 3000.
     ASSERT_EQ(enemies.ActiveEnemies().size(), 1u);
     EXPECT_EQ(enemies.ActiveEnemies()[0]->UniqID, 3001);
