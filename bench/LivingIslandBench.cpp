@@ -68,7 +68,7 @@ void BM_LivingIslandFrame(benchmark::State& state) {
         fx.materialName = i % 2 ? "particle_glow" : "particle";
         fx.Play();
     }
-    for (int i = 0; i < 120; ++i) rt.Tick(1.f / 60.f);
+    for (int i = 0; i < 120; ++i) island.game->Tick(16667);
 
     engine::render::WorldRenderer renderer;
     engine::render::NullWorldBackend backend;

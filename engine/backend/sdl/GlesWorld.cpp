@@ -161,7 +161,7 @@ void main() {
     }
 #ifdef READS_LIGHT_MAP
     vec4 lightMap = _LightsMap_Pixel > 0.0 ? LightMapAt(v_world) : vec4(0.0, 0.0, 0.0, 1.0);
-    light += lightMap.rgb * 1.6;
+    light += lightMap.rgb * 1.4;
 #endif
     vec3 colour = base.rgb * light + _Emission.rgb;
 #ifdef WAVES

@@ -5,8 +5,12 @@
 #include <memory>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
 
 #include "WorldFixture.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateLoader.h"
 #include "engine/render/CloneScreenFeature.h"
 #include "engine/render/CustomDataPrerenderFeature.h"
 #include "engine/render/FakeDepthFeature.h"
@@ -14,7 +18,9 @@
 #include "engine/render/MeshHighlightFeature.h"
 #include "engine/render/NullWorldBackend.h"
 #include "engine/render/ObjectHighlighterFeature.h"
+#include "engine/render/WorldComponents.h"
 #include "engine/render/WorldRenderer.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine::render;
 
@@ -268,4 +274,32 @@ TEST_F(RenderFeaturesTest, ScreenCloneHighlightsAndFakeDepthDrawWhatAndWhereThey
     // Without its unit material the fake depth adds nothing.
     depth->_objectsUnitMaterial.clear();
     EXPECT_EQ(Build().passes.size(), 6u);
+}
+
+TEST_F(RenderFeaturesTest, CameraTemplatesListTheirFeaturesWithTheirSettings) {
+    WorldComponents::Register(rt->Components());
+    const auto doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({
+      "name": "Rig", "components": [ { "type": "Camera3D", "features": [
+        { "type": "CustomDataPrerenderFeature", "_renderPassEvent": "afterOpaque", "_lightsLayersMask": 512,
+          "_lightsTextureVerticalSize": 256, "_fogColor": "#0A122280", "_shadowMaterial": "shadow" },
+        { "type": "FakeDepthFeature", "_textureScaleDown": 2, "_objectsUnitMaterial": "depth", "_objectsMask": 3 },
+        { "type": "Sideways" }, 5 ] } ] })"));
+    testsupport::LogCapture logs;
+    engine::Template tmpl("Rig", doc);
+    ASSERT_NE(engine::TemplateLoader::Instantiate(*rt, tmpl, nullptr, nullptr), nullptr);
+    const Camera3D& cam = *World().Cameras().at(0);
+    ASSERT_EQ(cam.features.size(), 2u);
+    const auto* prerender = dynamic_cast<const CustomDataPrerenderFeature*>(cam.features[0].get());
+    ASSERT_NE(prerender, nullptr);
+    EXPECT_EQ(prerender->_renderPassEvent, RenderPassSettings::Event::AfterOpaque);
+    EXPECT_EQ(prerender->_lightsLayersMask, 512u);
+    EXPECT_EQ(prerender->_lightsTextureVerticalSize, 256);
+    EXPECT_NEAR(prerender->_fogColor.a, 128.f / 255.f, 1e-3f);
+    EXPECT_EQ(prerender->_shadowMaterial, "shadow");
+    EXPECT_EQ(prerender->_utilsTextureVerticalSize, 768);  // untouched fields keep their defaults
+    const auto* depth = dynamic_cast<const FakeDepthFeature*>(cam.features[1].get());
+    ASSERT_NE(depth, nullptr);
+    EXPECT_FLOAT_EQ(depth->_textureScaleDown, 2.f);
+    EXPECT_EQ(depth->_objectsMask, 3u);
+    EXPECT_EQ(logs.Count(engine::log::Level::Warning, "Sideways"), 1);
 }
