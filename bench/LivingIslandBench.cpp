@@ -19,6 +19,22 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
 
+#ifdef CAMPFIRE_HAS_WINDOW
+#include <GLES3/gl3.h>
+#include <cstdlib>
+
+#include "engine/assets/Assets.h"
+#include "engine/backend/sdl/GlesRenderer.h"
+#include "engine/backend/sdl/GlesWorld.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UiScreen.h"
+#include "engine/ui/WorldCanvasProjection.h"
+#endif
+
 namespace {
 
 struct Island {
@@ -87,5 +103,66 @@ void BM_LivingIslandFrame(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(particles);
 }
 BENCHMARK(BM_LivingIslandFrame)->Arg(0)->Arg(8)->Arg(24)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+#ifdef CAMPFIRE_HAS_WINDOW
+// The whole picture of one frame as the window draws it, at 540×960 through OpenGL ES (under
+// SDL_VIDEODRIVER=offscreen: Mesa's software renderer): the game's tick, the world with its
+// map passes, the canvas on top, and the swap, waited for. Frames per second = 1e6 / time.
+void BM_SoftwareFrame(benchmark::State& state) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Island island;
+    auto& rt = island.game->Runtime();
+    if (!rt.Scenes().FindScene("Map_1")) {
+        state.SkipWithError("the island did not load");
+        return;
+    }
+    engine::sdl::SdlWindow window;
+    engine::sdl::WindowOptions options;
+    options.vsync = 0;
+    if (!window.Open(options)) {
+        state.SkipWithError("no GL ES window");
+        return;
+    }
+    {
+        engine::sdl::GlesRenderer renderer(window);
+        engine::sdl::GlesWorld world;
+        if (!renderer.Init() || !world.Init()) {
+            state.SkipWithError("GL ES setup failed");
+            return;
+        }
+        engine::render::WorldRenderer worldRenderer;
+        engine::render::Font font;
+        font.Load(engine::render::Font::Locate(rt.GetAssets().Root(), "DejaVuSans.ttf"));
+        engine::SpriteLibrary sprites;
+        sprites.LoadFolder(rt.GetAssets().Root() / "Sprites");
+        sprites.Upload(renderer);
+        engine::render::DrawList list;
+        engine::render::WorldStats stats;
+        float t = 0.f;
+        for (auto _ : state) {
+            island.game->Tick(16667);
+            engine::UiScreen screen;
+            screen.canvasSize = renderer.Space().canvasSize;
+            screen.font = &font;
+            screen.sprites = &sprites;
+            screen.worldToCanvas = engine::WorldCanvasProjection::FromMainCamera(rt, screen.canvasSize);
+            list.Clear();
+            engine::CanvasRenderer::Draw(rt.Scenes(), list, screen);
+            renderer.BeginFrame(engine::Color{0.04f, 0.07f, 0.13f, 1.f});
+            stats = worldRenderer.Render(engine::render::RenderWorld::Of(rt), world, renderer.Space().canvasSize, renderer.ViewportSize(),
+                                         t += 1.f / 60.f);
+            renderer.Submit(list);
+            renderer.EndFrame();
+            glFinish();
+        }
+        state.counters["gpuPasses"] = stats.passes;
+        state.counters["drawCalls"] = stats.drawCalls;
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        world.Release();
+    }
+    window.Close();
+}
+BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+#endif
 
 }  // namespace
