@@ -18,6 +18,7 @@
 #include "ui/windows/DebugWindowRequest.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "core/debug/DebugConsoleLine.h"
 #include "core/scenes/SceneLoaderUI.h"
 #include "engine/assets/Assets.h"
 #include "engine/di/ProcessRoot.h"
@@ -57,6 +58,8 @@ struct Options {
     std::string openWindow;      // a debug request: the window of this class name at openWindowAt
     double openWindowAt = 0.0;
     std::vector<double> upgradeCampfireAt;  // game seconds at which the campfire upgrade is asked for
+    // Debug console lines: (seconds of real time, line).
+    std::vector<std::pair<double, std::string>> consoleLines;
     double seconds = -1.0;  // game seconds to run; < 0 runs until closed
     double speed = 1.0;
     std::string dataDir;
@@ -87,7 +90,9 @@ void Usage() {
         "  --accept-consent confirms the consent screen of a first start, as its button would.\n"
         "  --open-window requests the window of that class (e.g. SettingsPopup) at SECONDS of game\n"
         "  time, as a debug option.\n"
-        "  --upgrade-campfire asks for the campfire upgrade at SECONDS of game time (repeats).");
+        "  --upgrade-campfire asks for the campfire upgrade at SECONDS of game time (repeats).\n"
+        "  --debug-command SECONDS:LINE runs LINE in the debug console at SECONDS (e.g. 2:help); it\n"
+        "  repeats.");
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -113,6 +118,12 @@ std::optional<Options> Parse(int argc, char** argv) {
              if (colon == std::string::npos || colon == 0) throw std::invalid_argument(v);
              o.openWindow = v.substr(0, colon);
              o.openWindowAt = number(v.substr(colon + 1));
+         }},
+        {"--debug-command",
+         [&](const std::string& v) {
+             const auto colon = v.find(':');
+             if (colon == std::string::npos || colon == 0) throw std::invalid_argument(v);
+             o.consoleLines.emplace_back(number(v.substr(0, colon)), v.substr(colon + 1));
          }},
         {"--content-dir", [&](const std::string& v) { o.contentDir = v; }},
         {"--upgrade-campfire",
@@ -349,6 +360,7 @@ int main(int argc, char** argv) {
             rt->Injection().Get<campfire::UpgradeCampfireSignal>().Dispatch();
         });
     }
+    for (const auto& [at, line] : options->consoleLines) campfire::DebugConsoleLine::Schedule(game.Runtime(), line, at);
 #ifdef CAMPFIRE_HAS_WINDOW
     if (!options->headless) {
         const int rc = RunWindow(game, *options);
