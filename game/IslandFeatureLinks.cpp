@@ -5,6 +5,8 @@
 #include "core/contexts/GameBindings.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
+#include "game/LinkPickaxeToCampfireCommand.h"
+#include "core/signals/LifecycleSignals.h"
 #include "progression/missions/ShowActiveMissionItemSignal.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "shop/offers/ShopModel.h"
@@ -44,6 +46,9 @@ void IslandFeatureLinks::ShowActiveMissionItem(bool show) {
     if (auto* signal = _injector.TryGet<ShowActiveMissionItemSignal>()) signal->Dispatch(show);
 }
 
-void BindIslandFeatureLinks(GameBindings& bindings) { bindings.Model<IIslandFeatureLinks, IslandFeatureLinks>(); }
+void BindIslandFeatureLinks(GameBindings& bindings) {
+    bindings.Model<IIslandFeatureLinks, IslandFeatureLinks>();
+    bindings.Commands<MapLoadedSignal, LinkPickaxeToCampfireCommand>();
+}
 
 }  // namespace campfire
