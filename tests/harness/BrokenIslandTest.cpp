@@ -44,10 +44,11 @@ json& Named(json& list, const std::string& name) {
 }
 json& MapObjects(json& scene) { return scene["objects"]; }
 json& DepositNode(json& scene, const std::string& name) { return Named(Named(MapObjects(scene), "Deposits")["children"], name); }
-json& Component(json& node, const std::string& type) {
+// The component of that type, or the first that has that field (a deposit's kind names its type).
+json& Component(json& node, const std::string& typeOrField) {
     for (auto& c : node["components"])
-        if (c.value("type", "") == type) return c;
-    throw std::runtime_error("no " + type + " component");
+        if (c.value("type", "") == typeOrField || c.contains(typeOrField)) return c;
+    throw std::runtime_error("no " + typeOrField + " component");
 }
 
 BasicResourceDeposit* DepositView(TestGame& game, const std::string& name) {
@@ -131,7 +132,7 @@ const BrokenCase kCases[] = {
                    }},
         BrokenCase{"two trees with one id",
                    [](const fs::path& content) {
-                       Edit(kScene(content), [](json& s) { Component(DepositNode(s, "Tree_2"), "BasicResourceDeposit")["_uniqId"] = 1; });
+                       Edit(kScene(content), [](json& s) { Component(DepositNode(s, "Tree_2"), "_uniqId")["_uniqId"] = 1; });
                    },
                    "another deposit already has this id",
                    [](TestGame& game) {
