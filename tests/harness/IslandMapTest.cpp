@@ -68,15 +68,19 @@ TEST(IslandMap, TheCutsceneHandsOverOnceAndTheIslandIsWalkable) {
 }
 
 // The souls' gate and the pickaxe's unlock read features above the island through the composition
-// root: closed on a fresh game; open from a save where the sales tutorial is done and the campfire
-// has reached the pickaxe's level. That save starts straight on the island, whose mesh is built too.
+// root: closed on a fresh game (no soul comes to the island); open from a save where the sales
+// tutorial is done and the campfire has reached the pickaxe's level, where souls do come. That
+// save starts straight on the island, whose mesh is built too.
 TEST(IslandMap, SoulsWaitForTheSalesTutorialAndThePickaxeForTheCampfire) {
     {
         auto fresh = TestGame::Boot();
         ASSERT_TRUE(fresh->StartSequenceFinished());
+        fresh->Advance(11.0);  // the cutscene, the island, a while on it
+        ASSERT_TRUE(Loaded(*fresh, "Map_1"));
         auto& souls = fresh->Model<campfire::MapSoulsModel>();
         EXPECT_FALSE(souls.CanSpawnAnySoul());
         EXPECT_FALSE(souls.CanSpawnSoulInZone(1));
+        EXPECT_EQ(souls.ActiveSoulsOnMap(), 0);
         EXPECT_FALSE(fresh->Model<campfire::PickaxeModel>().IsPickaxeUnlocked());
     }
     testsupport::ScratchFolder scratch;
@@ -85,10 +89,10 @@ TEST(IslandMap, SoulsWaitForTheSalesTutorialAndThePickaxeForTheCampfire) {
     auto later = TestGame::Boot(TestGame::Options{.dataDir = scratch.Path()});
     ASSERT_TRUE(later->StartSequenceFinished());
     ASSERT_TRUE(Loaded(*later, "Map_1"));
-    later->Advance(0.2);
+    later->Advance(3.0);
     auto& souls = later->Model<campfire::MapSoulsModel>();
     EXPECT_TRUE(souls.CanSpawnAnySoul());
-    EXPECT_TRUE(souls.CanSpawnSoulInZone(1));
+    EXPECT_GT(souls.ActiveSoulsOnMap(), 0) << "souls came to the island";
     EXPECT_TRUE(later->Model<campfire::PickaxeModel>().IsPickaxeUnlocked());
     ExpectTheIslandIsWalkable(*later);
     for (const auto& line : later->LogLines()) EXPECT_EQ(line.rfind("error:", 0), std::string::npos) << line;
