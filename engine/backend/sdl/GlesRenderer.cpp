@@ -70,8 +70,8 @@ void main() {
         // progress 0 to past the upper-right one at 1.
         o_color = sprite * v_color;
         float along = (v_extra.x + v_extra.y) * 0.5;
-        float band = 1.0 - smoothstep(0.0, 0.16, abs(along - mix(-0.3, 1.3, v_extra.z)));
-        o_color.rgb = min(o_color.rgb + band * 0.7 * o_color.a, vec3(o_color.a));
+        float band = 1.0 - smoothstep(0.0, 0.14, abs(along - mix(-0.3, 1.3, v_extra.z)));
+        o_color.rgb = min(o_color.rgb + band * 0.45 * o_color.a, vec3(o_color.a));
     } else {
         o_color = sprite * v_color;
         o_color.rgb = clamp(o_color.rgb * (1.0 + v_extra.z * (v_extra.y - 0.5)), vec3(0.0), vec3(o_color.a));
