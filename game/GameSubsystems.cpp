@@ -1,6 +1,7 @@
 #include "game/GameSubsystems.h"
 
 #include "core/CoreBindings.h"
+#include "core/debug/DebugConsoleBindings.h"
 #include "core/input/InputBindings.h"
 #include "ui/widgets/WidgetComponents.h"
 #include "crafting/CraftingBindings.h"
@@ -10,6 +11,8 @@
 #include "engine/render/WorldComponents.h"
 #include "game/IslandFeatureLinks.h"
 #include "pickaxe/PickaxeBindings.h"
+#include "pickaxe/debug/PickaxeDebugComponents.h"
+#include "world/debugviews/DebugViewComponents.h"
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
@@ -18,6 +21,7 @@
 #include "ui/hud/HudBindings.h"
 #include "world/hud/WorldHudComponents.h"
 #include "world/storagewindow/StorageWindowComponents.h"
+#include "world/objectivespopup/ObjectivesPopupComponents.h"
 #include "ui/components/UiComponentTypes.h"
 #include "units/UnitsBindings.h"
 #include "world/WorldBindings.h"
@@ -26,6 +30,7 @@ namespace campfire {
 
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
+    BindDebugConsole(bindings);
     BindIslandFeatureLinks(bindings);
     RegisterCoreComponents(components);
     RegisterInputComponents(components);
@@ -42,6 +47,9 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterWorldComponents(components);
     RegisterWorldHudComponents(components);
     RegisterStorageWindowComponents(components);
+    BindObjectivesPopup(bindings);
+    RegisterObjectivesPopupComponents(components);
+    RegisterDebugViewComponents(components);
     BindUnits(bindings);
     RegisterUnitsComponents(components);
     BindSurvivors(bindings);
@@ -51,6 +59,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindProgression(bindings);
     RegisterProgressionComponents(components);
     BindPickaxe(bindings);
+    RegisterPickaxeDebugComponents(components);
     BindShop(bindings);
 
     RegisterRewardedComponents(components);
