@@ -7,6 +7,7 @@
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/WorldComponents.h"
+#include "game/GameUIFeatureLinks.h"
 #include "game/IslandFeatureLinks.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "progression/ProgressionBindings.h"
@@ -15,6 +16,8 @@
 #include "survivors/SurvivorsBindings.h"
 #include "ui/windows/WindowsBindings.h"
 #include "ui/hud/HudBindings.h"
+#include "ui/hiders/HiderComponents.h"
+#include "ui/navigation/NavigationComponents.h"
 #include "world/hud/WorldHudComponents.h"
 #include "world/storagewindow/StorageWindowComponents.h"
 #include "ui/components/UiComponentTypes.h"
@@ -26,6 +29,7 @@ namespace campfire {
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
     BindIslandFeatureLinks(bindings);
+    BindGameUIFeatureLinks(bindings);
     RegisterCoreComponents(components);
     RegisterInputComponents(components);
     RegisterWidgetComponents(components);
@@ -33,12 +37,17 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterWindowsComponents(components);
     BindHud(bindings);
     RegisterHudComponents(components);
+    BindNavigation(bindings);
+    RegisterNavigationComponents(components);
+    BindHiders(bindings);
+    RegisterHiderComponents(components);
     RegisterUiComponents(components);
     engine::render::WorldComponents::Register(components);
     engine::physics::PhysicsComponents::Register(components);
     engine::nav::NavComponents::Register(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
+    BindWorldHud(bindings);
     RegisterWorldHudComponents(components);
     RegisterStorageWindowComponents(components);
     BindUnits(bindings);
