@@ -260,7 +260,7 @@ int RunWindow(campfire::Game& game, Options& o) {
     });
 
     game.Start();
-    if (o.widgetGallery) campfire::WidgetGallery::Build(rt);
+    if (o.widgetGallery) campfire::WidgetGallery::Build(rt, &sprites);
     std::stable_sort(o.screenshots.begin(), o.screenshots.end(),
                      [](const Options::Shot& a, const Options::Shot& b) { return a.at < b.at; });
     std::size_t nextShot = 0;

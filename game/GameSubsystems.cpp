@@ -4,6 +4,7 @@
 #include "core/input/InputBindings.h"
 #include "ui/widgets/WidgetComponents.h"
 #include "crafting/CraftingBindings.h"
+#include "crafting/facilities/CraftingFacilityComponents.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/WorldComponents.h"
@@ -55,6 +56,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindSurvivors(bindings);
     RegisterSurvivorsComponents(components);
     BindCrafting(bindings);
+    RegisterCraftingFacilityComponents(components);
     BindProgression(bindings);
     RegisterProgressionComponents(components);
     BindPickaxe(bindings);

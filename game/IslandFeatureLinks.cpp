@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/contexts/GameBindings.h"
+#include "core/overlays/UiOverlayInputBlockerController.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
 #include "progression/missions/ShowActiveMissionItemSignal.h"
@@ -10,6 +11,7 @@
 #include "shop/offers/ShopModel.h"
 #include "ui/hiders/ShowHUDItemsSignal.h"
 #include "ui/navigation/ShowNavigationBarSignal.h"
+#include "ui/windows/WindowsService.h"
 
 namespace campfire {
 
@@ -27,11 +29,23 @@ void IslandFeatureLinks::UnlockOffersByCampfire(int campfireLevel) {
 }
 
 void IslandFeatureLinks::CloseAllWindows(bool instantly) {
-    engine::log::Info(std::string("ISLAND :: close all windows (") + (instantly ? "instantly" : "animated") + ")");
+    if (auto* windows = _injector.TryGet<WindowsService>()) {
+        windows->CloseAllWindows(instantly);
+        return;
+    }
+    engine::log::Warning("ISLAND :: no window manager; nothing to close");
 }
 
 void IslandFeatureLinks::BlockInput(bool blocked) {
-    engine::log::Info(std::string("ISLAND :: touches ") + (blocked ? "blocked" : "unblocked"));
+    auto* blocker = _injector.TryGet<UiOverlayInputBlockerController>();
+    if (!blocker) {
+        engine::log::Warning(std::string("ISLAND :: no input blocker; touches stay ") + (blocked ? "open" : "as they are"));
+        return;
+    }
+    if (blocked)
+        blocker->Block();
+    else
+        blocker->Unblock();
 }
 
 void IslandFeatureLinks::ShowHudItems(bool show) {
@@ -46,6 +60,16 @@ void IslandFeatureLinks::ShowNavigationBar(bool show) {
 
 void IslandFeatureLinks::ShowActiveMissionItem(bool show) {
     if (auto* signal = _injector.TryGet<ShowActiveMissionItemSignal>()) signal->Dispatch(show);
+}
+
+std::uint64_t IslandFeatureLinks::AddTutorialCompletedListener(std::function<void(eTutorials)> listener) {
+    auto* tutorials = _injector.TryGet<TutorialModel>();
+    return tutorials && listener ? tutorials->OnTutorialCompleted.Add(std::move(listener)) : 0;
+}
+
+void IslandFeatureLinks::RemoveTutorialCompletedListener(std::uint64_t token) {
+    if (token == 0) return;
+    if (auto* tutorials = _injector.TryGet<TutorialModel>()) tutorials->OnTutorialCompleted.Remove(token);
 }
 
 void BindIslandFeatureLinks(GameBindings& bindings) { bindings.Model<IIslandFeatureLinks, IslandFeatureLinks>(); }

@@ -10,9 +10,8 @@ namespace campfire {
 
 class GameBindings;
 
-// The island's view of the features above it, answered by their models and signals. Parts
-// that are not built yet (the window manager's close-all, the HUD and navigation bar
-// switches, the touch blocker, the craft-upgrade window) are logged.
+// The island's view of the features above it, answered by their models and signals. What is
+// not built yet (the HUD and navigation bar switches, the craft-upgrade window) is logged.
 class IslandFeatureLinks : public IIslandFeatureLinks {
 public:
     explicit IslandFeatureLinks(engine::di::Injector& injector) : _injector(injector) {}
@@ -25,6 +24,8 @@ public:
     void ShowHudItems(bool show) override;
     void ShowNavigationBar(bool show) override;
     void ShowActiveMissionItem(bool show) override;
+    std::uint64_t AddTutorialCompletedListener(std::function<void(eTutorials)> listener) override;
+    void RemoveTutorialCompletedListener(std::uint64_t token) override;
 
 private:
     engine::di::Injector& _injector;

@@ -10,6 +10,7 @@
 #include "survivors/campfire/CampfireFacility.h"
 #include "survivors/campfire/CampfireSurvivors.h"
 #include "survivors/campfire/UpgradeCampfireCommand.h"
+#include "survivors/soulzone/SurvivorSoulZone.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
 
 namespace campfire {
@@ -29,6 +30,7 @@ void RegisterSurvivorsComponents(engine::ComponentRegistry& r) {
     r.Register<CampfireSurvivors>("CampfireSurvivors", &CampfireSurvivors::ReadFields);
     r.Register<CampfireDangerZone>("CampfireDangerZone");
     r.Register<CampfireDebuff>("CampfireDebuff", &CampfireDebuff::ReadFields);
+    r.Register<SurvivorSoulZone>("SurvivorSoulZone", &SurvivorSoulZone::ReadFields);
 }
 
 }  // namespace campfire

@@ -5,6 +5,7 @@
 #include "units/battles/MapBattlesModel.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitsModel.h"
+#include "units/deposits/UnitDepositComponents.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "units/taps/UnitSoulTap.h"
 #include "units/taps/UnitTapSlime.h"
@@ -24,6 +25,7 @@ void RegisterUnitsComponents(engine::ComponentRegistry& r) {
     r.Register<Unit>("Unit", &Unit::ReadFields);
     r.Register<UnitTapSlime>("UnitTapSlime");
     r.Register<UnitSoulTap>("UnitSoulTap");
+    RegisterUnitDepositComponents(r);
 }
 
 }  // namespace campfire

@@ -1,6 +1,7 @@
 #include "world/WorldBindings.h"
 
 #include "config/EnemiesAssetsConfig.h"
+#include "config/GeneralAssetsConfig.h"
 #include "config/MapDataFacilityJson.h"
 #include "config/MapsConfigJson.h"
 #include "config/ResourcesAssetsConfig.h"
@@ -11,11 +12,13 @@
 #include "world/ambience/AmbienceComponents.h"
 #include "world/campfire/LivingIslandComponents.h"
 #include "world/currencies/StorageModel.h"
+#include "world/drops/WorldDropComponents.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/ShowCampfireUpgradeAnimationSignal.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
 #include "world/highlight/HighlightComponents.h"
 #include "world/maps/MapsModel.h"
+#include "world/resourcedeposits/ResourceDepositComponents.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/selling/AddCurrencyCommand.h"
 #include "world/selling/AddCurrencySignal.h"
@@ -35,6 +38,7 @@ void BindWorld(GameBindings& b) {
     b.ConfigRecord<MapDataFacilityJson>();
     b.AssetConfig<ResourcesAssetsConfig>();
     b.AssetConfig<EnemiesAssetsConfig>();
+    b.AssetConfig<GeneralAssetsConfig>();
 
     // Models, in the game context's order.
     b.Model<StorageModel>();        // 1
@@ -60,6 +64,8 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     RegisterLivingIslandComponents(registry);
     RegisterAmbienceComponents(registry);
     RegisterHighlightComponents(registry);
+    RegisterResourceDepositComponents(registry);
+    RegisterWorldDropComponents(registry);
 }
 
 }  // namespace campfire

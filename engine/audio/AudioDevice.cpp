@@ -13,6 +13,13 @@ std::atomic<std::uint64_t> g_nextSerial{1};
 
 AudioDevice::AudioDevice() : _serial(g_nextSerial++) {}
 
+void AudioDevice::SetSuspended(bool suspended) {
+    if (suspended == _suspended) return;
+    _suspended = suspended;
+    log::Info(suspended ? "AUDIO :: held while the game is in the background" : "AUDIO :: playing again");
+    OnSuspended(suspended);
+}
+
 ClipPtr AudioDevice::LoadClip(const std::filesystem::path& folder, const std::string& name) {
     if (name.empty()) return nullptr;
     const std::string key = (folder / name).generic_string();

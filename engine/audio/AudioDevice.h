@@ -52,12 +52,21 @@ public:
     // A short name for log lines ("silent", "SDL_mixer").
     virtual const char* Name() const = 0;
 
+    // The application lost focus or went to the background: everything the device plays holds
+    // where it is until it is back, and what starts meanwhile starts held. What each source was
+    // told (playing, paused) is kept, so a source the game paused stays paused on the way back.
+    void SetSuspended(bool suspended);
+    bool Suspended() const { return _suspended; }
+
 protected:
     // Reads the file; null (the device logs why) when it cannot.
     virtual ClipPtr Decode(const std::filesystem::path& file, const std::string& name) = 0;
+    // Called when Suspended() changes.
+    virtual void OnSuspended(bool /*suspended*/) {}
 
 private:
     std::uint64_t _serial;
+    bool _suspended = false;
     std::map<std::string, ClipPtr> _clips;  // null entries remember what failed
 };
 

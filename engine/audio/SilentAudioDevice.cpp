@@ -83,4 +83,8 @@ ClipPtr SilentAudioDevice::Decode(const std::filesystem::path&, const std::strin
     return std::make_shared<AudioClip>(name);
 }
 
+void SilentAudioDevice::OnSuspended(bool suspended) {
+    Record({suspended ? Kind::Suspend : Kind::Resume, kNoSource, {}});
+}
+
 }  // namespace engine::audio

@@ -13,7 +13,7 @@ namespace engine::audio {
 // they start.
 class SilentAudioDevice final : public AudioDevice {
 public:
-    enum class Kind { Play, PlayOneShot, Stop, Pause, UnPause, Volume };
+    enum class Kind { Play, PlayOneShot, Stop, Pause, UnPause, Volume, Suspend, Resume };
 
     struct Event {
         Kind kind;
@@ -51,6 +51,7 @@ public:
 
 protected:
     ClipPtr Decode(const std::filesystem::path& file, const std::string& name) override;
+    void OnSuspended(bool suspended) override;
 
 private:
     SourceState* Find(SourceId source);

@@ -73,12 +73,21 @@ void Runtime::Tick(std::int64_t unscaledMicros) {
     _injection->Runner().Collect();
 }
 
-void Runtime::SendFocus(bool hasFocus) { _scenes->BroadcastFocus(hasFocus); }
-void Runtime::SendPause(bool paused) { _scenes->BroadcastPause(paused); }
+void Runtime::SendFocus(bool hasFocus) {
+    _hasFocus = hasFocus;
+    _audio->SetSuspended(!_hasFocus || _appPaused);
+    _scenes->BroadcastFocus(hasFocus);
+}
+void Runtime::SendPause(bool paused) {
+    _appPaused = paused;
+    _audio->SetSuspended(!_hasFocus || _appPaused);
+    _scenes->BroadcastPause(paused);
+}
 void Runtime::SendQuit() { _scenes->BroadcastQuit(); }
 
 void Runtime::SetAudioDevice(std::unique_ptr<audio::AudioDevice> device) {
     _audio = device ? std::move(device) : std::make_unique<audio::SilentAudioDevice>();
+    _audio->SetSuspended(!_hasFocus || _appPaused);
 }
 
 void Runtime::SetRenderHook(std::function<void()> hook) { _renderHook = std::move(hook); }

@@ -102,6 +102,9 @@ private:
     std::unique_ptr<platform::MainThreadQueue> _mainThread;
     std::unique_ptr<input::InputQueue> _input;
     std::unique_ptr<audio::AudioDevice> _audio;  // before the scenes: sources release into it
+    // The last focus and pause the application sent: sound is held while either says away.
+    bool _hasFocus = true;
+    bool _appPaused = false;
     std::unique_ptr<UiEventSystem> _uiEvents;
     std::unique_ptr<Assets> _assets;
     std::unique_ptr<ComponentRegistry> _components;

@@ -22,16 +22,24 @@ enum class VertexKind : std::uint8_t {
     Textured = 0,  // colour times the command's texture
     Text = 1,      // distance-field glyph from the command's font atlas (u, v in atlas pixels)
     Flat = 2,      // colour only
+    // Textured, brightened by a soft diagonal band: extra is the vertex's place in the image
+    // (0..1 from its bottom-left corner) and the band's progress across it (0 and 1 are off it).
+    Glow = 3,
+    // Textured, shaded top to bottom over the whole frame as one piece (a nine-sliced sprite
+    // too): extra is the vertex's place in the frame (0..1 from its bottom-left corner) and how
+    // strongly it is shaded (0: not at all).
+    Framed = 4,
 };
 
 // Canvas pixels (origin top-left, y down), texture coordinates, colour as 0xRRGGBBAA
-// (Color::ToRgba32), straight alpha.
+// (Color::ToRgba32), straight alpha, and three values the vertex's kind may read.
 struct Vertex {
     float x = 0.f, y = 0.f;
     float u = 0.f, v = 0.f;
     std::uint32_t color = 0xFFFFFFFFu;
     VertexKind kind = VertexKind::Textured;
     std::uint8_t padding[3] = {0, 0, 0};
+    float extra[3] = {0.f, 0.f, 0.f};
 };
 
 enum class DrawMode : std::uint8_t {

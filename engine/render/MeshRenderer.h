@@ -31,6 +31,9 @@ public:
     MeshParams meshParams;
     std::string materialName = "default";
     bool isStatic = false;
+    // Among blended draws of one queue: by ascending layer, then order, then back to front.
+    int sortingLayer = 0;
+    int sortingOrder = 0;
 
     void SetMesh(MeshPtr mesh);
     // A shape of MeshBuilders by name (shared with every renderer asking for the same one).

@@ -22,6 +22,10 @@ public:
     void DestroyTexture(TextureId id) override;
 
     bool Screenshot(const std::filesystem::path& pngPath) override;
+    // Paints on the CPU: flat and textured triangles (glowing and framed ones as plain
+    // textured), nearest texels, blended as the window does. Text is left out (it needs the
+    // font's distance field).
+    bool RenderToPixels(const DrawList& list, glm::ivec2 size, Color clear, std::vector<std::uint8_t>& rgba8) override;
 
     glm::ivec2 ViewportSize() const override { return _viewport; }
     void SetViewportSize(glm::ivec2 size) { _viewport = size; }
@@ -45,7 +49,11 @@ private:
     int _frames = 0;
     int _unknownTextureDraws = 0;
     TextureId _nextId = 1;
-    std::unordered_map<TextureId, glm::ivec2> _textures;
+    struct Texture {
+        glm::ivec2 size{0, 0};
+        std::vector<std::uint8_t> rgba8;  // straight alpha, top row first
+    };
+    std::unordered_map<TextureId, Texture> _textures;
 };
 
 }  // namespace engine::render

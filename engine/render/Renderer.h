@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -38,6 +39,11 @@ public:
     // Replaces the pixels; the size may change. False for an unknown id or bad size.
     virtual bool UpdateTexture(TextureId id, int width, int height, const std::uint8_t* rgba8) = 0;
     virtual void DestroyTexture(TextureId id) = 0;
+
+    // Draws `list` into an off-screen width x height target cleared to `clear` and reads it
+    // back: straight-alpha RGBA8 rows, top row first, tightly packed. The list's pixels are the
+    // target's own (y down). False (and a log line) when this renderer cannot.
+    virtual bool RenderToPixels(const DrawList& list, glm::ivec2 size, Color clear, std::vector<std::uint8_t>& rgba8);
 
     // Writes the last finished frame as a PNG. False (and a log line) when there is none or
     // the file cannot be written.

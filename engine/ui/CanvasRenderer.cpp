@@ -20,8 +20,8 @@ public:
         }
         _context.list.SetTransform(node.toScreen);
         for (const auto& c : node.object->Components())
-            if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->IsActiveAndEnabled())
-                g->Draw(_context, node.rect, node.alpha);
+            if (const auto* d = dynamic_cast<const ICanvasDrawable*>(c.get()); d && c->IsActiveAndEnabled())
+                d->Draw(_context, node.rect, node.alpha);
         return true;
     }
     void Exit(const UiNode& node) override {

@@ -21,14 +21,21 @@ struct UiDrawContext {
     const SpriteLibrary* sprites = nullptr;
 };
 
+// Anything the canvas draws on an element (graphics, UI particles), in its rectangle.
+class ICanvasDrawable {
+public:
+    virtual ~ICanvasDrawable() = default;
+    virtual void Draw(UiDrawContext& context, const render::Rect& rect, float alpha) const = 0;
+};
+
 // A UI element that draws into its rectangle. A raycast target takes touches inside its
 // rectangle (and stops them from reaching what lies below).
-class Graphic : public Component {
+class Graphic : public Component, public ICanvasDrawable {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
 
-    virtual void Draw(UiDrawContext& context, const render::Rect& rect, float alpha) const = 0;
+    void Draw(UiDrawContext& context, const render::Rect& rect, float alpha) const override = 0;
     // A point (canvas pixels) inside `rect` that hits this graphic.
     virtual bool HitTest(glm::vec2 point, const render::Rect& rect) const { return rect.Contains(point.x, point.y); }
 };

@@ -7,6 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiWalker.h"
 
 namespace engine {
 namespace {
@@ -71,17 +73,26 @@ void ScrollRect::SetContentPosition(glm::vec2 position) {
     valueChanged.Raise(NormalizedPosition());
 }
 
+glm::vec2 ScrollRect::InContentSpace(glm::vec2 canvasPoint) const {
+    // The content moves in its parent's layout pixels: a finger over a scaled or turned parent
+    // (a popup scaling in) moves it by the finger's travel through that parent's transform.
+    SceneObject* parent = content ? content->Object().Parent() : nullptr;
+    glm::vec2 local = canvasPoint;
+    if (parent && UiWalker::ToLocal(*parent, GetRuntime().UiEvents().Screen(), canvasPoint, local)) return local;
+    return canvasPoint;
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!content) return;
     _dragging = true;
-    _pointerStart = data.pressPosition;  // the content follows the finger from where it went down
+    _pointerStart = InContentSpace(data.pressPosition);  // the content follows the finger from where it went down
     _contentStart = content->anchoredPosition;
     _velocity = {0.f, 0.f};
 }
 
 void ScrollRect::OnDrag(PointerEventData& data) {
     if (!_dragging || !content) return;
-    glm::vec2 position = _contentStart + (data.position - _pointerStart);
+    glm::vec2 position = _contentStart + (InContentSpace(data.position) - _pointerStart);
     const glm::vec2 offset = CalculateOffset(position - content->anchoredPosition);
     position += offset;
     if (movementType == MovementType::Elastic) {

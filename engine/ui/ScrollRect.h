@@ -52,6 +52,7 @@ protected:
 
 private:
     render::Rect ViewRect() const;
+    glm::vec2 InContentSpace(glm::vec2 canvasPoint) const;
     void SetContentPosition(glm::vec2 position);
 
     bool _dragging = false;

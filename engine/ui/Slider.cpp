@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiWalker.h"
 
 namespace engine {
 
@@ -45,13 +48,17 @@ bool Slider::IsInteractable() const { return interactable && CanvasGroup::Allows
 void Slider::SetFromPointer(const PointerEventData& data) {
     const auto* rt = Object().GetComponent<RectTransform>();
     if (!rt || !IsInteractable()) return;
-    const render::Rect r = rt->WorldRect();
+    // The finger in the slider's own layout pixels, through every scale and turn above it (a
+    // popup scaling in, a turned panel); outside a canvas the plain rectangle is all there is.
+    render::Rect r = rt->WorldRect();
+    glm::vec2 p = data.position;
+    if (!UiWalker::ToLocal(Object(), GetRuntime().UiEvents().Screen(), data.position, p, &r)) p = data.position;
     float n = 0.f;
     switch (direction) {
-        case Direction::LeftToRight: n = r.w > 0.f ? (data.position.x - r.x) / r.w : 0.f; break;
-        case Direction::RightToLeft: n = r.w > 0.f ? (r.Right() - data.position.x) / r.w : 0.f; break;
-        case Direction::BottomToTop: n = r.h > 0.f ? (r.Bottom() - data.position.y) / r.h : 0.f; break;
-        case Direction::TopToBottom: n = r.h > 0.f ? (data.position.y - r.y) / r.h : 0.f; break;
+        case Direction::LeftToRight: n = r.w > 0.f ? (p.x - r.x) / r.w : 0.f; break;
+        case Direction::RightToLeft: n = r.w > 0.f ? (r.Right() - p.x) / r.w : 0.f; break;
+        case Direction::BottomToTop: n = r.h > 0.f ? (r.Bottom() - p.y) / r.h : 0.f; break;
+        case Direction::TopToBottom: n = r.h > 0.f ? (p.y - r.y) / r.h : 0.f; break;
     }
     SetNormalizedValue(n);
 }

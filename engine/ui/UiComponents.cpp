@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Typewriter.h"
+#include "engine/ui/UiParticleSystem.h"
 
 namespace engine {
 namespace {
@@ -73,6 +74,7 @@ void UiComponents::Register(ComponentRegistry& r) {
     });
     r.Register<Canvas>("Canvas", [](Canvas& c, const ComponentFields& f) {
         f.Read("sortOrder", c.sortOrder);
+        f.Read("sortingLayer", c.sortingLayer);
         f.Read("overrideSorting", c.overrideSorting);
         ReadChoice<CanvasRenderMode>(f, "renderMode",
                                      {{"overlay", CanvasRenderMode::ScreenSpaceOverlay},
@@ -132,6 +134,7 @@ void UiComponents::Register(ComponentRegistry& r) {
         f.Read("unscaledTime", t.unscaledTime);
         f.Read("playOnEnable", t.playOnEnable);
     });
+    r.Register<UiParticleSystem>("UiParticleSystem", UiParticleSystem::ReadFields);
     r.Register<RectMask>("RectMask", [](RectMask&, const ComponentFields&) {});
     r.Register<LayoutElement>("LayoutElement", [](LayoutElement& e, const ComponentFields& f) {
         f.Read("ignoreLayout", e.ignoreLayout);

@@ -119,10 +119,10 @@ private:
     UiVisitor& _visitor;
 };
 
-// Where a root starts: the whole screen for a top canvas; for a nested one, its rectangle,
-// fade and clip through its parents.
-bool StartNode(Canvas& canvas, const UiScreen& screen, UiNode& node) {
-    SceneObject& o = canvas.Object();
+// Where an element sits as the walk would see it: its rectangle, fade, clip and transform
+// through its parents from the topmost canvas above it (a world canvas starts at its projected
+// point). False when no canvas is above it, or a parent squashes it to nothing.
+bool NodeFor(SceneObject& o, const UiScreen& screen, UiNode& node) {
     std::vector<SceneObject*> chain;
     for (SceneObject* p = o.Parent(); p; p = p->Parent()) chain.push_back(p);
     std::reverse(chain.begin(), chain.end());
@@ -130,7 +130,8 @@ bool StartNode(Canvas& canvas, const UiScreen& screen, UiNode& node) {
     auto top = std::find_if(chain.begin(), chain.end(), [](SceneObject* p) { return p->GetComponent<Canvas>() != nullptr; });
     chain.erase(chain.begin(), top);
 
-    Canvas* topCanvas = chain.empty() ? &canvas : chain.front()->GetComponent<Canvas>();
+    Canvas* topCanvas = chain.empty() ? o.GetComponent<Canvas>() : chain.front()->GetComponent<Canvas>();
+    if (!topCanvas) return false;
     if (topCanvas->renderMode == CanvasRenderMode::WorldSpace) {
         glm::vec3 at{0.f, 0.f, 0.f};
         const Transform& t = topCanvas->Object().GetTransform();
@@ -161,6 +162,8 @@ bool StartNode(Canvas& canvas, const UiScreen& screen, UiNode& node) {
         node.rect = RectOf(parts, node.rect, screen);
         if (!ApplyTransform(o, parts, node)) return false;
     }
+    node.object = &o;
+    node.canvas = topCanvas;
     return true;
 }
 
@@ -172,7 +175,8 @@ std::vector<Canvas*> UiWalker::SortedCanvases(const SceneManager& scenes) {
         if (c->IsActiveAndEnabled() && c->IsSortingRoot()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         const int ra = ModeRank(a->renderMode), rb = ModeRank(b->renderMode);
-        return ra != rb ? ra < rb : a->sortOrder < b->sortOrder;
+        if (ra != rb) return ra < rb;
+        return a->sortingLayer != b->sortingLayer ? a->sortingLayer < b->sortingLayer : a->sortOrder < b->sortOrder;
     });
     return roots;
 }
@@ -181,9 +185,23 @@ void UiWalker::Walk(const SceneManager& scenes, const UiScreen& screen, UiVisito
     Walker walker(screen, visitor);
     for (Canvas* canvas : SortedCanvases(scenes)) {
         UiNode node;
-        if (!StartNode(*canvas, screen, node)) continue;
+        if (!NodeFor(canvas->Object(), screen, node)) continue;
         walker.Visit(canvas->Object(), *canvas, node, true);
     }
+}
+
+bool UiWalker::Locate(SceneObject& object, const UiScreen& screen, UiNode& node) {
+    node = UiNode{};
+    return NodeFor(object, screen, node);
+}
+
+bool UiWalker::ToLocal(SceneObject& object, const UiScreen& screen, glm::vec2 canvasPoint, glm::vec2& local,
+                       render::Rect* rect) {
+    UiNode node;
+    if (!Locate(object, screen, node)) return false;
+    local = node.toScreen.Inverse().Apply(canvasPoint);
+    if (rect) *rect = node.rect;
+    return true;
 }
 
 }  // namespace engine

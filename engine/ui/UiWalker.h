@@ -45,6 +45,13 @@ public:
     static void Walk(const SceneManager& scenes, const UiScreen& screen, UiVisitor& visitor);
     // The sorting roots in drawing order.
     static std::vector<Canvas*> SortedCanvases(const SceneManager& scenes);
+    // One element's node as the walk would build it (without laying out its parents' groups):
+    // false when no canvas is above it or a parent squashes it to nothing.
+    static bool Locate(SceneObject& object, const UiScreen& screen, UiNode& node);
+    // A canvas point in the element's own layout pixels (before its scales and turns), and its
+    // laid-out rectangle there. False as Locate.
+    static bool ToLocal(SceneObject& object, const UiScreen& screen, glm::vec2 canvasPoint, glm::vec2& local,
+                        render::Rect* rect = nullptr);
 };
 
 }  // namespace engine

@@ -5,12 +5,15 @@
 #include <cmath>
 
 #include "core/audio/AudioService.h"
+#include "engine/anim/TweenManager.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/FrameClock.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "ui/format/TextFormatterExtensions.h"
 #include "ui/tweens/Ease.h"
@@ -21,6 +24,11 @@
 namespace campfire {
 
 void CampfireDebuff::ReadFields(CampfireDebuff& c, const engine::ComponentFields& f) {
+    f.ReadRef("_tapCollider", c._tapCollider);
+    f.ReadRef("_progressBar", c._progressBar);
+    f.Read("_damageInflateTime", c._damageInflateTime);
+    f.Read("_damageStayTime", c._damageStayTime);
+    f.Read("_damageDeflateTime", c._damageDeflateTime);
     f.ReadObject("_timerCanvas", c._timerCanvas);
     f.Read("_heightForLevel", c._heightForLevel);
     f.ReadRefs("_damageLables", c._damageLables);
@@ -50,8 +58,12 @@ void CampfireDebuff::Start() {
     if (_campfireLevel >= static_cast<int>(_slimesForLevels.size()) && !_slimesForLevels.empty())
         engine::log::Warning("CAMPFIRE :: no frozen pile is authored for campfire level " + std::to_string(_campfireLevel) + "; none is shown");
     const bool active = _slimes && _slimes->IsDebuffActive();
-    for (int i = 0; i < static_cast<int>(_slimesForLevels.size()); ++i)
-        if (auto* pile = _slimesForLevels[static_cast<std::size_t>(i)]) pile->SetActive(active && i == _campfireLevel);
+    for (int i = 0; i < static_cast<int>(_slimesForLevels.size()); ++i) {
+        auto* pile = _slimesForLevels[static_cast<std::size_t>(i)];
+        if (!pile) continue;
+        pile->SetActive(active && i == _campfireLevel);
+        if (i == _campfireLevel) TakeHitVfx(pile);
+    }
     OnDebuffUpdate();
 }
 
@@ -67,7 +79,7 @@ void CampfireDebuff::InitDamageLabels() {
     _labels.reserve(_damageLables.size());
     for (auto* o : _damageLables) {
         if (!o) continue;
-        _labels.push_back({o, o->GetComponentInChildren<engine::Label>(true), {}, {}});
+        _labels.push_back({o, o->GetComponentInChildren<engine::Label>(true), o->GetComponentInChildren<engine::CanvasGroup>(true), {}, {}});
     }
     for (auto& l : _labels) _availableDamageLables.push_back(&l);
 }
@@ -95,18 +107,19 @@ void CampfireDebuff::OnFacilityLevelup(int level) {
 }
 
 void CampfireDebuff::Scale(engine::SceneObject* pile, bool show) {
-    StartRoutine([this, pile, show]() -> engine::Routine {
-        auto& t = pile->GetTransform();
-        auto& clock = Object().GetRuntime().Time();
-        for (float e = 0.f; e < kPileTime;) {
-            co_await engine::NextFrame{};
-            e += clock.DeltaTime();
-            const float k = std::min(e / kPileTime, 1.f);
-            const float s = show ? k : 1.f - k;
-            t.SetLocalScale({s, s, s});
-        }
-        if (!show) pile->SetActive(false);
-    });
+    auto& tweens = GetRuntime().Tweens();
+    auto& t = pile->GetTransform();
+    tweens.Kill(&t);
+    if (show) {
+        t.SetLocalScale({0.f, 0.f, 0.f});
+        tweens.Scale(t, 1.f, kPileTime);
+        return;
+    }
+    tweens.Scale(t, 0.f, kPileTime).OnComplete([pile] { pile->SetActive(false); });
+}
+
+void CampfireDebuff::TakeHitVfx(engine::SceneObject* pile) {
+    if (auto* vfx = pile->GetComponentInChildren<engine::particles::ParticleSystem>(true)) _hitVfx = vfx;
 }
 
 void CampfireDebuff::OnDebuffUpdate() {
@@ -131,8 +144,8 @@ void CampfireDebuff::OnDebuffUpdate() {
         const bool show = active && i == _campfireLevel;
         if (show && !pile->ActiveSelf()) {
             pile->SetActive(true);
-            pile->GetTransform().SetLocalScale({0.f, 0.f, 0.f});
             Scale(pile, true);
+            TakeHitVfx(pile);
         } else if (!show && pile->ActiveSelf()) {
             Scale(pile, false);
         }
@@ -160,7 +173,20 @@ void CampfireDebuff::Clicked() {
     if (!_slimes) return;
     const float damage = _slimes->ReduceFreezeTimeByTap();
     if (damage == 0.f) return;
+    auto& tweens = GetRuntime().Tweens();
+    if (_timerCanvas) {
+        auto& t = _timerCanvas->GetTransform();
+        t.SetLocalScale({1.f, 1.f, 1.f});
+        tweens.Kill(&t, true);
+        tweens.PunchScale(t, {0.25f, 0.25f, 0.f}, kCountdownPunchTime, kPunchVibrato, 1.f);
+    }
     PushDamageLabel(damage);
+    if (_slimesHolder) {
+        auto& t = _slimesHolder->GetTransform();
+        tweens.Kill(&t, true);
+        tweens.PunchScale(t, {0.1f, -0.05f, 0.1f}, kPilePunchTime, kPunchVibrato, 1.f);
+    }
+    if (_hitVfx) _hitVfx->Play();
     if (_audio) _audio->PlaySound(eSoundType::SlimeDestroy);
 }
 
@@ -189,7 +215,11 @@ void CampfireDebuff::PushDamageLabel(float damage) {
     } else {
         return;  // no label objects authored
     }
-    if (label->Text) label->Text->text = DamageText(damage);
+    if (label->Text) {
+        // A plain white label: nothing left over from how the last one was styled.
+        label->Text->color = engine::Color::White();
+        label->Text->text = DamageText(damage);
+    }
     _activeDamageLabels.push_back(label);
     label->Callback = [this, label] {
         std::erase(_activeDamageLabels, label);
@@ -202,6 +232,7 @@ void CampfireDebuff::PushDamageLabel(float damage) {
 engine::Routine CampfireDebuff::LabelRoutine(DamageLabel* label) {
     auto& t = label->Transform->GetTransform();
     label->Transform->SetActive(true);
+    if (label->CanvasGrp) label->CanvasGrp->alpha = 1.f;
     const glm::vec3 destination = GetTargetLabelPosition();
     const float f = Object().GetRuntime().GetRandom().Range(0.95f, 1.05f);
     auto& clock = Object().GetRuntime().Time();
@@ -218,6 +249,7 @@ engine::Routine CampfireDebuff::LabelRoutine(DamageLabel* label) {
         e += clock.DeltaTime();
         const float k = Ease::Do(std::min(e / _damageDeflateTime, 1.f), EaseType::easeIn_x2);
         t.SetLocalScale(glm::vec3(f, f, 1.f) + k * glm::vec3(-f / 2, -f / 2, 0.f));
+        if (label->CanvasGrp) label->CanvasGrp->alpha = 1.f - k;
     }
     label->Transform->SetActive(false);
     if (auto done = std::exchange(label->Callback, nullptr)) done();

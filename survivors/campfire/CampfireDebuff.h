@@ -10,8 +10,12 @@
 #include "world/camera/IClickableObject.h"
 
 namespace engine {
+class CanvasGroup;
 class ComponentFields;
 class Label;
+namespace particles {
+class ParticleSystem;
+}
 }  // namespace engine
 
 namespace campfire {
@@ -30,6 +34,7 @@ public:
     struct DamageLabel {
         engine::SceneObject* Transform = nullptr;
         engine::Label* Text = nullptr;
+        engine::CanvasGroup* CanvasGrp = nullptr;
         engine::RoutineHandle Routine;
         std::function<void()> Callback;
     };
@@ -37,6 +42,9 @@ public:
     static constexpr float kPileTime = 0.25f;
     static constexpr float kColliderDelay = 2.f;
     static constexpr float kCountdownMove = 0.5f;
+    static constexpr float kCountdownPunchTime = 0.25f;
+    static constexpr float kPilePunchTime = 0.33f;
+    static constexpr int kPunchVibrato = 3;
 
     void Clicked() override;
     void OnDebuffUpdate();
@@ -50,6 +58,8 @@ public:
     std::size_t LabelsInFlight() const { return _activeDamageLabels.size(); }
     const std::string& CountdownText() const { return _countdownText; }
     float CountdownProgress() const { return _countdownProgress; }
+    // The burst played on each tap: the one under the pile shown.
+    engine::particles::ParticleSystem* HitVfx() const { return _hitVfx; }
 
     engine::Component* _tapCollider = nullptr;
     engine::SceneObject* _timerCanvas = nullptr;
@@ -75,6 +85,7 @@ private:
     void OnFacilityLevelup(int level);
     engine::Routine LabelRoutine(DamageLabel* label);
     void Scale(engine::SceneObject* pile, bool show);
+    void TakeHitVfx(engine::SceneObject* pile);
 
     MapSlimesModel* _slimes = nullptr;
     MapFacilitiesModel* _facilities = nullptr;
@@ -87,6 +98,7 @@ private:
     engine::RoutineHandle _countdown, _colliderOff, _move;
     std::string _countdownText;
     float _countdownProgress = 0.f;
+    engine::particles::ParticleSystem* _hitVfx = nullptr;
     std::uint64_t _debuffToken = 0, _levelToken = 0;
 };
 

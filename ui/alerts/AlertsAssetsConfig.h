@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "core/configs/AAssetConfig.h"
+#include "ui/components/ASingletonObject.h"
 #include "ui/json/JsonFieldReader.h"
 
 namespace campfire {
 
-// The alert templates the game spawns at start, by path ("Windows/CustomTextAlert").
-class AlertsAssetsConfig : public AAssetConfig {
+// The alert templates the game spawns at start, by path ("Windows/CustomTextAlert"). One per
+// game: the alerts model takes it as a data-asset singleton.
+class AlertsAssetsConfig : public ASingletonObject<AlertsAssetsConfig> {
 public:
     std::vector<std::string> Alerts;
 

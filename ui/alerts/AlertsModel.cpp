@@ -15,7 +15,7 @@ namespace campfire {
 AlertsModel::AlertsModel(engine::di::Injector& injector) {
     auto* configs = injector.TryGet<ConfigsProviderService>();
     Spawn(injector.Get<engine::Runtime>(), injector.TryGet<UiOverlayNonInteractiveController>(),
-          configs ? configs->Get<AlertsAssetsConfig>() : nullptr);
+          configs ? AlertsAssetsConfig::Get(*configs) : nullptr);
 }
 
 AlertsModel::AlertsModel(engine::Runtime& runtime, UiOverlayNonInteractiveController* overlay, const AlertsAssetsConfig* config) {

@@ -8,6 +8,7 @@
 #include "ui/buttons/UIBasicButton.h"
 #include "ui/buttons/UIButtonActiveVisual.h"
 #include "ui/buttons/UIButtonAnimator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "ui/buttons/UIButtonVisuals.h"
 #include "ui/buttons/UIButtonVisualsRV.h"
 
@@ -61,6 +62,8 @@ void RegisterButtonComponents(engine::ComponentRegistry& r) {
         f.ReadRef("_additionalText", v._additionalText);
         f.Read("_additionalActiveColor", v._additionalActiveColor);
         f.Read("_additionalDisableColor", v._additionalDisableColor);
+        f.Read("_onClickSpawnVfx", v._onClickSpawnVfx);
+        f.ReadRef("_onClickPlayVfx", v._onClickPlayVfx);
     });
 }
 

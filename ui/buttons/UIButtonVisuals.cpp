@@ -1,11 +1,18 @@
 #include "ui/buttons/UIButtonVisuals.h"
 
+#include <vector>
+
 #include "engine/anim/TweenManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/TemplateLoader.h"
+#include "engine/log/Log.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/buttons/UIButtonComponent.h"
 
 namespace campfire {
@@ -31,6 +38,7 @@ void UIButtonVisuals::OnEnable() {
         _strategy = _buttonComponent->OnStrategyUpdate.Add([this] {
             if (_pressed) ResetLook();
         });
+        _preClick = _buttonComponent->OnPreClick.Add([this] { PreClick(); });
     }
     ApplyInteractableLook();
 }
@@ -42,6 +50,7 @@ void UIButtonVisuals::OnDisable() {
         _buttonComponent->OnReleased.Remove(_up);
         _buttonComponent->OnInteractivityUpdate.Remove(_interactivity);
         _buttonComponent->OnStrategyUpdate.Remove(_strategy);
+        _buttonComponent->OnPreClick.Remove(_preClick);
     }
     KillScale();
     _targetTransform->GetTransform().SetLocalScale(_originalScale);
@@ -65,6 +74,41 @@ void UIButtonVisuals::ApplyInteractableLook() {
     if (_additionalImage) _additionalImage->color = on ? _additionalActiveColor : _additionalDisableColor;
     if (_additionalText) _additionalText->color = on ? _additionalActiveColor : _additionalDisableColor;
     if (_priceGroup) _priceGroup->alpha = on ? 1.f : _disabledAlpha;
+}
+
+void UIButtonVisuals::PreClick() {
+    if (!_onClickSpawnVfx.empty()) {
+        auto& runtime = GetRuntime();
+        const auto slash = _onClickSpawnVfx.rfind('/');
+        const std::string folder = slash == std::string::npos ? std::string() : _onClickSpawnVfx.substr(0, slash);
+        const std::string name = slash == std::string::npos ? _onClickSpawnVfx : _onClickSpawnVfx.substr(slash + 1);
+        auto tmpl = runtime.GetAssets().LoadTemplate(folder, name);
+        if (!tmpl) {
+            if (!_vfxMissingReported)
+                engine::log::Warning("BUTTONS :: no click effect template \"" + _onClickSpawnVfx + "\"; the tap shows none");
+            _vfxMissingReported = true;
+        } else if (engine::SceneObject* effect = engine::TemplateLoader::Instantiate(runtime, *tmpl, _targetTransform, nullptr)) {
+            // At the centre of the target's rectangle.
+            if (auto* rt = effect->GetComponent<engine::RectTransform>()) {
+                rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+                rt->anchoredPosition = {0.f, 0.f};
+            }
+        }
+    }
+    if (_onClickPlayVfx) {
+        std::vector<engine::particles::ParticleSystem*> systems;
+        _onClickPlayVfx->Object().GetComponentsInChildren(systems);
+        for (auto* system : systems) {
+            system->Clear();
+            system->Play();
+        }
+    }
+}
+
+void UIButtonVisuals::PlayVfx() {
+    if (!_onClickPlayVfx) return;
+    _onClickPlayVfx->Clear();
+    _onClickPlayVfx->Play();
 }
 
 void UIButtonVisuals::KillScale() {

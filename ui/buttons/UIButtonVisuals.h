@@ -9,6 +9,9 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+namespace particles {
+class ParticleSystem;
+}
 class CanvasGroup;
 class Image;
 class Label;
@@ -19,7 +22,8 @@ namespace campfire {
 class UIButtonComponent;
 
 // How a button looks: it shrinks a little while pressed, shows its pressed and disabled pictures
-// and colours, and dims its price while it cannot be tapped.
+// and colours, dims its price while it cannot be tapped, and on each pre-click spawns its effect
+// at the centre of the target and restarts its particle system.
 class UIButtonVisuals : public engine::Component {
 public:
     UIButtonComponent* _buttonComponent = nullptr;  // the one on this object when unset
@@ -38,9 +42,15 @@ public:
     engine::Label* _additionalText = nullptr;
     engine::Color _additionalActiveColor = engine::Color::White();
     engine::Color _additionalDisableColor = engine::Color::White();
+    // An effect template, "<folder>/<name>" under the content folder (a UiParticleSystem that
+    // destroys itself when finished, say); a missing one is logged once.
+    std::string _onClickSpawnVfx;
+    engine::particles::ParticleSystem* _onClickPlayVfx = nullptr;
 
     bool Pressed() const { return _pressed; }
     void ApplyInteractableLook();
+    // Restarts the particle system alone.
+    void PlayVfx();
 
 protected:
     void Awake() override;
@@ -53,13 +63,15 @@ private:
     void ResetLook();
     bool Interactable() const;
     void KillScale();
+    void PreClick();
 
     glm::vec3 _originalScale{1.f};
     std::string _originalSprite;
     engine::Color _originalColor = engine::Color::White();
     engine::anim::Tween _scaleAnim;
     bool _pressed = false;
-    engine::Event<>::Token _down = 0, _up = 0, _interactivity = 0, _strategy = 0;
+    engine::Event<>::Token _down = 0, _up = 0, _interactivity = 0, _strategy = 0, _preClick = 0;
+    bool _vfxMissingReported = false;
 };
 
 }  // namespace campfire

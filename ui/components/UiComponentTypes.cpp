@@ -6,6 +6,8 @@
 #include "ui/components/EmptyCanvasRaycastTarget.h"
 #include "ui/components/GlowImage.h"
 #include "ui/components/ImageAnimatorComponent.h"
+#include "ui/components/RenderOrderSelector.h"
+#include "ui/components/SpriteAnimatorComponent.h"
 #include "ui/components/RotatorComponent.h"
 
 namespace campfire {
@@ -35,6 +37,16 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
                                                   f.Read("RandStartIndex", a.RandStartIndex);
                                                   f.Read("LoopAnimation", a.LoopAnimation);
                                               });
+    registry.Register<SpriteAnimatorComponent>("SpriteAnimatorComponent",
+                                               [](SpriteAnimatorComponent& a, const engine::ComponentFields& f) {
+                                                   f.Read("List", a.List);
+                                                   f.Read("Fps", a.Fps);
+                                                   f.Read("RandStartIndex", a.RandStartIndex);
+                                                   f.Read("LoopAnimation", a.LoopAnimation);
+                                               });
+    registry.Register<RenderOrderSelector>("RenderOrderSelector", [](RenderOrderSelector& s, const engine::ComponentFields& f) {
+        f.ReadRef("renderer", s.rendererObject);
+    });
     registry.Register<GlowImage>("GlowImage", [](GlowImage& g, const engine::ComponentFields& f) {
         f.ReadRef("_target", g._target);
         f.Read("_glowAnimTime", g._glowAnimTime);

@@ -190,7 +190,11 @@ void CustomFrameImage::Draw(engine::UiDrawContext& context, const Rect& rect, fl
     std::vector<engine::render::Vertex> vertices;
     vertices.reserve(mesh.vertices.size());
     const std::uint32_t rgba = c.ToRgba32();
-    for (const auto& v : mesh.vertices) vertices.push_back({v.position.x, v.position.y, v.uv.x, v.uv.y, rgba});
+    // The frame coordinates run from the frame's bottom-left corner, as the renderer reads them.
+    const auto kind = s ? engine::render::VertexKind::Framed : engine::render::VertexKind::Flat;
+    for (const auto& v : mesh.vertices)
+        vertices.push_back({v.position.x, v.position.y, v.uv.x, v.uv.y, rgba, kind, {0, 0, 0},
+                            {v.frame.x, v.frame.y, frameShading}});
     context.list.AddMesh(vertices, mesh.indices, s ? s->Texture() : engine::render::kNoTexture);
     _dirty = false;
 }

@@ -37,6 +37,9 @@ public:
     static constexpr float kDefaultReferencePixelsPerUnit = 100.f;
 
     std::string spriteName;  // "m_Sprite" (or the older "m_Frame") in templates, from the sprite library
+    // How strongly the frame is shaded top to bottom as one piece from its frame coordinates
+    // (0: drawn as the sprite is). "frameShading" in templates.
+    float frameShading = 0.f;
 
     const engine::render::Sprite* sprite() const { return m_Sprite; }
     bool SetSprite(const engine::render::Sprite* value);

@@ -17,6 +17,7 @@ void RegisterWidgetComponents(engine::ComponentRegistry& r) {
         f.Read("color", i.color);
         f.Read("m_Frame", i.spriteName);  // the older name
         f.Read("m_Sprite", i.spriteName);
+        f.Read("frameShading", i.frameShading);
         int type = static_cast<int>(i.type());
         f.Read("m_Type", type);
         i.SetType(type == 1 ? CustomFrameImage::Type::Sliced : CustomFrameImage::Type::Simple);

@@ -1,5 +1,6 @@
 #include "ui/widgets/WidgetGallery.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -14,6 +15,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Typewriter.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UiParticleSystem.h"
+#include "ui/components/GlowImage.h"
+#include "ui/meshes/TextureMaker.h"
+#include "ui/widgets/CustomFrameImage.h"
 #include "ui/widgets/UIProgressBar.h"
 
 namespace campfire {
@@ -54,7 +60,35 @@ struct Builder {
 
 }  // namespace
 
-SceneObject& WidgetGallery::Build(engine::Runtime& rt) {
+namespace {
+
+// Keeps the painted picture as long as the gallery shows it.
+class PaintedPicture : public engine::Component {
+public:
+    std::unique_ptr<TextureMaker::Texture> texture;
+};
+
+// A badge painted from three sprites into a picture of its own.
+void PaintBadge(engine::Runtime& rt, const engine::SpriteLibrary& sprites, engine::Image& image) {
+    const auto* circle = sprites.Find("Circle");
+    const auto* ring = sprites.Find("Ring");
+    const auto* flame = sprites.Find("IconFlame");
+    if (!rt.GetRenderer() || !circle || !ring || !flame) return;
+    TextureMaker maker(rt.GetRenderer());
+    TextureMaker::Material pencil{.name = "pencil"};
+    maker.Setup(192, 192, Color{0.f, 0.f, 0.f, 0.f}, 1, 1).SetMaterial(&pencil).Begin(nullptr, true);
+    maker.DrawSprite(*circle, {0.f, 0.f}, {1.f, 1.f}, Color{0.55f, 0.18f, 0.12f, 1.f})
+        .DrawSprite(*ring, {0.f, 0.f}, {1.f, 1.f}, Color{1.f, 0.8f, 0.2f, 1.f})
+        .DrawSprite(*flame, {0.2f, 0.18f}, {0.6f, 0.6f}, Color{1.f, 0.62f, 0.15f, 1.f})
+        .End();
+    auto& holder = image.Object().AddComponent<PaintedPicture>();
+    holder.texture = maker.TakeResult();
+    if (holder.texture && holder.texture->sprite) image.overrideSprite = holder.texture->sprite;
+}
+
+}  // namespace
+
+SceneObject& WidgetGallery::Build(engine::Runtime& rt, const engine::SpriteLibrary* sprites) {
     Builder b{rt};
     const Color panel{0.12f, 0.17f, 0.27f, 1.f}, orange{0.96f, 0.65f, 0.14f, 1.f}, green{0.37f, 0.69f, 0.35f, 1.f};
     const Color cream{1.f, 0.96f, 0.86f, 1.f};
@@ -150,7 +184,7 @@ SceneObject& WidgetGallery::Build(engine::Runtime& rt) {
     slider.valueChanged.Add([&value](float v) { value.text = std::to_string(static_cast<int>(v * 100.f + 0.5f)) + "%"; });
 
     // A scroll list behind a mask, laid out by a vertical group sized to its rows.
-    auto& view = b.Img(root, 20, 684, 500, 256, "Panel", panel, engine::Image::Type::Sliced);
+    auto& view = b.Img(root, 20, 684, 500, 140, "Panel", panel, engine::Image::Type::Sliced);
     view.Object().AddComponent<engine::RectMask>();
     auto& scroll = view.Object().AddComponent<engine::ScrollRect>();
     scroll.horizontal = false;
@@ -168,6 +202,38 @@ SceneObject& WidgetGallery::Build(engine::Runtime& rt) {
         b.Img(row.Object(), 10, 8, 36, 36, i % 2 ? "IconCoin" : "IconStar", Color{1.f, 0.8f, 0.2f, 1.f});
         b.Text(row.Object(), 56, 0, 300, 52, "Reward " + std::to_string(i + 1) + "  <color=#8FA3C7>x" + std::to_string((i + 1) * 5) + "</color>", 22);
     }
+
+    // A button with a glow band half across it, a frame shaded as one piece, embers rising from
+    // a canvas particle system, and the painted badge.
+    auto& glowButton = b.Box("Glow", root, 20, 840, 150, 64);
+    auto& glow = glowButton.AddComponent<GlowImage>();
+    glow.sprite = "Button";
+    glow.type = engine::Image::Type::Sliced;
+    glow.color = green;
+    glow._manualAnimation = true;
+    glow._manualAnimProgress = 0.5f;
+    b.Text(glowButton, 0, 0, 150, 60, "Glow", 26, engine::Label::Align::Center);
+    auto& frame = b.Box("Frame", root, 186, 836, 150, 72).AddComponent<CustomFrameImage>();
+    frame.spriteName = "PanelFramed";
+    frame.SetType(CustomFrameImage::Type::Sliced);
+    frame.color = Color{0.35f, 0.55f, 0.85f, 1.f};
+    frame.frameShading = 0.8f;
+    b.Text(frame.Object(), 0, 0, 150, 72, "Shaded", 22, engine::Label::Align::Center);
+    auto& embers = b.Box("Embers", root, 352, 900, 20, 20).AddComponent<engine::UiParticleSystem>();
+    embers.sprite = "Circle";
+    auto& e = embers.settings;
+    e.lifetime = 1.4f;
+    e.velocity = {0.f, 70.f, 0.f};
+    e.velocityJitter = {30.f, 25.f, 0.f};
+    e.startSize = 12.f;
+    e.endSize = 2.f;
+    e.startColor = Color{1.f, 0.85f, 0.35f, 1.f};
+    e.endColor = Color{1.f, 0.35f, 0.1f, 0.f};
+    e.emissionRate = 18.f;
+    embers.Play();
+    auto& badge = b.Img(root, 424, 832, 96, 96, "White", Color::White());
+    if (sprites) PaintBadge(rt, *sprites, badge);
+    b.Text(root, 20, 916, 500, 30, "glow band · frame shading · embers · painted", 16);
     return root;
 }
 

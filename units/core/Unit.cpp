@@ -31,8 +31,10 @@ void Unit::SetInfo(std::unique_ptr<UnitInfo> info) { _info = info ? std::move(in
 
 glm::vec3 Unit::Position() const { return Object().GetTransform().Position(); }
 
+// A unit taken from the pool again starts alive.
 void Unit::InitUnit() {
     Controllers();
+    _dead = false;
     _initialized = true;
     OnUnitInitialized.Raise(this);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "ui/enums/eTutorials.h"
 
 namespace campfire {
@@ -21,6 +24,9 @@ public:
     virtual void ShowHudItems(bool show) = 0;
     virtual void ShowNavigationBar(bool show) = 0;
     virtual void ShowActiveMissionItem(bool show) = 0;
+    // Hears each completed tutorial; the token (0 when nothing can be heard) removes it.
+    virtual std::uint64_t AddTutorialCompletedListener(std::function<void(eTutorials)> /*listener*/) { return 0; }
+    virtual void RemoveTutorialCompletedListener(std::uint64_t /*token*/) {}
 };
 
 }  // namespace campfire

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "config/eResourceDeposit.h"
-#include "engine/scene/Component.h"
+#include "engine/di/View.h"
 #include "world/camera/IClickableObject.h"
 #include "world/deposits/IDepositView.h"
 #include "world/interactions/IInteractable.h"
@@ -15,24 +15,43 @@ class ComponentFields;
 
 namespace campfire {
 
+class ADepositEnemySpawner;
+class ADepositTips;
+class BasicResourceVisuals;
 class MapDeposit;
+class MapDepositesModel;
 class ResourceDepositContext;
 
 // A tree, rock, vein, herb patch or animal on the map: registers its stock with the deposits
-// model when it starts (once the map's initialiser handed it the context) and leaves when it is
-// destroyed. Without a context, or refused by the model, it stays inert.
-class BasicResourceDeposit : public engine::Component, public IDepositView, public IInteractable, public IClickableObject {
+// model when it starts, shows it through its visuals, and drives its tips and enemy companions
+// once the map's initialiser handed it the context. It leaves the model when destroyed, context
+// or not. Refused by the model, it stays inert.
+class BasicResourceDeposit : public engine::di::View, public IDepositView, public IInteractable, public IClickableObject {
 public:
     static void ReadFields(BasicResourceDeposit& c, const engine::ComponentFields& f);
+
+    BasicResourceDeposit();
+    ~BasicResourceDeposit() override;
 
     eResourceDeposit _depositType = eResourceDeposit::Undefined;
     std::int32_t _uniqId = 0;
     std::int32_t _zone = 0;
     InteractionPoints* _interactionPoints = nullptr;
+    BasicResourceVisuals* _visuals = nullptr;
+    ADepositEnemySpawner* _spawner = nullptr;
+    ADepositTips* _tips = nullptr;
+    // What a survivor plays while gathering here.
+    std::string _collectAnimation;
 
-    // Shared: the initialiser may be destroyed before the deposits it served.
-    void SetContext(std::shared_ptr<ResourceDepositContext> context) { _context = std::move(context); }
+    // Shared: the initialiser may be destroyed before the deposits it served. Passed on to the
+    // companions.
+    void SetContext(std::shared_ptr<ResourceDepositContext> context);
+    ResourceDepositContext* Context() const { return _context.get(); }
     MapDeposit* Deposit() const { return _deposit; }
+    MapDeposit* DepositData() const { return _deposit; }
+    std::int32_t UniqID() const { return _uniqId; }
+    eResourceDeposit DepositType() const { return _depositType; }
+    const std::string& CollectAnimation() const { return _collectAnimation; }
 
     glm::vec3 WorldPosition() const override;
     bool HasFreeSpot() const override;
@@ -44,13 +63,31 @@ public:
     void Clicked() override { ++_clicks; }
     int Clicks() const { return _clicks; }
 
+    // Units are passed as their components: what the deposit needs of them is where they stand.
+    virtual void OnInteractedBy(engine::Component* /*unit*/) {}
+    virtual void OnAnimationHitBy(engine::Component* /*unit*/) {}
+    // After each portion gathered here: the look may drop.
+    virtual void OnResourceCollected();
+
 protected:
+    void Inject(engine::di::Injector& injector) override;
     void Start() override;
     void OnDestroy() override;
 
+    virtual void Init();
+    virtual void Subscribe();
+    virtual void Unsubscribe();
+    virtual void OnDepositOnColldown(eResourceDeposit deposit, std::int32_t uniqID);
+    virtual void OnDepositRestored(eResourceDeposit deposit, std::int32_t uniqID);
+    virtual void OnColldownStart();
+    virtual void OnColldownEnd() {}
+
 private:
     std::shared_ptr<ResourceDepositContext> _context;
+    MapDepositesModel* _model = nullptr;
     MapDeposit* _deposit = nullptr;
+    std::uint64_t _cooldownToken = 0, _restoredToken = 0;
+    bool _companionsReady = false;
     int _clicks = 0;
 };
 

@@ -6,9 +6,11 @@
 #include "world/camera/CameraController.h"
 #include "world/currencies/StorageModel.h"
 #include "world/deposits/MapDepositesModel.h"
+#include "world/enemies/MapEnemiesModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/maps/MapsModel.h"
 #include "world/objectives/MapObjectivesModel.h"
+#include "world/souls/MapSoulsModel.h"
 
 namespace campfire {
 
@@ -21,6 +23,8 @@ ResourceDepositContext::ResourceDepositContext(engine::di::Injector& injector)
       Objectives(injector.Get<MapObjectivesModel>()),
       Configs(injector.Get<ConfigsProviderService>()),
       Storage(injector.Get<StorageModel>()),
-      Camera(injector.TryGet<CameraController>()) {}
+      Camera(injector.TryGet<CameraController>()),
+      Enemies(injector.TryGet<MapEnemiesModel>()),
+      Souls(injector.TryGet<MapSoulsModel>()) {}
 
 }  // namespace campfire

@@ -9,8 +9,10 @@ class CameraController;
 class ConfigsProviderService;
 class IPoolService;
 class MapDepositesModel;
+class MapEnemiesModel;
 class MapFacilitiesModel;
 class MapObjectivesModel;
+class MapSoulsModel;
 class MapsModel;
 class StorageModel;
 
@@ -29,6 +31,8 @@ public:
     ConfigsProviderService& Configs;
     StorageModel& Storage;
     CameraController* Camera;
+    MapEnemiesModel* Enemies;
+    MapSoulsModel* Souls;
 };
 
 }  // namespace campfire

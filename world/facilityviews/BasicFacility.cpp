@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentFields.h"
 #include "engine/scene/SceneObject.h"
 #include "world/facilities/MapFacilitiesModel.h"
+#include "world/facilityviews/FacilityVisuals.h"
 #include "world/interactions/InteractionPoints.h"
 
 namespace campfire {
@@ -10,6 +11,7 @@ namespace campfire {
 void BasicFacility::ReadBaseFields(BasicFacility& c, const engine::ComponentFields& f) {
     f.Read("ZoneIndex", c._zoneIndex);
     f.ReadRef("_interactionPoints", c._interactionPoints);
+    f.ReadRef("_levelVisuals", c._levelVisuals);
 }
 
 void BasicFacility::Inject(engine::di::Injector& injector) { _facilities = injector.TryGet<MapFacilitiesModel>(); }
@@ -20,7 +22,10 @@ void BasicFacility::OnEnable() {
     Subscribe();
 }
 
-void BasicFacility::Start() { InitView(); }
+void BasicFacility::Start() {
+    InitView();
+    if (_levelVisuals) _levelVisuals->InitVisuals(_mapFacility);
+}
 
 void BasicFacility::OnDisable() {
     if (_facilities) _facilities->UnregisterFacility(FacilityType());

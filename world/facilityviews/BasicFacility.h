@@ -10,6 +10,7 @@ class ComponentFields;
 
 namespace campfire {
 
+class FacilityVisuals;
 class MapFacilitiesModel;
 class MapFacility;
 
@@ -28,6 +29,8 @@ public:
 
     int _zoneIndex = 0;
     InteractionPoints* _interactionPoints = nullptr;
+    // The building's looks by level, when it has them; set up once the view is registered.
+    FacilityVisuals* _levelVisuals = nullptr;
 
 protected:
     void Inject(engine::di::Injector& injector) override;

@@ -124,6 +124,13 @@ void MapSoulsModel::UnregisterSoul(int uniqID, bool setToRespawn) {
     if (auto z = _zones.find(zone); z != _zones.end()) --z->second.SoulsWasSpawned;
 }
 
+int MapSoulsModel::GetRandomSoulIdForUnit(const engine::Component& /*unit*/) {
+    for (;; ++_nextSoulId) {
+        const int id = _nextSoulId;
+        if (std::none_of(_active.begin(), _active.end(), [id](const auto& s) { return s->UniqID == id; })) return _nextSoulId++;
+    }
+}
+
 float MapSoulsModel::GetRewradMultiplierForSoul(const MapSoul& soul) const {
     const auto* data = Zone(soul.ZoneID);
     if (!data) return 1.f;

@@ -52,6 +52,8 @@ public:
     // None for a zone without configuration; such a soul takes no slot.
     MapSoul* RegisterSoul(int uniqID, int zoneID, engine::Component* soul);
     void UnregisterSoul(int uniqID, bool setToRespawn);
+    // A fresh id for a soul about to be registered; never one a live soul holds.
+    int GetRandomSoulIdForUnit(const engine::Component& unit);
     float GetRewradMultiplierForSoul(const MapSoul& soul) const;
     void SkipCooldown();
     void ClickSoulEvent() { OnSoulClicked.Raise(); }
@@ -78,6 +80,7 @@ private:
     std::map<int, int> _rewardIndex;  // per zone
     std::vector<std::unique_ptr<MapSoul>> _active;
     int _campfireLevel = 1;
+    int _nextSoulId = 1;
     std::function<bool()> _canSpawnAny;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -28,12 +28,15 @@ layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in float a_kind;
+layout(location = 4) in vec3 a_extra;
 uniform vec2 u_canvasToClip;
 out vec2 v_uv;
 out vec4 v_color;
+out vec3 v_extra;
 flat out float v_kind;
 void main() {
     v_uv = a_uv;
+    v_extra = a_extra;
     vec4 c = a_color.abgr;
     v_color = vec4(c.rgb * c.a, c.a);
     v_kind = a_kind;
@@ -51,6 +54,7 @@ uniform sampler2D u_texture;
 uniform sampler2D u_font;
 in vec2 v_uv;
 in vec4 v_color;
+in vec3 v_extra;
 flat in float v_kind;
 out vec4 o_color;
 void main() {
@@ -60,7 +64,18 @@ void main() {
     float glyph = smoothstep(0.5 - w, 0.5 + w, d);
     if (v_kind < 0.5) o_color = sprite * v_color;
     else if (v_kind < 1.5) o_color = v_color * glyph;
-    else o_color = v_color;
+    else if (v_kind < 2.5) o_color = v_color;
+    else if (v_kind < 3.5) {
+        // The band runs along the rising diagonal, from past the lower-left corner at
+        // progress 0 to past the upper-right one at 1.
+        o_color = sprite * v_color;
+        float along = (v_extra.x + v_extra.y) * 0.5;
+        float band = 1.0 - smoothstep(0.0, 0.14, abs(along - mix(-0.3, 1.3, v_extra.z)));
+        o_color.rgb = min(o_color.rgb + band * 0.45 * o_color.a, vec3(o_color.a));
+    } else {
+        o_color = sprite * v_color;
+        o_color.rgb = clamp(o_color.rgb * (1.0 + v_extra.z * (v_extra.y - 0.5)), vec3(0.0), vec3(o_color.a));
+    }
 }
 )";
 
@@ -122,6 +137,8 @@ bool GlesRenderer::Init() {
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, kind)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, extra)));
     glBindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -226,28 +243,31 @@ unsigned GlesRenderer::AtlasFor(const render::Font& font) {
     return atlas.handle;
 }
 
-void GlesRenderer::ApplyClip(const DrawCommand& command) {
+void GlesRenderer::ApplyClip(const DrawCommand& command, float scale, int targetHeight) {
     if (!command.clipped) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     // Canvas y runs down, GL's up.
-    const auto left = static_cast<GLint>(std::lround(command.clip.x * _space.scale));
-    const auto right = static_cast<GLint>(std::lround(command.clip.Right() * _space.scale));
-    const auto top = static_cast<GLint>(std::lround(command.clip.y * _space.scale));
-    const auto bottom = static_cast<GLint>(std::lround(command.clip.Bottom() * _space.scale));
+    const auto left = static_cast<GLint>(std::lround(command.clip.x * scale));
+    const auto right = static_cast<GLint>(std::lround(command.clip.Right() * scale));
+    const auto top = static_cast<GLint>(std::lround(command.clip.y * scale));
+    const auto bottom = static_cast<GLint>(std::lround(command.clip.Bottom() * scale));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, _targetSize.y - bottom, std::max(0, right - left), std::max(0, bottom - top));
+    glScissor(left, targetHeight - bottom, std::max(0, right - left), std::max(0, bottom - top));
 }
 
 void GlesRenderer::Submit(const render::DrawList& list) {
     if (!_inFrame || list.Empty()) return;
+    ++_current.drawLists;
+    _current.vertices += list.Vertices().size();
+    _current.indices += list.Indices().size();
+    Draw(list, _space.canvasSize, _space.scale, _targetSize.y);
+}
+
+void GlesRenderer::Draw(const render::DrawList& list, glm::vec2 canvasSize, float scale, int targetHeight) {
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
-    ++_current.drawLists;
-    _current.vertices += vertices.size();
-    _current.indices += indices.size();
-
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
@@ -255,7 +275,7 @@ void GlesRenderer::Submit(const render::DrawList& list) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STREAM_DRAW);
 
-    const float toClip[2] = {2.f / _space.canvasSize.x, -2.f / _space.canvasSize.y};
+    const float toClip[2] = {2.f / canvasSize.x, -2.f / canvasSize.y};
     glUseProgram(_program.handle);
     glUniform2fv(_program.canvasToClip, 1, toClip);
     for (const DrawCommand& command : list.Commands()) {
@@ -275,7 +295,7 @@ void GlesRenderer::Submit(const render::DrawList& list) {
         glBindTexture(GL_TEXTURE_2D, atlas);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
-        ApplyClip(command);
+        ApplyClip(command, scale, targetHeight);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
         ++_current.drawCalls;
@@ -336,6 +356,61 @@ void GlesRenderer::DestroyTexture(TextureId id) {
     if (found == _textures.end()) return;
     glDeleteTextures(1, &found->second.handle);
     _textures.erase(found);
+}
+
+bool GlesRenderer::RenderToPixels(const render::DrawList& list, glm::ivec2 size, Color clear, std::vector<std::uint8_t>& rgba8) {
+    if (!_ready || size.x <= 0 || size.y <= 0 || size.x > 8192 || size.y > 8192) {
+        log::Error("RENDER :: no off-screen target of " + std::to_string(size.x) + "x" + std::to_string(size.y));
+        return false;
+    }
+    GLuint texture = 0, framebuffer = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    SetSampling(GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    std::vector<std::uint8_t> pixels;
+    if (ok) {
+        glViewport(0, 0, size.x, size.y);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);  // premultiplied
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (!list.Empty()) Draw(list, glm::vec2(size), 1.f, size.y);
+        glDisable(GL_SCISSOR_TEST);
+        pixels.resize(static_cast<std::size_t>(size.x) * size.y * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        ok = glGetError() == GL_NO_ERROR;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    if (_inFrame) {  // back to the frame being drawn
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glViewport(0, 0, _targetSize.x, _targetSize.y);
+    }
+    if (!ok) {
+        log::Error("RENDER :: drawing off screen failed");
+        return false;
+    }
+    // GL rows run bottom-up and hold premultiplied colour: turn both round.
+    const std::size_t stride = static_cast<std::size_t>(size.x) * 4;
+    rgba8.resize(pixels.size());
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(&pixels[static_cast<std::size_t>(size.y - 1 - y) * stride], stride, &rgba8[static_cast<std::size_t>(y) * stride]);
+    for (std::size_t i = 0; i < rgba8.size(); i += 4) {
+        const unsigned a = rgba8[i + 3];
+        for (int c = 0; c < 3; ++c)
+            rgba8[i + c] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (rgba8[i + c] * 255u + a / 2) / a));
+    }
+    return true;
 }
 
 bool GlesRenderer::Screenshot(const std::filesystem::path& pngPath) {

@@ -39,6 +39,8 @@ public:
 
     // Call outside a frame (after EndFrame): inside one the target holds a half-drawn frame.
     bool Screenshot(const std::filesystem::path& pngPath) override;
+    // Through a framebuffer of its own; in or out of a frame.
+    bool RenderToPixels(const render::DrawList& list, glm::ivec2 size, Color clear, std::vector<std::uint8_t>& rgba8) override;
 
     glm::ivec2 ViewportSize() const override;
     render::RenderStats LastFrameStats() const override { return _last; }
@@ -62,7 +64,9 @@ private:
 
     bool EnsureTarget(glm::ivec2 size);
     unsigned AtlasFor(const render::Font& font);
-    void ApplyClip(const render::DrawCommand& command);
+    void ApplyClip(const render::DrawCommand& command, float scale, int targetHeight);
+    // Draws the list into the bound framebuffer: canvas pixels times `scale` are its pixels.
+    void Draw(const render::DrawList& list, glm::vec2 canvasSize, float scale, int targetHeight);
     void Release();
 
     SdlWindow& _window;

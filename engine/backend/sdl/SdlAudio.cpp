@@ -117,6 +117,7 @@ int SdlAudio::Start(SourceId source, const audio::ClipPtr& clip, int loops, floa
         _busyLogged = true;
         return -1;
     }
+    if (Suspended()) Mix_Pause(channel);  // heard when the game is back
     Claim(channel, source);
     return channel;
 }
@@ -125,6 +126,7 @@ void SdlAudio::Play(SourceId source, const audio::ClipPtr& clip, bool loop) {
     const auto it = _sources.find(source);
     if (it == _sources.end()) return;
     if (it->second.voice >= 0) Mix_HaltChannel(it->second.voice);
+    it->second.paused = false;
     const int channel = Start(source, clip, loop ? -1 : 0, it->second.volume);
     if (channel >= 0) _sources[source].voice = channel;
 }
@@ -140,6 +142,7 @@ void SdlAudio::PlayOneShot(SourceId source, const audio::ClipPtr& clip, float vo
 }
 
 void SdlAudio::Halt(Source& s) {
+    s.paused = false;
     if (s.voice >= 0) Mix_HaltChannel(s.voice);
     for (const auto& o : s.oneShots) Mix_HaltChannel(o.channel);
     s.oneShots.clear();
@@ -150,11 +153,30 @@ void SdlAudio::Stop(SourceId source) {
 }
 
 void SdlAudio::Pause(SourceId source) {
-    if (const auto it = _sources.find(source); it != _sources.end() && it->second.voice >= 0) Mix_Pause(it->second.voice);
+    const auto it = _sources.find(source);
+    if (it == _sources.end() || it->second.voice < 0) return;
+    it->second.paused = true;
+    Mix_Pause(it->second.voice);
 }
 
 void SdlAudio::UnPause(SourceId source) {
-    if (const auto it = _sources.find(source); it != _sources.end() && it->second.voice >= 0) Mix_Resume(it->second.voice);
+    const auto it = _sources.find(source);
+    if (it == _sources.end() || it->second.voice < 0) return;
+    it->second.paused = false;
+    if (!Suspended()) Mix_Resume(it->second.voice);
+}
+
+void SdlAudio::OnSuspended(bool suspended) {
+    if (!_open) return;
+    if (suspended) {
+        Mix_Pause(-1);
+        return;
+    }
+    for (std::size_t channel = 0; channel < _owner.size(); ++channel) {
+        const auto it = _sources.find(_owner[channel]);
+        const bool heldByGame = it != _sources.end() && it->second.paused && it->second.voice == static_cast<int>(channel);
+        if (!heldByGame) Mix_Resume(static_cast<int>(channel));
+    }
 }
 
 void SdlAudio::SetVolume(SourceId source, float volume) {
@@ -169,7 +191,8 @@ void SdlAudio::SetVolume(SourceId source, float volume) {
 bool SdlAudio::IsPlaying(SourceId source) const {
     const auto it = _sources.find(source);
     if (it == _sources.end() || it->second.voice < 0) return false;
-    return Mix_Playing(it->second.voice) && !Mix_Paused(it->second.voice);
+    // While the game is away the voice still counts as playing: it goes on when the game is back.
+    return Mix_Playing(it->second.voice) && !it->second.paused;
 }
 
 }  // namespace engine::sdl

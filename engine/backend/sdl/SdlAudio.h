@@ -32,6 +32,8 @@ public:
 
 protected:
     audio::ClipPtr Decode(const std::filesystem::path& file, const std::string& name) override;
+    // Every channel holds; on the way back each resumes but the voices the game paused.
+    void OnSuspended(bool suspended) override;
 
 private:
     struct OneShot {
@@ -41,6 +43,7 @@ private:
     struct Source {
         float volume = 1.f;
         int voice = -1;
+        bool paused = false;  // the game paused the voice
         std::vector<OneShot> oneShots;
     };
 

@@ -76,6 +76,14 @@ void SdlEventPump::Translate(const SDL_Event& event, input::InputQueue& queue) {
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 ReleaseAll(queue);
                 queue.Push(AppEvent{AppEvent::Kind::FocusLost});
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !_minimized) {
+                _minimized = true;
+                ReleaseAll(queue);
+                queue.Push(AppEvent{AppEvent::Kind::Pause});
+            } else if ((event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                       _minimized) {
+                _minimized = false;
+                queue.Push(AppEvent{AppEvent::Kind::Resume});
             }
             break;
         case SDL_KEYDOWN:

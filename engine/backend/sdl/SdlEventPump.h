@@ -16,7 +16,8 @@ class SdlWindow;
 // Turns SDL events into engine input events in canvas pixels (render::ReferenceSpace).
 // The mouse is finger 0 while a button is held; touch-screen fingers are fingers too. Wheel
 // and ctrl-drag are pinches, so zoom works without a touch screen. Escape and the Android back
-// button are Back.
+// button are Back. A minimised window is the desktop's background: Pause, and Resume when it
+// comes back.
 class SdlEventPump {
 public:
     explicit SdlEventPump(SdlWindow& window) : _window(window) {}
@@ -47,6 +48,7 @@ private:
         glm::vec2 position{0.f, 0.f};
     };
     std::vector<Finger> _fingers;
+    bool _minimized = false;
 };
 
 }  // namespace engine::sdl

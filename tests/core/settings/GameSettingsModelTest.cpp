@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/platform/TextEncoding.h"
 #include "engine/time/FrameClock.h"
+#include "tests/core/settings/FreshSettingsRecord.h"
 #include "tests/harness/TestGame.h"
 
 namespace {
@@ -26,7 +27,7 @@ using campfire::testing::TestGame;
 using engine::platform::FileSystem;
 using engine::platform::TextEncoding;
 
-constexpr const char* kFreshDocument = R"({"music_on":true,"sounds_on":true,"music_vol":1.0,"sounds_vol":1.0,"fresh":false})";
+constexpr const char* kFreshDocument = campfire::testing::kFreshSettingsRecord;
 
 struct GameSettings : ::testing::Test {
     std::filesystem::path data;

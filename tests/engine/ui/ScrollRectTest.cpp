@@ -6,6 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiEventSystem.h"
+
+#include <glm/gtc/quaternion.hpp>
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace {
@@ -159,6 +162,77 @@ TEST(SliderTest, PressesAndDragsSetTheValueAlongItsDirection) {
     s.rt.Input().Push(P{P::Phase::Up, 0, 150, 110});
     s.Frame();
     EXPECT_FLOAT_EQ(slider.Value(), 7.5f);
+}
+
+}  // namespace
+
+namespace {
+
+// A 400x400 panel at (200, 200), turned or scaled about its top-left corner, holding a slider
+// at (100, 100, 200x40) inside it: the slider's rectangle is (300, 300)-(500, 340) in layout
+// pixels, and a press is read there, whatever the panel does to it on screen.
+TEST(SliderTest, APressOverAScaledOrTurnedParentIsReadInTheSlidersOwnPixels) {
+    struct Case {
+        const char* name;
+        glm::vec3 scale;
+        float turnDegrees;
+        glm::vec2 tap;  // canvas pixels
+        float value;
+    };
+    const Case cases[] = {
+        // p' = 0.5 (p - 200) + 200: the slider shows at (250, 250)-(350, 270); its middle is 300.
+        {"half size", {0.5f, 0.5f, 1.f}, 0.f, {300.f, 260.f}, 5.f},
+        {"half size, near the end", {0.5f, 0.5f, 1.f}, 0.f, {345.f, 260.f}, 9.5f},
+        // Wide and flat: p'.x = 2 (x - 200) + 200; the slider spans x 400..800 on screen.
+        {"stretched wide", {2.f, 0.5f, 1.f}, 0.f, {500.f, 260.f}, 2.5f},
+        // Half a turn: p' = 400 - p; the slider spans x -100..100, run backwards on screen.
+        {"half a turn", {1.f, 1.f, 1.f}, 180.f, {50.f, 80.f}, 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uitest::UiScene s;
+        s.rt.UiEvents().SetScreen(engine::UiScreen{.canvasSize = {1000.f, 1000.f}});
+        auto& canvas = s.Canvas("C");
+        auto& panel = s.Box("Panel", canvas, 200, 200, 400, 400, false);
+        panel.GetTransform().SetLocalScale(c.scale);
+        panel.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(c.turnDegrees), glm::vec3(0.f, 0.f, 1.f)));
+        auto& o = s.Box("Slider", panel, 100, 100, 200, 40);
+        auto& slider = o.AddComponent<engine::Slider>();
+        slider.maxValue = 10.f;
+        using P = engine::input::PointerEvent;
+        s.rt.Input().Push(P{P::Phase::Down, 0, c.tap.x, c.tap.y});
+        s.rt.Input().Push(P{P::Phase::Up, 0, c.tap.x, c.tap.y});
+        s.Frame();
+        EXPECT_NEAR(slider.Value(), c.value, 1e-4f);
+    }
+}
+
+// The scroll view of the fixture above, inside a panel shown at half size: the content follows
+// the finger's travel in the view's own pixels, so 25 pixels on screen scroll it by 50.
+TEST(ScrollRectScaled, AFingerOverAHalfSizeParentMovesTheContentByItsTravelThere) {
+    uitest::UiScene s;
+    auto& canvas = s.Canvas("C");
+    auto& panel = s.Box("Panel", canvas, 0, 0, 200, 200, false);
+    panel.GetTransform().SetLocalScale({0.5f, 0.5f, 1.f});
+    auto& view = s.Box("View", panel, 0, 0, 100, 100);
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.horizontal = false;
+    scroll.inertia = false;
+    auto* content = s.Box("Content", view, 0, 0, 100, 400).GetComponent<engine::RectTransform>();
+    scroll.content = content;
+    auto& input = s.rt.Input();
+    using P = engine::input::PointerEvent;
+    input.Push(P{P::Phase::Down, 0, 25, 45});
+    s.Frame();
+    input.Push(P{P::Phase::Move, 0, 25, 30});
+    s.Frame();
+    input.Push(P{P::Phase::Move, 0, 25, 20});
+    s.Frame();
+    ASSERT_TRUE(scroll.IsDragging());
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, -50.f);
+    input.Push(P{P::Phase::Up, 0, 25, 20});
+    s.Frame();
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, -50.f);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -37,6 +40,7 @@ struct Frozen : ::testing::Test {
         for (int i = 0; i < 3; ++i) {
             auto& label = Scenes().CreateObject("Label", &root);
             label.AddComponent<engine::Label>();
+            label.AddComponent<engine::CanvasGroup>();
             label.SetActive(false);
             debuff->_damageLables.push_back(&label);
         }
@@ -93,6 +97,36 @@ TEST_F(Frozen, TapsShortenTheFreezeAndReuseTheOldestLabel) {
     EXPECT_EQ(debuff->LabelsInFlight(), 0u);
     EXPECT_EQ(debuff->FreeLabels(), 3u);
     EXPECT_EQ(CampfireDebuff::DamageText(2.f), "-2s");
+}
+
+TEST_F(Frozen, ATapPunchesTheCountdownAndThePilePlaysThePilesBurstAndFadesAWhiteLabel) {
+    auto& holder = Scenes().CreateObject("Holder", &debuff->Object());
+    debuff->_slimesHolder = &holder;
+    auto& burst = Scenes().CreateObject("Burst", piles[1]);
+    auto& vfx = burst.AddComponent<engine::particles::ParticleSystem>();
+    vfx.settings.burst = 6;
+    vfx.settings.loop = false;
+    auto* label = debuff->_damageLables[0];
+    auto& group = *label->GetComponent<engine::CanvasGroup>();
+    label->GetComponent<engine::Label>()->color = engine::Color{1.f, 0.f, 0.f, 1.f};
+    Slimes().SlimeReachedCampfire();  // the pile of level 1 shows, and its burst becomes the tap's
+    Frames(6);
+    ASSERT_EQ(debuff->HitVfx(), &vfx);
+
+    debuff->Clicked();
+    auto& tweens = game->Game().Runtime().Tweens();
+    EXPECT_TRUE(tweens.IsTweening(&timer->GetTransform())) << "the countdown is punched";
+    EXPECT_TRUE(tweens.IsTweening(&holder.GetTransform())) << "so is the pile";
+    EXPECT_TRUE(vfx.IsPlaying());
+    EXPECT_EQ(label->GetComponent<engine::Label>()->color, engine::Color::White()) << "no colour left from before";
+    Frames(2);
+    EXPECT_NE(timer->GetTransform().LocalScale(), glm::vec3(1.f));
+    EXPECT_FLOAT_EQ(group.alpha, 1.f);
+    Frames(9);  // 0.55 s: deflating
+    EXPECT_LT(group.alpha, 1.f);
+    EXPECT_FALSE(tweens.IsTweening(&timer->GetTransform()));
+    EXPECT_EQ(timer->GetTransform().LocalScale(), glm::vec3(1.f)) << "a punch ends where it began";
+    EXPECT_EQ(holder.GetTransform().LocalScale(), glm::vec3(1.f));
 }
 
 }  // namespace

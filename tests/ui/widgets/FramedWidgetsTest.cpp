@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Label.h"
@@ -214,6 +216,40 @@ TEST(LabelTextDuplicateTest, MirrorsTheSourceWhenItChanges) {
     source.text = "1.5K";
     s.Frame();
     EXPECT_EQ(target.text, "1.5K");
+}
+
+}  // namespace
+
+namespace {
+
+// What reaches the renderer: the frame coordinates ride on every vertex of the sliced mesh,
+// beside the sprite's own texture coordinates, and the frame batches with plain images.
+TEST_F(Framed, FrameCoordinatesReachTheDrawnVerticesAndBatchWithOtherImages) {
+    engine::render::NullRenderer renderer;
+    sprites.Upload(renderer);
+    image->SetType(CustomFrameImage::Type::Sliced);
+    image->frameShading = 0.4f;
+    const auto mesh = image->GenerateMesh({0, 0, 100, 60});
+    engine::render::DrawList list;
+    engine::UiDrawContext context{list, nullptr, &sprites};
+    auto& plain = s.rt.Scenes().CreateObject("Plain").AddComponent<engine::Image>();
+    plain.sprite = "Disc";
+    plain.Draw(context, {0, 0, 20, 20}, 1.f);
+    const std::size_t first = list.Vertices().size();
+    image->Draw(context, {0, 0, 100, 60}, 1.f);
+    plain.Draw(context, {0, 30, 20, 20}, 1.f);
+    ASSERT_EQ(list.Vertices().size(), first + mesh.vertices.size() + 4);
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const auto& v = list.Vertices()[first + i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(v.kind, engine::render::VertexKind::Framed);
+        EXPECT_FLOAT_EQ(v.u, mesh.vertices[i].uv.x);
+        EXPECT_FLOAT_EQ(v.extra[0], mesh.vertices[i].frame.x);
+        EXPECT_FLOAT_EQ(v.extra[1], mesh.vertices[i].frame.y);
+        EXPECT_FLOAT_EQ(v.extra[2], 0.4f);
+    }
+    EXPECT_EQ(list.Vertices().back().kind, engine::render::VertexKind::Textured);
+    EXPECT_EQ(list.Commands().size(), 1u);  // one atlas: one draw call
 }
 
 }  // namespace

@@ -213,6 +213,25 @@ TEST_F(Windows, ALayerWithoutACanvasOpensAndClosesWithoutLeavingInputBlocked) {
     EXPECT_EQ(events.back(), "closed PlainWindow");
 }
 
+// A destroyed canvas leaves the service's list: its layer then opens as a layer without one
+// (ASan would catch a window parented to the freed canvas).
+TEST_F(Windows, ADestroyedCanvasIsForgottenAndItsLayerOpensWithoutIt) {
+    popupCanvas->Object().Destroy();
+    popupCanvas = nullptr;
+    Frames(1);
+    BaseWindowsCanvas* found = nullptr;
+    EXPECT_FALSE(windows->TryGetCanvas(eWindowType::Popup, found));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_TRUE(windows->TryGetCanvas(eWindowType::Window, found));
+    ASSERT_TRUE(Request<PopupARequest>());
+    EXPECT_EQ(log.Count(engine::log::Level::Warning, "no canvas for the layer Popup"), 1);
+    ASSERT_EQ(Open(), std::vector<std::string>{"PopupA"});
+    Instance<PopupA>()->Close();
+    Frames(2);
+    EXPECT_TRUE(Open().empty());
+    EXPECT_FALSE(blocker->IsUiBlocked());
+}
+
 TEST_F(Windows, ATemplateWithoutAnAnimationStrategyIsLoggedAndOpensAtOnce) {
     ASSERT_TRUE(Request<PopupARequest>());
     EXPECT_EQ(log.Count(engine::log::Level::Warning, "[PopupA] has no animation strategy"), 1);

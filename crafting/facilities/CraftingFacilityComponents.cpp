@@ -1,0 +1,18 @@
+#include "crafting/facilities/CraftingFacilityComponents.h"
+
+#include "crafting/facilities/LostTempleFacility.h"
+#include "crafting/facilities/ObservatoryFacility.h"
+#include "crafting/facilities/RefineryFacility.h"
+#include "crafting/facilities/WorkshopFacility.h"
+#include "engine/assets/ComponentRegistry.h"
+
+namespace campfire {
+
+void RegisterCraftingFacilityComponents(engine::ComponentRegistry& r) {
+    r.Register<RefineryFacility>("RefineryFacility", &RefineryFacility::ReadFields);
+    r.Register<WorkshopFacility>("WorkshopFacility", &WorkshopFacility::ReadFields);
+    r.Register<ObservatoryFacility>("ObservatoryFacility");
+    r.Register<LostTempleFacility>("LostTempleFacility");
+}
+
+}  // namespace campfire
