@@ -16,6 +16,7 @@
 #include "game/Game.h"
 #include "ui/widgets/WidgetGallery.h"
 #include "ui/windows/DebugWindowRequest.h"
+#include "core/debug/DebugConsoleLine.h"
 #include "core/scenes/SceneLoaderUI.h"
 #include "engine/assets/Assets.h"
 #include "engine/di/ProcessRoot.h"
@@ -54,6 +55,8 @@ struct Options {
     bool acceptConsent = false;  // a first start confirms the consent screen by itself
     std::string openWindow;      // a debug request: the window of this class name at openWindowAt
     double openWindowAt = 0.0;
+    // Debug console lines: (seconds of real time, line).
+    std::vector<std::pair<double, std::string>> consoleLines;
     double seconds = -1.0;  // game seconds to run; < 0 runs until closed
     double speed = 1.0;
     std::string dataDir;
@@ -83,7 +86,9 @@ void Usage() {
         "  step a line: SECONDS tap|down|move|up X Y [FINGER], SECONDS back, SECONDS pinch FACTOR.\n"
         "  --accept-consent confirms the consent screen of a first start, as its button would.\n"
         "  --open-window requests the window of that class (e.g. SettingsPopup) at SECONDS of game\n"
-        "  time, as a debug option.");
+        "  time, as a debug option.\n"
+        "  --debug-command SECONDS:LINE runs LINE in the debug console at SECONDS (e.g. 2:help); it\n"
+        "  repeats.");
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -109,6 +114,12 @@ std::optional<Options> Parse(int argc, char** argv) {
              if (colon == std::string::npos || colon == 0) throw std::invalid_argument(v);
              o.openWindow = v.substr(0, colon);
              o.openWindowAt = number(v.substr(colon + 1));
+         }},
+        {"--debug-command",
+         [&](const std::string& v) {
+             const auto colon = v.find(':');
+             if (colon == std::string::npos || colon == 0) throw std::invalid_argument(v);
+             o.consoleLines.emplace_back(number(v.substr(0, colon)), v.substr(colon + 1));
          }},
         {"--content-dir", [&](const std::string& v) { o.contentDir = v; }},
         {"--screenshot",
@@ -328,6 +339,7 @@ int main(int argc, char** argv) {
     campfire::Game game(campfire::GameOptions{.contentDir = options->contentDir, .dataDir = options->dataDir,
                                               .acceptConsent = options->acceptConsent});
     if (!options->openWindow.empty()) campfire::DebugWindowRequest::Schedule(game.Runtime(), options->openWindow, options->openWindowAt);
+    for (const auto& [at, line] : options->consoleLines) campfire::DebugConsoleLine::Schedule(game.Runtime(), line, at);
 #ifdef CAMPFIRE_HAS_WINDOW
     if (!options->headless) {
         const int rc = RunWindow(game, *options);

@@ -1,6 +1,7 @@
 #include "game/GameSubsystems.h"
 
 #include "core/CoreBindings.h"
+#include "core/debug/DebugConsoleBindings.h"
 #include "core/input/InputBindings.h"
 #include "ui/widgets/WidgetComponents.h"
 #include "crafting/CraftingBindings.h"
@@ -11,6 +12,8 @@
 #include "game/GameUIFeatureLinks.h"
 #include "game/IslandFeatureLinks.h"
 #include "pickaxe/PickaxeBindings.h"
+#include "pickaxe/debug/PickaxeDebugComponents.h"
+#include "world/debugviews/DebugViewComponents.h"
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
 #include "shop/rewarded/RewardedComponents.h"
@@ -21,6 +24,7 @@
 #include "ui/navigation/NavigationComponents.h"
 #include "world/hud/WorldHudComponents.h"
 #include "world/storagewindow/StorageWindowComponents.h"
+#include "world/objectivespopup/ObjectivesPopupComponents.h"
 #include "ui/components/UiComponentTypes.h"
 #include "units/UnitsBindings.h"
 #include "world/WorldBindings.h"
@@ -29,6 +33,7 @@ namespace campfire {
 
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
+    BindDebugConsole(bindings);
     BindIslandFeatureLinks(bindings);
     BindGameUIFeatureLinks(bindings);
     RegisterCoreComponents(components);
@@ -51,6 +56,9 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindWorldHud(bindings);
     RegisterWorldHudComponents(components);
     RegisterStorageWindowComponents(components);
+    BindObjectivesPopup(bindings);
+    RegisterObjectivesPopupComponents(components);
+    RegisterDebugViewComponents(components);
     BindUnits(bindings);
     RegisterUnitsComponents(components);
     BindSurvivors(bindings);
@@ -60,6 +68,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindProgression(bindings);
     RegisterProgressionComponents(components);
     BindPickaxe(bindings);
+    RegisterPickaxeDebugComponents(components);
     BindShop(bindings);
 
     RegisterRewardedComponents(components);

@@ -1,13 +1,21 @@
 #include "core/commands/InjectDebugConsoleCheatsCommand.h"
 
+#include <memory>
+
+#include "core/debug/DebugConsole.h"
+#include "core/debug/DebugConsoleCheats.h"
+
 namespace campfire {
 
-InjectDebugConsoleCheatsCommand::InjectDebugConsoleCheatsCommand(engine::di::Injector& injector) {
-    (void)injector;
-}
+InjectDebugConsoleCheatsCommand::InjectDebugConsoleCheatsCommand(engine::di::Injector& injector) : _injector(injector) {}
 
 void InjectDebugConsoleCheatsCommand::Execute() {
-    // The debug options console is not part of this build.
+    // The game ships no options: the console gets the container and its context, at once.
+    auto* console = _injector.TryGet<DebugConsole>();
+    if (!console) return;
+    auto cheats = std::make_shared<DebugConsoleCheats>();
+    cheats->Context = DebugConsoleContext(_injector);
+    console->SetCheats(std::move(cheats));
 }
 
 }  // namespace campfire

@@ -9,6 +9,9 @@ class InjectDebugConsoleCheatsCommand : public engine::di::Command {
 public:
     explicit InjectDebugConsoleCheatsCommand(engine::di::Injector& injector);
     void Execute() override;
+
+private:
+    engine::di::Injector& _injector;
 };
 
 }  // namespace campfire

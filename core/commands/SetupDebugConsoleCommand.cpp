@@ -1,13 +1,14 @@
 #include "core/commands/SetupDebugConsoleCommand.h"
 
+#include "core/debug/DebugConsole.h"
+
 namespace campfire {
 
-SetupDebugConsoleCommand::SetupDebugConsoleCommand(engine::di::Injector& injector) {
-    (void)injector;
-}
+SetupDebugConsoleCommand::SetupDebugConsoleCommand(engine::di::Injector& injector) : _injector(injector) {}
 
 void SetupDebugConsoleCommand::Execute() {
-    // The debug options console is not part of this build.
+    // At once: the start sequence goes straight on.
+    if (auto* console = _injector.TryGet<DebugConsole>()) console->Setup();
 }
 
 }  // namespace campfire

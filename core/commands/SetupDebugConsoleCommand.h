@@ -9,6 +9,9 @@ class SetupDebugConsoleCommand : public engine::di::Command {
 public:
     explicit SetupDebugConsoleCommand(engine::di::Injector& injector);
     void Execute() override;
+
+private:
+    engine::di::Injector& _injector;
 };
 
 }  // namespace campfire

@@ -51,10 +51,33 @@ void InstancedRenderer::SetMaterial(std::string name) {
 
 void InstancedRenderer::SetInstances(std::vector<glm::mat4> matrices) {
     _matrices = std::move(matrices);
+    _sharedBounds = Bounds{};
+    ++_version;
+    Rechunk();
+}
+
+void InstancedRenderer::SetInstances(std::span<const glm::mat4> matrices, const Bounds& bounds) {
+    if (matrices.empty() && _matrices.empty()) return;
+    _matrices.assign(matrices.begin(), matrices.end());
+    ++_version;
+    // Without a box (an empty one) the chunks are bounded instance by instance.
+    _sharedBounds = bounds;
+    Rechunk();
+}
+
+void InstancedRenderer::SwapInstances(std::vector<glm::mat4>& matrices, const Bounds& bounds) {
+    if (matrices.empty() && _matrices.empty()) return;
+    _matrices.swap(matrices);
+    ++_version;
+    _sharedBounds = bounds;
     Rechunk();
 }
 
 void InstancedRenderer::Rechunk() {
+    if (!_sharedBounds.Empty()) {
+        Rechunk(_sharedBounds);
+        return;
+    }
     _chunks.clear();
     if (!_mesh) return;
     const Bounds local = _mesh->GetBounds();
@@ -67,6 +90,14 @@ void InstancedRenderer::Rechunk() {
         for (int i = first; i < first + c.count; ++i) c.bounds.Encapsulate(local.Transformed(_matrices[static_cast<std::size_t>(i)]));
         _chunks.push_back(c);
     }
+}
+
+void InstancedRenderer::Rechunk(const Bounds& bounds) {
+    _chunks.clear();
+    if (!_mesh || _mesh->GetBounds().Empty()) return;
+    const int total = static_cast<int>(_matrices.size());
+    for (int first = 0; first < total; first += kMaxInstancesPerDraw)
+        _chunks.push_back({first, std::min(kMaxInstancesPerDraw, total - first), bounds});
 }
 
 int InstancedRenderer::Layer() const { return Object().Layer(); }

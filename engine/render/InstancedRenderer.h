@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,10 +44,20 @@ public:
     PropertyBlock& Properties() { return _properties; }
     const PropertyBlock& Properties() const { return _properties; }
 
-    // Replaces the matrices (and recomputes the chunk bounds).
+    // Replaces the matrices (and recomputes the chunk bounds, instance by instance: for shapes
+    // set once, like a field of grass).
     void SetInstances(std::vector<glm::mat4> matrices);
+    // Replaces the matrices of a crowd that changes every frame (particles): every chunk takes
+    // the one world box given, and the storage is reused, so a frame costs one copy. An empty
+    // list over an empty one changes nothing.
+    void SetInstances(std::span<const glm::mat4> matrices, const Bounds& bounds);
+    // The same without the copy: the renderer takes `matrices` and hands back the ones it held,
+    // for the caller to fill next time.
+    void SwapInstances(std::vector<glm::mat4>& matrices, const Bounds& bounds);
     const std::vector<glm::mat4>& Instances() const { return _matrices; }
     const std::vector<Chunk>& Chunks() const { return _chunks; }
+    // Grows whenever the matrices change, so a backend can keep what it uploaded for a version.
+    std::uint64_t Version() const { return _version; }
     int Layer() const;
 
 protected:
@@ -56,6 +68,7 @@ protected:
 private:
     void Resolve();
     void Rechunk();
+    void Rechunk(const Bounds& bounds);
 
     RenderWorld* _world = nullptr;
     MeshPtr _mesh;
@@ -64,6 +77,10 @@ private:
     std::vector<glm::mat4> _matrices;
     std::vector<Chunk> _chunks;
     bool _registered = false;
+    std::uint64_t _version = 0;
+    // The one box of SetInstances(span, bounds), kept for a mesh set later; empty when the
+    // chunks are bounded instance by instance.
+    Bounds _sharedBounds;
 };
 
 }  // namespace engine::render

@@ -7,6 +7,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/random/Random.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/InstancedRenderer.h"
 #include "engine/render/Light3D.h"
 #include "engine/render/MeshParams.h"
@@ -114,10 +115,11 @@ void AmbienceParticles::Clear() {
 
 void AmbienceParticles::Update(float dt) {
     if (!std::isfinite(dt) || dt < 0.f) dt = 0.f;
-    for (Particle& p : _particles) {
-        p.age += dt;
-        if (_kind == Kind::Rain) p.position += p.velocity * dt;
+    if (_kind == Kind::Rain) {
+        StepDrops(dt);
+        return;
     }
+    for (Particle& p : _particles) p.age += dt;
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.life; });
     if (_flash) {
         _flashAge += dt;
@@ -129,11 +131,26 @@ void AmbienceParticles::Update(float dt) {
 
 void AmbienceParticles::Upload() {
     if (!_renderer) return;
+    if (_kind == Kind::Rain) {
+        StepDrops(0.f);
+        return;
+    }
     _matrices.clear();
+    // One box for the whole effect: the particles' centres, grown by the largest piece (a bolt
+    // segment, a drop, an eye), so each frame costs no per-instance bounds.
+    engine::render::Bounds bounds;
+    float reach = 0.f;
+    for (const Particle& p : _particles) {
+        bounds.Encapsulate(p.position);
+        reach = std::max(reach, _kind == Kind::Lightning ? glm::length(p.velocity) : 0.3f);
+    }
+    if (!bounds.Empty()) {
+        bounds.min -= glm::vec3(reach);
+        bounds.max += glm::vec3(reach);
+    }
     for (const Particle& p : _particles) {
         switch (_kind) {
             case Kind::Rain:
-                _matrices.push_back(glm::translate(glm::mat4(1.f), p.position));
                 break;
             case Kind::Lightning: {
                 // A box stretched along the segment.
@@ -164,7 +181,60 @@ void AmbienceParticles::Upload() {
             }
         }
     }
-    _renderer->SetInstances(_matrices);
+    _renderer->SetInstances(std::span<const glm::mat4>(_matrices), bounds);
+}
+
+
+static_assert(sizeof(glm::mat4) == 16 * sizeof(float), "the drops are written as packed matrices");
+
+void AmbienceParticles::StepDrops(float dt) {
+    // Thousands of drops every frame, in every build: one pass of plain float steps that ages,
+    // moves and keeps the drops, writes each one's translation (the buffer holds nothing but
+    // translations, so the rest stays identity) and grows the one box that holds them all.
+    const std::size_t n = _particles.size();
+    if (_matrices.size() < n) _matrices.resize(n, glm::mat4(1.f));
+    float* out = n ? &_matrices[0][0][0] : nullptr;
+    Particle* drops = _particles.data();
+    float lo[3] = {0.f, 0.f, 0.f}, hi[3] = {0.f, 0.f, 0.f};
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Particle& p = drops[i];
+        p.age += dt;
+        if (p.age >= p.life) continue;
+        p.position.x += p.velocity.x * dt;
+        p.position.y += p.velocity.y * dt;
+        p.position.z += p.velocity.z * dt;
+        if (kept != i) drops[kept] = p;
+        const float x = p.position.x, y = p.position.y, z = p.position.z;
+        float* m = out + 16 * kept;
+        m[12] = x;
+        m[13] = y;
+        m[14] = z;
+        if (kept == 0) {
+            lo[0] = hi[0] = x;
+            lo[1] = hi[1] = y;
+            lo[2] = hi[2] = z;
+        } else {
+            lo[0] = x < lo[0] ? x : lo[0];
+            lo[1] = y < lo[1] ? y : lo[1];
+            lo[2] = z < lo[2] ? z : lo[2];
+            hi[0] = x > hi[0] ? x : hi[0];
+            hi[1] = y > hi[1] ? y : hi[1];
+            hi[2] = z > hi[2] ? z : hi[2];
+        }
+        ++kept;
+    }
+    _particles.resize(kept);
+    if (!_renderer) return;
+    _matrices.resize(kept);
+    engine::render::Bounds bounds;
+    if (kept) {
+        // The drop's own size: a thin box 0.55 tall.
+        bounds.min = glm::vec3(lo[0], lo[1], lo[2]) - glm::vec3(0.3f);
+        bounds.max = glm::vec3(hi[0], hi[1], hi[2]) + glm::vec3(0.3f);
+    }
+    // The renderer takes this frame's buffer and gives back the last one, also all translations.
+    _renderer->SwapInstances(_matrices, bounds);
 }
 
 }  // namespace campfire

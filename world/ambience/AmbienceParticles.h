@@ -57,6 +57,7 @@ public:
 
 private:
     void Upload();
+    void StepDrops(float dt);
 
     Kind _kind;
     glm::vec3 _position{0.f};

@@ -27,6 +27,8 @@ void MapEmbienceController::ReadFields(MapEmbienceController& c, const engine::C
     f.Read("rainMaterial", c._rainMaterial);
     f.Read("lightningMaterial", c._lightningMaterial);
     f.Read("eyesMaterial", c._eyesMaterial);
+    f.Read("seed", c.seed);
+    c._random.Seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.seed)));
     // A zero or negative delay would spin a routine every frame.
     auto sane = [](float& v, float fallback, float least) {
         if (!std::isfinite(v) || v < least) v = fallback;
@@ -154,7 +156,7 @@ engine::Routine MapEmbienceController::RainRoutine() {
         if (!Camera()) continue;
         const auto view = CurrentView();
         if (!view) continue;
-        auto& random = GetRuntime().GetRandom();
+        auto& random = _random;
         for (const auto& e : AmbienceGrid::RainWave(*view, _rainShapeScale, base, Campfire())) _rain.Emit(e.position, e.count, random);
     }
 }
@@ -168,13 +170,13 @@ engine::Routine MapEmbienceController::LightningRoutine() {
                 AmbienceGrid::ScreenPositions(_lightningCache, *view, 6, AmbienceGrid::GridRows(6, view->aspect),
                                               _lightningCampfireOffset, Campfire());
                 if (!_lightningCache.empty()) {
-                    auto& random = GetRuntime().GetRandom();
+                    auto& random = _random;
                     _lightning.SetPosition(ListExtensions::exRandomItem(random, _lightningCache));
                     _lightning.Play(random);
                     _lightningCache.clear();
                 }
             }
-        co_await engine::WaitSeconds{std::max(AmbienceGrid::LightningInterval(GetRuntime().GetRandom(), _lightningDelay), 0.f)};
+        co_await engine::WaitSeconds{std::max(AmbienceGrid::LightningInterval(_random, _lightningDelay), 0.f)};
     }
 }
 
@@ -190,7 +192,7 @@ engine::Routine MapEmbienceController::EyesRoutine() {
     };
     fill();
     while (true) {
-        auto& random = GetRuntime().GetRandom();
+        auto& random = _random;
         const int group = AmbienceGrid::EyesGroupSize(random);
         for (int i = 0; i < group; ++i) {
             if (!_eyesCache.empty()) {
@@ -204,7 +206,7 @@ engine::Routine MapEmbienceController::EyesRoutine() {
             }
             co_await engine::WaitSeconds{AmbienceGrid::EyesGap(random)};
         }
-        co_await engine::WaitSeconds{AmbienceGrid::EyesPause(GetRuntime().GetRandom(), _eyesDelay)};
+        co_await engine::WaitSeconds{AmbienceGrid::EyesPause(_random, _eyesDelay)};
         fill();
     }
 }

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/di/View.h"
+#include "engine/random/Random.h"
 #include "engine/routines/Routine.h"
 #include "world/ambience/AmbienceParticles.h"
 #include "world/ambience/AmbienceView.h"
@@ -39,6 +40,8 @@ public:
     std::string _rainMaterial = "rain";
     std::string _lightningMaterial = "lightning";
     std::string _eyesMaterial = "eyes";
+    // The effects draw from their own random stream, so scenery never shifts the game's.
+    int seed = 17;
 
     void StartEnvEffects();
     void StopEnvEffects();
@@ -85,6 +88,7 @@ private:
     engine::RoutineHandle _eyesRoutine;
     std::vector<glm::vec3> _lightningCache;
     std::vector<glm::vec3> _eyesCache;
+    engine::Random _random;
 };
 
 }  // namespace campfire

@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "world/currencies/StorageModel.h"
 #include "world/objectives/MapObjectivesModel.h"
+#include "world/objectivespopup/MapObjectivesPopupRequest.h"
+#include "ui/windows/WindowsService.h"
 #include "world/resources/ResourcesModel.h"
 
 namespace campfire {
@@ -20,6 +22,7 @@ void BasicObjective::Inject(engine::di::Injector& injector) {
     _objectives = injector.TryGet<MapObjectivesModel>();
     _storage = injector.TryGet<StorageModel>();
     _resources = injector.TryGet<ResourcesModel>();
+    _windows = injector.TryGet<WindowsService>();
 }
 
 void BasicObjective::SetActive(engine::SceneObject* object, bool active) {
@@ -67,6 +70,13 @@ void BasicObjective::Clicked() {
         return;
     }
     engine::log::Info("OBJECTIVES :: objective " + std::to_string(_objectiveID) + " tapped");
+    if (!_windows) return;
+    for (const auto& open : _windows->GetOpenedWindowsNameList())
+        if (open == "MapObjectivesPopup") return;
+    auto request = std::make_shared<MapObjectivesPopupRequest>();
+    request->ObjectiveID = _objectiveID;
+    request->ShowWithShading = false;
+    _windows->RequestWindow(request);
 }
 
 void BasicObjective::Subscribe() {

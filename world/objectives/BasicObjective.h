@@ -17,6 +17,7 @@ class MapObjective;
 class MapObjectivesModel;
 class ResourcesModel;
 class StorageModel;
+class WindowsService;
 
 // A repair job on the map: registers with the objectives model and shows its state (locked,
 // unlocked, payable or not, completed). A view whose id is not configured stays inert.
@@ -58,6 +59,7 @@ private:
     MapObjectivesModel* _objectives = nullptr;
     StorageModel* _storage = nullptr;
     ResourcesModel* _resources = nullptr;
+    WindowsService* _windows = nullptr;
     MapObjective* _mapObjective = nullptr;
     eComplteState _canComplete = eComplteState::Undefined;
     std::uint64_t _unlockedToken = 0, _completedToken = 0, _currencyToken = 0, _resourceToken = 0;

@@ -138,3 +138,49 @@ TEST_F(AmbienceSceneTest, AmbienceWithoutCameraOrCampfireWaitsQuietlyWhereItWasP
     for (int i = 0; i < 30; ++i) rt->Tick(33'000);
     EXPECT_EQ(ambience->Rain().Alive(), 0u);
 }
+
+// A crowd that changes every frame: one box for all its chunks, the storage reused, and a
+// version that tells a backend when to upload again.
+TEST_F(AmbienceSceneTest, ACrowdSetEachFrameTakesOneBoxForEveryChunkAndIsCulledByIt) {
+    TopCamera();
+    auto& o = rt->Scenes().CreateObject("Crowd");
+    auto& r = o.AddComponent<InstancedRenderer>();
+    r.SetShape("box", {});
+    r.SetMaterial("grass");
+    const int limit = InstancedRenderer::kMaxInstancesPerDraw;
+    std::vector<glm::mat4> matrices(static_cast<std::size_t>(limit + 10), glm::mat4(1.f));
+    Bounds box;
+    box.Encapsulate(glm::vec3(-5.f));
+    box.Encapsulate(glm::vec3(5.f));
+    const auto v0 = r.Version();
+    r.SetInstances(std::span<const glm::mat4>(matrices), box);
+    EXPECT_GT(r.Version(), v0);
+    ASSERT_EQ(r.Chunks().size(), 2u);
+    for (const auto& c : r.Chunks()) {
+        EXPECT_EQ(c.bounds.min, box.min);
+        EXPECT_EQ(c.bounds.max, box.max);
+    }
+    EXPECT_EQ(r.Chunks()[1].count, 10);
+    EXPECT_EQ(Draw().drawCalls, 2);
+
+    // The same crowd boxed far outside the view draws nothing.
+    Bounds away;
+    away.Encapsulate(glm::vec3(500.f, 0.f, 500.f));
+    away.Encapsulate(glm::vec3(501.f, 1.f, 501.f));
+    r.SetInstances(std::span<const glm::mat4>(matrices), away);
+    EXPECT_EQ(Draw().drawCalls, 0);
+
+    // Emptied, and emptied again: the second changes nothing.
+    r.SetInstances(std::span<const glm::mat4>(), Bounds{});
+    EXPECT_TRUE(r.Chunks().empty());
+    const auto v1 = r.Version();
+    r.SetInstances(std::span<const glm::mat4>(), Bounds{});
+    EXPECT_EQ(r.Version(), v1);
+
+    // No box: the chunks are bounded instance by instance, as for grass.
+    matrices.assign(3, glm::mat4(1.f));
+    r.SetInstances(std::span<const glm::mat4>(matrices), Bounds{});
+    ASSERT_EQ(r.Chunks().size(), 1u);
+    EXPECT_FALSE(r.Chunks()[0].bounds.Empty());
+    EXPECT_LT(r.Chunks()[0].bounds.Size().x, 2.f);
+}

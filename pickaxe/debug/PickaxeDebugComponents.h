@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace campfire {
+
+// Development labels of the expedition.
+void RegisterPickaxeDebugComponents(engine::ComponentRegistry& registry);
+
+}  // namespace campfire
