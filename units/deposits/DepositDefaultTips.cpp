@@ -55,6 +55,11 @@ engine::Routine DepositDefaultTips::SpawnRoutine() {
     for (int i = 0; i < kSpawnFrames; ++i) co_await engine::NextFrame{};
     _spawnRoutine = {};
     if (_deposit && _deposit->_spawner && _deposit->_spawner->HasSpawnedEnemy()) co_return;
+    // Slimes came during the wait: the soul waits for them to go, as one already out would.
+    if (_slimes && (_slimes->ActiveSlimes() > 0 || _slimes->IsAttackActive())) {
+        _hadSlime = true;
+        co_return;
+    }
     glm::vec3 position = GetTransform().Position();
     if (auto onMesh = engine::nav::NavWorld::Of(GetRuntime()).Mesh().NearestPoint(position, kNavSearch)) position = *onMesh;
     Unit* soul = SpawnUnit(position);

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/world/EconomyGame.h"
 #include "units/core/Unit.h"
 #include "units/deposits/DepositDefaultTips.h"
@@ -94,6 +95,11 @@ TEST(DepositsOnTheIsland, ATreeGatheredToNothingDropsItsLooksAndEveryNthEmptiedD
     EXPECT_EQ(looks, (std::vector<int>{3, 2, 1, 0}));
     EXPECT_TRUE(tree->Object().Find("Look/Look0")->ActiveSelf());
     EXPECT_FALSE(tree->Object().Find("Look/Look3")->ActiveSelf());
+
+    // Another tree heard the same cooldown event and ignored it.
+    auto* otherTree = View(*game, eResourceDeposit::Tree, 2);
+    EXPECT_EQ(otherTree->_visuals->LastLevel(), 3);
+    EXPECT_FALSE(otherTree->_spawner->HasSpawnedEnemy());
 
     // The second one: its enemy carries the tree's id + 3000.
     ASSERT_EQ(enemies.ActiveEnemies().size(), 1u);
@@ -205,6 +211,19 @@ TEST(DepositsOnTheIsland, ASoulTipAppearsHidesFromSlimesComesBackAndLeavesTheMod
     game->Advance(0.1);
     EXPECT_EQ(tips->ActiveSoul(), nullptr) << "no soul was out, so none comes back";
 
+    // Slimes arriving during the three frames before a soul shows: it waits for them to go.
+    tips->TryTriggerTipSpawn();
+    slimes.SetAttackActive(true);
+    game->Advance(0.1);
+    EXPECT_EQ(tips->ActiveSoul(), nullptr);
+    slimes.SetAttackActive(false);
+    game->Advance(0.1);
+    ASSERT_NE(tips->ActiveSoul(), nullptr);
+    tips->ActiveSoul()->Object().GetComponent<UnitSoulTap>()->Clicked();
+    souls.SkipCooldown();
+    game->Advance(0.2);
+    AllowSouls(*game);
+
     tips->TryTriggerTipSpawn();
     game->Advance(1.0 / 60.0);
     EXPECT_EQ(tips->ActiveSoul(), nullptr) << "three frames first";
@@ -304,6 +323,38 @@ TEST(DepositsOnTheIsland, AnAnimalStartsDeadOnAPartStockAndComesBackAtItsDeposit
     EXPECT_NEAR(glm::distance(rabbit->_unit->Position(), rabbit->WorldPosition()), 0.f, 1e-4f);
     EXPECT_EQ(rabbit->_unit->Controllers().Stats.GetStat(eUnitStats::Health).Max, 1.f);
     EXPECT_EQ(rabbit->_visuals->LastLevel(), rabbit->_visuals->MaxLevel()) << "the full look is back";
+}
+
+TEST(DepositsOnTheIsland, ASavedIslandShowsEachDepositInTheLookOfItsStock) {
+    // The prepared save behind the screenshots: part-gathered and emptied deposits near the camp.
+    testing::TestGame::Options options;
+    testsupport::ScratchFolder scratch;
+    options.dataDir = scratch.Path() / "data";
+    std::filesystem::copy(std::filesystem::path(CAMPFIRE_TEST_DATA_DIR) / "DepositLooks", options.dataDir, std::filesystem::copy_options::recursive);
+    auto game = TestGame::Boot(std::move(options), 10.0);
+    game->Advance(8.0);
+    struct Case {
+        eResourceDeposit type;
+        int id, look;
+    };
+    for (const Case& c : {Case{eResourceDeposit::Tree, 1, 2}, Case{eResourceDeposit::Tree, 2, 0}, Case{eResourceDeposit::Tree, 3, 1}, Case{eResourceDeposit::Tree, 4, 3},
+                          Case{eResourceDeposit::Rocks, 9, 2}, Case{eResourceDeposit::Rocks, 10, 0}, Case{eResourceDeposit::Rocks, 11, 1},
+                          Case{eResourceDeposit::Herbs, 13, 1}, Case{eResourceDeposit::Herbs, 14, 0}}) {
+        auto* view = View(*game, c.type, c.id);
+        ASSERT_NE(view, nullptr) << c.id;
+        EXPECT_EQ(view->_visuals->LastLevel(), c.look) << c.id;
+        EXPECT_TRUE(view->Object().Find("Look/Look" + std::to_string(c.look))->ActiveSelf()) << c.id;
+    }
+    // The rabbit was caught before the save: it starts dead, its carcass out.
+    auto* rabbit = dynamic_cast<UnitResourceDeposit*>(View(*game, eResourceDeposit::Rabbit, 16));
+    ASSERT_NE(rabbit, nullptr);
+    EXPECT_TRUE(rabbit->IsDead());
+    EXPECT_TRUE(rabbit->_meatStorage->ActiveSelf());
+    EXPECT_FALSE(rabbit->_unit->Object().ActiveSelf());
+    // The enemy the third tree had called is back beside it.
+    auto* spawner = dynamic_cast<DepositEnemySpawner*>(View(*game, eResourceDeposit::Tree, 3)->_spawner);
+    ASSERT_TRUE(spawner->HasSpawnedEnemy());
+    EXPECT_EQ(spawner->SpawnedUnit()->UniqID, 3003);
 }
 
 TEST(DepositsOnTheIsland, ADepositNobodyGaveAContextStillLeavesTheModelWhenDestroyed) {
