@@ -16,6 +16,8 @@
 #include "game/Game.h"
 #include "ui/widgets/WidgetGallery.h"
 #include "ui/windows/DebugWindowRequest.h"
+#include "world/facilities/UpgradeCampfireSignal.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "core/debug/DebugConsoleLine.h"
 #include "core/scenes/SceneLoaderUI.h"
 #include "engine/assets/Assets.h"
@@ -55,6 +57,7 @@ struct Options {
     bool acceptConsent = false;  // a first start confirms the consent screen by itself
     std::string openWindow;      // a debug request: the window of this class name at openWindowAt
     double openWindowAt = 0.0;
+    std::vector<double> upgradeCampfireAt;  // game seconds at which the campfire upgrade is asked for
     // Debug console lines: (seconds of real time, line).
     std::vector<std::pair<double, std::string>> consoleLines;
     double seconds = -1.0;  // game seconds to run; < 0 runs until closed
@@ -79,7 +82,7 @@ void Usage() {
         "usage: campfire [--headless] [--seconds N] [--speed K] [--data-dir D] [--content-dir C]\n"
         "                [--screenshot FILE.png [--screenshot-at SECONDS]]... [--window-size WxH]\n"
         "                [--tap SECONDS:X,Y]... [--input-script FILE] [--accept-consent]\n"
-        "                [--open-window NAME:SECONDS] [--widget-gallery]\n"
+        "                [--open-window NAME:SECONDS] [--widget-gallery] [--upgrade-campfire SECONDS]\n"
         "  --screenshot-at applies to the --screenshot before it (3 s by default); both repeat.\n"
         "  --tap puts a finger down at X,Y (canvas pixels of the 540-wide reference screen, y down)\n"
         "  at SECONDS of game time and lifts it 0.1 s later; it repeats. An input script has one\n"
@@ -87,6 +90,7 @@ void Usage() {
         "  --accept-consent confirms the consent screen of a first start, as its button would.\n"
         "  --open-window requests the window of that class (e.g. SettingsPopup) at SECONDS of game\n"
         "  time, as a debug option.\n"
+        "  --upgrade-campfire asks for the campfire upgrade at SECONDS of game time (repeats).\n"
         "  --debug-command SECONDS:LINE runs LINE in the debug console at SECONDS (e.g. 2:help); it\n"
         "  repeats.");
 }
@@ -122,6 +126,12 @@ std::optional<Options> Parse(int argc, char** argv) {
              o.consoleLines.emplace_back(number(v.substr(0, colon)), v.substr(colon + 1));
          }},
         {"--content-dir", [&](const std::string& v) { o.contentDir = v; }},
+        {"--upgrade-campfire",
+         [&](const std::string& v) {
+             const double at = number(v);
+             if (at < 0) throw std::invalid_argument(v);
+             o.upgradeCampfireAt.push_back(at);
+         }},
         {"--screenshot",
          [&](const std::string& v) {
              Options::Shot shot{v};
@@ -339,6 +349,17 @@ int main(int argc, char** argv) {
     campfire::Game game(campfire::GameOptions{.contentDir = options->contentDir, .dataDir = options->dataDir,
                                               .acceptConsent = options->acceptConsent});
     if (!options->openWindow.empty()) campfire::DebugWindowRequest::Schedule(game.Runtime(), options->openWindow, options->openWindowAt);
+    for (const double at : options->upgradeCampfireAt) {
+        // Once the game's signals are bound (the island is up), as the upgrade window's button would.
+        engine::Runtime* rt = &game.Runtime();
+        rt->Routines().Start([rt, at]() -> engine::Routine {
+            co_await engine::WaitUntil{[rt, at] {
+                return rt->Time().UnscaledTime() >= at && rt->Injection().TryGet<campfire::UpgradeCampfireSignal>() != nullptr;
+            }};
+            engine::log::Info("APP :: campfire upgrade requested");
+            rt->Injection().Get<campfire::UpgradeCampfireSignal>().Dispatch();
+        });
+    }
     for (const auto& [at, line] : options->consoleLines) campfire::DebugConsoleLine::Schedule(game.Runtime(), line, at);
 #ifdef CAMPFIRE_HAS_WINDOW
     if (!options->headless) {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/FrameClock.h"
 
@@ -41,6 +42,16 @@ void ParticleSystem::ReadFields(ParticleSystem& c, const ComponentFields& f) {
     f.Read("loop", s.loop);
     f.Read("duration", s.duration);
     f.Read("playOnAwake", s.playOnAwake);
+    f.Read("material", c.materialName);
+}
+
+void ParticleSystem::OnEnable() {
+    _world = &render::RenderWorld::Of(GetRuntime());
+    _world->AddParticles(this);
+}
+
+void ParticleSystem::OnDisable() {
+    if (_world) _world->RemoveParticles(this);
 }
 
 void ParticleSystem::Awake() {

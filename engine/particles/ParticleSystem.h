@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -11,7 +12,10 @@
 
 namespace engine {
 class ComponentFields;
+namespace render {
+class RenderWorld;
 }
+}  // namespace engine
 
 namespace engine::particles {
 
@@ -40,13 +44,15 @@ struct Particle {
     Color color{};
 };
 
-// CPU particles in world space, simulated on the frame clock and drawn as camera-facing quads
-// batched into one mesh.
+// CPU particles in world space, simulated on the frame clock and drawn as camera-facing quads:
+// while enabled the world renderer batches the quads of every system of one material into one
+// draw per camera ("material", default "particle"; the layer is its object's).
 class ParticleSystem : public Component {
 public:
     static void ReadFields(ParticleSystem& c, const ComponentFields& f);
 
     ParticleSettings settings;
+    std::string materialName = "particle";
 
     void Play();
     // Emission ends; live particles finish their lives.
@@ -64,9 +70,12 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
+    render::RenderWorld* _world = nullptr;
     std::vector<Particle> _particles;
     bool _playing = false;
     float _elapsed = 0.f;

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/RenderFeature.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Transform.h"
 
@@ -92,6 +93,11 @@ void Camera3D::OnEnable() {
 
 void Camera3D::OnDisable() {
     if (_world) _world->RemoveCamera(this);
+}
+
+void Camera3D::OnDestroy() {
+    for (const auto& feature : features)
+        if (feature) feature->Release();
 }
 
 }  // namespace engine::render

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -11,6 +12,7 @@
 
 namespace engine::render {
 
+class RenderFeature;
 class RenderWorld;
 
 // A camera on a scene object. It looks along its object's +z axis with +y up and +x to the
@@ -31,6 +33,8 @@ public:
     glm::vec4 viewport{0.f, 0.f, 1.f, 1.f};  // x, y, width, height as fractions of the screen (top-left origin)
     bool main = false;              // the camera RenderWorld::MainCamera prefers
     std::vector<RenderPassSettings> passes;  // extra passes, in the order given within each event
+    // Make passes every frame, after `passes`, in this order.
+    std::vector<std::shared_ptr<RenderFeature>> features;
 
     // World to the GL eye space (which looks down -z).
     glm::mat4 ViewMatrix() const;
@@ -54,6 +58,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     RenderWorld* _world = nullptr;

@@ -26,6 +26,7 @@ void NullWorldBackend::Draw(const WorldFrame& frame, glm::ivec2) {
         auto passes = [&](RenderPassSettings::Event event) {
             for (const WorldPass& p : view.passes) {
                 if (p.event != event) continue;
+                if (p.Draws()) ++_stats.passes;
                 if (!p.blitSource.empty()) {
                     ++_stats.drawCalls;
                     _draws.push_back({static_cast<int>(v), p.blitMaterial ? p.blitMaterial->name : std::string(), 0, 0, 2, false, p.name,

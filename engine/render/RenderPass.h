@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShaderGlobals.h"
 
 namespace engine::render {
 
@@ -22,8 +23,15 @@ namespace engine::render {
 // The pass draws into the picture, or into the named render target of `targetSize` pixels
 // (made on first use) when `target` is set. Once drawn, a target is a shader global of its
 // own name: every later draw whose shader declares `uniform sampler2D <name>` samples it.
+//
+// Passes made each frame by a camera's features (RenderFeature) use the rest: globals set
+// when the pass runs (they stay set for later passes and frames), depth off, culling by the
+// camera's own view while drawing through another, and how a named target is sampled.
 struct RenderPassSettings {
     enum class Event { BeforeCamera, AfterOpaque, AfterTransparent };
+    enum class Filter { Point, Bilinear, Trilinear };
+    // As a blit source: the camera's picture as drawn so far.
+    static constexpr const char* kPicture = "@picture";
 
     std::string name;
     Event event = Event::AfterOpaque;
@@ -39,6 +47,13 @@ struct RenderPassSettings {
     std::optional<glm::mat4> view;
     std::optional<glm::mat4> projection;
     std::string blitSource;
+
+    ShaderGlobals globals;         // set before the pass draws (after it, with globalsAfter)
+    bool globalsAfter = false;
+    bool depthOff = false;         // depth test always passes, no depth writes
+    bool cullWithCamera = false;   // with a view of its own: only what the camera's own view shows, on its mask too
+    Filter filter = Filter::Bilinear;
+    bool repeat = false;           // else clamped at the edges
 };
 
 }  // namespace engine::render

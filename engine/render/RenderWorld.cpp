@@ -191,6 +191,14 @@ void RenderWorld::RemoveInstanced(InstancedRenderer* renderer) {
     _instanced.erase(std::remove(_instanced.begin(), _instanced.end(), renderer), _instanced.end());
 }
 
+void RenderWorld::AddParticles(particles::ParticleSystem* system) {
+    if (system && std::find(_particles.begin(), _particles.end(), system) == _particles.end()) _particles.push_back(system);
+}
+
+void RenderWorld::RemoveParticles(particles::ParticleSystem* system) {
+    _particles.erase(std::remove(_particles.begin(), _particles.end(), system), _particles.end());
+}
+
 void RenderWorld::AddLight(Light3D* light) {
     if (light && std::find(_lights.begin(), _lights.end(), light) == _lights.end()) _lights.push_back(light);
 }

@@ -23,6 +23,10 @@ class Assets;
 class Runtime;
 }  // namespace engine
 
+namespace engine::particles {
+class ParticleSystem;
+}
+
 namespace engine::render {
 
 class Camera3D;
@@ -81,6 +85,10 @@ public:
     void RemoveInstanced(InstancedRenderer* renderer);
     const std::vector<InstancedRenderer*>& InstancedRenderers() const { return _instanced; }
 
+    void AddParticles(particles::ParticleSystem* system);
+    void RemoveParticles(particles::ParticleSystem* system);
+    const std::vector<particles::ParticleSystem*>& ParticleSystems() const { return _particles; }
+
     void AddCamera(Camera3D* camera);
     void RemoveCamera(Camera3D* camera);
     // Enabled cameras, lowest depth first (ties: the order they were enabled).
@@ -116,6 +124,7 @@ private:
     std::vector<const StaticBatch*> _batchList;
 
     std::vector<InstancedRenderer*> _instanced;
+    std::vector<particles::ParticleSystem*> _particles;
     std::vector<Camera3D*> _cameras;
     std::vector<Light3D*> _lights;
 };

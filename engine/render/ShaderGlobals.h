@@ -21,6 +21,14 @@ public:
     void SetColor(std::string_view name, Color c) { SetVector(name, {c.r, c.g, c.b, c.a}); }
     void SetMatrix(std::string_view name, const glm::mat4& value);
 
+    // A sampler global: every `sampler2D <name>` reads the render target `target`.
+    void SetTexture(std::string_view name, std::string_view target);
+    const std::string* FindTexture(std::string_view name) const;
+    const std::map<std::string, std::string, std::less<>>& Textures() const { return _textures; }
+    bool Empty() const { return _vectors.empty() && _matrices.empty() && _textures.empty(); }
+    // Copies every value of `other` over this one's.
+    void Merge(const ShaderGlobals& other);
+
     const glm::vec4* FindVector(std::string_view name) const;
     const glm::mat4* FindMatrix(std::string_view name) const;
     const std::map<std::string, glm::vec4, std::less<>>& Vectors() const { return _vectors; }
@@ -29,6 +37,7 @@ public:
 private:
     std::map<std::string, glm::vec4, std::less<>> _vectors;
     std::map<std::string, glm::mat4, std::less<>> _matrices;
+    std::map<std::string, std::string, std::less<>> _textures;
 };
 
 }  // namespace engine::render

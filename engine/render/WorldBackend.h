@@ -11,6 +11,7 @@ struct WorldFrame;
 struct WorldStats {
     int views = 0;
     int drawCalls = 0;
+    int passes = 0;  // extra passes that drew, blitted or cleared
     std::size_t triangles = 0;
 };
 

@@ -29,6 +29,8 @@ struct WorldDraw {
     // Instanced: the mesh drawn once per matrix (model is then unused); null for one draw.
     const glm::mat4* instances = nullptr;
     int instanceCount = 0;
+    // Its vertices change every frame (particles): streamed, not kept by mesh id.
+    bool dynamic = false;
 };
 
 struct WorldLight {
@@ -52,6 +54,14 @@ struct WorldPass {
     std::string blitSource;         // a blit: the target drawn through `blitMaterial`
     const Material* blitMaterial = nullptr;
     std::vector<WorldDraw> draws;   // a drawing pass: in draw order, materials replaced
+    const ShaderGlobals* globals = nullptr;  // set when it runs (null: none)
+    bool globalsAfter = false;
+    bool depthOff = false;
+    RenderPassSettings::Filter filter = RenderPassSettings::Filter::Bilinear;
+    bool repeat = false;
+
+    // Whether it does anything on the GPU (a target or the picture drawn into or cleared).
+    bool Draws() const { return clear || !blitSource.empty() || !draws.empty(); }
 };
 
 // What one camera draws, in draw order.
@@ -77,6 +87,14 @@ struct WorldFrame {
     Color lightColor{0.f, 0.f, 0.f, 1.f};       // times its intensity; black when there is none
     float time = 0.f;                           // seconds, for moving shaders
     const ShaderGlobals* globals = nullptr;
+
+    // Passes that draw, blit or clear.
+    int PassCount() const {
+        int n = 0;
+        for (const auto& v : views)
+            for (const auto& p : v.passes) n += p.Draws() ? 1 : 0;
+        return n;
+    }
 
     int DrawCount() const {
         int n = 0;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera3D.h"
+#include "engine/render/RenderFeature.h"
 #include "engine/render/InstancedRenderer.h"
 #include "engine/render/Light3D.h"
 #include "engine/render/Material.h"
@@ -54,7 +56,9 @@ const WorldFrame& WorldRenderer::Build(RenderWorld& world, glm::vec2 screenSize,
 
     world.StaticBatches();  // rebuilt once, before any view selects from them
     const auto cameras = world.Cameras();
+    _particleMeshesUsed = 0;
     _frame.views.resize(cameras.size());
+    if (_featurePasses.size() < cameras.size()) _featurePasses.resize(cameras.size());
     for (std::size_t ci = 0; ci < cameras.size(); ++ci) {
         const Camera3D& camera = *cameras[ci];
         WorldView& view = _frame.views[ci];
@@ -70,40 +74,26 @@ const WorldFrame& WorldRenderer::Build(RenderWorld& world, glm::vec2 screenSize,
         Selection all;
         all.layerMask = camera.cullingMask;
         Select(world, viewProjection, view.cameraPosition, view.cameraForward, all, view.draws);
+        if (!world.ParticleSystems().empty()) {
+            AddParticleDraws(world, camera.cullingMask, view);
+            SortDraws(view.draws);
+        }
 
-        view.passes.resize(camera.passes.size());
-        for (std::size_t pi = 0; pi < camera.passes.size(); ++pi) {
-            const RenderPassSettings& settings = camera.passes[pi];
-            WorldPass& pass = view.passes[pi];
-            pass.name = settings.name;
-            pass.event = settings.event;
-            pass.target = settings.target;
-            pass.targetSize = glm::clamp(settings.targetSize, glm::ivec2(1), glm::ivec2(4096));
-            pass.clear = settings.clear;
-            pass.clearColor = settings.clearColor;
-            pass.view = settings.view.value_or(view.view);
-            pass.projection = settings.projection.value_or(view.projection);
-            pass.stencil = settings.stencil;
-            pass.blitSource = settings.blitSource;
-            pass.blitMaterial = nullptr;
-            pass.draws.clear();
-            const Material* replacement =
-                settings.replacementMaterial.empty() ? nullptr : &world.Materials().Get(settings.replacementMaterial);
-            if (!settings.blitSource.empty()) {
-                pass.blitMaterial = replacement ? replacement : &world.Materials().Get("default");
-                continue;
+        // The camera's own passes, then those its features make for this frame.
+        std::vector<RenderPassSettings>& made = _featurePasses[ci];
+        made.clear();
+        if (!camera.features.empty()) {
+            const RenderFeatureContext context{camera, screenSize, camera.Aspect(screenSize), view.view, view.projection};
+            for (const auto& feature : camera.features) {
+                if (!feature) continue;
+                feature->EnsureCreated(context);
+                feature->AddRenderPasses(context, made);
             }
-            Selection selection;
-            // Through the camera's eyes a pass shows no more than the camera does; with a view
-            // of its own (a map from above) it picks by its own mask alone.
-            selection.layerMask = settings.view ? settings.layerMask : settings.layerMask & camera.cullingMask;
-            selection.queueMin = settings.queueMin;
-            selection.queueMax = settings.queueMax;
-            selection.replacement = replacement;
-            const glm::mat4 inverseView = glm::inverse(pass.view);
-            const glm::vec3 eye = glm::vec3(inverseView[3]);
-            const glm::vec3 forward = -glm::normalize(glm::vec3(inverseView[2]));
-            Select(world, pass.projection * pass.view, eye, forward, selection, pass.draws);
+        }
+        view.passes.resize(camera.passes.size() + made.size());
+        for (std::size_t pi = 0; pi < view.passes.size(); ++pi) {
+            const RenderPassSettings& settings = pi < camera.passes.size() ? camera.passes[pi] : made[pi - camera.passes.size()];
+            ResolvePass(world, camera, view, settings, view.passes[pi]);
         }
 
         // The point lights nearest the camera's view centre on the ground.
@@ -121,6 +111,48 @@ const WorldFrame& WorldRenderer::Build(RenderWorld& world, glm::vec2 screenSize,
             view.pointLights.push_back(points[i].second);
     }
     return _frame;
+}
+
+void WorldRenderer::ResolvePass(RenderWorld& world, const Camera3D& camera, const WorldView& view, const RenderPassSettings& settings,
+                                WorldPass& pass) {
+    pass.name = settings.name;
+    pass.event = settings.event;
+    pass.target = settings.target;
+    pass.targetSize = glm::clamp(settings.targetSize, glm::ivec2(1), glm::ivec2(4096));
+    pass.clear = settings.clear;
+    pass.clearColor = settings.clearColor;
+    pass.view = settings.view.value_or(view.view);
+    pass.projection = settings.projection.value_or(view.projection);
+    pass.stencil = settings.stencil;
+    pass.blitSource = settings.blitSource;
+    pass.blitMaterial = nullptr;
+    pass.globals = settings.globals.Empty() ? nullptr : &settings.globals;
+    pass.globalsAfter = settings.globalsAfter;
+    pass.depthOff = settings.depthOff;
+    pass.filter = settings.filter;
+    pass.repeat = settings.repeat;
+    pass.draws.clear();
+    const Material* replacement =
+        settings.replacementMaterial.empty() ? nullptr : &world.Materials().Get(settings.replacementMaterial);
+    if (!settings.blitSource.empty()) {
+        pass.blitMaterial = replacement ? replacement : &world.Materials().Get("default");
+        return;
+    }
+    if (settings.layerMask == 0) return;
+    Selection selection;
+    // Through the camera's eyes a pass shows no more than the camera does; with a view of its
+    // own (a map from above) it picks by its own mask alone, unless it keeps to what the
+    // camera itself sees.
+    const bool ownView = settings.view.has_value();
+    selection.layerMask = ownView && !settings.cullWithCamera ? settings.layerMask : settings.layerMask & camera.cullingMask;
+    selection.queueMin = settings.queueMin;
+    selection.queueMax = settings.queueMax;
+    selection.replacement = replacement;
+    const glm::mat4 cull = ownView && settings.cullWithCamera ? view.projection * view.view : pass.projection * pass.view;
+    const glm::mat4 inverseView = glm::inverse(pass.view);
+    const glm::vec3 eye = glm::vec3(inverseView[3]);
+    const glm::vec3 forward = -glm::normalize(glm::vec3(inverseView[2]));
+    Select(world, cull, eye, forward, selection, pass.draws);
 }
 
 void WorldRenderer::Select(RenderWorld& world, const glm::mat4& viewProjection,
@@ -155,12 +187,50 @@ void WorldRenderer::Select(RenderWorld& world, const glm::mat4& viewProjection,
             out.push_back(d);
         }
     }
+    SortDraws(out);
+}
+
+void WorldRenderer::SortDraws(std::vector<WorldDraw>& out) {
     std::stable_sort(out.begin(), out.end(), [](const WorldDraw& a, const WorldDraw& b) {
         if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
         if (a.material->Transparent()) return a.distance > b.distance;
         if (a.material != b.material) return a.material->name < b.material->name;
         return a.distance < b.distance;
     });
+}
+
+void WorldRenderer::AddParticleDraws(RenderWorld& world, unsigned mask, WorldView& view) {
+    // Facing the camera: its right and up axes in the world.
+    const glm::mat4 inverseView = glm::inverse(view.view);
+    const glm::vec3 right = glm::normalize(glm::vec3(inverseView[0]));
+    const glm::vec3 up = glm::normalize(glm::vec3(inverseView[1]));
+    const std::size_t first = _particleMeshesUsed;
+    for (const particles::ParticleSystem* system : world.ParticleSystems()) {
+        if (system->Particles().empty() || !OnMask(mask, system->Object().Layer())) continue;
+        const Material* material = &world.Materials().Get(system->materialName);
+        std::size_t slot = first;
+        while (slot < _particleMeshesUsed && _particleMaterials[slot] != material) ++slot;
+        if (slot == _particleMeshesUsed) {
+            if (_particleMeshes.size() <= slot) {
+                _particleMeshes.push_back(std::make_unique<Mesh>());
+                _particleMaterials.push_back(nullptr);
+            }
+            _particleMaterials[slot] = material;
+            _particleMeshes[slot]->Vertices().clear();
+            _particleMeshes[slot]->Indices().clear();
+            ++_particleMeshesUsed;
+        }
+        system->BuildQuads(right, up, *_particleMeshes[slot]);
+    }
+    for (std::size_t slot = first; slot < _particleMeshesUsed; ++slot) {
+        const Mesh& mesh = *_particleMeshes[slot];
+        glm::vec3 centre{0.f};
+        for (const MeshVertex& v : mesh.Vertices()) centre += v.position;
+        centre /= static_cast<float>(std::max<std::size_t>(mesh.Vertices().size(), 1));
+        WorldDraw d{&mesh, _particleMaterials[slot], nullptr, glm::mat4(1.f), glm::dot(centre - view.cameraPosition, view.cameraForward), false};
+        d.dynamic = true;
+        view.draws.push_back(d);
+    }
 }
 
 WorldStats WorldRenderer::Render(RenderWorld& world, WorldBackend& backend, glm::vec2 screenSize, glm::ivec2 framebufferSize,

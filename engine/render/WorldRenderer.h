@@ -1,12 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <glm/glm.hpp>
 
+#include "engine/render/Mesh.h"
 #include "engine/render/WorldBackend.h"
 #include "engine/render/WorldFrame.h"
 
 namespace engine::render {
 
+class Camera3D;
+class Mesh;
 class RenderWorld;
 struct Bounds;
 
@@ -37,7 +43,17 @@ private:
     static void Select(RenderWorld& world, const glm::mat4& viewProjection,
                        const glm::vec3& eye, const glm::vec3& forward, const Selection& selection, std::vector<WorldDraw>& out);
 
+    static void SortDraws(std::vector<WorldDraw>& draws);
+    // One draw per particle material of the systems on `mask`, quads facing the view.
+    void AddParticleDraws(RenderWorld& world, unsigned mask, WorldView& view);
+    static void ResolvePass(RenderWorld& world, const Camera3D& camera, const WorldView& view, const RenderPassSettings& settings,
+                            WorldPass& pass);
+
     WorldFrame _frame;
+    std::vector<std::vector<RenderPassSettings>> _featurePasses;  // per camera, this frame's
+    std::vector<std::unique_ptr<Mesh>> _particleMeshes;  // reused frame to frame
+    std::vector<const Material*> _particleMaterials;
+    std::size_t _particleMeshesUsed = 0;
 };
 
 }  // namespace engine::render

@@ -24,6 +24,8 @@ void CampfireRing::ReadFields(CampfireRing& c, const engine::ComponentFields& f)
 
 void CampfireRing::Awake() {
     if (!_meshRenderer) _meshRenderer = Object().GetComponent<engine::render::MeshRenderer>();
+    // Shown at its authored size until the campfire sizes it from its range.
+    if (!_mesh) RebuildMesh(10.f);
 }
 
 engine::render::Mesh CampfireRing::BuildRingMesh(float diameter, float height, int segmentsPerUnit) {
@@ -41,7 +43,7 @@ engine::render::Mesh CampfireRing::BuildRingMesh(float diameter, float height, i
         const glm::vec3 p(std::sin(angle), 0.f, std::cos(angle));
         verts.push_back({p, p, 0xFFFFFFFFu});
         uv.push_back({u, 0.f});
-        verts.push_back({p + glm::vec3(0.f, height, 0.f), p, 0xFFFFFFFFu});
+        verts.push_back({p + glm::vec3(0.f, height, 0.f), p, 0xFFFFFF00u});  // the wall of light fades upwards
         uv.push_back({u, 1.f});
     };
     for (int i = 0; i < n; ++i) add(static_cast<float>(i) * glm::two_pi<float>() / static_cast<float>(n), static_cast<float>(i) * s);

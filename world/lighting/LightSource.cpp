@@ -10,6 +10,7 @@
 namespace campfire {
 
 void LightSource::ReadFields(LightSource& c, const engine::ComponentFields& f) {
+    f.ReadRef("_renderer", c._renderer);  // else the renderer on its own object
     f.Read("_lightColor", c._lightColor);
     f.Read("_edgeSize", c._edgeSize);
     f.Read("_edgeContrastA", c._edgeContrastA);

@@ -12,6 +12,7 @@
 namespace campfire {
 
 void LightWave::ReadFields(LightWave& c, const engine::ComponentFields& f) {
+    f.ReadRef("_renderer", c._renderer);  // else the renderer on its own object
     f.Read("_edgePower", c._edgePower);
     f.Read("_maxAlpha", c._maxAlpha);
     f.Read("_outerEdgeSize", c._outerEdgeSize);

@@ -41,7 +41,9 @@ out vec3 v_world;
 out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
+out vec3 v_local;
 void main() {
+    v_local = a_position;
 #ifdef BLIT
     v_uv = a_position.xy;
     v_world = vec3(0.0);
@@ -87,13 +89,62 @@ in vec3 v_normal;
 in vec4 v_color;
 out vec4 o_color;
 in vec2 v_uv;
+in vec3 v_local;
 #ifdef BLIT
 uniform sampler2D _MainTex;
+uniform vec4 _BlurStep;
+#endif
+#if defined(LIGHTDISC) || defined(LIGHTWAVE)
+uniform vec4 _LightColor;
+uniform vec4 _EdgeSize;
+uniform vec4 _EdgeContrast;
+uniform float _EdgePower;
+uniform vec4 _LightMapWaveColor;
+float Shaped(float t, float a, float b) { return b > a + 1e-3 ? smoothstep(a, b, t) : t; }
+#endif
+#if !defined(BLIT) && !defined(UNLIT) && !defined(LIGHTDISC) && !defined(LIGHTWAVE)
+#define READS_LIGHT_MAP
+// The light map from above: rgb the light of the discs and rings, alpha how clear of fog.
+uniform sampler2D _LightsMap;
+uniform float _LightsMap_Pixel;
+uniform float _LightsMap_Aspect;
+uniform float _MapSize;
+uniform vec4 _MapCenter;
+uniform mat4 _MapRotation;
+uniform vec4 _UtilsFogColor;
+vec4 LightMapAt(vec3 world) {
+    vec3 p = (_MapRotation * vec4(world - _MapCenter.xyz, 0.0)).xyz;
+    vec2 uv = vec2(p.x / (_MapSize * max(_LightsMap_Aspect, 1e-3)), p.z / _MapSize) + 0.5;
+    return texture(_LightsMap, uv);
+}
 #endif
 void main() {
     vec4 base = v_color * u_color;
 #ifdef BLIT
+#ifdef BLUR
+    // Five taps along the step (in texels of the source).
+    vec2 texel = _BlurStep.xy / vec2(textureSize(_MainTex, 0));
+    vec4 sum = texture(_MainTex, v_uv) * 0.375;
+    sum += (texture(_MainTex, v_uv + texel) + texture(_MainTex, v_uv - texel)) * 0.25;
+    sum += (texture(_MainTex, v_uv + texel * 2.0) + texture(_MainTex, v_uv - texel * 2.0)) * 0.0625;
+    o_color = sum * u_color;
+#else
     o_color = texture(_MainTex, v_uv) * u_color;
+#endif
+#elif defined(LIGHTDISC)
+    // A flat disc of unit diameter: full inside, fading over the edge to its rim.
+    float r = length(v_local.xz) * 2.0;
+    float t = clamp((1.0 - r) / max(_EdgeSize.x * 2.0, 1e-4), 0.0, 1.0);
+    float a = Shaped(t, _EdgeContrast.x, _EdgeContrast.y) * _LightColor.a * base.a;
+    o_color = vec4(_LightColor.rgb * base.rgb, a);
+#elif defined(LIGHTWAVE)
+    // A ring at the rim of a unit-diameter disc: rising over the outer edge, fading over the inner.
+    float r = length(v_local.xz) * 2.0;
+    float outer = max(_EdgeSize.x, 1e-4), inner = max(_EdgeSize.y, 1e-4);
+    float peak = 1.0 - outer;
+    float a = r > peak ? Shaped(clamp((1.0 - r) / outer, 0.0, 1.0), _EdgeContrast.x, _EdgeContrast.y)
+                       : Shaped(clamp((r - (peak - inner)) / inner, 0.0, 1.0), _EdgeContrast.z, _EdgeContrast.w);
+    o_color = vec4(_LightMapWaveColor.rgb * base.rgb, a * _EdgePower * base.a);
 #elif defined(UNLIT)
     o_color = vec4(base.rgb + _Emission.rgb, base.a);
 #else
@@ -108,6 +159,10 @@ void main() {
         float facing = clamp(dot(n, d / dist) * 0.7 + 0.3, 0.0, 1.0);
         light += u_pointColor[i].rgb * fall * fall * facing;
     }
+#ifdef READS_LIGHT_MAP
+    vec4 lightMap = _LightsMap_Pixel > 0.0 ? LightMapAt(v_world) : vec4(0.0, 0.0, 0.0, 1.0);
+    light += lightMap.rgb * 1.4;
+#endif
     vec3 colour = base.rgb * light + _Emission.rgb;
 #ifdef WAVES
     vec3 view = normalize(u_cameraPosition - v_world);
@@ -122,7 +177,12 @@ void main() {
     colour += glint * 0.6;
 #endif
     // Soft roll-off: firelight near the flame brightens without burning out to flat yellow.
-    o_color = vec4(vec3(1.0) - exp(-colour * 1.25), base.a);
+    colour = vec3(1.0) - exp(-colour * 1.25);
+#ifdef READS_LIGHT_MAP
+    // Beyond the fog mask the night mist closes in.
+    colour = mix(colour, _UtilsFogColor.rgb, _UtilsFogColor.a * (1.0 - clamp(lightMap.a, 0.0, 1.0)));
+#endif
+    o_color = vec4(colour, base.a);
 #endif
 }
 )";
@@ -181,7 +241,8 @@ GlesWorld::~GlesWorld() = default;
 bool GlesWorld::Init() {
     if (_ready) return true;
     const std::pair<const char*, const char*> programs[] = {
-        {"lit", ""}, {"unlit", "#define UNLIT\n"}, {"water", "#define WAVES\n"}, {"blit", "#define BLIT\n"}, {"grass", "#define SWAY\n"}};
+        {"lit", ""}, {"unlit", "#define UNLIT\n"}, {"water", "#define WAVES\n"}, {"blit", "#define BLIT\n"}, {"grass", "#define SWAY\n"},
+        {"blur", "#define BLIT\n#define BLUR\n"}, {"lightdisc", "#define LIGHTDISC\n"}, {"lightwave", "#define LIGHTWAVE\n"}};
     for (const auto& [name, defines] : programs) {
         Program p;
         p.handle = Link(defines);
@@ -251,6 +312,13 @@ void GlesWorld::Release() {
     if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
     if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
     _color = _depth = _framebuffer = _instanceBuffer = 0;
+    if (_stream.vertexArray) {
+        glDeleteVertexArrays(1, &_stream.vertexArray);
+        glDeleteBuffers(1, &_stream.vertexBuffer);
+        glDeleteBuffers(1, &_stream.indexBuffer);
+    }
+    _stream = {};
+    _globals = {};
     _targetSize = {0, 0};
     _ready = false;
 }
@@ -314,19 +382,36 @@ GlesWorld::Program* GlesWorld::ProgramFor(const std::string& shader) {
     return it == _programs.end() ? nullptr : &it->second;
 }
 
-GlesWorld::Target* GlesWorld::NamedTarget(const std::string& name, glm::ivec2 size) {
+GlesWorld::Target* GlesWorld::NamedTarget(const std::string& name, glm::ivec2 size, render::RenderPassSettings::Filter filter, bool repeat) {
     Target& t = _targets[name];
-    if (t.framebuffer && t.size == size) return &t;
+    using Filter = render::RenderPassSettings::Filter;
+    const bool mipmaps = filter == Filter::Trilinear;
+    const GLint minFilter = filter == Filter::Point ? GL_NEAREST : mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+    const GLint magFilter = filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    auto sampling = [&] {
+        glBindTexture(GL_TEXTURE_2D, t.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        t.filter = filter;
+        t.repeat = repeat;
+        t.mipmaps = mipmaps;
+    };
+    if (t.framebuffer && t.size == size) {
+        if (t.filter != filter || t.repeat != repeat) {
+            sampling();
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
+        return &t;
+    }
     if (!t.framebuffer) {
         glGenFramebuffers(1, &t.framebuffer);
         glGenTextures(1, &t.texture);
         glGenRenderbuffers(1, &t.depth);
     }
-    glBindTexture(GL_TEXTURE_2D, t.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    sampling();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
@@ -346,7 +431,8 @@ GlesWorld::Target* GlesWorld::NamedTarget(const std::string& name, glm::ivec2 si
 void GlesWorld::BindSamplers(const Program& program, const std::string* mainTexture) {
     for (const auto& [name, unit] : program.samplers) {
         GLuint texture = _black;
-        const std::string& source = (mainTexture && name == "_MainTex") ? *mainTexture : name;
+        const std::string* named = _globals.FindTexture(name);
+        const std::string& source = (mainTexture && name == "_MainTex") ? *mainTexture : named ? *named : name;
         if (auto it = _targets.find(source); it != _targets.end() && it->second.drawn) texture = it->second.texture;
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         glBindTexture(GL_TEXTURE_2D, texture);
@@ -356,8 +442,8 @@ void GlesWorld::BindSamplers(const Program& program, const std::string* mainText
 
 // which: 0 opaque only, 1 blended only, 2 all.
 void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldView& view, const std::vector<render::WorldDraw>& draws,
-                         const glm::mat4& viewProjection, int which, const render::StencilState* stencilOverride) {
-    const render::ShaderGlobals* globals = frame.globals;
+                         const glm::mat4& viewProjection, int which, const render::StencilState* stencilOverride, bool depthOff) {
+    const render::ShaderGlobals* globals = &_globals;
     const Program* bound = nullptr;
     for (const render::WorldDraw& d : draws) {
         if (!d.mesh || !d.material || d.mesh->Indices().empty()) continue;
@@ -435,8 +521,8 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
             glEnable(GL_CULL_FACE);
             glCullFace(m.cull == render::CullMode::Back ? GL_BACK : GL_FRONT);
         }
-        if (m.depthTest) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
-        glDepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
+        if (m.depthTest && !depthOff) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
+        glDepthMask(m.depthWrite && !depthOff ? GL_TRUE : GL_FALSE);
         const render::StencilState& stencil = stencilOverride ? *stencilOverride : m.stencil;
         if (stencil.enabled) {
             glEnable(GL_STENCIL_TEST);
@@ -447,7 +533,7 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
             glDisable(GL_STENCIL_TEST);
         }
 
-        GpuMesh* gpu = Upload(*d.mesh);
+        GpuMesh* gpu = d.dynamic ? Stream(*d.mesh) : Upload(*d.mesh);
         glBindVertexArray(gpu->vertexArray);
         if (d.instances) {
             if (d.instanceCount <= 0) continue;
@@ -478,13 +564,20 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
 }
 
 void GlesWorld::Blit(const render::WorldPass& pass) {
-    Program* program = ProgramFor("blit");
-    if (!program || !pass.blitMaterial) return;
+    if (!pass.blitMaterial) return;
+    Program* program = ProgramFor(pass.blitMaterial->shader == "blur" ? "blur" : "blit");
+    if (!program) return;
     glUseProgram(program->handle);
     BindSamplers(*program, &pass.blitSource);
     const render::Material& m = *pass.blitMaterial;
     if (auto it = program->uniforms.find("u_color"); it != program->uniforms.end())
         glUniform4f(it->second.location, m.color.r, m.color.g, m.color.b, m.color.a);
+    for (const std::string& name : program->parameters) {
+        const glm::vec4* value = m.properties.Find(name);
+        if (!value) value = _globals.FindVector(name);
+        const Uniform& u = program->uniforms.at(name);
+        SetVector(value ? *value : glm::vec4(0.f), u.type, u.location);
+    }
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -514,10 +607,31 @@ void GlesWorld::Blit(const render::WorldPass& pass) {
 void GlesWorld::DrawPasses(const render::WorldFrame& frame, const render::WorldView& view, int event, glm::ivec4 viewport) {
     for (const render::WorldPass& pass : view.passes) {
         if (static_cast<int>(pass.event) != event) continue;
+        if (pass.globals && !pass.globalsAfter) _globals.Merge(*pass.globals);
+        if (!pass.Draws()) {
+            if (pass.globals && pass.globalsAfter) _globals.Merge(*pass.globals);
+            continue;
+        }
         Target* target = nullptr;
         if (!pass.target.empty()) {
-            target = NamedTarget(pass.target, pass.targetSize);
+            target = NamedTarget(pass.target, pass.targetSize, pass.filter, pass.repeat);
             if (!target) continue;
+        }
+        ++_stats.passes;
+        if (pass.blitSource == render::RenderPassSettings::kPicture) {
+            // A copy of the picture as drawn so far.
+            if (target) {
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target->framebuffer);
+                glBlitFramebuffer(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w, 0, 0, target->size.x, target->size.y,
+                                  GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+                Finish(*target);
+            }
+            if (pass.globals && pass.globalsAfter) _globals.Merge(*pass.globals);
+            continue;
+        }
+        if (target) {
             glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
             glViewport(0, 0, target->size.x, target->size.y);
             glDisable(GL_SCISSOR_TEST);
@@ -536,14 +650,48 @@ void GlesWorld::DrawPasses(const render::WorldFrame& frame, const render::WorldV
         if (!pass.blitSource.empty()) {
             Blit(pass);
         } else {
-            DrawList(frame, view, pass.draws, pass.projection * pass.view, 2, pass.stencil ? &*pass.stencil : nullptr);
+            DrawList(frame, view, pass.draws, pass.projection * pass.view, 2, pass.stencil ? &*pass.stencil : nullptr, pass.depthOff);
         }
         if (target) {
-            target->drawn = true;
+            Finish(*target);
             glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
             glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
         }
+        if (pass.globals && pass.globalsAfter) _globals.Merge(*pass.globals);
     }
+}
+
+void GlesWorld::Finish(Target& target) {
+    target.drawn = true;
+    if (target.mipmaps) {
+        glBindTexture(GL_TEXTURE_2D, target.texture);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+}
+
+GlesWorld::GpuMesh* GlesWorld::Stream(const render::Mesh& mesh) {
+    if (!_stream.vertexArray) {
+        glGenVertexArrays(1, &_stream.vertexArray);
+        glGenBuffers(1, &_stream.vertexBuffer);
+        glGenBuffers(1, &_stream.indexBuffer);
+        glBindVertexArray(_stream.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, _stream.vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _stream.indexBuffer);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    }
+    glBindVertexArray(_stream.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _stream.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)), mesh.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)), mesh.Indices().data(),
+                 GL_STREAM_DRAW);
+    _stream.indexCount = static_cast<int>(mesh.Indices().size());
+    return &_stream;
 }
 
 void GlesWorld::Draw(const render::WorldFrame& frame, glm::ivec2 size) {
@@ -566,6 +714,7 @@ void GlesWorld::Draw(const render::WorldFrame& frame, glm::ivec2 size) {
     // Views flip z, so faces counter-clockwise in the world turn clockwise on the screen.
     glFrontFace(GL_CW);
 
+    if (frame.globals) _globals.Merge(*frame.globals);
     using Event = render::RenderPassSettings::Event;
     for (const render::WorldView& view : frame.views) {
         ++_stats.views;
@@ -574,6 +723,11 @@ void GlesWorld::Draw(const render::WorldFrame& frame, glm::ivec2 size) {
         const int h = static_cast<int>(view.viewport.w * static_cast<float>(size.y));
         const int y = size.y - static_cast<int>(view.viewport.y * static_cast<float>(size.y)) - h;
         const glm::ivec4 viewport{x, y, w, h};
+        glViewport(x, y, w, h);
+        // Passes before the camera come before its clear (they may draw into the picture to
+        // copy it away, as a depth texture does).
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        DrawPasses(frame, view, static_cast<int>(Event::BeforeCamera), viewport);
         glViewport(x, y, w, h);
         if (view.clear) {
             glEnable(GL_SCISSOR_TEST);
@@ -585,7 +739,6 @@ void GlesWorld::Draw(const render::WorldFrame& frame, glm::ivec2 size) {
             glDisable(GL_SCISSOR_TEST);
         }
         const glm::mat4 viewProjection = view.projection * view.view;
-        DrawPasses(frame, view, static_cast<int>(Event::BeforeCamera), viewport);
         DrawList(frame, view, view.draws, viewProjection, 0, nullptr);
         DrawPasses(frame, view, static_cast<int>(Event::AfterOpaque), viewport);
         DrawList(frame, view, view.draws, viewProjection, 1, nullptr);

@@ -10,6 +10,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/RenderPass.h"
+#include "engine/render/ShaderGlobals.h"
 #include "engine/render/WorldBackend.h"
 
 namespace engine::render {
@@ -39,9 +41,14 @@ namespace engine::sdl {
 // u_pointCount, u_time.
 //
 // Render targets are made by name on first use (colour texture, depth and stencil). After a
-// pass has drawn into one, every uniform `sampler2D` of that name samples it (until then, and
-// for other names, a black texture). Blits draw a screen-filling quad with the "blit" program:
-// "_MainTex" (the source) times the material's colour.
+// pass has drawn into one, every uniform `sampler2D` of that name samples it, as does every
+// sampler a texture global names it for (until then, and for other names, a black texture).
+// Blits draw a screen-filling quad with the "blit" program ("blur" for materials of that
+// shader): "_MainTex" (the source) times the material's colour. Passes run before the view's
+// clear (BeforeCamera), between its opaque and blended draws, and after them; the globals they
+// set stay set. "lightdisc" and "lightwave" draw the soft discs and rings of the light map; the
+// lit programs read that map ("_LightsMap" with "_MapCenter", "_MapSize", "_MapRotation"):
+// its colour as light, its alpha as clearness of the fog "_UtilsFogColor".
 class GlesWorld final : public render::WorldBackend {
 public:
     GlesWorld() = default;
@@ -73,6 +80,8 @@ private:
         unsigned framebuffer = 0, texture = 0, depth = 0;
         glm::ivec2 size{0, 0};
         bool drawn = false;
+        render::RenderPassSettings::Filter filter = render::RenderPassSettings::Filter::Bilinear;
+        bool repeat = false, mipmaps = false;
     };
     struct GpuMesh {
         unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
@@ -81,13 +90,15 @@ private:
     };
 
     bool EnsureTarget(glm::ivec2 size);
-    Target* NamedTarget(const std::string& name, glm::ivec2 size);
+    Target* NamedTarget(const std::string& name, glm::ivec2 size, render::RenderPassSettings::Filter filter, bool repeat);
+    void Finish(Target& target);
     void DrawList(const render::WorldFrame& frame, const render::WorldView& view, const std::vector<render::WorldDraw>& draws,
-                  const glm::mat4& viewProjection, int which, const render::StencilState* stencil);
+                  const glm::mat4& viewProjection, int which, const render::StencilState* stencil, bool depthOff = false);
     void DrawPasses(const render::WorldFrame& frame, const render::WorldView& view, int event, glm::ivec4 viewport);
     void Blit(const render::WorldPass& pass);
     void BindSamplers(const Program& program, const std::string* mainTexture);
     GpuMesh* Upload(const render::Mesh& mesh);
+    GpuMesh* Stream(const render::Mesh& mesh);  // a mesh that changes every frame
     Program* ProgramFor(const std::string& shader);
 
     bool _ready = false;
@@ -95,6 +106,8 @@ private:
     std::set<std::string, std::less<>> _reportedShaders;
     std::unordered_map<std::uint64_t, GpuMesh> _meshes;
     std::map<std::string, Target, std::less<>> _targets;
+    render::ShaderGlobals _globals;  // the frame's, with what passes set so far (kept between frames)
+    GpuMesh _stream;
     unsigned _black = 0;   // what samplers of targets not drawn yet read
     std::shared_ptr<render::Mesh> _quad;  // the unit square blits draw
     std::uint64_t _frame = 0;

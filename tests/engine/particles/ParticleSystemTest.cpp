@@ -4,7 +4,13 @@
 
 #include <limits>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera3D.h"
+#include "engine/render/NullWorldBackend.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
@@ -88,6 +94,62 @@ TEST_F(Particles, QuadsFaceTheCameraAndBrokenSettingsStayFinite) {
     fx.Simulate(0.1f);
     fx.Simulate(std::numeric_limits<float>::quiet_NaN());
     for (const auto& p : fx.Particles()) EXPECT_TRUE(std::isfinite(p.position.y));
+}
+
+// Enabled systems on the camera's layers draw: every system of one material in one draw of two
+// triangles a particle, facing the camera, among the blended draws; a hidden layer, a disabled
+// system or one without particles draws nothing.
+TEST_F(Particles, TheWorldRendererDrawsEnabledSystemsInOneBatchPerMaterial) {
+    auto& world = render::RenderWorld::Of(rt);
+    render::Material spark;
+    spark.name = "particle";
+    spark.blend = render::BlendMode::Alpha;
+    world.Materials().Add(spark);
+    render::Material glow = spark;
+    glow.name = "particle_glow";
+    glow.blend = render::BlendMode::Additive;
+    world.Materials().Add(glow);
+    auto& camObject = rt.Scenes().CreateObject("Camera");
+    camObject.GetTransform().SetPosition({0.f, 0.f, -10.f});
+    auto& cam = camObject.AddComponent<render::Camera3D>();
+    cam.cullingMask = ~(1u << 5);
+
+    auto& a = Make({0.f, 0.f, 0.f});
+    auto& b = Make({1.f, 0.f, 0.f});
+    auto& c = Make({-1.f, 0.f, 0.f});
+    c.materialName = "particle_glow";
+    auto& hidden = Make();
+    hidden.Object().SetLayer(5);
+    auto& off = Make();
+    Make();  // no particles
+    for (ParticleSystem* s : {&a, &b, &c, &hidden, &off}) {
+        s->settings.lifetime = 10.f;
+        s->Emit(3);
+    }
+    off.Object().SetActive(false);
+
+    render::WorldRenderer renderer;
+    render::NullWorldBackend backend;
+    const auto stats = renderer.Render(world, backend, {540.f, 960.f}, {540, 960}, 0.f);
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_EQ(stats.triangles, 18u);
+    std::vector<std::pair<std::string, std::size_t>> draws;
+    for (const auto& r : backend.LastDraws()) draws.push_back({r.material, r.triangles});
+    const std::vector<std::pair<std::string, std::size_t>> expected = {{"particle", 12u}, {"particle_glow", 6u}};
+    EXPECT_EQ(draws, expected);
+    const auto& view = renderer.Frame().views.at(0);
+    ASSERT_EQ(view.draws.size(), 2u);
+    EXPECT_TRUE(view.draws[0].dynamic);
+    // Quads face the camera, which looks along +z: their normals point along the view axis.
+    for (const auto& v : view.draws[0].mesh->Vertices()) EXPECT_NEAR(std::abs(v.normal.z), 1.f, 1e-5f);
+
+    // Turned to look along +x, the quads turn with it; the next frame rebuilds the batch.
+    camObject.GetTransform().SetRotation(glm::angleAxis(glm::radians(90.f), glm::vec3(0.f, 1.f, 0.f)));
+    renderer.Render(world, backend, {540.f, 960.f}, {540, 960}, 0.f);
+    for (const auto& v : renderer.Frame().views.at(0).draws[0].mesh->Vertices()) EXPECT_NEAR(std::abs(v.normal.x), 1.f, 1e-5f);
+    a.Clear();
+    b.Clear();
+    EXPECT_EQ(renderer.Render(world, backend, {540.f, 960.f}, {540, 960}, 0.f).drawCalls, 1);
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+// The island's frame with its light map, fog and particles: the game's tick (scene update,
+// particle simulation) and the world renderer's build and submission to the null backend with
+// the camera's map passes, on the full map with a few particle systems burning. Counters give
+// the draws and the passes the GPU would run each frame.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera3D.h"
+#include "engine/render/NullWorldBackend.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/Game.h"
+
+#ifdef CAMPFIRE_HAS_WINDOW
+#include <GLES3/gl3.h>
+#include <cstdlib>
+
+#include "engine/assets/Assets.h"
+#include "engine/backend/sdl/GlesRenderer.h"
+#include "engine/backend/sdl/GlesWorld.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UiScreen.h"
+#include "engine/ui/WorldCanvasProjection.h"
+#endif
+
+namespace {
+
+struct Island {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / ("campfire-living-bench-" + std::to_string(::getpid()));
+    std::unique_ptr<campfire::Game> game;
+
+    Island() {
+        engine::log::SetSink([](engine::log::Level, std::string_view) {});
+        std::filesystem::remove_all(data);
+        game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
+        game->Runtime().SetLockstepWorkers(true);
+        game->Start();
+        for (int i = 0; i < 4000 && !game->Runtime().Scenes().FindScene("Map_1"); ++i) game->Tick(16667);
+        for (int i = 0; i < 60; ++i) game->Tick(16667);
+    }
+    ~Island() {
+        game->Quit();
+        game.reset();
+        std::filesystem::remove_all(data);
+        engine::log::SetSink({});
+    }
+};
+
+void BM_LivingIslandFrame(benchmark::State& state) {
+    Island island;
+    auto& rt = island.game->Runtime();
+    if (!rt.Scenes().FindScene("Map_1")) {
+        state.SkipWithError("the island did not load");
+        return;
+    }
+    auto& world = engine::render::RenderWorld::Of(rt);
+    bool mapped = false;
+    for (const auto* camera : world.Cameras()) mapped = mapped || !camera->features.empty();
+    if (!mapped) {
+        state.SkipWithError("no camera makes a light map");
+        return;
+    }
+    // Embers over the fire and drops about the camp: `state.range(0)` systems of 40 particles.
+    for (int i = 0; i < state.range(0); ++i) {
+        auto& o = rt.Scenes().CreateObject("Fx" + std::to_string(i));
+        o.GetTransform().SetPosition({3.f + static_cast<float>(i % 4), 0.5f, static_cast<float>(i / 4)});
+        auto& fx = o.AddComponent<engine::particles::ParticleSystem>();
+        fx.settings.lifetime = 1.5f;
+        fx.settings.emissionRate = 27.f;
+        fx.settings.velocityJitter = {0.5f, 0.3f, 0.5f};
+        fx.settings.maxParticles = 40;
+        fx.materialName = i % 2 ? "particle_glow" : "particle";
+        fx.Play();
+    }
+    for (int i = 0; i < 120; ++i) island.game->Tick(16667);
+
+    engine::render::WorldRenderer renderer;
+    engine::render::NullWorldBackend backend;
+    engine::render::WorldStats stats;
+    float t = 0.f;
+    for (auto _ : state) {
+        island.game->Tick(16667);
+        stats = renderer.Render(world, backend, {540.f, 960.f}, {540, 960}, t += 1.f / 60.f);
+        benchmark::DoNotOptimize(stats);
+    }
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["gpuPasses"] = stats.passes;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+    std::size_t particles = 0;
+    for (const auto* s : world.ParticleSystems()) particles += s->Particles().size();
+    state.counters["particles"] = static_cast<double>(particles);
+}
+BENCHMARK(BM_LivingIslandFrame)->Arg(0)->Arg(8)->Arg(24)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+#ifdef CAMPFIRE_HAS_WINDOW
+// The whole picture of one frame as the window draws it, at 540×960 through OpenGL ES (under
+// SDL_VIDEODRIVER=offscreen: Mesa's software renderer): the game's tick, the world with its
+// map passes, the canvas on top, and the swap, waited for. Frames per second = 1e6 / time.
+void BM_SoftwareFrame(benchmark::State& state) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Island island;
+    auto& rt = island.game->Runtime();
+    if (!rt.Scenes().FindScene("Map_1")) {
+        state.SkipWithError("the island did not load");
+        return;
+    }
+    engine::sdl::SdlWindow window;
+    engine::sdl::WindowOptions options;
+    options.vsync = 0;
+    if (!window.Open(options)) {
+        state.SkipWithError("no GL ES window");
+        return;
+    }
+    {
+        engine::sdl::GlesRenderer renderer(window);
+        engine::sdl::GlesWorld world;
+        if (!renderer.Init() || !world.Init()) {
+            state.SkipWithError("GL ES setup failed");
+            return;
+        }
+        engine::render::WorldRenderer worldRenderer;
+        engine::render::Font font;
+        font.Load(engine::render::Font::Locate(rt.GetAssets().Root(), "DejaVuSans.ttf"));
+        engine::SpriteLibrary sprites;
+        sprites.LoadFolder(rt.GetAssets().Root() / "Sprites");
+        sprites.Upload(renderer);
+        engine::render::DrawList list;
+        engine::render::WorldStats stats;
+        float t = 0.f;
+        for (auto _ : state) {
+            island.game->Tick(16667);
+            engine::UiScreen screen;
+            screen.canvasSize = renderer.Space().canvasSize;
+            screen.font = &font;
+            screen.sprites = &sprites;
+            screen.worldToCanvas = engine::WorldCanvasProjection::FromMainCamera(rt, screen.canvasSize);
+            list.Clear();
+            engine::CanvasRenderer::Draw(rt.Scenes(), list, screen);
+            renderer.BeginFrame(engine::Color{0.04f, 0.07f, 0.13f, 1.f});
+            stats = worldRenderer.Render(engine::render::RenderWorld::Of(rt), world, renderer.Space().canvasSize, renderer.ViewportSize(),
+                                         t += 1.f / 60.f);
+            renderer.Submit(list);
+            renderer.EndFrame();
+            glFinish();
+        }
+        state.counters["gpuPasses"] = stats.passes;
+        state.counters["drawCalls"] = stats.drawCalls;
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        world.Release();
+    }
+    window.Close();
+}
+BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+#endif
+
+}  // namespace
