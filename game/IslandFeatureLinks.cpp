@@ -9,6 +9,8 @@
 #include "progression/missions/ShowActiveMissionItemSignal.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "shop/offers/ShopModel.h"
+#include "ui/hiders/ShowHUDItemsSignal.h"
+#include "ui/navigation/ShowNavigationBarSignal.h"
 #include "ui/windows/WindowsService.h"
 
 namespace campfire {
@@ -47,11 +49,13 @@ void IslandFeatureLinks::BlockInput(bool blocked) {
 }
 
 void IslandFeatureLinks::ShowHudItems(bool show) {
-    engine::log::Info(std::string("ISLAND :: HUD items ") + (show ? "shown" : "hidden"));
+    if (auto* signal = _injector.TryGet<ShowHUDItemsSignal>()) signal->Dispatch(show);
+    else engine::log::Info(std::string("ISLAND :: HUD items ") + (show ? "shown" : "hidden") + " (no HUD)");
 }
 
 void IslandFeatureLinks::ShowNavigationBar(bool show) {
-    engine::log::Info(std::string("ISLAND :: navigation bar ") + (show ? "shown" : "hidden"));
+    if (auto* signal = _injector.TryGet<ShowNavigationBarSignal>()) signal->Dispatch(show);
+    else engine::log::Info(std::string("ISLAND :: navigation bar ") + (show ? "shown" : "hidden") + " (no bar)");
 }
 
 void IslandFeatureLinks::ShowActiveMissionItem(bool show) {
