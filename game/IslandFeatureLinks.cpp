@@ -6,6 +6,8 @@
 #include "core/overlays/UiOverlayInputBlockerController.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
+#include "game/LinkPickaxeToCampfireCommand.h"
+#include "core/signals/LifecycleSignals.h"
 #include "progression/missions/ShowActiveMissionItemSignal.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "shop/offers/ShopModel.h"
@@ -72,6 +74,9 @@ void IslandFeatureLinks::RemoveTutorialCompletedListener(std::uint64_t token) {
     if (auto* tutorials = _injector.TryGet<TutorialModel>()) tutorials->OnTutorialCompleted.Remove(token);
 }
 
-void BindIslandFeatureLinks(GameBindings& bindings) { bindings.Model<IIslandFeatureLinks, IslandFeatureLinks>(); }
+void BindIslandFeatureLinks(GameBindings& bindings) {
+    bindings.Model<IIslandFeatureLinks, IslandFeatureLinks>();
+    bindings.Commands<MapLoadedSignal, LinkPickaxeToCampfireCommand>();
+}
 
 }  // namespace campfire
