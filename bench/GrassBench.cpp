@@ -99,4 +99,37 @@ void BM_RainWaveAndDrops(benchmark::State& state) {
 }
 BENCHMARK(BM_RainWaveAndDrops)->Unit(benchmark::kMicrosecond);
 
+// One frame of the island's rain as the game runs it: a wave every 0.1 s (6 frames), every drop
+// moved and handed to its instanced renderer, then the frame's draws built (culled by the one
+// box of the crowd) and submitted to the headless backend.
+void BM_RainFrameWithInstances(benchmark::State& state) {
+    Field field;
+    auto& owner = field.rt->Scenes().CreateObject("Ambience");
+    campfire::AmbienceParticles rain(campfire::AmbienceParticles::Kind::Rain);
+    Material rainMaterial;
+    rainMaterial.name = "rain";
+    RenderWorld::Of(*field.rt).Materials().Add(rainMaterial);
+    rain.Attach(owner, "rain");
+    campfire::AmbienceView view;
+    view.position = {-12.f, 0.f, 10.f};
+    view.orthographicSize = 20.f;
+    view.aspect = 0.5625f;
+    campfire::AmbienceCampfire fire{{-12.f, 0.f, 10.f}, 8.f};
+    Random random(5);
+    NullWorldBackend backend;
+    WorldRenderer renderer;
+    WorldStats stats;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 6 == 0)
+            for (const auto& e : campfire::AmbienceGrid::RainWave(view, {4.f, 4.f}, 3, fire)) rain.Emit(e.position, e.count, random);
+        rain.Update(1.f / 60.f);
+        stats = renderer.Render(RenderWorld::Of(*field.rt), backend, {540, 960}, {540, 960}, 0.f);
+        benchmark::DoNotOptimize(stats);
+    }
+    state.counters["drops"] = static_cast<double>(rain.Alive());
+    state.counters["drawCalls"] = stats.drawCalls;
+}
+BENCHMARK(BM_RainFrameWithInstances)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
