@@ -1,5 +1,6 @@
-// One frame of the island (camera, models, scene update and render submission through the null
-// world backend) with the full map loaded, and the tap choice over a full ray of hits.
+// The shipped island "Map_1", loaded as a player gets it: one frame (camera, models, scene update
+// and render submission through the null world backend), the navigation mesh built at its load,
+// a tap's ray cast into its colliders, and the tap choice over a full ray of hits.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,7 +13,10 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/Game.h"
+#include "world/camera/CameraController.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "world/camera/CameraClickModule.h"
 #include "world/camera/IClickableObject.h"
@@ -61,6 +65,37 @@ void BM_IslandFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(stats.triangles);
 }
 BENCHMARK(BM_IslandFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void BM_IslandNavMeshBuild(benchmark::State& state) {
+    Island island;
+    auto& runtime = island.game->Runtime();
+    auto& nav = engine::nav::NavWorld::Of(runtime);
+    for (auto _ : state) benchmark::DoNotOptimize(nav.BuildFromScenes(runtime.Scenes()));
+    if (!nav.Mesh().Ready()) state.SkipWithError("no navigation mesh");
+    state.counters["polygons"] = nav.Mesh().PolygonCount();
+}
+BENCHMARK(BM_IslandNavMeshBuild)->Unit(benchmark::kMillisecond);
+
+// The rig's ray through the middle of the screen into every collider of the map, as a tap casts it.
+void BM_IslandTapRaycast(benchmark::State& state) {
+    Island island;
+    auto* camera = island.game->Runtime().Scenes().FindObjectOfType<campfire::CameraController>();
+    if (!camera) {
+        state.SkipWithError("no camera rig");
+        return;
+    }
+    const glm::vec2 middle = camera->Lens().screenSize * 0.5f;
+    const float length = camera->GetCameraToGroundTargetDistance(middle) * 1.1f;
+    campfire::ClickHit hits[campfire::CameraClickModule::RAYCAST_LIMIT];
+    int count = 0;
+    for (auto _ : state) {
+        count = camera->Raycast(middle, length, ~0u, hits);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["colliders"] = static_cast<double>(engine::physics::PhysicsWorld::Of(island.game->Runtime()).ColliderCount());
+    state.counters["hits"] = count;
+}
+BENCHMARK(BM_IslandTapRaycast)->Unit(benchmark::kMicrosecond);
 
 struct Clickable : campfire::IClickableObject {
     explicit Clickable(int p) : p(p) {}

@@ -87,7 +87,7 @@ struct Island {
     }
 };
 
-void BM_IslandFrame(benchmark::State& state) {
+void BM_SyntheticSceneFrame(benchmark::State& state) {
     Island island(static_cast<int>(state.range(0)));
     NullWorldBackend backend;
     WorldRenderer renderer;
@@ -101,7 +101,7 @@ void BM_IslandFrame(benchmark::State& state) {
     state.counters["drawCalls"] = backend.LastStats().drawCalls;
     state.counters["triangles"] = static_cast<double>(backend.LastStats().triangles);
 }
-BENCHMARK(BM_IslandFrame)->Arg(3000)->Arg(6000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyntheticSceneFrame)->Arg(3000)->Arg(6000)->Unit(benchmark::kMillisecond);
 
 void BM_StaticMergeRebuild(benchmark::State& state) {
     Island island(3000);

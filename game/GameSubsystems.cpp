@@ -9,6 +9,7 @@
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/WorldComponents.h"
+#include "game/GameUIFeatureLinks.h"
 #include "game/IslandFeatureLinks.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "pickaxe/debug/PickaxeDebugComponents.h"
@@ -19,6 +20,8 @@
 #include "survivors/SurvivorsBindings.h"
 #include "ui/windows/WindowsBindings.h"
 #include "ui/hud/HudBindings.h"
+#include "ui/hiders/HiderComponents.h"
+#include "ui/navigation/NavigationComponents.h"
 #include "world/hud/WorldHudComponents.h"
 #include "world/storagewindow/StorageWindowComponents.h"
 #include "world/objectivespopup/ObjectivesPopupComponents.h"
@@ -32,6 +35,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindCore(bindings);
     BindDebugConsole(bindings);
     BindIslandFeatureLinks(bindings);
+    BindGameUIFeatureLinks(bindings);
     RegisterCoreComponents(components);
     RegisterInputComponents(components);
     RegisterWidgetComponents(components);
@@ -39,12 +43,17 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterWindowsComponents(components);
     BindHud(bindings);
     RegisterHudComponents(components);
+    BindNavigation(bindings);
+    RegisterNavigationComponents(components);
+    BindHiders(bindings);
+    RegisterHiderComponents(components);
     RegisterUiComponents(components);
     engine::render::WorldComponents::Register(components);
     engine::physics::PhysicsComponents::Register(components);
     engine::nav::NavComponents::Register(components);
     BindWorld(bindings);
     RegisterWorldComponents(components);
+    BindWorldHud(bindings);
     RegisterWorldHudComponents(components);
     RegisterStorageWindowComponents(components);
     BindObjectivesPopup(bindings);

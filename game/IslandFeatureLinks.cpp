@@ -6,9 +6,13 @@
 #include "core/overlays/UiOverlayInputBlockerController.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
+#include "game/LinkPickaxeToCampfireCommand.h"
+#include "core/signals/LifecycleSignals.h"
 #include "progression/missions/ShowActiveMissionItemSignal.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "shop/offers/ShopModel.h"
+#include "ui/hiders/ShowHUDItemsSignal.h"
+#include "ui/navigation/ShowNavigationBarSignal.h"
 #include "ui/windows/WindowsService.h"
 
 namespace campfire {
@@ -47,11 +51,13 @@ void IslandFeatureLinks::BlockInput(bool blocked) {
 }
 
 void IslandFeatureLinks::ShowHudItems(bool show) {
-    engine::log::Info(std::string("ISLAND :: HUD items ") + (show ? "shown" : "hidden"));
+    if (auto* signal = _injector.TryGet<ShowHUDItemsSignal>()) signal->Dispatch(show);
+    else engine::log::Info(std::string("ISLAND :: HUD items ") + (show ? "shown" : "hidden") + " (no HUD)");
 }
 
 void IslandFeatureLinks::ShowNavigationBar(bool show) {
-    engine::log::Info(std::string("ISLAND :: navigation bar ") + (show ? "shown" : "hidden"));
+    if (auto* signal = _injector.TryGet<ShowNavigationBarSignal>()) signal->Dispatch(show);
+    else engine::log::Info(std::string("ISLAND :: navigation bar ") + (show ? "shown" : "hidden") + " (no bar)");
 }
 
 void IslandFeatureLinks::ShowActiveMissionItem(bool show) {
@@ -68,6 +74,9 @@ void IslandFeatureLinks::RemoveTutorialCompletedListener(std::uint64_t token) {
     if (auto* tutorials = _injector.TryGet<TutorialModel>()) tutorials->OnTutorialCompleted.Remove(token);
 }
 
-void BindIslandFeatureLinks(GameBindings& bindings) { bindings.Model<IIslandFeatureLinks, IslandFeatureLinks>(); }
+void BindIslandFeatureLinks(GameBindings& bindings) {
+    bindings.Model<IIslandFeatureLinks, IslandFeatureLinks>();
+    bindings.Commands<MapLoadedSignal, LinkPickaxeToCampfireCommand>();
+}
 
 }  // namespace campfire

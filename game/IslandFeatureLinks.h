@@ -31,6 +31,8 @@ private:
     engine::di::Injector& _injector;
 };
 
+// The links, and the features above the island that read its state: the pickaxe's campfire
+// level (from the first map load on). The souls' gate asks the links for the sales tutorial.
 void BindIslandFeatureLinks(GameBindings& bindings);
 
 }  // namespace campfire

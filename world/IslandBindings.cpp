@@ -13,7 +13,9 @@
 #include "world/deposits/MapDepositesModel.h"
 #include "world/deposits/ResourcesInitializator.h"
 #include "world/deposits/ResourcesSorterTrigger.h"
+#include "world/map/BuildMapNavMeshCommand.h"
 #include "world/map/MapFacilityAnchor.h"
+#include "core/signals/LifecycleSignals.h"
 #include "world/objectives/BasicObjective.h"
 #include "world/objectives/CompleteMapObjectiveCommand.h"
 #include "world/objectives/CompleteMapObjectiveSignal.h"
@@ -51,6 +53,7 @@ void BindIsland(GameBindings& b) {
     b.Controller<CameraController>();
 
     b.Commands<CompleteMapObjectiveSignal, CompleteMapObjectiveCommand>().InSequence();
+    b.Commands<MapLoadedSignal, BuildMapNavMeshCommand>();
 
     b.StartStep<SetupCameraCommand>(eGameStartStep::SetupCamera);
 }

@@ -14,7 +14,8 @@ public:
 };
 
 // Marks its object as an obstacle: the box `size` around `center` (object space) when a size
-// is given, else its MeshRenderer mesh.
+// is given, else its MeshRenderer mesh. Either is solid from its foot to its top, within its
+// outline seen from above.
 class NavObstacle : public Component {
 public:
     glm::vec3 center{0.f};

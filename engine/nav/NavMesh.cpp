@@ -156,6 +156,15 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavBuildSettings& setting
     parts.compact = rcAllocCompactHeightfield();
     if (!parts.compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *parts.solid, *parts.compact))
         return Fail("the compact height field");
+    // Obstacles are solid: the ground inside one (under a tall roof too) is cut out, a climb's
+    // height below its foot included, before the walkers' radius is taken off round it.
+    for (const auto& volume : geometry.Volumes()) {
+        std::vector<float> outline;
+        outline.reserve(volume.outline.size() * 3);
+        for (const auto& p : volume.outline) outline.insert(outline.end(), {p.x, volume.minY, p.y});
+        rcMarkConvexPolyArea(&ctx, outline.data(), static_cast<int>(volume.outline.size()), volume.minY - s.agentMaxClimb,
+                             volume.maxY, RC_NULL_AREA, *parts.compact);
+    }
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *parts.compact)) return Fail("eroding by the agent radius");
     if (!rcBuildDistanceField(&ctx, *parts.compact)) return Fail("the distance field");
     if (!rcBuildRegions(&ctx, *parts.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return Fail("the regions");

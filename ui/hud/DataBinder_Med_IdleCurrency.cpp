@@ -33,7 +33,7 @@ void DataBinder_Med_IdleCurrency::SetCurrencyInput(double value) {
         SetImmediateValue(value);
         return;
     }
-    if (!Object().ActiveInHierarchy()) {
+    if (ShowsAtOnceWhileHidden() && !Object().ActiveInHierarchy()) {
         SetImmediateValue(value);
         return;
     }

@@ -27,6 +27,8 @@ protected:
     void Awake() override;
     void Update() override;
     virtual std::string Format(double value) const;
+    // A hidden counter takes a new value at once, without counting.
+    virtual bool ShowsAtOnceWhileHidden() const { return true; }
     void Show(double value);
 
     double _currentValue = -1;

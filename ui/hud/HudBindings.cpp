@@ -8,7 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/hud/AHudCounter.h"
+#include "ui/hud/DataBinder_Med_FluidNumbers.h"
 #include "ui/hud/DataBinder_Med_IdleCurrency.h"
+#include "ui/hud/DataBinder_Med_IdleTimer.h"
 #include "ui/hud/HUDParticleAnimationItem.h"
 #include "ui/hud/HUDParticleAnimations.h"
 #include "ui/hud/SettingsButton.h"
@@ -16,6 +18,7 @@
 #include "ui/hud/ShowHUDParticleAnimationSignal.h"
 #include "ui/hud/ShowTopHUDSignal.h"
 #include "ui/hud/TopHUD.h"
+#include "ui/hud/WalletHud.h"
 
 namespace campfire {
 
@@ -31,6 +34,14 @@ void RegisterHudComponents(engine::ComponentRegistry& r) {
                                                 f.ReadRef("_targetField", c._targetField);
                                                 f.Read("_updateTime", c._updateTime);
                                             });
+    r.Register<DataBinder_Med_FluidNumbers>("DataBinder_Med_FluidNumbers",
+                                            [](DataBinder_Med_FluidNumbers& c, const engine::ComponentFields& f) {
+                                                f.ReadRef("_targetField", c._targetField);
+                                                f.Read("_updateTime", c._updateTime);
+                                            });
+    r.Register<DataBinder_Med_IdleTimer>("DataBinder_Med_IdleTimer", [](DataBinder_Med_IdleTimer& c, const engine::ComponentFields& f) {
+        f.ReadRef("_targetField", c._targetField);
+    });
     r.Register<HUDParticleAnimationItem>("HUDParticleAnimationItem",
                                          [](HUDParticleAnimationItem& c, const engine::ComponentFields& f) {
                                              f.Read("animationType", c.animationType);
@@ -54,6 +65,20 @@ void RegisterHudComponents(engine::ComponentRegistry& r) {
     r.Register<TopHUD>("TopHUD", [](TopHUD& c, const engine::ComponentFields& f) {
         f.ReadRef("canvasGroup", c.canvasGroup);
         f.ReadRefs("itemCanvases", c.itemCanvases);
+        f.ReadRef("wallet", c.wallet);
+        f.ReadObject("pickaxeItem", c.pickaxeItem);
+        f.ReadObject("adTicketsItem", c.adTicketsItem);
+    });
+    r.Register<WalletHud>("WalletHud", [](WalletHud& c, const engine::ComponentFields& f) {
+        f.ReadObject("panel", c.panel);
+        f.ReadObject("panelTransform", c.panelTransform);
+        f.ReadRef("button", c.button);
+        f.ReadObject("arrowUp", c.arrowUp);
+        f.ReadObject("arrowDown", c.arrowDown);
+        f.ReadObject("pickaxeItem", c.pickaxeItem);
+        f.ReadObject("adTicketItem", c.adTicketItem);
+        f.ReadObject("pickaxeAnimations", c.pickaxeAnimations);
+        f.ReadObject("adTicketAnimations", c.adTicketAnimations);
     });
 }
 

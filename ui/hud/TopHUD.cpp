@@ -1,7 +1,11 @@
 #include "ui/hud/TopHUD.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "ui/constants/Gameplay.h"
+#include "ui/hud/IGameUIFeatures.h"
+#include "ui/hud/WalletHud.h"
 #include "ui/hud/ShowHUDAbovePopupSignal.h"
 #include "ui/hud/ShowTopHUDSignal.h"
 
@@ -10,16 +14,38 @@ namespace campfire {
 void TopHUD::Inject(engine::di::Injector& injector) {
     _abovePopup = injector.TryGet<ShowHUDAbovePopupSignal>();
     _showTop = injector.TryGet<ShowTopHUDSignal>();
+    _features = injector.TryGet<IGameUIFeatures>();
 }
 
 void TopHUD::Start() {
     if (_abovePopup) _abovePopupListener = _abovePopup->AddListener([this](bool show) { ShowHUDAbovePopup(show); });
     if (_showTop) _showTopListener = _showTop->AddListener([this](bool show) { ShowTopHUD(show); });
+    if (_features) {
+        _activity = _features->OnPickaxeActivityUpdated.Add([this] { CheckItemsActivityByPickaxe(); });
+        _levelUp = _features->OnCampfireLevelUp.Add([this](int level) { OnCampfireLevelUp(level); });
+    }
+    CheckItemsActivityByPickaxe();
 }
 
 void TopHUD::OnDestroy() {
     if (_abovePopup && _abovePopupListener) _abovePopup->RemoveListener(_abovePopupListener);
     if (_showTop && _showTopListener) _showTop->RemoveListener(_showTopListener);
+    if (_features && _activity) {
+        _features->OnPickaxeActivityUpdated.Remove(_activity);
+        _features->OnCampfireLevelUp.Remove(_levelUp);
+    }
+}
+
+void TopHUD::CheckItemsActivityByPickaxe() {
+    if (!_features || !_features->IsPickaxeUnlocked()) return;
+    const bool active = _features->IsPickaxeActive();
+    if (pickaxeItem) pickaxeItem->SetActive(active);
+    if (adTicketsItem) adTicketsItem->SetActive(!active);
+    if (wallet) wallet->SetItemsActiveByPickaxe(active);
+}
+
+void TopHUD::OnCampfireLevelUp(int level) {
+    if (level == Constants::Gameplay::PickaxeUnlockCampfireLevel) CheckItemsActivityByPickaxe();
 }
 
 void TopHUD::ShowTopHUD(bool needShow) {

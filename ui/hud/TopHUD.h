@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/di/Signal.h"
@@ -8,15 +9,20 @@
 namespace engine {
 class Canvas;
 class CanvasGroup;
+class SceneObject;
 }  // namespace engine
 
 namespace campfire {
 
+class IGameUIFeatures;
 class ShowHUDAbovePopupSignal;
 class ShowTopHUDSignal;
+class WalletHud;
 
 // The bar of counters at the top of the screen: shown or hidden as a whole, and lifted above an
-// open popup on request.
+// open popup on request. The pickaxe and ad-ticket counters share one place: once the
+// expedition is open, the bar shows the pickaxe counter while it is played and the ad tickets
+// otherwise, and the wallet panel holds the other one.
 class TopHUD : public engine::di::View {
 public:
     static constexpr int kSortOrder = 120;            // above full-screen windows (100)
@@ -24,9 +30,14 @@ public:
 
     engine::CanvasGroup* canvasGroup = nullptr;
     std::vector<engine::Canvas*> itemCanvases;
+    WalletHud* wallet = nullptr;
+    engine::SceneObject* pickaxeItem = nullptr;
+    engine::SceneObject* adTicketsItem = nullptr;
 
     void ShowTopHUD(bool needShow);
     void ShowHUDAbovePopup(bool needShow);
+    void CheckItemsActivityByPickaxe();
+    void OnCampfireLevelUp(int level);
 
 protected:
     void Inject(engine::di::Injector& injector) override;
@@ -36,7 +47,9 @@ protected:
 private:
     ShowHUDAbovePopupSignal* _abovePopup = nullptr;
     ShowTopHUDSignal* _showTop = nullptr;
+    IGameUIFeatures* _features = nullptr;
     engine::di::ListenerId _abovePopupListener = 0, _showTopListener = 0;
+    std::uint64_t _activity = 0, _levelUp = 0;
 };
 
 }  // namespace campfire

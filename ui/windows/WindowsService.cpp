@@ -234,6 +234,12 @@ bool WindowsService::RequestWindowByName(const std::string& windowClass) {
     return false;
 }
 
+std::shared_ptr<AWindowRequest> WindowsService::NewRequestByName(const std::string& windowClass) const {
+    for (const auto& [cls, wc] : _availableWindows)
+        if (wc.name == windowClass && wc.newRequest) return wc.newRequest();
+    return nullptr;
+}
+
 void WindowsService::CloseWindow(AWindowBase& window) {
     auto it = std::find(_openedWindows.begin(), _openedWindows.end(), &window);
     if (it == _openedWindows.end()) return;

@@ -54,6 +54,9 @@ public:
     // A new default request for the window of that simple class name (debug options, tests);
     // false (logged) when no such window exists.
     bool RequestWindowByName(const std::string& windowClass);
+    // A new default request for the window of that simple class name, to adjust before asking;
+    // null when no such window exists.
+    std::shared_ptr<AWindowRequest> NewRequestByName(const std::string& windowClass) const;
     void CloseWindow(AWindowBase& window);
     void CloseAllWindows(bool instantly);
     void CloseActiveWindowsByType(eWindowType windowType, bool instantly, bool withoutSounds);
@@ -87,6 +90,8 @@ public:
     // The live instance of a window class by its simple name; null when none exists yet.
     AWindowBase* FindInstance(const std::string& windowClass) const;
     bool HasTemplate(const std::string& windowClass) const;
+    // The simple class name of a window ("?" for one that is not a known window).
+    const std::string& ClassNameOf(const AWindowBase& window) const { return NameOf(window); }
     // A window that is being destroyed (its scene went) is forgotten.
     void Forget(AWindowBase& window);
 

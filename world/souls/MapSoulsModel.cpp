@@ -10,6 +10,7 @@
 #include "engine/random/Random.h"
 #include "ui/utils/ListExtensions.h"
 #include "ui/utils/RandomUtils.h"
+#include "world/campfire/IIslandFeatureLinks.h"
 #include "world/facilities/MapFacilitiesModel.h"
 
 namespace campfire {
@@ -26,6 +27,9 @@ MapSoulsModel::MapSoulsModel(engine::di::Injector& injector)
       _random(injector.Get<CoroutineProviderService>().GetRuntime().GetRandom()),
       _updates(&injector.Get<GameUpdateProviderService>()) {
     _campfireLevel = injector.Get<MapFacilitiesModel>().GetFacilityLevel(eFacilityType::CampFire);
+    // The sales tutorial opens the gate; the composition root answers for the tutorials.
+    if (auto* links = injector.TryGet<IIslandFeatureLinks>())
+        _canSpawnAny = [links] { return links->IsTutorialCompleted(eTutorials::T2_ResourceSales); };
     Start(ReadConfigs(injector));
     const auto alive = std::weak_ptr<int>(_alive);
     _updates->Subscribe([this, alive](float dt) {

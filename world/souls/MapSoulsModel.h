@@ -45,7 +45,8 @@ public:
                   std::vector<MapDataSoulsJson> configs, int campfireLevel);
     ~MapSoulsModel() override;
 
-    // Whether souls may appear at all (the sales tutorial is done); set by the tutorial's side.
+    // Whether souls may appear at all: once the sales tutorial is done (asked of the island's
+    // feature links when they are bound). Closed while nothing answers.
     void SetCanSpawnAnySoul(std::function<bool()> check) { _canSpawnAny = std::move(check); }
     bool CanSpawnAnySoul() const { return _canSpawnAny && _canSpawnAny(); }
     bool CanSpawnSoulInZone(int zone) const;

@@ -93,7 +93,7 @@ TEST(StartSequence, TheGameFillsEachStepWithItsCommand) {
         {S::CheckTutorial, "CheckTutorialCommand"},
         {S::LateBindings, "LateBindingsCommand"},
     };
-    const std::set<S> notBuiltYet = {S::InitializeGameUI};
+    const std::set<S> notBuiltYet = {};
 
     campfire::GameBindings bindings;
     engine::ComponentRegistry components;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "../render3d/WorldFixture.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMarkers.h"
@@ -70,6 +72,24 @@ TEST(NavMeshTest, NearestPointSnapsOntoTheMeshWithinTheRadius) {
     EXPECT_GT(std::abs(inWall->z), 0.5f) << "the wall and the agent's radius round it are not walkable";
     EXPECT_FALSE(mesh.NearestPoint({40, 0, 40}, 1.f).has_value());
     EXPECT_FALSE(mesh.NearestPoint({2, 0, 4}, 0.f).has_value());
+}
+
+// Obstacles are solid, not just their surfaces: under a box taller than a walker (a building, a
+// turned one too) the ground is not walkable, and the ground round it still is.
+TEST(NavMeshTest, TallAndTurnedObstaclesAreSolidToTheGround) {
+    const glm::mat4 turned = glm::rotate(glm::translate(glm::mat4(1.f), {-4.f, 0.f, 5.f}), glm::radians(40.f), {0.f, 1.f, 0.f});
+    for (const glm::mat4& place : {glm::translate(glm::mat4(1.f), {-4.f, 0.f, 5.f}), turned}) {
+        NavGeometry g;
+        g.AddWalkable(MeshBuilders::Quad(20.f, 20.f), glm::mat4(1.f));
+        g.AddObstacleBox({0.f, 3.f, 0.f}, {4.f, 6.f, 4.f}, place);
+        g.AddObstacle(MeshBuilders::Box({3.f, 5.f, 3.f}), glm::translate(glm::mat4(1.f), {4.f, 0.f, -4.f}));
+        NavMesh mesh;
+        ASSERT_TRUE(mesh.Build(g));
+        EXPECT_FALSE(mesh.NearestPoint({-4, 0, 5}, 1.f).has_value()) << "inside the tall box";
+        EXPECT_FALSE(mesh.NearestPoint({4, 0, -4}, 0.8f).has_value()) << "inside the tall mesh";
+        EXPECT_TRUE(mesh.NearestPoint({-4, 0, -5}, 0.5f).has_value());
+        EXPECT_TRUE(mesh.FindPath({-8, 0, 5}, {0, 0, 5}).complete) << "round it";
+    }
 }
 
 TEST(NavMeshTest, UnbuiltAndEmptyMeshesAnswerNothing) {

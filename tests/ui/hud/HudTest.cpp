@@ -179,8 +179,11 @@ TEST_F(Hud, TheTimelineRunsTheCompletionOnceAtTheFirstLandingAndNothingWithoutPa
                                                        eResourceItem::Undefined,
                                                        [&](double v) { completions.push_back(v); }));
     };
+    // No visible counter of a kind: its request is dropped.
+    for (auto* i : all<HUDParticleAnimationItem>())
+        if (i->animationType == eParticleAnimationType::PickaxeCurrency) i->Object().SetActive(false);
     request(eParticleAnimationType::SoftCurrency, 0, 0.f);
-    request(eParticleAnimationType::PickaxeCurrency, 3, 0.f);  // no counter of that kind: dropped
+    request(eParticleAnimationType::PickaxeCurrency, 3, 0.f);
     game->Advance(2.0);
     EXPECT_TRUE(completions.empty());
     EXPECT_EQ(coins.LiveParticles(), 0);

@@ -44,7 +44,8 @@ TEST(FreshBootSaves, TheStartSequenceCreatesTheResourcesAnalyticsAndShownWalletR
               R"({"campfire":1,"ads":{"HasAdsInprogress":false,"AdsPlacement":null},"fresh":false})");
     // The HUD shows the wallet at boot: its fresh record (the picks alone) follows.
     EXPECT_EQ(game->SaveOnDisk("StorageModelSave"), R"({"stor":{"3":15.0},"fresh":false})");
-    EXPECT_FALSE(game->SaveOnDisk("MapFacilitiesModelSave").Exists());
+    // The navigation bar reads the campfire level at boot: the facilities' fresh record follows.
+    EXPECT_EQ(game->SaveOnDisk("MapFacilitiesModelSave"), R"({"facilities":[],"fresh":false})");
 }
 
 }  // namespace

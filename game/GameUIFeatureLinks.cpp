@@ -1,0 +1,74 @@
+#include "game/GameUIFeatureLinks.h"
+
+#include "core/contexts/GameBindings.h"
+#include "crafting/resources/ResourcesCraftingModel.h"
+#include "engine/di/Injector.h"
+#include "engine/log/Log.h"
+#include "game/TutorialProgressLinks.h"
+#include "pickaxe/PickaxeModel.h"
+#include "progression/tutorial/TutorialModel.h"
+#include "ui/constants/Gameplay.h"
+#include "world/facilities/MapFacilitiesModel.h"
+
+namespace campfire {
+
+GameUIFeatureLinks::GameUIFeatureLinks(engine::di::Injector& injector)
+    : _injector(injector),
+      _tutorials(injector.TryGet<TutorialModel>()),
+      _crafting(injector.TryGet<ResourcesCraftingModel>()),
+      _facilities(injector.TryGet<MapFacilitiesModel>()) {
+    // The models may outlive this link: their callbacks check that the link is still there.
+    std::weak_ptr<int> alive = _alive;
+    if (_tutorials)
+        _tutorials->OnCompleteTutorialsByCheats.Add([this, alive] {
+            if (!alive.expired()) OnTutorialsCompletedByCheats.Raise();
+        });
+    if (_crafting)
+        _crafting->OnFeatureUnlocked.Add([this, alive](eCraftingType type) {
+            if (!alive.expired() && type == eCraftingType::Refined) OnRefinedCraftingUnlocked.Raise();
+        });
+    if (_facilities)
+        _facilities->OnFacilityLevelup.Add([this, alive](eFacilityType type) {
+            if (!alive.expired() && type == eFacilityType::CampFire) OnCampfireLevelUp.Raise(_facilities->CampfireLevel());
+        });
+    if (auto* pickaxe = Pickaxe())
+        pickaxe->OnActivityUpdated.Add([this, alive] {
+            if (!alive.expired()) OnPickaxeActivityUpdated.Raise();
+        });
+}
+
+bool GameUIFeatureLinks::IsTutorialCompleted(eTutorials tutorial) const {
+    return _tutorials && _tutorials->IsTutorialCompleted(tutorial);
+}
+
+bool GameUIFeatureLinks::IsRefinedCraftingUnlocked() const { return _crafting && _crafting->IsUnlocked(eCraftingType::Refined); }
+
+int GameUIFeatureLinks::CampfireLevel() const { return _facilities ? _facilities->CampfireLevel() : 0; }
+
+PickaxeModel* GameUIFeatureLinks::Pickaxe() const { return _injector.TryGet<PickaxeModel>(); }
+
+bool GameUIFeatureLinks::IsPickaxeUnlocked() const { return CampfireLevel() >= Constants::Gameplay::PickaxeUnlockCampfireLevel; }
+
+bool GameUIFeatureLinks::IsPickaxeActive() const {
+    auto* pickaxe = Pickaxe();
+    return pickaxe && pickaxe->IsPickaxeActive();
+}
+
+void GameUIFeatureLinks::SwitchToPickaxeMode() {
+    auto* pickaxe = Pickaxe();
+    if (!pickaxe) return;
+    engine::log::Info("NAVIGATION :: pickaxe mode on (the expedition screen is not in the game yet)");
+    pickaxe->EnterPickaxeMode();
+}
+
+void GameUIFeatureLinks::SwitchToIdleMode() {
+    auto* pickaxe = Pickaxe();
+    if (pickaxe && pickaxe->IsPickaxeActive()) pickaxe->ExitPickaxeMode();
+}
+
+void BindGameUIFeatureLinks(GameBindings& bindings) {
+    bindings.Model<IGameUIFeatures, GameUIFeatureLinks>();
+    bindings.Model<ITutorialProgress, TutorialProgressLinks>();
+}
+
+}  // namespace campfire

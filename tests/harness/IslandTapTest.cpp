@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/InputEvents.h"
+#include "engine/input/InputQueue.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "tests/harness/TestGame.h"
+#include "world/camera/CameraController.h"
+#include "world/deposits/BasicResourceDeposit.h"
+#include "world/objectives/BasicObjective.h"
+
+namespace {
+
+using campfire::BasicObjective;
+using campfire::BasicResourceDeposit;
+using campfire::CameraController;
+using campfire::testing::TestGame;
+using P = engine::input::PointerEvent;
+
+// The first start's cutscene has handed over: the island with its rig, as a player sees it.
+std::unique_ptr<TestGame> OnTheIsland() {
+    auto game = TestGame::Boot();
+    game->Advance(9.0);
+    return game;
+}
+
+void Tap(TestGame& game, glm::vec2 at) {
+    auto& input = game.Game().Runtime().Input();
+    input.Push(P{P::Phase::Down, 0, at.x, at.y});
+    game.Frame();
+    input.Push(P{P::Phase::Up, 0, at.x, at.y});
+    game.Frame();
+    game.Frame();
+}
+
+// Away from the HUD's bars at the top and bottom of the portrait screen.
+bool InThePlayfield(const CameraController& camera, glm::vec2 p) {
+    const glm::vec2 screen = camera.Lens().screenSize;
+    return p.x > 40.f && p.x < screen.x - 40.f && p.y > 220.f && p.y < screen.y - 260.f;
+}
+
+glm::vec2 OnScreen(const CameraController& camera, const glm::vec3& world) {
+    const glm::vec3 s = camera.WorldToScreen(world);
+    return {s.x, s.y};
+}
+
+// The deposit nearest the middle of the screen with no other deposit close to it on screen.
+BasicResourceDeposit* LoneDepositInView(TestGame& game, const CameraController& camera) {
+    auto deposits = game.Game().Runtime().Scenes().FindObjectsOfType<BasicResourceDeposit>();
+    const glm::vec2 middle = camera.Lens().screenSize * 0.5f;
+    BasicResourceDeposit* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (auto* d : deposits) {
+        if (!d->Deposit()) continue;
+        const glm::vec2 p = OnScreen(camera, d->WorldPosition());
+        if (!InThePlayfield(camera, p)) continue;
+        const bool alone = std::none_of(deposits.begin(), deposits.end(), [&](BasicResourceDeposit* o) {
+            return o != d && glm::distance(OnScreen(camera, o->WorldPosition()), p) < 90.f;
+        });
+        if (alone && glm::distance(p, middle) < bestDistance) {
+            best = d;
+            bestDistance = glm::distance(p, middle);
+        }
+    }
+    return best;
+}
+
+int AllDepositClicks(TestGame& game) {
+    int clicks = 0;
+    for (auto* d : game.Game().Runtime().Scenes().FindObjectsOfType<BasicResourceDeposit>()) clicks += d->Clicks();
+    return clicks;
+}
+
+// A finger on the screen over a deposit, over an objective and over bare ground: the input
+// service reports the tap, the rig casts its ray into the colliders of the shipped templates and
+// scene, and the tap choice calls the clickable under the finger, and only it.
+TEST(IslandTap, ATapReachesTheDepositOrObjectiveUnderTheFinger) {
+    auto game = OnTheIsland();
+    auto& camera = game->Model<CameraController>();
+    ASSERT_TRUE(camera.HasSceneConfig());
+
+    BasicResourceDeposit* deposit = LoneDepositInView(*game, camera);
+    ASSERT_NE(deposit, nullptr) << "a deposit of the camp is in view";
+    // Its look stands on the ground; the finger goes on its middle, a little above the root.
+    Tap(*game, OnScreen(camera, deposit->WorldPosition() + glm::vec3(0.f, 0.5f, 0.f)));
+    EXPECT_EQ(deposit->Clicks(), 1) << deposit->Object().Path();
+    EXPECT_EQ(AllDepositClicks(*game), 1) << "no other deposit took the tap";
+
+    // The bridge across the river: locked until campfire level 2, so its tap says so.
+    BasicObjective* bridge = nullptr;
+    for (auto* o : game->Game().Runtime().Scenes().FindObjectsOfType<BasicObjective>())
+        if (o->ObjectiveID() == 1) bridge = o;
+    ASSERT_NE(bridge, nullptr);
+    const glm::vec3 site = bridge->GetTransform().Position() + glm::vec3(0.f, 1.f, 0.f);
+    if (!InThePlayfield(camera, OnScreen(camera, site))) {
+        camera.LookAtPoint(bridge->GetTransform().Position());
+        camera.FocusStop(true, true);
+        game->Frame();
+    }
+    const glm::vec2 onBridge = OnScreen(camera, site);
+    ASSERT_TRUE(InThePlayfield(camera, onBridge)) << onBridge.x << "," << onBridge.y;
+    Tap(*game, onBridge);
+    EXPECT_EQ(bridge->Clicks(), 1);
+    EXPECT_TRUE(game->Logged("OBJECTIVES :: objective 1 needs campfire level 2"));
+    EXPECT_EQ(AllDepositClicks(*game), 1);
+
+    // The open beach south-west of the camp: nothing there takes a tap.
+    const glm::vec2 bare = OnScreen(camera, glm::vec3(-1.5f, 0.f, -14.f));
+    if (InThePlayfield(camera, bare)) {
+        Tap(*game, bare);
+        EXPECT_EQ(AllDepositClicks(*game), 1);
+        EXPECT_EQ(bridge->Clicks(), 1);
+    }
+}
+
+// The desktop's wheel (a zoom gesture without two fingers) reaches the rig's zoom through the
+// input service: spreading zooms in and pinching zooms out, each eased by the spring over several
+// frames and held within the map's zoom limits however far the gesture goes.
+TEST(IslandTap, TheWheelZoomsTheViewWithItsSpringWithinTheLimits) {
+    auto game = OnTheIsland();
+    auto& camera = game->Model<CameraController>();
+    ASSERT_TRUE(camera.HasSceneConfig());
+    const auto& limits = camera.SceneConfig()->ZoomConfig;
+    const float start = camera.CurrentZoomValue();
+    auto& input = game->Game().Runtime().Input();
+    const glm::vec2 middle = camera.Lens().screenSize * 0.5f;
+
+    const auto gesture = [&](float factor, int frames) {
+        std::vector<float> zooms;
+        for (int i = 0; i < frames; ++i) {
+            input.Push(engine::input::PinchEvent{factor, middle});
+            game->Frame();
+            zooms.push_back(camera.CurrentZoomValue());
+        }
+        game->Advance(1.0);  // the fingers are up; the spring settles
+        zooms.push_back(camera.CurrentZoomValue());
+        return zooms;
+    };
+
+    const auto in = gesture(1.08f, 4);
+    EXPECT_LT(in.back(), start) << "spreading zooms in";
+    EXPECT_GT(in.front(), in.back()) << "the spring eases the view in over frames, not at once";
+    for (std::size_t i = 1; i < in.size(); ++i) EXPECT_LE(in[i], in[i - 1] + 1e-3f) << "no bounce back past the target";
+
+    const auto out = gesture(0.7f, 30);
+    EXPECT_GT(out.back(), in.back()) << "pinching zooms out";
+    for (float z : out) EXPECT_LE(z, limits.ZoomFar + 1e-3f);
+    EXPECT_NEAR(out.back(), limits.ZoomFar, 0.5f) << "a long pinch ends at the far limit";
+
+    const auto close = gesture(1.5f, 30);
+    for (float z : close) EXPECT_GE(z, limits.ZoomClose - 1e-3f);
+    EXPECT_NEAR(close.back(), limits.ZoomClose, 0.5f) << "a long spread ends at the close limit";
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#include "ui/hiders/UIButtonsHider.h"
+
+#include "core/overlays/UiOverlayInputBlockerController.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace campfire {
+
+void UIButtonsHider::Inject(engine::di::Injector& injector) { _blocker = injector.TryGet<UiOverlayInputBlockerController>(); }
+
+void UIButtonsHider::Start() {
+    if (_blocker && !_token) _token = _blocker->OnUiBlockStatusUpdate.Add([this] { OnUiBlocked(); });
+}
+
+void UIButtonsHider::OnDestroy() {
+    if (_blocker && _token) _blocker->OnUiBlockStatusUpdate.Remove(_token);
+    _token = 0;
+}
+
+void UIButtonsHider::OnUiBlocked() {
+    auto* rect = GetComponent<engine::RectTransform>();
+    if (!rect || !_blocker) return;
+    // y grows downwards here: one height down takes the row off the bottom edge.
+    const float y = _blocker->IsUiBlocked() ? rect->WorldRect().h : 0.f;
+    GetRuntime().Tweens().AnchoredMove(*rect, glm::vec2(rect->anchoredPosition.x, y), kDuration);
+}
+
+}  // namespace campfire

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "ui/enums/eTutorials.h"
+#include "ui/hiders/AUIHideChecker.h"
+
+namespace campfire {
+
+class ITutorialProgress;
+
+// Shows once every tutorial of its list is completed (at once for an empty list).
+class UIHideCompletedTutorialChecker : public AUIHideChecker {
+public:
+    std::vector<eTutorials> _tutorialBlacklist;
+
+    void InjectChecker(engine::di::Injector& injector) override;
+    void CheckConditions() override;
+
+protected:
+    void Subscribe() override;
+    void Unsubscribe() override;
+
+private:
+    ITutorialProgress* _tutorials = nullptr;
+    engine::Event<>::Token _completed = 0;
+};
+
+}  // namespace campfire

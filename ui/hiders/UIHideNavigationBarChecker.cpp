@@ -1,0 +1,23 @@
+#include "ui/hiders/UIHideNavigationBarChecker.h"
+
+#include "engine/di/Injector.h"
+#include "ui/navigation/ShowNavigationBarSignal.h"
+
+namespace campfire {
+
+void UIHideNavigationBarChecker::InjectChecker(engine::di::Injector& injector) { _signal = injector.TryGet<ShowNavigationBarSignal>(); }
+
+void UIHideNavigationBarChecker::Subscribe() {
+    if (!_signal) return;
+    _listener = _signal->AddListener([this](bool needShow) {
+        _needShow = needShow;
+        CheckConditions();
+    });
+}
+
+void UIHideNavigationBarChecker::Unsubscribe() {
+    if (_signal && _listener) _signal->RemoveListener(_listener);
+    _listener = 0;
+}
+
+}  // namespace campfire

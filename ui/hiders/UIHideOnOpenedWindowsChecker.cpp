@@ -1,0 +1,37 @@
+#include "ui/hiders/UIHideOnOpenedWindowsChecker.h"
+
+#include <algorithm>
+
+#include "engine/di/Injector.h"
+#include "ui/windows/WindowsService.h"
+
+namespace campfire {
+
+void UIHideOnOpenedWindowsChecker::InjectChecker(engine::di::Injector& injector) { _windows = injector.TryGet<WindowsService>(); }
+
+void UIHideOnOpenedWindowsChecker::CheckConditions() {
+    if (!_windows || !_windows->IsAnyWindowOpened()) {
+        SetHideState(true);
+        return;
+    }
+    for (const auto& name : _windows->GetOpenedWindowsNameList())
+        if (std::find(_whitelist.begin(), _whitelist.end(), name) == _whitelist.end()) {
+            SetHideState(false);
+            return;
+        }
+    SetHideState(true);
+}
+
+void UIHideOnOpenedWindowsChecker::Subscribe() {
+    if (!_windows) return;
+    _opening = _windows->OnWindowStartOpening.Add([this](AWindowBase&) { CheckConditions(); });
+    _closed = _windows->OnWindowClosed.Add([this](AWindowBase&) { CheckConditions(); });
+}
+
+void UIHideOnOpenedWindowsChecker::Unsubscribe() {
+    if (!_windows) return;
+    _windows->OnWindowStartOpening.Remove(_opening);
+    _windows->OnWindowClosed.Remove(_closed);
+}
+
+}  // namespace campfire

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "ui/hiders/AUIHideChecker.h"
+
+namespace campfire {
+
+class WindowsService;
+
+// Hides while any open window's class is missing from the whitelist.
+class UIHideOnOpenedWindowsChecker : public AUIHideChecker {
+public:
+    std::vector<std::string> _whitelist;
+
+    void InjectChecker(engine::di::Injector& injector) override;
+    void CheckConditions() override;
+
+protected:
+    void Subscribe() override;
+    void Unsubscribe() override;
+
+private:
+    WindowsService* _windows = nullptr;
+    engine::Event<>::Token _opening = 0, _closed = 0;
+};
+
+}  // namespace campfire

@@ -1,0 +1,14 @@
+#include "ui/hiders/UIHiderScaleAnimation.h"
+
+#include "engine/anim/TweenManager.h"
+#include "engine/core/Runtime.h"
+
+namespace campfire {
+
+void UIHiderScaleAnimation::ScaleTo(float scale) {
+    auto& tweens = GetRuntime().Tweens();
+    tweens.Kill(&GetTransform(), true);
+    tweens.Scale(GetTransform(), scale, kDuration);
+}
+
+}  // namespace campfire

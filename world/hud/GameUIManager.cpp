@@ -1,0 +1,79 @@
+#include "world/hud/GameUIManager.h"
+
+#include <algorithm>
+
+#include "engine/anim/TweenManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/hiders/ShowGameplayUISignal.h"
+#include "ui/windows/WindowsService.h"
+#include "world/camera/CameraController.h"
+
+namespace campfire {
+
+const std::vector<std::string>& GameUIManager::FullScreenWindows() {
+    static const std::vector<std::string> windows = {"CraftUpgradesWindow", "ManagementWindow", "GachaInventoryWindow", "ShopWindow"};
+    return windows;
+}
+
+void GameUIManager::Inject(engine::di::Injector& injector) {
+    _windows = injector.TryGet<WindowsService>();
+    _camera = injector.TryGet<CameraController>();
+    _signal = injector.TryGet<ShowGameplayUISignal>();
+}
+
+void GameUIManager::Start() {
+    if (_windows) {
+        _opened = _windows->OnWindowOpened.Add([this](AWindowBase& w) { OnWindowOpened(w); });
+        _closing = _windows->OnWindowStartClosing.Add([this](AWindowBase& w) { OnWindowStartClosing(w); });
+    }
+    if (_signal) _listener = _signal->AddListener([this](bool visible, bool immediate) { SetVisibility(visible, immediate); });
+}
+
+void GameUIManager::OnDestroy() {
+    if (_windows) {
+        _windows->OnWindowOpened.Remove(_opened);
+        _windows->OnWindowStartClosing.Remove(_closing);
+    }
+    if (_signal && _listener) _signal->RemoveListener(_listener);
+    _listener = 0;
+}
+
+void GameUIManager::InitializeGameUI() {
+    if (!content) {
+        engine::log::Warning("HUD :: the gameplay UI has no content to show");
+        return;
+    }
+    content->SetActive(true);
+}
+
+void GameUIManager::SetVisibility(bool visible, bool immediate) {
+    if (!contentGroup) return;
+    const float alpha = visible ? 1.f : 0.f;
+    if (immediate) {
+        contentGroup->alpha = alpha;
+        return;
+    }
+    contentGroup->blocksRaycasts = visible;
+    auto& tweens = GetRuntime().Tweens();
+    tweens.Kill(contentGroup, true);
+    tweens.Fade(*contentGroup, alpha, kFadeDuration);
+}
+
+bool GameUIManager::IsFullScreen(const AWindowBase& window) const {
+    if (!_windows) return false;
+    const auto& list = FullScreenWindows();
+    return std::find(list.begin(), list.end(), _windows->ClassNameOf(window)) != list.end();
+}
+
+void GameUIManager::OnWindowOpened(AWindowBase& window) {
+    if (_camera && IsFullScreen(window)) _camera->DisableCameraLayersByWindow();
+}
+
+void GameUIManager::OnWindowStartClosing(AWindowBase& window) {
+    if (_camera && IsFullScreen(window)) _camera->ResetCameraLayers();
+}
+
+}  // namespace campfire

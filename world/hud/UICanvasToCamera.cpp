@@ -1,0 +1,14 @@
+#include "world/hud/UICanvasToCamera.h"
+
+#include "engine/scene/Transform.h"
+#include "world/camera/CameraController.h"
+
+namespace campfire {
+
+void UICanvasToCamera::Inject(engine::di::Injector& injector) { _camera = injector.TryGet<CameraController>(); }
+
+void UICanvasToCamera::SetCamera() {
+    if (_camera) GetTransform().SetRotation(_camera->CurrentRotation());
+}
+
+}  // namespace campfire
