@@ -34,7 +34,7 @@ void BM_HudFrameWithSevenKindsOfRewardsFlying(benchmark::State& state) {
     std::filesystem::remove_all(data);
     engine::log::SetSink([](engine::log::Level, std::string_view) {});
     {
-        campfire::Game game(campfire::GameOptions{.dataDir = data});
+        campfire::Game game(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
         game.Start();
         for (int i = 0; i < 1200 && !game.StartSequenceFinished(); ++i) game.Tick(16667);
         auto& rt = game.Runtime();
