@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/di/Injector.h"
 #include "engine/render/ReferenceSpace.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/buttons/UIButtonComponent.h"
+#include "ui/hiders/ShowGameplayUISignal.h"
 #include "ui/tweens/TweenExtensions.h"
 #include "ui/utils/SceneObjectExtensions.h"
 
@@ -20,8 +22,12 @@ float NextRegionWindow::ContentScale(float referenceWidth, float referenceHeight
     return std::isfinite(scale) ? std::max(scale, 1.f) : 1.f;
 }
 
+void NextRegionWindow::Inject(engine::di::Injector& injector) { _showGameplayUI = injector.TryGet<ShowGameplayUISignal>(); }
+
 void NextRegionWindow::OnOpened() {
     AWindowWithArgs::OnOpened();
+    // The gameplay UI goes at once while the announcement is up.
+    if (_showGameplayUI) _showGameplayUI->Dispatch(false, true);
     if (_closeButton) {
         if (_closeToken) _closeButton->OnClicked.Remove(_closeToken);
         _closeToken = _closeButton->OnClicked.Add([this] { Close(); });
@@ -49,6 +55,7 @@ void NextRegionWindow::OnOpened() {
 
 void NextRegionWindow::OnBeforeClose() {
     AWindowWithArgs::OnBeforeClose();
+    if (_showGameplayUI) _showGameplayUI->Dispatch(true, true);
     if (_closeButton && _closeToken) _closeButton->OnClicked.Remove(_closeToken);
     _closeToken = 0;
 }

@@ -13,6 +13,7 @@ class SceneObject;
 
 namespace campfire {
 
+class ShowGameplayUISignal;
 class UIButtonComponent;
 
 // The announcement of the next region. Its texts and art are all in its template; the close
@@ -23,6 +24,8 @@ public:
     static constexpr float kCloseFadeTime = 0.5f;
 
     eWindowType WindowType() const override { return eWindowType::Popup; }
+    void Inject(engine::di::Injector& injector) override;
+    void Uninject() override { _showGameplayUI = nullptr; }
 
     engine::CanvasGroup* _closeButtonGrp = nullptr;
     UIButtonComponent* _closeButton = nullptr;
@@ -36,6 +39,7 @@ protected:
     void OnBeforeClose() override;
 
 private:
+    ShowGameplayUISignal* _showGameplayUI = nullptr;
     std::uint64_t _closeToken = 0;
     engine::RoutineHandle _showClose;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "core/overlays/UiOverlayInputBlockerController.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/scene/SceneManager.h"
@@ -12,6 +13,7 @@
 #include "ui/hiders/HideHUDCanvas.h"
 #include "ui/hiders/ITutorialProgress.h"
 #include "ui/hiders/ShowHUDItemsSignal.h"
+#include "ui/hiders/UIButtonsHider.h"
 #include "ui/hiders/UIHideActiveTutorialChecker.h"
 #include "ui/hiders/UIHideCompletedTutorialChecker.h"
 #include "ui/hiders/UIHideNavigationBarChecker.h"
@@ -215,6 +217,29 @@ TEST_F(Hiders, HudCanvasesHideForTutorialsButTheExceptionsAndOnRequest) {
     o.SetActive(false);
     showItems.Dispatch(true);
     EXPECT_FLOAT_EQ(group.alpha, 0.f);
+}
+
+// While input is blocked the row slides down by its own height over half a second, and back.
+TEST_F(Hiders, ButtonsSlideAwayWhileInputIsBlocked) {
+    auto& blockerObject = rt->Scenes().CreateObject("Blocker");
+    auto& blocker = blockerObject.AddComponent<UiOverlayInputBlockerController>();
+    rt->Injection().BindValue<UiOverlayInputBlockerController>(blocker);
+    auto& o = rt->Scenes().CreateObject("SideButtons");
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = glm::vec2(0.f);
+    rect.sizeDelta = glm::vec2(90.f, 70.f);
+    o.AddComponent<UIButtonsHider>();
+    Seconds(0.05);
+
+    blocker.Block();
+    Seconds(0.25);
+    EXPECT_GT(rect.anchoredPosition.y, 0.f);
+    EXPECT_LT(rect.anchoredPosition.y, 70.f);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 70.f);
+    blocker.Unblock();
+    Seconds(0.55);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 0.f);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -18,7 +20,9 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/LogCapture.h"
+#include "engine/di/ProcessRoot.h"
 #include "ui/buttons/UIButtonComponent.h"
+#include "ui/hiders/ShowGameplayUISignal.h"
 #include "ui/windows/WindowsService.h"
 #include "world/camera/CameraController.h"
 #include "world/currencies/StorageModel.h"
@@ -315,6 +319,10 @@ TEST(NextRegionWindow, TheCloseButtonWaitsASecondAndTheContentGrowsOnNarrowDispl
         EXPECT_FLOAT_EQ(NextRegionWindow::ContentScale(540, 960, c.w, c.h), c.scale) << c.w << "x" << c.h;
 
     PopupGame g;
+    // The gameplay UI switch, where the game binds it: hidden at once on opening, shown at once on closing.
+    std::vector<std::pair<bool, bool>> gameplayUI;
+    if (auto* signal = g.game->Game().Runtime().Injection().TryGet<ShowGameplayUISignal>())
+        signal->AddListener([&](const bool& visible, const bool& immediate) { gameplayUI.emplace_back(visible, immediate); });
     auto& windows = g.game->Model<WindowsService>();
     ASSERT_TRUE(windows.RequestWindow(std::make_shared<NextRegionWindowRequest>()));
     g.game->Advance(0.1);
@@ -334,6 +342,9 @@ TEST(NextRegionWindow, TheCloseButtonWaitsASecondAndTheContentGrowsOnNarrowDispl
     g.game->Advance(0.8);
     const auto names = windows.GetOpenedWindowsNameList();
     EXPECT_EQ(std::count(names.begin(), names.end(), "NextRegionWindow"), 0);
+    if (g.game->Game().Runtime().Injection().TryGet<ShowGameplayUISignal>()) {
+        EXPECT_EQ(gameplayUI, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}}));
+    }
 }
 
 }  // namespace
