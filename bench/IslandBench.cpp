@@ -31,7 +31,7 @@ struct Island {
     Island() {
         engine::log::SetSink([](engine::log::Level, std::string_view) {});
         std::filesystem::remove_all(data);
-        game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = data});
+        game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
         game->Runtime().SetLockstepWorkers(true);
         game->Start();
         for (int i = 0; i < 2000 && !game->Runtime().Scenes().FindScene("Map_1"); ++i) game->Tick(16667);

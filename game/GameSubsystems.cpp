@@ -64,6 +64,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindSurvivors(bindings);
     RegisterSurvivorsComponents(components);
     BindCrafting(bindings);
+    BindCraftingFacilities(bindings);
     RegisterCraftingFacilityComponents(components);
     BindProgression(bindings);
     RegisterProgressionComponents(components);

@@ -1,5 +1,7 @@
 #include "crafting/facilities/CraftingFacilityComponents.h"
 
+#include "core/contexts/GameBindings.h"
+#include "crafting/facilities/CraftingStorageTabLocks.h"
 #include "crafting/facilities/LostTempleFacility.h"
 #include "crafting/facilities/ObservatoryFacility.h"
 #include "crafting/facilities/RefineryFacility.h"
@@ -7,6 +9,8 @@
 #include "engine/assets/ComponentRegistry.h"
 
 namespace campfire {
+
+void BindCraftingFacilities(GameBindings& b) { b.Model<IStorageTabLocks, CraftingStorageTabLocks>(); }
 
 void RegisterCraftingFacilityComponents(engine::ComponentRegistry& r) {
     r.Register<RefineryFacility>("RefineryFacility", &RefineryFacility::ReadFields);

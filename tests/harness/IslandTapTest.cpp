@@ -14,7 +14,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/harness/TestGame.h"
+#include "world/camera/CameraBounds.h"
 #include "world/camera/CameraController.h"
+#include "world/camera/CameraMovementModule.h"
 #include "world/deposits/BasicResourceDeposit.h"
 #include "world/objectives/BasicObjective.h"
 
@@ -119,6 +121,47 @@ TEST(IslandTap, ATapReachesTheDepositOrObjectiveUnderTheFinger) {
         Tap(*game, bare);
         EXPECT_EQ(AllDepositClicks(*game), 1);
         EXPECT_EQ(bridge->Clicks(), 1);
+    }
+}
+
+// Drags that keep pushing the view one way glide to rest on the island's bounds, never past them:
+// the look point ends inside the map's bounds polygon, near its edge, in each direction.
+TEST(IslandTap, DragsPastTheShoreStopAtTheBounds) {
+    auto game = OnTheIsland();
+    auto& camera = game->Model<CameraController>();
+    ASSERT_TRUE(camera.HasSceneConfig());
+    auto* bounds = game->Game().Runtime().Scenes().FindObjectOfType<campfire::CameraBounds>();
+    ASSERT_NE(bounds, nullptr);
+    std::vector<glm::vec2> polygon;
+    for (auto* corner : bounds->_borderPoints) polygon.emplace_back(corner->GetTransform().Position().x, corner->GetTransform().Position().z);
+    auto& input = game->Game().Runtime().Input();
+    const glm::vec2 middle = camera.Lens().screenSize * 0.5f;
+
+    for (const glm::vec2 step : {glm::vec2(0.f, 80.f), glm::vec2(80.f, 0.f), glm::vec2(0.f, -80.f), glm::vec2(-80.f, 0.f)}) {
+        for (int drag = 0; drag < 8; ++drag) {
+            glm::vec2 at = middle - step * 3.f;
+            input.Push(P{P::Phase::Down, 0, at.x, at.y});
+            game->Frame();
+            for (int i = 0; i < 6; ++i) {
+                at += step;
+                input.Push(P{P::Phase::Move, 0, at.x, at.y});
+                game->Frame();
+            }
+            input.Push(P{P::Phase::Up, 0, at.x, at.y});
+            game->Frame();
+        }
+        game->Advance(1.0);  // the glide comes to rest
+        const glm::vec3 look = camera.GetCameraLookPoint();
+        const glm::vec2 flat(look.x, look.z);
+        EXPECT_LT(glm::distance(campfire::CameraMovementModule::ClampToPolygon(flat, polygon), flat), 0.05f)
+            << "inside the bounds at " << flat.x << "," << flat.y;
+        float edge = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const glm::vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            const float t = std::clamp(glm::dot(flat - a, b - a) / glm::dot(b - a, b - a), 0.f, 1.f);
+            edge = std::min(edge, glm::distance(flat, a + t * (b - a)));
+        }
+        EXPECT_LT(edge, 1.f) << "pushed all the way to the edge at " << flat.x << "," << flat.y;
     }
 }
 

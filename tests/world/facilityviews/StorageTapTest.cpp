@@ -16,6 +16,7 @@
 #include "ui/windows/WindowsService.h"
 #include "world/camera/CameraController.h"
 #include "world/facilityviews/StorageFacility.h"
+#include "world/storagewindow/StorageNavBar.h"
 #include "world/storagewindow/StorageWindow.h"
 
 namespace campfire {
@@ -71,7 +72,11 @@ TEST_F(StorageTap, OnAFreshGameTheStorageNamesItsGateInsteadOfOpening) {
 TEST_F(StorageTap, AfterTheSalesTutorialATapOnTheStorageOpensItsWindow) {
     Boot("SalesDone");
     TapStorage();
-    EXPECT_TRUE(game->Model<WindowsService>().IsWindowOpened<StorageWindow>());
+    ASSERT_TRUE(game->Model<WindowsService>().IsWindowOpened<StorageWindow>());
+    auto* window = Runtime().Scenes().FindObjectOfType<StorageWindow>();
+    ASSERT_TRUE(window && window->navBar);
+    EXPECT_FALSE(window->navBar->tabs[1].lockIcon->ActiveSelf()) << "the refinery is unlocked in this save";
+    EXPECT_FALSE(window->navBar->tabs[2].lockIcon->ActiveSelf()) << "so is the workshop";
     EXPECT_FALSE(game->Model<AlertsModel>().IsOnScreen(typeid(CustomTextAlertRequest)));
 }
 

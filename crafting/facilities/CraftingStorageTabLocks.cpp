@@ -1,0 +1,18 @@
+#include "crafting/facilities/CraftingStorageTabLocks.h"
+
+#include "crafting/resources/ResourcesCraftingModel.h"
+#include "engine/di/Injector.h"
+
+namespace campfire {
+
+namespace {
+bool Unlocked(engine::di::Injector& injector, eCraftingType type) {
+    auto* crafting = injector.TryGet<ResourcesCraftingModel>();
+    return crafting && crafting->IsUnlocked(type);
+}
+}  // namespace
+
+bool CraftingStorageTabLocks::IsRefiningUnlocked() const { return Unlocked(_injector, eCraftingType::Refined); }
+bool CraftingStorageTabLocks::IsWorkshopUnlocked() const { return Unlocked(_injector, eCraftingType::Items); }
+
+}  // namespace campfire
