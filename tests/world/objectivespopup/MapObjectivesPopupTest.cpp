@@ -147,6 +147,11 @@ TEST(MapObjectivesPopup, ItFadesWhileAFingerDragsTheMapAndClosesOnATapOrOffScree
     PopupGame g;
     MapObjectivesPopup* popup = g.TapBridge();
     ASSERT_NE(popup, nullptr);
+    // Another tap on an objective while it is open requests nothing new.
+    const auto request = popup->RequestArgs;
+    EXPECT_EQ(g.TapBridge(), popup);
+    EXPECT_EQ(popup->RequestArgs, request);
+    EXPECT_TRUE(g.IsOpen());
     auto& input = g.game->Game().Runtime().Input();
     EXPECT_EQ(popup->_bodyCanvasGroup->alpha, 1.f);
 
