@@ -17,7 +17,12 @@
 #include "world/camera/CameraBounds.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraMovementModule.h"
+#include "ui/alerts/AlertsModel.h"
+#include "ui/alerts/CustomTextAlert.h"
+#include "ui/alerts/CustomTextAlertRequest.h"
+#include "engine/ui/Label.h"
 #include "world/deposits/BasicResourceDeposit.h"
+#include "world/facilityviews/StorageFacility.h"
 #include "world/objectives/BasicObjective.h"
 
 namespace {
@@ -82,10 +87,10 @@ int AllDepositClicks(TestGame& game) {
     return clicks;
 }
 
-// A finger on the screen over a deposit, over an objective and over bare ground: the input
+// A finger on the screen over a deposit, over an objective, over a building and over bare ground: the input
 // service reports the tap, the rig casts its ray into the colliders of the shipped templates and
 // scene, and the tap choice calls the clickable under the finger, and only it.
-TEST(IslandTap, ATapReachesTheDepositOrObjectiveUnderTheFinger) {
+TEST(IslandTap, ATapReachesTheDepositObjectiveOrBuildingUnderTheFinger) {
     auto game = OnTheIsland();
     auto& camera = game->Model<CameraController>();
     ASSERT_TRUE(camera.HasSceneConfig());
@@ -113,6 +118,20 @@ TEST(IslandTap, ATapReachesTheDepositOrObjectiveUnderTheFinger) {
     Tap(*game, onBridge);
     EXPECT_EQ(bridge->Clicks(), 1);
     EXPECT_TRUE(game->Logged("OBJECTIVES :: objective 1 needs campfire level 2"));
+    EXPECT_EQ(AllDepositClicks(*game), 1);
+
+    // The storage's crates: before the sales tutorial its tap says the building is still locked.
+    auto* storage = game->Game().Runtime().Scenes().FindObjectOfType<campfire::StorageFacility>();
+    ASSERT_NE(storage, nullptr);
+    camera.LookAtPoint(storage->GetTransform().Position());
+    camera.FocusStop(true, true);
+    game->Frame();
+    Tap(*game, OnScreen(camera, storage->GetTransform().Position() + glm::vec3(0.f, 0.8f, -0.7f)));
+    auto& alerts = game->Model<campfire::AlertsModel>();
+    auto* alert = dynamic_cast<campfire::CustomTextAlert*>(alerts.Find(typeid(campfire::CustomTextAlertRequest)));
+    ASSERT_NE(alert, nullptr) << "the storage's tap asked for its alert";
+    EXPECT_TRUE(alerts.IsOnScreen(typeid(campfire::CustomTextAlertRequest)));
+    EXPECT_EQ(alert->_textLabel->text, "KEEP PROGRESSING TO UNLOCK");
     EXPECT_EQ(AllDepositClicks(*game), 1);
 
     // The open beach south-west of the camp: nothing there takes a tap.
