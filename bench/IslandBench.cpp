@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "bench/support/BenchIsland.h"
 #include "game/Game.h"
 #include "world/camera/CameraController.h"
 #include "progression/tutorial/TutorialModel.h"
@@ -24,25 +25,8 @@
 namespace {
 
 // A game on the island: the opening cutscene is played through once, then frames are measured.
-struct Island {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("campfire-island-bench-" + std::to_string(::getpid()));
-    std::unique_ptr<campfire::Game> game;
-
-    Island() {
-        engine::log::SetSink([](engine::log::Level, std::string_view) {});
-        std::filesystem::remove_all(data);
-        game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
-        game->Runtime().SetLockstepWorkers(true);
-        game->Start();
-        for (int i = 0; i < 2000 && !game->Runtime().Scenes().FindScene("Map_1"); ++i) game->Tick(16667);
-        for (int i = 0; i < 30; ++i) game->Tick(16667);
-    }
-    ~Island() {
-        game->Quit();
-        game.reset();
-        std::filesystem::remove_all(data);
-        engine::log::SetSink({});
-    }
+struct Island : BenchIsland {
+    Island() : BenchIsland("campfire-island-bench", 2000, 30) {}
 };
 
 void BM_IslandFrame(benchmark::State& state) {

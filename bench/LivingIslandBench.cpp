@@ -17,6 +17,7 @@
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "bench/support/BenchIsland.h"
 #include "game/Game.h"
 
 #ifdef CAMPFIRE_HAS_WINDOW
@@ -37,25 +38,8 @@
 
 namespace {
 
-struct Island {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("campfire-living-bench-" + std::to_string(::getpid()));
-    std::unique_ptr<campfire::Game> game;
-
-    Island() {
-        engine::log::SetSink([](engine::log::Level, std::string_view) {});
-        std::filesystem::remove_all(data);
-        game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
-        game->Runtime().SetLockstepWorkers(true);
-        game->Start();
-        for (int i = 0; i < 4000 && !game->Runtime().Scenes().FindScene("Map_1"); ++i) game->Tick(16667);
-        for (int i = 0; i < 60; ++i) game->Tick(16667);
-    }
-    ~Island() {
-        game->Quit();
-        game.reset();
-        std::filesystem::remove_all(data);
-        engine::log::SetSink({});
-    }
+struct Island : BenchIsland {
+    Island() : BenchIsland("campfire-living-bench", 4000, 60) {}
 };
 
 void BM_LivingIslandFrame(benchmark::State& state) {

@@ -12,6 +12,17 @@
 
 namespace campfire {
 
+void WorldDropFlight::Launch(engine::Component& drop, engine::RoutineHandle& routine, Unit* owner, glm::vec3 offset,
+                             float delay, std::function<void()> callback) {
+    drop.StopRoutine(routine);
+    routine = drop.StartRoutine([&drop, &routine, owner, offset, delay, callback = std::move(callback)]() mutable {
+        return Run(drop, owner, offset, delay, [&routine, callback = std::move(callback)] {
+            routine = {};
+            if (callback) callback();
+        });
+    });
+}
+
 glm::vec3 WorldDropFlight::ReceiverPosition(Unit* owner) {
     if (!owner) return glm::vec3(0.f);
     Unit* receiver = owner->AiVariables.LastAttackedBy ? owner->AiVariables.LastAttackedBy : owner;

@@ -30,6 +30,10 @@ public:
     // the drop then heads for the owner instead of a unit that is gone.
     static engine::Routine Run(engine::Component& drop, Unit* owner, glm::vec3 offset, float delay, std::function<void()> callback);
     static glm::vec3 ReceiverPosition(Unit* owner);
+    // Starts (or restarts) the flight as a routine of `drop` kept in `routine`, which is
+    // cleared before the callback runs.
+    static void Launch(engine::Component& drop, engine::RoutineHandle& routine, Unit* owner, glm::vec3 offset, float delay,
+                       std::function<void()> callback);
 };
 
 }  // namespace campfire

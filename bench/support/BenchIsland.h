@@ -1,0 +1,37 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "game/Game.h"
+
+// A game on a fresh data folder, played (consent accepted, opening cutscene through) until the
+// island is loaded and has settled; measured frames start from there.
+struct BenchIsland {
+    std::filesystem::path data;
+    std::unique_ptr<campfire::Game> game;
+
+    BenchIsland(const std::string& folder, int maxLoadTicks, int settleTicks)
+        : data(std::filesystem::temp_directory_path() / (folder + "-" + std::to_string(::getpid()))) {
+        engine::log::SetSink([](engine::log::Level, std::string_view) {});
+        std::filesystem::remove_all(data);
+        game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
+        game->Runtime().SetLockstepWorkers(true);
+        game->Start();
+        for (int i = 0; i < maxLoadTicks && !game->Runtime().Scenes().FindScene("Map_1"); ++i) game->Tick(16667);
+        for (int i = 0; i < settleTicks; ++i) game->Tick(16667);
+    }
+    ~BenchIsland() {
+        game->Quit();
+        game.reset();
+        std::filesystem::remove_all(data);
+        engine::log::SetSink({});
+    }
+    BenchIsland(const BenchIsland&) = delete;
+    BenchIsland& operator=(const BenchIsland&) = delete;
+};
