@@ -31,7 +31,8 @@ public:
     MeshParams meshParams;
     std::string materialName = "default";
     bool isStatic = false;
-    // Among blended draws of one queue: by ascending layer, then order, then back to front.
+    // Among blended draws of one queue: by ascending layer, then order, then back to front (a
+    // dynamic renderer's; static ones merge and keep 0).
     int sortingLayer = 0;
     int sortingOrder = 0;
 

@@ -31,6 +31,10 @@ struct WorldDraw {
     int instanceCount = 0;
     // Its vertices change every frame (particles): streamed, not kept by mesh id.
     bool dynamic = false;
+    // A blended draw's place among the blended draws of its queue: by layer, then order, then
+    // back to front (MeshRenderer::sortingLayer and sortingOrder; 0 for merged scenery).
+    int sortingLayer = 0;
+    int sortingOrder = 0;
 };
 
 struct WorldLight {

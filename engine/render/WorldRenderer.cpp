@@ -173,8 +173,11 @@ void WorldRenderer::Select(RenderWorld& world, const glm::mat4& viewProjection,
         const glm::mat4 model = r->WorldMatrix();
         const Bounds bounds = r->GetMesh()->GetBounds().Transformed(model);
         if (!Visible(viewProjection, bounds)) continue;
-        out.push_back({r->GetMesh().get(), selection.replacement ? selection.replacement : r->GetMaterial(),
-                       r->Properties().Empty() ? nullptr : &r->Properties(), model, distanceOf(bounds), false});
+        WorldDraw d{r->GetMesh().get(), selection.replacement ? selection.replacement : r->GetMaterial(),
+                    r->Properties().Empty() ? nullptr : &r->Properties(), model, distanceOf(bounds), false};
+        d.sortingLayer = r->sortingLayer;
+        d.sortingOrder = r->sortingOrder;
+        out.push_back(d);
     }
     for (const InstancedRenderer* r : world.InstancedRenderers()) {
         if (!r->GetMesh() || !wanted(r->GetMaterial(), r->Layer())) continue;
@@ -193,7 +196,11 @@ void WorldRenderer::Select(RenderWorld& world, const glm::mat4& viewProjection,
 void WorldRenderer::SortDraws(std::vector<WorldDraw>& out) {
     std::stable_sort(out.begin(), out.end(), [](const WorldDraw& a, const WorldDraw& b) {
         if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
-        if (a.material->Transparent()) return a.distance > b.distance;
+        if (a.material->Transparent()) {
+            if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+            return a.distance > b.distance;
+        }
         if (a.material != b.material) return a.material->name < b.material->name;
         return a.distance < b.distance;
     });

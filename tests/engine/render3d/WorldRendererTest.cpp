@@ -248,3 +248,31 @@ TEST_F(WorldRendererTest, PassesDrawTheirLayersAndQueuesWithReplacementsAtTheirM
     Draw();
     for (const auto& r : backend.LastDraws()) EXPECT_TRUE(r.pass.empty());
 }
+
+// Blended draws of one queue go by sorting layer, then sorting order, and only then back to
+// front; opaque draws ignore both.
+TEST_F(WorldRendererTest, SortingLayerAndOrderPlaceBlendedDrawsBeforeDistanceDoes) {
+    CameraAt({0, 10, -10}, {0, 0, 0});
+    auto& far = Shape("quad", {0, 0, 5}, "water", false);
+    auto& near = Shape("quad", {0, 0, -5}, "water", false);
+    auto& box = Shape("box", {0, 0, 0}, "foliage", false);
+    auto order = [&] {
+        Draw();
+        std::vector<float> distances;
+        for (const auto& d : renderer.Frame().views[0].draws)
+            if (d.material->Transparent()) distances.push_back(d.distance);
+        return distances;
+    };
+    const auto plain = order();
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_GT(plain[0], plain[1]);  // back to front
+    far.sortingOrder = 1;  // the far one now draws over the near one
+    auto sorted = order();
+    EXPECT_LT(sorted[0], sorted[1]);
+    near.sortingLayer = 1;  // a higher layer beats any order
+    sorted = order();
+    EXPECT_GT(sorted[0], sorted[1]);
+    box.sortingOrder = -5;  // opaque: still first, by material
+    Draw();
+    EXPECT_FALSE(renderer.Frame().views[0].draws.front().material->Transparent());
+}

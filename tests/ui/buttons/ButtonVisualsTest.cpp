@@ -114,6 +114,7 @@ TEST_F(ButtonLook, TheActiveVisualSwitchesInteractabilityAnimationPictureAndColo
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiParticleSystem.h"
@@ -200,6 +201,8 @@ TEST_F(ButtonEffects, EachPreClickSpawnsTheBurstAtTheCentreAndRestartsTheSystemW
     look->PlayVfx();  // the system alone
     EXPECT_EQ(sparkle->Particles().size(), 3u);
     EXPECT_TRUE(inner->Particles().empty());
+    // Canvas particles are drawn by the canvas only, never handed to the world's renderer.
+    EXPECT_TRUE(engine::render::RenderWorld::Of(*rt).ParticleSystems().empty());
 }
 
 TEST_F(ButtonEffects, AMissingEffectTemplateIsReportedOnceAndTheTapStillWorks) {

@@ -192,6 +192,23 @@ TEST(DepositsOnTheIsland, TwoTicksWithAnEnemyOutCallNoSecondOneButBothCountAndAS
     EXPECT_NE(back.GetEnemySave(3002), nullptr);
 }
 
+TEST(DepositsOnTheIsland, AnEnemyOfAKindNobodyConfiguredIsNotCalledAndHoldsNoSlot) {
+    economy_testing::EconomyGame setup;
+    setup.content["Templates/Enemy_Ghost.json"] = R"({"name": "Enemy_Ghost", "components": [{"type": "Unit", "ConfigID": 99, "UnitType": 2}]})";
+    setup.content["Configs/EnemiesAssetsConfig.json"] =
+        R"({"class": "EnemiesAssetsConfig", "DefaultEnemy": "Enemy_Ghost", "EnemiesForZones": [{"ZoneID": 1, "Units": ["Enemy_Ghost"]}]})";
+    auto game = OnTheIsland(setup, 1);
+    auto* spawner = dynamic_cast<DepositEnemySpawner*>(View(*game, eResourceDeposit::Tree, 4)->_spawner);
+    ASSERT_NE(spawner, nullptr);
+    spawner->Tick();
+    EXPECT_FALSE(spawner->HasSpawnedEnemy());
+    EXPECT_TRUE(game->Logged("enemy kind 99"));
+    auto& enemies = game->Model<MapEnemiesModel>();
+    EXPECT_TRUE(enemies.ActiveEnemies().empty());
+    EXPECT_EQ(enemies.Zone(1)->EnemiesWasSpawned, 0);
+    EXPECT_TRUE(enemies.CanSpawnEnemyInZone(1));
+}
+
 TEST(DepositsOnTheIsland, ASoulTipAppearsHidesFromSlimesComesBackAndLeavesTheModelWhenItsDepositGoes) {
     economy_testing::EconomyGame setup;
     auto game = OnTheIsland(setup, 0);
