@@ -15,6 +15,7 @@
 
 #include "game/Game.h"
 #include "ui/widgets/WidgetGallery.h"
+#include "world/highlight/HighlightShowcase.h"
 #include "ui/windows/DebugWindowRequest.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -281,7 +282,7 @@ int RunWindow(campfire::Game& game, Options& o) {
     });
 
     game.Start();
-    if (o.widgetGallery) campfire::WidgetGallery::Build(rt, &sprites);
+    if (o.widgetGallery) campfire::HighlightShowcase::AddTo(rt, campfire::WidgetGallery::Build(rt, &sprites));
     std::stable_sort(o.screenshots.begin(), o.screenshots.end(),
                      [](const Options::Shot& a, const Options::Shot& b) { return a.at < b.at; });
     std::size_t nextShot = 0;

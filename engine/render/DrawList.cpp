@@ -146,6 +146,12 @@ void DrawList::Clear() {
     _commands.clear();
     _clips.clear();
     _transform = Affine2D{};
+    ResetStencil();
+}
+
+void DrawList::SetStencil(const StencilState& stencil, bool colorWrite) {
+    _stencil = stencil;
+    _colorWrite = colorWrite;
 }
 
 const Rect& DrawList::CurrentClip() const {
@@ -177,7 +183,8 @@ DrawCommand& DrawList::CommandFor(DrawMode mode, TextureId texture, const Font* 
         DrawCommand& last = _commands.back();
         const bool textureFits = texture == kNoTexture || last.texture == texture;
         const bool fontFits = font == nullptr || last.font == font || last.font == nullptr;
-        if (textureFits && fontFits && last.clipped == clipped && last.clip == clip) {
+        if (textureFits && fontFits && last.clipped == clipped && last.clip == clip && last.stencil == _stencil &&
+            last.colorWrite == _colorWrite) {
             if (font) last.font = font;
             return last;
         }
@@ -188,6 +195,8 @@ DrawCommand& DrawList::CommandFor(DrawMode mode, TextureId texture, const Font* 
     command.font = font;
     command.clipped = clipped;
     command.clip = clip;
+    command.stencil = _stencil;
+    command.colorWrite = _colorWrite;
     command.firstIndex = static_cast<std::uint32_t>(_indices.size());
     return command;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Affine2D.h"
+#include "engine/render/Material.h"
 #include "engine/render/Rect.h"
 #include "engine/render/TextureId.h"
 
@@ -56,6 +57,8 @@ struct DrawCommand {
     const Font* font = nullptr;  // Text only; must outlive the Submit of this list
     bool clipped = false;
     Rect clip;  // canvas pixels, when clipped
+    StencilState stencil;    // off unless a stencil mask draws
+    bool colorWrite = true;  // false: touches only the stencil
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -87,6 +90,11 @@ public:
     void PopClip();
     bool HasClip() const { return !_clips.empty(); }
     const Rect& CurrentClip() const;  // meaningful only when HasClip()
+
+    // The stencil test and colour writing of what follows (stencil masks); off and on by
+    // default and after Clear. A change starts a new command.
+    void SetStencil(const StencilState& stencil, bool colorWrite = true);
+    void ResetStencil() { SetStencil({}, true); }
 
     // Lays out UTF-8 text with its top edge at position.y. position.x is the left edge, the
     // centre or the right edge of every line, as `align` says. maxWidth > 0 wraps at spaces
@@ -121,6 +129,8 @@ private:
     std::vector<DrawCommand> _commands;
     std::vector<Rect> _clips;
     Affine2D _transform;
+    StencilState _stencil;
+    bool _colorWrite = true;
 };
 
 }  // namespace engine::render

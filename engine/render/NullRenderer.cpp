@@ -11,6 +11,7 @@ namespace engine::render {
 void NullRenderer::BeginFrame(Color clear) {
     _clear = clear;
     _current = {};
+    _commands.clear();
     _inFrame = true;
 }
 
@@ -23,6 +24,7 @@ void NullRenderer::Submit(const DrawList& list) {
     for (const DrawCommand& command : list.Commands()) {
         if (command.indexCount == 0) continue;
         ++_current.drawCalls;
+        _commands.push_back(command);
         if (command.mode == DrawMode::Geometry && command.texture != kNoTexture && !HasTexture(command.texture))
             ++_unknownTextureDraws;
     }
@@ -34,6 +36,7 @@ void NullRenderer::EndFrame() {
     if (!_inFrame) return;
     _inFrame = false;
     _last = _current;
+    _lastCommands.swap(_commands);
     ++_frames;
 }
 
@@ -75,6 +78,37 @@ Premultiplied FromRgba32(std::uint32_t c) {
     return {r * a, g * a, b * a, a};
 }
 
+bool StencilPasses(const StencilState& s, std::uint8_t value) {
+    using C = StencilState::Compare;
+    const int ref = s.reference & s.readMask, v = value & s.readMask;
+    switch (s.compare) {
+        case C::Always: return true;
+        case C::Never: return false;
+        case C::Equal: return ref == v;
+        case C::NotEqual: return ref != v;
+        case C::Less: return ref < v;
+        case C::LessEqual: return ref <= v;
+        case C::Greater: return ref > v;
+        case C::GreaterEqual: return ref >= v;
+    }
+    return false;
+}
+
+// GL's pass operation, through the write mask (increment and decrement saturate).
+void StencilWrite(const StencilState& s, std::uint8_t& value) {
+    using O = StencilState::Op;
+    int next = value;
+    switch (s.pass) {
+        case O::Keep: return;
+        case O::Zero: next = 0; break;
+        case O::Replace: next = s.reference & 0xFF; break;
+        case O::Increment: next = std::min(255, next + 1); break;
+        case O::Decrement: next = std::max(0, next - 1); break;
+        case O::Invert: next = ~next & 0xFF; break;
+    }
+    value = static_cast<std::uint8_t>((value & ~s.writeMask) | (next & s.writeMask));
+}
+
 float Edge(glm::vec2 a, glm::vec2 b, glm::vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
 
 }  // namespace
@@ -86,6 +120,7 @@ bool NullRenderer::RenderToPixels(const DrawList& list, glm::ivec2 size, Color c
     }
     const auto count = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
     std::vector<Premultiplied> target(count, {clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a});
+    std::vector<std::uint8_t> stencil(count, 0);
     const auto& vertices = list.Vertices();
     const auto& indices = list.Indices();
     for (const DrawCommand& command : list.Commands()) {
@@ -115,6 +150,12 @@ bool NullRenderer::RenderToPixels(const DrawList& list, glm::ivec2 size, Color c
                     const glm::vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
                     const float w0 = Edge(p1, p2, p) / area, w1 = Edge(p2, p0, p) / area, w2 = Edge(p0, p1, p) / area;
                     if (w0 < 0.f || w1 < 0.f || w2 < 0.f) continue;
+                    const std::size_t at = static_cast<std::size_t>(y) * size.x + x;
+                    if (command.stencil.enabled) {
+                        if (!StencilPasses(command.stencil, stencil[at])) continue;
+                        StencilWrite(command.stencil, stencil[at]);
+                    }
+                    if (!command.colorWrite) continue;
                     Premultiplied src = colour;
                     if (texture && v[0]->kind != VertexKind::Flat) {
                         const float u = w0 * v[0]->u + w1 * v[1]->u + w2 * v[2]->u;
@@ -128,7 +169,7 @@ bool NullRenderer::RenderToPixels(const DrawList& list, glm::ivec2 size, Color c
                         src.b *= static_cast<float>(texel[2]) / 255.f * ta;
                         src.a *= ta;
                     }
-                    Premultiplied& dst = target[static_cast<std::size_t>(y) * size.x + x];
+                    Premultiplied& dst = target[at];
                     const float keep = 1.f - src.a;
                     dst = {src.r + dst.r * keep, src.g + dst.g * keep, src.b + dst.b * keep, src.a + dst.a * keep};
                 }

@@ -23,7 +23,7 @@ public:
 
     bool Screenshot(const std::filesystem::path& pngPath) override;
     // Paints on the CPU: flat and textured triangles (glowing and framed ones as plain
-    // textured), nearest texels, blended as the window does. Text is left out (it needs the
+    // textured), nearest texels, blended and stencil-tested as the window does. Text is left out (it needs the
     // font's distance field).
     bool RenderToPixels(const DrawList& list, glm::ivec2 size, Color clear, std::vector<std::uint8_t>& rgba8) override;
 
@@ -39,6 +39,9 @@ public:
     std::size_t TextureCount() const { return _textures.size(); }
     // Draw commands whose texture was never created (or already destroyed) in finished frames.
     int UnknownTextureDraws() const { return _unknownTextureDraws; }
+    // The commands submitted in the last finished frame, in order (their stencil and colour
+    // writing included).
+    const std::vector<DrawCommand>& LastCommands() const { return _lastCommands; }
 
 private:
     glm::ivec2 _viewport;
@@ -46,6 +49,8 @@ private:
     bool _inFrame = false;
     RenderStats _current;
     RenderStats _last;
+    std::vector<DrawCommand> _commands;
+    std::vector<DrawCommand> _lastCommands;
     int _frames = 0;
     int _unknownTextureDraws = 0;
     TextureId _nextId = 1;

@@ -1,8 +1,11 @@
 #include "engine/ui/CanvasRenderer.h"
 
+#include <vector>
+
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/IStencilMask.h"
 #include "engine/ui/UiWalker.h"
 
 namespace engine {
@@ -19,17 +22,44 @@ public:
             _context.list.PushClip(node.clip);
         }
         _context.list.SetTransform(node.toScreen);
+        IStencilMask* mask = nullptr;
         for (const auto& c : node.object->Components())
-            if (const auto* d = dynamic_cast<const ICanvasDrawable*>(c.get()); d && c->IsActiveAndEnabled())
-                d->Draw(_context, node.rect, node.alpha);
+            if (auto* m = dynamic_cast<IStencilMask*>(c.get()); m && c->IsActiveAndEnabled()) mask = m;
+        std::optional<StencilPass> pass;
+        if (mask && (pass = mask->MaskPass())) _context.list.SetStencil(pass->stencil, pass->colorWrite);
+        DrawGraphics(node);
+        if (pass) {
+            _context.list.ResetStencil();
+            if (auto unmask = mask->UnmaskPass()) _unmasks.push_back({node.object, *unmask});
+        }
         return true;
     }
     void Exit(const UiNode& node) override {
+        // After the children: the graphic's area again, restoring the stencil.
+        if (!_unmasks.empty() && _unmasks.back().object == node.object) {
+            const StencilPass& unmask = _unmasks.back().pass;
+            _context.list.SetTransform(node.toScreen);
+            _context.list.SetStencil(unmask.stencil, unmask.colorWrite);
+            DrawGraphics(node);
+            _context.list.ResetStencil();
+            _unmasks.pop_back();
+        }
         if (node.clipped) _context.list.PopClip();
     }
 
 private:
+    void DrawGraphics(const UiNode& node) {
+        for (const auto& c : node.object->Components())
+            if (const auto* d = dynamic_cast<const ICanvasDrawable*>(c.get()); d && c->IsActiveAndEnabled())
+                d->Draw(_context, node.rect, node.alpha);
+    }
+
+    struct Unmask {
+        const SceneObject* object;
+        StencilPass pass;
+    };
     UiDrawContext _context;
+    std::vector<Unmask> _unmasks;
 };
 
 }  // namespace

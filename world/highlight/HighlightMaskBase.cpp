@@ -24,6 +24,17 @@ const std::optional<HighlightStencilPair>& HighlightMaskBase::GetModifiedMateria
     return _materials;
 }
 
+std::optional<engine::StencilPass> HighlightMaskBase::MaskPass() {
+    const auto& pair = GetModifiedMaterial();
+    if (!pair) return std::nullopt;
+    return engine::StencilPass{pair->mask.stencil, pair->mask.colorWrite};
+}
+
+std::optional<engine::StencilPass> HighlightMaskBase::UnmaskPass() const {
+    if (!_materials) return std::nullopt;
+    return engine::StencilPass{_materials->unmask.stencil, _materials->unmask.colorWrite};
+}
+
 bool HighlightMaskBase::IsRaycastLocationValid(glm::vec2 p) const {
     if (!MaskEnabled()) return true;
     const auto* rect = GetComponent<engine::RectTransform>();

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/IStencilMask.h"
 #include "world/highlight/HighlightStencil.h"
 
 namespace campfire {
@@ -13,7 +14,7 @@ namespace campfire {
 // (see HighlightStencil). Enabled when active and on an object with a graphic. Holds the two
 // stencil materials it made last; the canvas draws the graphic with `mask` and, after the
 // children, the area again with `unmask`.
-class HighlightMaskBase : public engine::Component {
+class HighlightMaskBase : public engine::Component, public engine::IStencilMask {
 public:
     bool m_ShowMaskGraphic = true;
 
@@ -24,6 +25,9 @@ public:
     // graphic then draws with its own material).
     const std::optional<HighlightStencilPair>& GetModifiedMaterial();
     const std::optional<HighlightStencilPair>& Materials() const { return _materials; }
+    // The canvas's stencil hook: the pair worked out afresh as the graphic is drawn.
+    std::optional<engine::StencilPass> MaskPass() override;
+    std::optional<engine::StencilPass> UnmaskPass() const override;
     // While the mask is on, only points inside its rectangle hit; otherwise all do.
     bool IsRaycastLocationValid(glm::vec2 screenPoint) const;
 

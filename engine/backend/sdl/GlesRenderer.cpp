@@ -162,6 +162,7 @@ void GlesRenderer::Release() {
         for (auto& [id, atlas] : _atlases) glDeleteTextures(1, &atlas.handle);
         if (_white) glDeleteTextures(1, &_white);
         if (_colorBuffer) glDeleteRenderbuffers(1, &_colorBuffer);
+        if (_stencilBuffer) glDeleteRenderbuffers(1, &_stencilBuffer);
         if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
         if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
         if (_indexBuffer) glDeleteBuffers(1, &_indexBuffer);
@@ -170,7 +171,7 @@ void GlesRenderer::Release() {
     }
     _textures.clear();
     _atlases.clear();
-    _white = _colorBuffer = _framebuffer = _vertexBuffer = _indexBuffer = _vertexArray = 0;
+    _white = _colorBuffer = _stencilBuffer = _framebuffer = _vertexBuffer = _indexBuffer = _vertexArray = 0;
     _program = {};
     _targetSize = {0, 0};
     _ready = false;
@@ -188,6 +189,10 @@ bool GlesRenderer::EnsureTarget(glm::ivec2 size) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
+    if (!_stencilBuffer) glGenRenderbuffers(1, &_stencilBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, _stencilBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencilBuffer);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         log::Error("RENDER :: offscreen target of " + std::to_string(size.x) + "x" + std::to_string(size.y) +
                    " is incomplete");
@@ -212,7 +217,9 @@ void GlesRenderer::BeginFrame(Color clear) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
@@ -257,6 +264,52 @@ void GlesRenderer::ApplyClip(const DrawCommand& command, float scale, int target
     glScissor(left, targetHeight - bottom, std::max(0, right - left), std::max(0, bottom - top));
 }
 
+namespace {
+
+GLenum StencilCompare(render::StencilState::Compare c) {
+    using C = render::StencilState::Compare;
+    switch (c) {
+        case C::Never: return GL_NEVER;
+        case C::Equal: return GL_EQUAL;
+        case C::NotEqual: return GL_NOTEQUAL;
+        case C::Less: return GL_LESS;
+        case C::LessEqual: return GL_LEQUAL;
+        case C::Greater: return GL_GREATER;
+        case C::GreaterEqual: return GL_GEQUAL;
+        case C::Always: break;
+    }
+    return GL_ALWAYS;
+}
+
+GLenum StencilOp(render::StencilState::Op o) {
+    using O = render::StencilState::Op;
+    switch (o) {
+        case O::Zero: return GL_ZERO;
+        case O::Replace: return GL_REPLACE;
+        case O::Increment: return GL_INCR;
+        case O::Decrement: return GL_DECR;
+        case O::Invert: return GL_INVERT;
+        case O::Keep: break;
+    }
+    return GL_KEEP;
+}
+
+void ApplyStencil(const DrawCommand& command) {
+    const GLboolean colour = command.colorWrite ? GL_TRUE : GL_FALSE;
+    glColorMask(colour, colour, colour, colour);
+    const render::StencilState& s = command.stencil;
+    if (!s.enabled) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(StencilCompare(s.compare), s.reference, s.readMask);
+    glStencilMask(s.writeMask);
+    glStencilOp(GL_KEEP, GL_KEEP, StencilOp(s.pass));
+}
+
+}  // namespace
+
 void GlesRenderer::Submit(const render::DrawList& list) {
     if (!_inFrame || list.Empty()) return;
     ++_current.drawLists;
@@ -296,10 +349,13 @@ void GlesRenderer::Draw(const render::DrawList& list, glm::vec2 canvasSize, floa
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
         ApplyClip(command, scale, targetHeight);
+        ApplyStencil(command);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
         ++_current.drawCalls;
     }
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBindVertexArray(0);
 }
 
@@ -371,6 +427,11 @@ bool GlesRenderer::RenderToPixels(const render::DrawList& list, glm::ivec2 size,
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    GLuint stencil = 0;
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     std::vector<std::uint8_t> pixels;
     if (ok) {
@@ -379,7 +440,9 @@ bool GlesRenderer::RenderToPixels(const render::DrawList& list, glm::ivec2 size,
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);  // premultiplied
-        glClear(GL_COLOR_BUFFER_BIT);
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         if (!list.Empty()) Draw(list, glm::vec2(size), 1.f, size.y);
@@ -391,6 +454,7 @@ bool GlesRenderer::RenderToPixels(const render::DrawList& list, glm::ivec2 size,
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
     glDeleteTextures(1, &texture);
     if (_inFrame) {  // back to the frame being drawn
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);

@@ -79,6 +79,7 @@ private:
     unsigned _white = 0;  // 1x1 white texture for untextured geometry
 
     unsigned _framebuffer = 0, _colorBuffer = 0;
+    unsigned _stencilBuffer = 0;  // 8 bits, for the canvas's stencil masks
     glm::ivec2 _targetSize{0, 0};
     render::ReferenceSpace _space;
 
