@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/GlProgram.h"
+#include "engine/backend/sdl/GlStencil.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/log/Log.h"
 #include "engine/render/Font.h"
@@ -266,46 +267,10 @@ void GlesRenderer::ApplyClip(const DrawCommand& command, float scale, int target
 
 namespace {
 
-GLenum StencilCompare(render::StencilState::Compare c) {
-    using C = render::StencilState::Compare;
-    switch (c) {
-        case C::Never: return GL_NEVER;
-        case C::Equal: return GL_EQUAL;
-        case C::NotEqual: return GL_NOTEQUAL;
-        case C::Less: return GL_LESS;
-        case C::LessEqual: return GL_LEQUAL;
-        case C::Greater: return GL_GREATER;
-        case C::GreaterEqual: return GL_GEQUAL;
-        case C::Always: break;
-    }
-    return GL_ALWAYS;
-}
-
-GLenum StencilOp(render::StencilState::Op o) {
-    using O = render::StencilState::Op;
-    switch (o) {
-        case O::Zero: return GL_ZERO;
-        case O::Replace: return GL_REPLACE;
-        case O::Increment: return GL_INCR;
-        case O::Decrement: return GL_DECR;
-        case O::Invert: return GL_INVERT;
-        case O::Keep: break;
-    }
-    return GL_KEEP;
-}
-
 void ApplyStencil(const DrawCommand& command) {
     const GLboolean colour = command.colorWrite ? GL_TRUE : GL_FALSE;
     glColorMask(colour, colour, colour, colour);
-    const render::StencilState& s = command.stencil;
-    if (!s.enabled) {
-        glDisable(GL_STENCIL_TEST);
-        return;
-    }
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(StencilCompare(s.compare), s.reference, s.readMask);
-    glStencilMask(s.writeMask);
-    glStencilOp(GL_KEEP, GL_KEEP, StencilOp(s.pass));
+    GlStencil::Apply(command.stencil);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backend/sdl/GlProgram.h"
+#include "engine/backend/sdl/GlStencil.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -204,34 +205,6 @@ void SetVector(const glm::vec4& v, unsigned type, int location) {
         case GL_INT: glUniform1i(location, static_cast<GLint>(v.x)); break;
         default: break;
     }
-}
-
-GLenum CompareOf(render::StencilState::Compare c) {
-    using C = render::StencilState::Compare;
-    switch (c) {
-        case C::Never: return GL_NEVER;
-        case C::Equal: return GL_EQUAL;
-        case C::NotEqual: return GL_NOTEQUAL;
-        case C::Less: return GL_LESS;
-        case C::LessEqual: return GL_LEQUAL;
-        case C::Greater: return GL_GREATER;
-        case C::GreaterEqual: return GL_GEQUAL;
-        case C::Always: break;
-    }
-    return GL_ALWAYS;
-}
-
-GLenum OpOf(render::StencilState::Op o) {
-    using O = render::StencilState::Op;
-    switch (o) {
-        case O::Zero: return GL_ZERO;
-        case O::Replace: return GL_REPLACE;
-        case O::Increment: return GL_INCR;
-        case O::Decrement: return GL_DECR;
-        case O::Invert: return GL_INVERT;
-        case O::Keep: break;
-    }
-    return GL_KEEP;
 }
 
 }  // namespace
@@ -524,14 +497,7 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
         if (m.depthTest && !depthOff) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
         glDepthMask(m.depthWrite && !depthOff ? GL_TRUE : GL_FALSE);
         const render::StencilState& stencil = stencilOverride ? *stencilOverride : m.stencil;
-        if (stencil.enabled) {
-            glEnable(GL_STENCIL_TEST);
-            glStencilFunc(CompareOf(stencil.compare), stencil.reference, stencil.readMask);
-            glStencilMask(stencil.writeMask);
-            glStencilOp(GL_KEEP, GL_KEEP, OpOf(stencil.pass));
-        } else {
-            glDisable(GL_STENCIL_TEST);
-        }
+        GlStencil::Apply(stencil);
 
         GpuMesh* gpu = d.dynamic ? Stream(*d.mesh) : Upload(*d.mesh);
         glBindVertexArray(gpu->vertexArray);
@@ -589,14 +555,7 @@ void GlesWorld::Blit(const render::WorldPass& pass) {
         else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
     const render::StencilState& stencil = pass.stencil ? *pass.stencil : m.stencil;
-    if (stencil.enabled) {
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(CompareOf(stencil.compare), stencil.reference, stencil.readMask);
-        glStencilMask(stencil.writeMask);
-        glStencilOp(GL_KEEP, GL_KEEP, OpOf(stencil.pass));
-    } else {
-        glDisable(GL_STENCIL_TEST);
-    }
+    GlStencil::Apply(stencil);
     GpuMesh* gpu = Upload(*_quad);
     glBindVertexArray(gpu->vertexArray);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
