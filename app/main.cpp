@@ -20,7 +20,7 @@
 #include "world/facilities/UpgradeCampfireSignal.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "core/debug/DebugConsoleLine.h"
-#include "core/scenes/SceneLoaderUI.h"
+#include "ui/loader/SceneLoaderUI.h"
 #include "engine/assets/Assets.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/platform/UrlOpener.h"

@@ -19,8 +19,6 @@
 #include "core/preload/AsyncPreloadConfigsCommand.h"
 #include "core/preload/AsyncPreloadSavesCommand.h"
 #include "core/saves/SaveComponents.h"
-#include "core/scenes/SceneLoaderComponents.h"
-#include "core/scenes/SceneLoaderUI.h"
 #include "core/signals/LifecycleSignals.h"
 #include "engine/assets/ComponentRegistry.h"
 
@@ -34,8 +32,6 @@ void BindCore(GameBindings& b) {
     b.Signal<MapLoadedSignal>();
     b.Signal<GetOutOfCutsceneSignal>();
     b.Signal<MapUnLoadedSignal>();
-
-    b.Controller<SceneLoaderUI>();
 
     b.StartStep<SetupDebugConsoleCommand>(S::SetupDebugConsole);
     b.StartStep<GameContextStartCommand>(S::GameContextStart);
@@ -62,7 +58,6 @@ void RegisterCoreComponents(engine::ComponentRegistry& r) {
     r.Register<GameContextInstaller>("GameContextInstaller");
     RegisterSaveComponents(r);
     RegisterConfigComponents(r);
-    RegisterSceneLoaderComponents(r);
     RegisterAudioComponents(r);
 }
 

@@ -7,7 +7,7 @@
 #include "game/TutorialProgressLinks.h"
 #include "pickaxe/PickaxeModel.h"
 #include "progression/tutorial/TutorialModel.h"
-#include "ui/constants/Gameplay.h"
+#include "base/constants/Gameplay.h"
 #include "world/facilities/MapFacilitiesModel.h"
 
 namespace campfire {

@@ -14,7 +14,7 @@
 #include "world/campfire/IIslandFeatureLinks.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/MapFacility.h"
-#include "world/facilityviews/FacilityVisuals.h"
+#include "world/facilities/FacilityVisuals.h"
 #include "world/lighting/LightSource.h"
 #include "world/lighting/LightWave.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/enums/eTutorials.h"
+#include "base/enums/eTutorials.h"
 
 namespace campfire {
 

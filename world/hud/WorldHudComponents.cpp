@@ -6,7 +6,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/buttons/UIButtonComponent.h"
-#include "ui/enums/EnumInfo.h"
+#include "base/enums/EnumInfo.h"
 #include "ui/hud/DataBinder_Med_IdleCurrency.h"
 #include "ui/hud/HUDParticleAnimationItem.h"
 #include "world/hud/GameUIManager.h"

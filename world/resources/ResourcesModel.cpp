@@ -8,8 +8,8 @@
 #include "core/configs/ConfigsProviderService.h"
 #include "core/configs/LocalConfigsService.h"
 #include "engine/log/Log.h"
-#include "ui/json/TryEnum.h"
-#include "ui/utils/RoundingExtensions.h"
+#include "base/json/TryEnum.h"
+#include "base/utils/RoundingExtensions.h"
 #include "world/resources/ISalesRevenuesEffects.h"
 
 namespace campfire {
