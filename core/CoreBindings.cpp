@@ -16,6 +16,8 @@
 #include "core/contexts/GameBindings.h"
 #include "core/contexts/GameContextInstaller.h"
 #include "core/contexts/LoaderContextInstaller.h"
+#include "core/debug/DebugConsoleBindings.h"
+#include "core/input/InputBindings.h"
 #include "core/preload/AsyncPreloadConfigsCommand.h"
 #include "core/preload/AsyncPreloadSavesCommand.h"
 #include "core/saves/SaveComponents.h"
@@ -24,7 +26,7 @@
 
 namespace campfire {
 
-void BindCore(GameBindings& b) {
+void BindCore(GameBindings& b, engine::ComponentRegistry& r) {
     using S = eGameStartStep;
 
     b.LocalSignal<GameContextStartSignal>();
@@ -51,14 +53,15 @@ void BindCore(GameBindings& b) {
 
     BindConnectivity(b);
     BindAnalytics(b);
-}
+    BindDebugConsole(b);
 
-void RegisterCoreComponents(engine::ComponentRegistry& r) {
+    // Component types that templates and scenes may name.
     r.Register<LoaderContextInstaller>("LoaderContextInstaller");
     r.Register<GameContextInstaller>("GameContextInstaller");
     RegisterSaveComponents(r);
     RegisterConfigComponents(r);
     RegisterAudioComponents(r);
+    RegisterInputComponents(r);
 }
 
 }  // namespace campfire

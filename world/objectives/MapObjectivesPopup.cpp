@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/ReferenceSpace.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "world/camera/CameraController.h"
 #include "world/storage/StorageModel.h"
@@ -54,7 +55,7 @@ void MapObjectivesPopup::OnOpened() {
 
     _parentCanvasTransform = FindParentCanvasRect();
     const engine::render::Rect canvas =
-        _parentCanvasTransform ? _parentCanvasTransform->WorldRect() : engine::render::Rect{0.f, 0.f, 540.f, 960.f};
+        _parentCanvasTransform ? _parentCanvasTransform->WorldRect() : engine::render::Rect{0.f, 0.f, engine::render::ReferenceSpace::kReferenceWidth, engine::render::ReferenceSpace::kReferenceHeight};
     screenResolution = Context.camera ? Context.camera->Lens().screenSize : glm::vec2(canvas.w, canvas.h);
     resolutionScale = {screenResolution.x > 0.f ? canvas.w / screenResolution.x : 1.f,
                        screenResolution.y > 0.f ? canvas.h / screenResolution.y : 1.f, 0.f};
@@ -149,7 +150,7 @@ void MapObjectivesPopup::UpdatePosition() {
     _body->anchoredPosition = pos;
 
     const engine::render::Rect canvas =
-        _parentCanvasTransform ? _parentCanvasTransform->WorldRect() : engine::render::Rect{0.f, 0.f, 540.f, 960.f};
+        _parentCanvasTransform ? _parentCanvasTransform->WorldRect() : engine::render::Rect{0.f, 0.f, engine::render::ReferenceSpace::kReferenceWidth, engine::render::ReferenceSpace::kReferenceHeight};
     const float w = _body->sizeDelta.x, h = _body->sizeDelta.y, W = canvas.w, H = canvas.h;
     // The limits read from the bottom edge up.
     const float x = pos.x, y = H - pos.y;
@@ -189,7 +190,7 @@ void MapObjectivesPopup::TryClose(const ClickInfo& click) {
     if (Context.configs)
         if (const auto* camera = Context.configs->Get<CameraConfig>()) limits = camera->ClickConfig;
     if (click.ClickTimeDelta > limits.TimeLimitForClick) return;
-    const glm::vec2 screen = screenResolution.x > 0.f && screenResolution.y > 0.f ? screenResolution : glm::vec2(540.f, 960.f);
+    const glm::vec2 screen = screenResolution.x > 0.f && screenResolution.y > 0.f ? screenResolution : glm::vec2(engine::render::ReferenceSpace::kReferenceWidth, engine::render::ReferenceSpace::kReferenceHeight);
     const glm::vec2 d = (click.ClickEnd - click.ClickStart) / screen;
     if (glm::length(d) > limits.DistanceLimitForClick) return;
     CloseOnce();

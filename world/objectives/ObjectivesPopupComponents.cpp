@@ -1,7 +1,5 @@
 #include "world/objectives/ObjectivesPopupComponents.h"
 
-#include "config/CurrencyIconsConfig.h"
-#include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -13,8 +11,6 @@
 #include "world/objectives/NextRegionWindow.h"
 
 namespace campfire {
-
-void BindObjectivesPopup(GameBindings& b) { b.AssetConfig<CurrencyIconsConfig>(); }
 
 void RegisterObjectivesPopupComponents(engine::ComponentRegistry& r) {
     r.Register<MapObjectivesPopup>("MapObjectivesPopup", [](MapObjectivesPopup& p, const engine::ComponentFields& f) {

@@ -6,10 +6,7 @@ class ComponentRegistry;
 
 namespace campfire {
 
-class GameBindings;
-
-// The objectives popup and the next-region window: their asset configuration and template types.
-void BindObjectivesPopup(GameBindings& bindings);
+// The template types of the objectives popup and the next-region window.
 void RegisterObjectivesPopupComponents(engine::ComponentRegistry& registry);
 
 }  // namespace campfire

@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "base/json/TryEnum.h"
+#include "base/utils/UsableCount.h"
 
 namespace campfire {
 
@@ -20,7 +21,7 @@ void StorageModel::Start() {
     SavesLoad();
     // A damaged document may hold a negative or non-number count; the wallet never does.
     for (auto& [item, count] : SaveData->StorageItems) {
-        if (std::isfinite(count) && count >= 0) continue;
+        if (UsableCount::Is(count)) continue;
         engine::log::Warning("STORAGE :: the stored count of currency " + std::to_string(item) + " was unusable; it is 0 now");
         count = 0;
     }
@@ -32,10 +33,7 @@ double& StorageModel::Entry(eStorageItem item) {
 }
 
 bool StorageModel::IsUsableCount(const char* operation, eStorageItem item, double count) {
-    if (std::isfinite(count) && count >= 0) return true;
-    engine::log::Warning(std::string("STORAGE :: refused to ") + operation + " " + std::to_string(count) + " " +
-                         TryEnum<eStorageItem>::Text(item) + "; counts are never negative");
-    return false;
+    return UsableCount::Check("STORAGE ::", operation, count, TryEnum<eStorageItem>::Text(item), "counts are never negative");
 }
 
 void StorageModel::Add(eStorageItem item, double count, bool notUpdateInstant, eStorageSource source) {
