@@ -16,6 +16,7 @@
 #include "core/consent/ConsentAutoAccept.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/FrameClock.h"
 #include "ui/loader/SceneLoaderUI.h"
 #include "ui/widgets/WidgetGallery.h"
 #include "ui/windows/DebugWindowRequest.h"

@@ -5,6 +5,7 @@
 #include "core/contexts/GameBindings.h"
 #include "core/overlays/OverlayComponents.h"
 #include "core/scenes/ISceneLoaderScreen.h"
+#include "engine/scene/Component.h"
 #include "ui/alerts/AlertComponents.h"
 #include "ui/alerts/AlertsAssetsConfig.h"
 #include "ui/alerts/AlertsModel.h"
