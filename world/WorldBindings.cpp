@@ -53,6 +53,7 @@
 #include "world/map/BuildMapNavMeshCommand.h"
 #include "world/map/MapFacilityAnchor.h"
 #include "world/map/MapsModel.h"
+#include "world/map/RebuildNavMeshCommand.h"
 #include "world/objectives/BasicObjective.h"
 #include "world/objectives/CompleteMapObjectiveCommand.h"
 #include "world/objectives/CompleteMapObjectiveSignal.h"
@@ -119,7 +120,7 @@ void BindWorld(GameBindings& b, engine::ComponentRegistry& r) {
     b.Signal<CompleteMapObjectiveSignal>();
     b.Controller<CameraController>();
 
-    b.Commands<CompleteMapObjectiveSignal, CompleteMapObjectiveCommand>().InSequence();
+    b.Commands<CompleteMapObjectiveSignal, CompleteMapObjectiveCommand, RebuildNavMeshCommand>().InSequence();
     b.Commands<MapLoadedSignal, BuildMapNavMeshCommand>();
 
     b.StartStep<SetupCameraCommand>(eGameStartStep::SetupCamera);
