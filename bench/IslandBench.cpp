@@ -24,7 +24,7 @@
 #include "progression/tutorial/TutorialModel.h"
 #include "world/camera/CameraClickModule.h"
 #include "world/camera/IClickableObject.h"
-#include "world/currencies/StorageModel.h"
+#include "world/storage/StorageModel.h"
 #include "world/objectives/CompleteMapObjectiveSignal.h"
 #include "world/objectives/MapObjective.h"
 #include "world/objectives/MapObjectivesModel.h"
