@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "pickaxe/PickaxeModel.h"
 #include "pickaxe/debug/PickaxeDebugComponents.h"
+#include "pickaxe/units/PickaxeUnitComponents.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
 #include "pickaxe/gacha/GachaLootBoxesModel.h"
 #include "pickaxe/renderers/AssetsConfig.h"
@@ -30,6 +31,7 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
 
     // Component types that templates and scenes may name.
     RegisterPickaxeDebugComponents(r);
+    RegisterPickaxeUnitComponents(r);
 }
 
 }  // namespace campfire
