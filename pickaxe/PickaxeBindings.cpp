@@ -15,9 +15,9 @@
 namespace campfire {
 
 void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
-    b.SaveRecord<PickaxeModelSave>();
-    b.SaveRecord<GachaItemsModelSave>();
-    b.SaveRecord<GachaLootBoxesModelSave>();
+    b.SaveRecord<PickaxeModelSave>(15);
+    b.SaveRecord<GachaItemsModelSave>(1);
+    b.SaveRecord<GachaLootBoxesModelSave>(3);
 
     b.AssetConfig<GachaItemsConfig>();
     b.AssetConfig<AssetsConfig>();

@@ -73,10 +73,10 @@ namespace campfire {
 
 void BindWorld(GameBindings& b, engine::ComponentRegistry& r) {
     // Records the start-up preload reads.
-    b.SaveRecord<StorageModelSave>();
-    b.SaveRecord<ResourcesModelSave>();
-    b.SaveRecord<MapsModelSave>();
-    b.SaveRecord<MapFacilitiesModelSave>();
+    b.SaveRecord<StorageModelSave>(20);
+    b.SaveRecord<ResourcesModelSave>(17);
+    b.SaveRecord<MapsModelSave>(9);
+    b.SaveRecord<MapFacilitiesModelSave>(6);
     b.ConfigRecord<ResourcesJson>();
     b.ConfigRecord<MapsConfigJson>();
     b.ConfigRecord<MapDataFacilityJson>();
@@ -101,12 +101,12 @@ void BindWorld(GameBindings& b, engine::ComponentRegistry& r) {
     b.Commands<SellResourceSignal, SellResourceCommand>().InSequence();  // 32
 
     // The island map: camera, deposits, enemies, souls, objectives and the map commands.
-    b.SaveRecord<MapDepositesModelSave>();
-    b.SaveRecord<MapObjectivesModelSave>();
+    b.SaveRecord<MapDepositesModelSave>(4);
+    b.SaveRecord<MapObjectivesModelSave>(7);
     b.ConfigRecord<MapDataDepositeJson>();
     b.ConfigRecord<MapDataObjectiveJson>();
-    b.SaveRecord<MapEnemiesModellSave>();
-    b.SaveRecord<MapSoulsModelSave>();
+    b.SaveRecord<MapEnemiesModellSave>(5);
+    b.SaveRecord<MapSoulsModelSave>(10);
     b.ConfigRecord<MapDataEnemyJson>();
     b.ConfigRecord<MapDataSoulsJson>();
     b.AssetConfig<CameraConfig>();
