@@ -14,13 +14,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
-#include "ui/widgets/WidgetGallery.h"
-#include "world/highlight/HighlightShowcase.h"
-#include "ui/windows/DebugWindowRequest.h"
-#include "world/facilities/UpgradeCampfireSignal.h"
 #include "engine/routines/RoutineScheduler.h"
-#include "core/debug/DebugConsoleLine.h"
-#include "core/scenes/SceneLoaderUI.h"
 #include "engine/assets/Assets.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/platform/UrlOpener.h"
@@ -30,6 +24,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
+#include "engine/render/ReferenceSpace.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -74,7 +69,8 @@ struct Options {
     std::vector<Shot> screenshots;
     double pendingShotAt = -1.0;  // a --screenshot-at given before its --screenshot
     engine::input::InputScript input;  // --tap and --input-script steps
-    int windowWidth = 540, windowHeight = 960;
+    int windowWidth = static_cast<int>(engine::render::ReferenceSpace::kReferenceWidth);
+    int windowHeight = static_cast<int>(engine::render::ReferenceSpace::kReferenceHeight);
     bool widgetGallery = false;  // a screen of every canvas widget on top of the game
 };
 
@@ -201,9 +197,8 @@ void PrintState(campfire::Game& game) {
     auto& rt = game.Runtime();
     std::string scenes;
     for (auto* s : rt.Scenes().LoadedScenes()) scenes += (scenes.empty() ? "" : ", ") + s->Name();
-    auto* loader = rt.Scenes().FindObjectOfType<campfire::SceneLoaderUI>(true);
     std::printf("[%6.0f s] scenes: %s; loading %d%%\n", rt.Time().Time(), scenes.c_str(),
-                loader ? static_cast<int>(loader->CurrentProgress() * 100.f) : 100);
+                static_cast<int>(game.LoadingProgress() * 100.f));
     std::fflush(stdout);
 }
 
@@ -282,7 +277,7 @@ int RunWindow(campfire::Game& game, Options& o) {
     });
 
     game.Start();
-    if (o.widgetGallery) campfire::HighlightShowcase::AddTo(rt, campfire::WidgetGallery::Build(rt, &sprites));
+    if (o.widgetGallery) game.ShowWidgetGallery(&sprites);
     std::stable_sort(o.screenshots.begin(), o.screenshots.end(),
                      [](const Options::Shot& a, const Options::Shot& b) { return a.at < b.at; });
     std::size_t nextShot = 0;
@@ -347,21 +342,13 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    campfire::Game game(campfire::GameOptions{.contentDir = options->contentDir, .dataDir = options->dataDir,
-                                              .acceptConsent = options->acceptConsent});
-    if (!options->openWindow.empty()) campfire::DebugWindowRequest::Schedule(game.Runtime(), options->openWindow, options->openWindowAt);
-    for (const double at : options->upgradeCampfireAt) {
-        // Once the game's signals are bound (the island is up), as the upgrade window's button would.
-        engine::Runtime* rt = &game.Runtime();
-        rt->Routines().Start([rt, at]() -> engine::Routine {
-            co_await engine::WaitUntil{[rt, at] {
-                return rt->Time().UnscaledTime() >= at && rt->Injection().TryGet<campfire::UpgradeCampfireSignal>() != nullptr;
-            }};
-            engine::log::Info("APP :: campfire upgrade requested");
-            rt->Injection().Get<campfire::UpgradeCampfireSignal>().Dispatch();
-        });
-    }
-    for (const auto& [at, line] : options->consoleLines) campfire::DebugConsoleLine::Schedule(game.Runtime(), line, at);
+    campfire::Game game(campfire::GameOptions{.contentDir = options->contentDir,
+                                              .dataDir = options->dataDir,
+                                              .acceptConsent = options->acceptConsent,
+                                              .openWindow = options->openWindow,
+                                              .openWindowAt = options->openWindowAt,
+                                              .upgradeCampfireAt = options->upgradeCampfireAt,
+                                              .consoleLines = options->consoleLines});
 #ifdef CAMPFIRE_HAS_WINDOW
     if (!options->headless) {
         const int rc = RunWindow(game, *options);

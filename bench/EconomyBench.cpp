@@ -14,8 +14,8 @@
 #include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
 #include "game/Game.h"
-#include "ui/json/TryEnum.h"
-#include "world/currencies/StorageModel.h"
+#include "base/json/TryEnum.h"
+#include "world/storage/StorageModel.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/selling/SellResourceSignal.h"
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
 #include "engine/render/NullWorldBackend.h"
 #include "engine/render/RenderWorld.h"
@@ -24,7 +25,7 @@
 #include "progression/tutorial/TutorialModel.h"
 #include "world/camera/CameraClickModule.h"
 #include "world/camera/IClickableObject.h"
-#include "world/currencies/StorageModel.h"
+#include "world/storage/StorageModel.h"
 #include "world/objectives/CompleteMapObjectiveSignal.h"
 #include "world/objectives/MapObjective.h"
 #include "world/objectives/MapObjectivesModel.h"

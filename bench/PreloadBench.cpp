@@ -27,14 +27,14 @@
 #include "engine/platform/ThreadPool.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
-#include "ui/enums/eResourceItem.h"
-#include "ui/json/JsonFieldReader.h"
-#include "ui/json/TryDouble.h"
-#include "ui/json/TryEnum.h"
-#include "ui/json/TryFloat.h"
-#include "ui/json/TryFloatArray.h"
-#include "ui/json/TryInt.h"
-#include "ui/json/TryIntArray.h"
+#include "base/enums/eResourceItem.h"
+#include "base/json/JsonFieldReader.h"
+#include "base/json/TryDouble.h"
+#include "base/json/TryEnum.h"
+#include "base/json/TryFloat.h"
+#include "base/json/TryFloatArray.h"
+#include "base/json/TryInt.h"
+#include "base/json/TryIntArray.h"
 
 namespace {
 

@@ -1,28 +1,29 @@
-# Fails when a folder includes a folder above it. Run by the build (target include_order) as
-#   cmake -DROOT=<source dir> -DSTAMP=<file> -P CheckIncludeOrder.cmake
-# The platform layer knows nothing of the game; each subsystem sees only the ones below it;
-# core and ui form one layer (the core's services read through ui's converters, ui's windows
-# use the core's services); the composition root and the executable may see everything.
-set(layers
-  "engine" 0
-  "core" 1  "ui" 1
-  "config" 2
-  "world" 3  "units" 4  "survivors" 5  "crafting" 6  "progression" 7  "pickaxe" 8  "shop" 9
-  "game" 10  "app" 11)
+# Fails when a folder includes a folder above it, or when a top-level folder holds code but has
+# no place in the folder order. Run by every build (target include_order) as
+#   cmake -DROOT=<source dir> -P CheckIncludeOrder.cmake
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/SourceFolders.cmake")
 
-set(names "")
-list(LENGTH layers n)
-math(EXPR last "${n} - 1")
-foreach(i RANGE 0 ${last} 2)
-  math(EXPR j "${i} + 1")
-  list(GET layers ${i} name)
-  list(GET layers ${j} rank)
+set(rank 0)
+foreach(name IN LISTS CAMPFIRE_FOLDER_ORDER)
   set(rank_${name} ${rank})
-  list(APPEND names ${name})
+  math(EXPR rank "${rank} + 1")
 endforeach()
+list(JOIN CAMPFIRE_FOLDER_ORDER " < " order_text)
 
 set(problems "")
-foreach(folder IN LISTS names)
+file(GLOB top_entries LIST_DIRECTORIES true RELATIVE "${ROOT}" "${ROOT}/*")
+foreach(entry IN LISTS top_entries)
+  if(IS_DIRECTORY "${ROOT}/${entry}" AND NOT entry MATCHES "^\\." AND NOT DEFINED rank_${entry}
+     AND NOT entry IN_LIST CAMPFIRE_OTHER_FOLDERS)
+    file(GLOB_RECURSE stray "${ROOT}/${entry}/*.cpp" "${ROOT}/${entry}/*.h")
+    if(stray)
+      list(APPEND problems "  ${entry}/ holds code but is not a game folder: add it to CAMPFIRE_FOLDER_ORDER in cmake/SourceFolders.cmake")
+    endif()
+  endif()
+endforeach()
+
+foreach(folder IN LISTS CAMPFIRE_FOLDER_ORDER)
   file(GLOB_RECURSE files "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
   foreach(file IN LISTS files)
     file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z0-9_]+/")
@@ -38,6 +39,5 @@ endforeach()
 
 if(problems)
   list(JOIN problems "\n" text)
-  message(FATAL_ERROR "Include order broken; the order is engine < core, ui < config < world < units < survivors < crafting < progression < pickaxe < shop < game, app:\n${text}")
+  message(FATAL_ERROR "Include order broken; the order is ${order_text}:\n${text}")
 endif()
-file(WRITE "${STAMP}" "ok\n")

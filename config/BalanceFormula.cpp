@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/log/Log.h"
-#include "ui/json/JsonFieldReader.h"
-#include "ui/utils/RoundingExtensions.h"
+#include "base/json/JsonFieldReader.h"
+#include "base/utils/RoundingExtensions.h"
 
 namespace campfire {
 

@@ -1,6 +1,6 @@
 #include "config/BalanceParamFormula.h"
 
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

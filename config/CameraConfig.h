@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "core/configs/AAssetConfig.h"
-#include "ui/constants/Scenes.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/constants/Scenes.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/assets/AssetsEnumSprite.h"
-#include "ui/enums/eStorageItem.h"
+#include "base/enums/eStorageItem.h"
 
 namespace campfire {
 

@@ -2,7 +2,7 @@
 
 #include "config/CurrencyIcons.h"
 #include "core/configs/AAssetConfig.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

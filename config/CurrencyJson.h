@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "ui/enums/eStorageItem.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/enums/eStorageItem.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

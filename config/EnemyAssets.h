@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "config/BalanceFormula.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

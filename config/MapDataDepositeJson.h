@@ -8,7 +8,7 @@
 #include "config/BalanceParamFormula.h"
 #include "config/ResourceBalanceFormula.h"
 #include "config/eResourceDeposit.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

@@ -9,7 +9,7 @@
 #include "config/FacilityInfoJson.h"
 #include "config/FacilityProgressionJson.h"
 #include "config/eFacilityType.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

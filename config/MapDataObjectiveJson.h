@@ -8,7 +8,7 @@
 
 #include "config/CurrencyJson.h"
 #include "config/ResourceJson.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

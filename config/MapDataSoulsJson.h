@@ -7,7 +7,7 @@
 #include "config/BalanceFormula.h"
 #include "config/UnitStatBalanceFormula.h"
 #include "config/eEnemyType.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

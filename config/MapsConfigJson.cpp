@@ -1,6 +1,6 @@
 #include "config/MapsConfigJson.h"
 
-#include "ui/json/TryEnum.h"
+#include "base/json/TryEnum.h"
 
 namespace campfire {
 

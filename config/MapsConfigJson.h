@@ -8,8 +8,8 @@
 #include "config/MapCommonJson.h"
 #include "config/MapInfoJson.h"
 #include "config/MapZoneJson.h"
-#include "ui/enums/eGameMaps.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/enums/eGameMaps.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

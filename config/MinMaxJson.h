@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace engine {
 class Random;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "config/Storage3dAsset.h"
-#include "ui/enums/eResourceItem.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/enums/eResourceItem.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

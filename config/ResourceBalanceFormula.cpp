@@ -1,6 +1,6 @@
 #include "config/ResourceBalanceFormula.h"
 
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

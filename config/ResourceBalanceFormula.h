@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/BalanceFormula.h"
-#include "ui/enums/eResourceItem.h"
+#include "base/enums/eResourceItem.h"
 
 namespace campfire {
 

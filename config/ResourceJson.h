@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "ui/enums/eResourceItem.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/enums/eResourceItem.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

@@ -5,7 +5,7 @@
 
 #include "config/ResourceAssets.h"
 #include "core/configs/AAssetConfig.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "config/eResourceSubtype.h"
-#include "ui/enums/eResourceItem.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/enums/eResourceItem.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

@@ -16,17 +16,17 @@
 #include "core/contexts/GameBindings.h"
 #include "core/contexts/GameContextInstaller.h"
 #include "core/contexts/LoaderContextInstaller.h"
+#include "core/debug/DebugConsoleBindings.h"
+#include "core/input/InputBindings.h"
 #include "core/preload/AsyncPreloadConfigsCommand.h"
 #include "core/preload/AsyncPreloadSavesCommand.h"
 #include "core/saves/SaveComponents.h"
-#include "core/scenes/SceneLoaderComponents.h"
-#include "core/scenes/SceneLoaderUI.h"
 #include "core/signals/LifecycleSignals.h"
 #include "engine/assets/ComponentRegistry.h"
 
 namespace campfire {
 
-void BindCore(GameBindings& b) {
+void BindCore(GameBindings& b, engine::ComponentRegistry& r) {
     using S = eGameStartStep;
 
     b.LocalSignal<GameContextStartSignal>();
@@ -34,8 +34,6 @@ void BindCore(GameBindings& b) {
     b.Signal<MapLoadedSignal>();
     b.Signal<GetOutOfCutsceneSignal>();
     b.Signal<MapUnLoadedSignal>();
-
-    b.Controller<SceneLoaderUI>();
 
     b.StartStep<SetupDebugConsoleCommand>(S::SetupDebugConsole);
     b.StartStep<GameContextStartCommand>(S::GameContextStart);
@@ -55,15 +53,15 @@ void BindCore(GameBindings& b) {
 
     BindConnectivity(b);
     BindAnalytics(b);
-}
+    BindDebugConsole(b);
 
-void RegisterCoreComponents(engine::ComponentRegistry& r) {
+    // Component types that templates and scenes may name.
     r.Register<LoaderContextInstaller>("LoaderContextInstaller");
     r.Register<GameContextInstaller>("GameContextInstaller");
     RegisterSaveComponents(r);
     RegisterConfigComponents(r);
-    RegisterSceneLoaderComponents(r);
     RegisterAudioComponents(r);
+    RegisterInputComponents(r);
 }
 
 }  // namespace campfire

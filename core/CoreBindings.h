@@ -8,9 +8,8 @@ namespace campfire {
 
 class GameBindings;
 
-// The application core's part of the game context and the start-up chains.
-void BindCore(GameBindings& bindings);
-// The component types of the core that templates and scenes may name.
-void RegisterCoreComponents(engine::ComponentRegistry& registry);
+// The folder's one entry: the application core's part of the game context and the start-up
+// chains, and the component types of the core that templates and scenes may name.
+void BindCore(GameBindings& bindings, engine::ComponentRegistry& components);
 
 }  // namespace campfire

@@ -1,6 +1,8 @@
 #include "crafting/CraftingBindings.h"
 
 #include "core/contexts/GameBindings.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "crafting/facilities/CraftingFacilityComponents.h"
 #include "crafting/resources/GameStartCraftingCommand.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "crafting/upgrades/ActivateCraftUpgradesSignal.h"
@@ -8,7 +10,7 @@
 
 namespace campfire {
 
-void BindCrafting(GameBindings& b) {
+void BindCrafting(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<CraftUpgradesModelSave>(0);
     b.SaveRecord<ResourcesCraftingModelSave>(16);
 
@@ -18,6 +20,10 @@ void BindCrafting(GameBindings& b) {
     b.Signal<ActivateCraftUpgradesSignal>();
 
     b.StartStep<GameStartCraftingCommand>(eGameStartStep::GameStartCrafting);
+    BindCraftingFacilities(b);
+
+    // Component types that templates and scenes may name.
+    RegisterCraftingFacilityComponents(r);
 }
 
 }  // namespace campfire

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/enums/EnumInfo.h"
+#include "base/enums/EnumInfo.h"
 
 namespace campfire {
 

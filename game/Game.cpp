@@ -5,6 +5,7 @@
 #include "game/GameSubsystems.h"
 #include "core/contexts/ContextRoots.h"
 #include "core/contexts/GameBindings.h"
+#include "core/debug/DebugConsoleLine.h"
 #include "core/scenes/ScenesData.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProcessRoot.h"
@@ -13,7 +14,14 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/UrlOpener.h"
 #include "core/consent/ConsentAutoAccept.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/FrameClock.h"
+#include "ui/loader/SceneLoaderUI.h"
+#include "ui/widgets/WidgetGallery.h"
+#include "ui/windows/DebugWindowRequest.h"
+#include "world/facilities/UpgradeCampfireSignal.h"
+#include "world/highlight/HighlightShowcase.h"
 
 namespace campfire {
 
@@ -42,6 +50,23 @@ Game::Game(GameOptions options) {
     root.BindValue<engine::platform::Preferences>(*preferences, preferences);
     root.BindValue<engine::platform::UrlOpener>(*pages, pages);
     root.BindValue<ConsentAutoAccept>(*consent, consent);
+    ScheduleScriptedRequests(options);
+}
+
+void Game::ScheduleScriptedRequests(const GameOptions& options) {
+    if (!options.openWindow.empty()) DebugWindowRequest::Schedule(*_runtime, options.openWindow, options.openWindowAt);
+    for (const double at : options.upgradeCampfireAt) {
+        // Once the game's signals are bound (the island is up), as the upgrade window's button would.
+        engine::Runtime* rt = _runtime.get();
+        rt->Routines().Start([rt, at]() -> engine::Routine {
+            co_await engine::WaitUntil{[rt, at] {
+                return rt->Time().UnscaledTime() >= at && rt->Injection().TryGet<UpgradeCampfireSignal>() != nullptr;
+            }};
+            engine::log::Info("APP :: campfire upgrade requested");
+            rt->Injection().Get<UpgradeCampfireSignal>().Dispatch();
+        });
+    }
+    for (const auto& [at, line] : options.consoleLines) DebugConsoleLine::Schedule(*_runtime, line, at);
 }
 
 Game::~Game() = default;
@@ -58,6 +83,15 @@ bool Game::StartSequenceFinished() const {
     for (auto* root : _runtime->Scenes().FindObjectsOfType<GameContextRoot>(true))
         if (auto* context = dynamic_cast<GameContext*>(root->GetContext()); context && context->LateBindingsApplied()) return true;
     return false;
+}
+
+float Game::LoadingProgress() const {
+    const auto* loader = _runtime->Scenes().FindObjectOfType<SceneLoaderUI>(true);
+    return loader ? loader->CurrentProgress() : 1.f;
+}
+
+void Game::ShowWidgetGallery(const engine::SpriteLibrary* sprites) {
+    HighlightShowcase::AddTo(*_runtime, WidgetGallery::Build(*_runtime, sprites));
 }
 
 void Game::Quit() {

@@ -4,9 +4,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Runtime;
+class SpriteLibrary;
 namespace platform {
 class DataFolder;
 }
@@ -24,6 +28,12 @@ struct GameOptions {
     std::function<void(GameBindings&)> configure;
     // Confirms the consent screen by itself on a first start (scripted and test runs).
     bool acceptConsent = false;
+    // Scripted runs: the window of this class name opened at openWindowAt game seconds (debug
+    // request), the campfire upgrade asked for at these game seconds, console lines at theirs.
+    std::string openWindow;
+    double openWindowAt = 0.0;
+    std::vector<double> upgradeCampfireAt;
+    std::vector<std::pair<double, std::string>> consoleLines;
 };
 
 // One running game, the same for the window, the headless run and the tests: the runtime with
@@ -47,6 +57,10 @@ public:
 
     // The start sequence ran its last step.
     bool StartSequenceFinished() const;
+    // The loading screen's bar, 0..1; 1 once there is none.
+    float LoadingProgress() const;
+    // A screen of every canvas widget (and the highlight showcase) on top of the game.
+    void ShowWidgetGallery(const engine::SpriteLibrary* sprites);
 
     engine::Runtime& Runtime() { return *_runtime; }
     const std::filesystem::path& DataDir() const { return _dataDir; }
@@ -54,6 +68,8 @@ public:
     static std::filesystem::path DefaultContentDir();
 
 private:
+    void ScheduleScriptedRequests(const GameOptions& options);
+
     std::filesystem::path _dataDir;
     std::unique_ptr<engine::Runtime> _runtime;
     std::shared_ptr<GameBindings> _bindings;

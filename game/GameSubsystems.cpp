@@ -1,80 +1,48 @@
 #include "game/GameSubsystems.h"
 
 #include "core/CoreBindings.h"
-#include "core/debug/DebugConsoleBindings.h"
-#include "core/input/InputBindings.h"
-#include "ui/widgets/WidgetComponents.h"
 #include "crafting/CraftingBindings.h"
-#include "crafting/facilities/CraftingFacilityComponents.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/WorldComponents.h"
 #include "game/GameUIFeatureLinks.h"
 #include "game/LinkPickaxeToCampfireCommand.h"
 #include "pickaxe/PickaxeBindings.h"
-#include "pickaxe/debug/PickaxeDebugComponents.h"
-#include "pickaxe/units/PickaxeUnitComponents.h"
-#include "world/debugviews/DebugViewComponents.h"
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
-#include "shop/rewarded/RewardedComponents.h"
 #include "survivors/SurvivorsBindings.h"
-#include "ui/windows/WindowsBindings.h"
-#include "ui/hud/HudBindings.h"
-#include "ui/hiders/HiderComponents.h"
-#include "ui/navigation/NavigationComponents.h"
-#include "world/hud/WorldHudComponents.h"
-#include "world/storagewindow/StorageWindowComponents.h"
-#include "world/objectivespopup/ObjectivesPopupComponents.h"
-#include "ui/components/UiComponentTypes.h"
+#include "ui/UiBindings.h"
 #include "units/UnitsBindings.h"
 #include "world/WorldBindings.h"
 
 namespace campfire {
 
-void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
-    BindCore(bindings);
-    BindDebugConsole(bindings);
-    BindPickaxeToCampfireLink(bindings);
-    BindGameUIFeatureLinks(bindings);
-    RegisterCoreComponents(components);
-    RegisterInputComponents(components);
-    RegisterWidgetComponents(components);
-    BindWindows(bindings);
-    RegisterWindowsComponents(components);
-    BindHud(bindings);
-    RegisterHudComponents(components);
-    BindNavigation(bindings);
-    RegisterNavigationComponents(components);
-    BindHiders(bindings);
-    RegisterHiderComponents(components);
-    RegisterUiComponents(components);
+namespace {
+
+// The engine's own scene types that the island's templates name.
+void RegisterEngineComponents(engine::ComponentRegistry& components) {
     engine::render::WorldComponents::Register(components);
     engine::physics::PhysicsComponents::Register(components);
     engine::nav::NavComponents::Register(components);
-    BindWorld(bindings);
-    RegisterWorldComponents(components);
-    BindWorldHud(bindings);
-    RegisterWorldHudComponents(components);
-    RegisterStorageWindowComponents(components);
-    BindObjectivesPopup(bindings);
-    RegisterObjectivesPopupComponents(components);
-    RegisterDebugViewComponents(components);
-    BindUnits(bindings);
-    RegisterUnitsComponents(components);
-    BindSurvivors(bindings);
-    RegisterSurvivorsComponents(components);
-    BindCrafting(bindings);
-    BindCraftingFacilities(bindings);
-    RegisterCraftingFacilityComponents(components);
-    BindProgression(bindings);
-    RegisterProgressionComponents(components);
-    BindPickaxe(bindings);
-    RegisterPickaxeDebugComponents(components);
-    RegisterPickaxeUnitComponents(components);
-    BindShop(bindings);
+}
 
-    RegisterRewardedComponents(components);
+}  // namespace
+
+// One entry per subsystem, lowest first; binding order is the order models, signals and
+// commands come to exist in the game context.
+void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
+    BindCore(bindings, components);
+    BindPickaxeToCampfireLink(bindings);
+    BindGameUIFeatureLinks(bindings);
+    BindUi(bindings, components);
+    RegisterEngineComponents(components);
+    BindWorld(bindings, components);
+    BindUnits(bindings, components);
+    BindSurvivors(bindings, components);
+    BindCrafting(bindings, components);
+    BindProgression(bindings, components);
+    BindPickaxe(bindings, components);
+    BindShop(bindings, components);
 }
 
 }  // namespace campfire

@@ -5,7 +5,7 @@
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
 #include "pickaxe/PickaxeModel.h"
-#include "ui/constants/Gameplay.h"
+#include "base/constants/Gameplay.h"
 #include "world/facilities/MapFacilitiesModel.h"
 
 namespace campfire {

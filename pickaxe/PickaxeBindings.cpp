@@ -1,7 +1,10 @@
 #include "pickaxe/PickaxeBindings.h"
 
 #include "core/contexts/GameBindings.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "pickaxe/PickaxeModel.h"
+#include "pickaxe/debug/PickaxeDebugComponents.h"
+#include "pickaxe/units/PickaxeUnitComponents.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
 #include "pickaxe/gacha/GachaLootBoxesModel.h"
 #include "pickaxe/renderers/AssetsConfig.h"
@@ -11,7 +14,7 @@
 
 namespace campfire {
 
-void BindPickaxe(GameBindings& b) {
+void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<PickaxeModelSave>(15);
     b.SaveRecord<GachaItemsModelSave>(1);
     b.SaveRecord<GachaLootBoxesModelSave>(3);
@@ -25,6 +28,10 @@ void BindPickaxe(GameBindings& b) {
 
     b.StartStep<SpawnLootboxRendererCommand>(eGameStartStep::SpawnLootboxRenderer);
     b.StartStep<SpawnGachaRendererCommand>(eGameStartStep::SpawnGachaRenderer);
+
+    // Component types that templates and scenes may name.
+    RegisterPickaxeDebugComponents(r);
+    RegisterPickaxeUnitComponents(r);
 }
 
 }  // namespace campfire

@@ -19,7 +19,7 @@
 
 namespace campfire {
 
-void BindProgression(GameBindings& b) {
+void BindProgression(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<TutorialModelSave>(22);
     b.SaveRecord<MissionsModelSave>(11);
 
@@ -36,9 +36,8 @@ void BindProgression(GameBindings& b) {
         .InSequence();
 
     b.StartStep<LoadGameMapCommand>(eGameStartStep::LoadGameMap);
-}
 
-void RegisterProgressionComponents(engine::ComponentRegistry& r) {
+    // Component types that templates and scenes may name.
     r.Register<StartCutsceneManager>("StartCutsceneManager", &StartCutsceneManager::ReadFields);
     r.Register<CutsceneClock>("CutsceneClock", &CutsceneClock::ReadFields);
     // The cutscene's animation events; units register it too when their animators arrive.

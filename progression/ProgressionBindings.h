@@ -8,7 +8,8 @@ namespace campfire {
 
 class GameBindings;
 
-void BindProgression(GameBindings& bindings);
-void RegisterProgressionComponents(engine::ComponentRegistry& registry);
+// The folder's one entry: its part of the game context and the component types its
+// templates and scenes may name.
+void BindProgression(GameBindings& bindings, engine::ComponentRegistry& components);
 
 }  // namespace campfire

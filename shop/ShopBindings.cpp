@@ -3,6 +3,7 @@
 
 #include "config/OfflineProgressJson.h"
 #include "core/contexts/GameBindings.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "core/signals/LifecycleSignals.h"
 #include "shop/carousel/RewardedCarouselModel.h"
 #include "shop/offers/ShopModel.h"
@@ -12,12 +13,13 @@
 #include "shop/offline/OfflineProgressModel.h"
 #include "shop/offline/ShowOfflineProgressCommand.h"
 #include "shop/rewarded/PrepareRVsCommand.h"
+#include "shop/rewarded/RewardedComponents.h"
 #include "shop/rewarded/RewardedModel.h"
 #include "shop/start/InitializeFeatureModelsCommand.h"
 
 namespace campfire {
 
-void BindShop(GameBindings& b) {
+void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     using S = eGameStartStep;
 
     b.SaveRecord<RewardedCarouselModelSave>(18);
@@ -38,6 +40,9 @@ void BindShop(GameBindings& b) {
     b.StartStep<CheckTutorialCommand>(S::CheckTutorial);
 
     b.LateBinding<ApplicationFocusSignal, ApplicationFocusOfflineCommand>();
+
+    // Component types that templates and scenes may name.
+    RegisterRewardedComponents(r);
 }
 
 }  // namespace campfire

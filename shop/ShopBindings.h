@@ -1,9 +1,15 @@
 #pragma once
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace campfire {
 
 class GameBindings;
 
-void BindShop(GameBindings& bindings);
+// The folder's one entry: its part of the game context and the component types its
+// templates and scenes may name.
+void BindShop(GameBindings& bindings, engine::ComponentRegistry& components);
 
 }  // namespace campfire

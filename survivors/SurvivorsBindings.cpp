@@ -15,15 +15,14 @@
 
 namespace campfire {
 
-void BindSurvivors(GameBindings& b) {
+void BindSurvivors(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<SurvivorsModelSave>(21);
     b.Model<SurvivorsModel>();  // 7
 
     // The campfire's show needs the survivors and slimes, so it is bound here.
     b.Commands<UpgradeCampfireSignal, UpgradeCampfireCommand>().InSequence();  // 44
-}
 
-void RegisterSurvivorsComponents(engine::ComponentRegistry& r) {
+    // Component types that templates and scenes may name.
     r.Register<SurvivorUnitModule>("SurvivorUnitModule", &SurvivorUnitModule::ReadFields);
     r.Register<IdleLockedSurvivorClick>("IdleLockedSurvivorClick");
     r.Register<CampfireFacility>("CampfireFacility", &CampfireFacility::ReadFields);

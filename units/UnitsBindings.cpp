@@ -12,16 +12,15 @@
 
 namespace campfire {
 
-void BindUnits(GameBindings& b) {
+void BindUnits(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<MapSlimesModelSave>(8);
 
     // Models, in the game context's order.
     b.Model<MapSlimesModel>();   // 10
     b.Model<MapBattlesModel>();  // 16
     b.Model<UnitsModel>();       // 17
-}
 
-void RegisterUnitsComponents(engine::ComponentRegistry& r) {
+    // Component types that templates and scenes may name.
     r.Register<Unit>("Unit", &Unit::ReadFields);
     r.Register<UnitTapSlime>("UnitTapSlime");
     r.Register<UnitSoulTap>("UnitSoulTap");

@@ -8,7 +8,8 @@ namespace campfire {
 
 class GameBindings;
 
-void BindUnits(GameBindings& bindings);
-void RegisterUnitsComponents(engine::ComponentRegistry& registry);
+// The folder's one entry: its part of the game context and the component types its
+// templates and scenes may name.
+void BindUnits(GameBindings& bindings, engine::ComponentRegistry& components);
 
 }  // namespace campfire

@@ -8,9 +8,8 @@ namespace campfire {
 
 class GameBindings;
 
-// The island world's part of the game context: its models, signals, commands and records.
-void BindWorld(GameBindings& bindings);
-// The island world's component types that templates and scenes may name.
-void RegisterWorldComponents(engine::ComponentRegistry& registry);
+// The folder's one entry: the island world's models, signals, commands and records in the game
+// context, and the component types its templates and scenes may name.
+void BindWorld(GameBindings& bindings, engine::ComponentRegistry& components);
 
 }  // namespace campfire

@@ -7,7 +7,7 @@
 #include "engine/platform/LocalAnalyticsService.h"
 #include "engine/platform/LocalAttributionClient.h"
 #include "engine/platform/Preferences.h"
-#include "ui/json/TryEnum.h"
+#include "base/json/TryEnum.h"
 
 #ifndef CAMPFIRE_VERSION
 #define CAMPFIRE_VERSION "0.1.0"

@@ -6,7 +6,7 @@
 #include "core/audio/MusicData.h"
 #include "core/audio/SoundData.h"
 #include "core/configs/AAssetConfig.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace engine {
 class Assets;

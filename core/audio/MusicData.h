@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/audio/eMusicType.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

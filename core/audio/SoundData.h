@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/audio/eSoundType.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

@@ -1,20 +1,20 @@
 #include "core/commands/GameContextStartCommand.h"
 
 #include "core/overlays/UiOverlayScreenController.h"
-#include "core/scenes/SceneLoaderUI.h"
+#include "core/scenes/ISceneLoaderScreen.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/FrameClock.h"
 namespace campfire {
 
 GameContextStartCommand::GameContextStartCommand(engine::di::Injector& injector)
-    : _time(injector.Get<engine::Runtime>().Time()), _loader(injector.TryGet<SceneLoaderUI>()),
+    : _time(injector.Get<engine::Runtime>().Time()), _loader(injector.TryGet<ISceneLoaderScreen>()),
       _overlay(injector.TryGet<UiOverlayScreenController>()) {}
 
 void GameContextStartCommand::Execute() {
     _time.SetVSyncCount(0);
     _time.SetTargetFrameRate(60);
     if (_overlay) _overlay->Hide();
-    if (_loader) _loader->SetInstantProgress(SceneLoaderUI::GAME_LOADED);
+    if (_loader) _loader->SetInstantProgress(ISceneLoaderScreen::GAME_LOADED);
 }
 
 }  // namespace campfire

@@ -9,7 +9,7 @@ class FrameClock;
 
 namespace campfire {
 
-class SceneLoaderUI;
+class ISceneLoaderScreen;
 class UiOverlayScreenController;
 
 class GameContextStartCommand : public engine::di::Command {
@@ -19,7 +19,7 @@ public:
 
 private:
     engine::FrameClock& _time;
-    SceneLoaderUI* _loader;
+    ISceneLoaderScreen* _loader;
     UiOverlayScreenController* _overlay;
 };
 

@@ -2,12 +2,12 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/analytics/AnalyticsModel.h"
-#include "core/scenes/SceneLoaderUI.h"
+#include "core/scenes/ISceneLoaderScreen.h"
 
 namespace campfire {
 
 ReleaseGameLoaderCommand::ReleaseGameLoaderCommand(engine::di::Injector& injector)
-    : _loader(injector.TryGet<SceneLoaderUI>()),
+    : _loader(injector.TryGet<ISceneLoaderScreen>()),
       _analyticsManager(injector.TryGet<AnalyticsManager>()),
       _analytics(injector.TryGet<AnalyticsModel>()) {}
 

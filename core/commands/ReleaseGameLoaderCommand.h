@@ -7,7 +7,7 @@ namespace campfire {
 
 class AnalyticsManager;
 class AnalyticsModel;
-class SceneLoaderUI;
+class ISceneLoaderScreen;
 
 class ReleaseGameLoaderCommand : public engine::di::Command {
 public:
@@ -15,7 +15,7 @@ public:
     void Execute() override;
 
 private:
-    SceneLoaderUI* _loader;
+    ISceneLoaderScreen* _loader;
     AnalyticsManager* _analyticsManager;
     AnalyticsModel* _analytics;
 };

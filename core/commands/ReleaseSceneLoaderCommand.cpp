@@ -1,11 +1,11 @@
 #include "core/commands/ReleaseSceneLoaderCommand.h"
 
-#include "core/scenes/SceneLoaderUI.h"
+#include "core/scenes/ISceneLoaderScreen.h"
 
 namespace campfire {
 
 ReleaseSceneLoaderCommand::ReleaseSceneLoaderCommand(engine::di::Injector& injector)
-    : _loader(injector.TryGet<SceneLoaderUI>()) {}
+    : _loader(injector.TryGet<ISceneLoaderScreen>()) {}
 
 void ReleaseSceneLoaderCommand::Execute() {
     if (_loader) _loader->HideSmooth();

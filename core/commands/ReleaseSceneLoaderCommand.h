@@ -5,9 +5,9 @@
 
 namespace campfire {
 
-class SceneLoaderUI;
+class ISceneLoaderScreen;
 
-// Fades the cover of ShowSceneLoaderCommand out (SceneLoaderUI.HideSmooth) without waiting for
+// Fades the cover of ShowSceneLoaderCommand out (the loading screen's HideSmooth) without waiting for
 // the fade. No signal runs it in this game.
 class ReleaseSceneLoaderCommand : public engine::di::Command {
 public:
@@ -15,7 +15,7 @@ public:
     void Execute() override;
 
 private:
-    SceneLoaderUI* _loader;
+    ISceneLoaderScreen* _loader;
 };
 
 }  // namespace campfire

@@ -5,9 +5,9 @@
 
 namespace campfire {
 
-class SceneLoaderUI;
+class ISceneLoaderScreen;
 
-// Covers the screen with the loading screen without its bar (SceneLoaderUI.SetToSceneLoader).
+// Covers the screen with the loading screen without its bar (its SetToSceneLoader).
 // No signal runs it in this game.
 class ShowSceneLoaderCommand : public engine::di::Command {
 public:
@@ -15,7 +15,7 @@ public:
     void Execute() override;
 
 private:
-    SceneLoaderUI* _loader;
+    ISceneLoaderScreen* _loader;
 };
 
 }  // namespace campfire

@@ -11,7 +11,7 @@
 
 #include "core/configs/AAssetConfig.h"
 #include "engine/di/TypeKey.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

@@ -8,7 +8,7 @@
 #include "core/configs/ConfigDocumentReader.h"
 #include "core/configs/ParsedConfig.h"
 #include "engine/di/TypeKey.h"
-#include "ui/utils/ObjectExtensions.h"
+#include "base/utils/ObjectExtensions.h"
 
 namespace campfire {
 

@@ -4,7 +4,7 @@
 
 #include "core/configs/AAssetConfig.h"
 #include "engine/core/Runtime.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace engine::platform {
 class MainThreadQueue;

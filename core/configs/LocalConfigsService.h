@@ -12,7 +12,7 @@
 #include "core/configs/ConfigDocumentReader.h"
 #include "core/configs/ConfigFileRequest.h"
 #include "core/configs/ParsedConfig.h"
-#include "ui/utils/ObjectExtensions.h"
+#include "base/utils/ObjectExtensions.h"
 
 namespace engine {
 class Assets;

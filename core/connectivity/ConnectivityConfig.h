@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/configs/AAssetConfig.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

@@ -1,20 +1,21 @@
 #include "core/consent/CheckConsentCommand.h"
 
 #include "core/consent/ConsentAutoAccept.h"
-#include "core/consent/ConsentWindow.h"
+#include "core/consent/IConsentScreen.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 
 namespace campfire {
 
 CheckConsentCommand::CheckConsentCommand(engine::di::Injector& injector)
     : _runtime(injector.Get<engine::Runtime>()),
-      _window(injector.Has<ConsentWindow>() ? injector.TryGet<ConsentWindow>() : nullptr),
+      _window(injector.Has<IConsentScreen>() ? injector.TryGet<IConsentScreen>() : nullptr),
       _preferences(injector.TryGet<engine::platform::Preferences>()),
       _autoAccept(injector.Has<ConsentAutoAccept>() && injector.Get<ConsentAutoAccept>().enabled) {
-    if (!_window) _window = _runtime.Scenes().FindObjectOfType<ConsentWindow>(true);
+    if (!_window) _window = _runtime.Scenes().FindObjectOfType<IConsentScreen>(true);
 }
 
 // The window may already be gone (the loader scene was replaced, the game shut down): the
@@ -29,10 +30,10 @@ void CheckConsentCommand::Execute() {
             Release();
             return;
         }
-        _window->StartRoutine([this]() -> engine::Routine {
+        _window->StartScreenRoutine(engine::Routine::From([this]() -> engine::Routine {
             co_await engine::NextFrame{};
             Release();
-        });
+        }));
         return;
     }
     if (!_preferences) engine::log::Error("CONSENT :: no stored preferences; the confirmation cannot be remembered");

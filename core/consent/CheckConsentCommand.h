@@ -16,7 +16,7 @@ class Preferences;
 
 namespace campfire {
 
-class ConsentWindow;
+class IConsentScreen;
 
 // The loader's consent step: holds start-up until the player has confirmed once; later starts
 // go on one frame after the check.
@@ -32,7 +32,7 @@ private:
     void OnConsentConfirm();
 
     engine::Runtime& _runtime;
-    ConsentWindow* _window;
+    IConsentScreen* _window;
     engine::platform::Preferences* _preferences;
     bool _autoAccept;
     engine::Subscription _confirm;

@@ -19,8 +19,8 @@ namespace campfire {
 // How a subsystem moves in: one bindings function in its own folder (world/WorldBindings.cpp,
 // shop/ShopBindings.cpp, ...), called by one line in game/GameSubsystems.cpp. Everything is
 // declared once, here; names come from the types. A new top-level folder also takes its place
-// once in the build's folder order (the build names a folder that has none); its tests go in
-// tests/<folder>/, which becomes <folder>_tests by itself.
+// once in the folder order of cmake/SourceFolders.cmake (the build names a folder that has
+// none); its tests go in tests/<folder>/, which becomes <folder>_tests by itself.
 //
 //   // A save record: its class name is its document ("<data>/QV/Saves/StorageModelSave.jsf").
 //   // Members carry short keys.
@@ -50,7 +50,7 @@ namespace campfire {
 //   struct SellResourceSignal : engine::di::Signal<eResourceItem, double> {};
 //   class SellResourceCommand : public engine::di::Command { ... };
 //
-//   void BindWorld(GameBindings& b) {
+//   void BindWorld(GameBindings& b, engine::ComponentRegistry& r) {
 //       b.SaveRecord<StorageModelSave>();   // (20): a slot in the preload's order; none: last
 //       b.Model<StorageModel>();
 //       b.ConfigRecord<ResourcesJson>();

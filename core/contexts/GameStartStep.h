@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/enums/EnumInfo.h"
+#include "base/enums/EnumInfo.h"
 
 namespace campfire {
 

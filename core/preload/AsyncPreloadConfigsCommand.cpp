@@ -6,7 +6,7 @@
 
 #include "core/configs/ConfigDocumentReader.h"
 #include "core/configs/LocalConfigsService.h"
-#include "core/scenes/SceneLoaderUI.h"
+#include "core/scenes/ISceneLoaderScreen.h"
 #include "core/services/CoroutineProviderService.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
@@ -26,7 +26,7 @@ struct ParseJob {
 AsyncPreloadConfigsCommand::AsyncPreloadConfigsCommand(engine::di::Injector& injector)
     : _coroutines(injector.Get<CoroutineProviderService>()),
       _configs(injector.Get<LocalConfigsService>()),
-      _sceneLoader(injector.TryGet<SceneLoaderUI>()) {}
+      _sceneLoader(injector.TryGet<ISceneLoaderScreen>()) {}
 
 void AsyncPreloadConfigsCommand::Execute() {
     Retain();
@@ -80,7 +80,7 @@ engine::Routine AsyncPreloadConfigsCommand::LoadConfig(ConfigCatalogue::Entry en
 }
 
 engine::Routine AsyncPreloadConfigsCommand::WaitForConfigs() {
-    co_await PreloadProgress::WaitForAll(CONFIG_LOADING, CONFIG_TOTAL, SceneLoaderUI::SAVES_LOADED, SceneLoaderUI::CONFIGS_LOADED, [this](float p) { ShowProgress(p); }, "Configs");
+    co_await PreloadProgress::WaitForAll(CONFIG_LOADING, CONFIG_TOTAL, ISceneLoaderScreen::SAVES_LOADED, ISceneLoaderScreen::CONFIGS_LOADED, [this](float p) { ShowProgress(p); }, "Configs");
     Release();
 }
 

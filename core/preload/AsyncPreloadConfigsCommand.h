@@ -12,7 +12,7 @@ namespace campfire {
 
 class CoroutineProviderService;
 class LocalConfigsService;
-class SceneLoaderUI;
+class ISceneLoaderScreen;
 
 // Start-up step: reads the start-up configuration documents (LocalConfigsService's catalogue),
 // parsing at most three at a time on worker threads, caches what parsed, moves the loading bar
@@ -41,7 +41,7 @@ private:
 
     CoroutineProviderService& _coroutines;
     LocalConfigsService& _configs;
-    SceneLoaderUI* _sceneLoader;
+    ISceneLoaderScreen* _sceneLoader;
 
     int CONFIG_TOTAL = 0;
     int CONFIG_LOADING = 0;

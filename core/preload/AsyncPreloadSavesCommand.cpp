@@ -7,7 +7,7 @@
 #include "core/files/LocalFilesService.h"
 #include "core/saves/LocalSaveManagerService.h"
 #include "core/saves/SaveRecordCatalogue.h"
-#include "core/scenes/SceneLoaderUI.h"
+#include "core/scenes/ISceneLoaderScreen.h"
 #include "core/services/CoroutineProviderService.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
@@ -43,7 +43,7 @@ AsyncPreloadSavesCommand::AsyncPreloadSavesCommand(engine::di::Injector& injecto
     : _localSaveManagerService(injector.Get<LocalSaveManagerService>()),
       _localFilesService(injector.Get<LocalFilesService>()),
       _coroutineProviderService(injector.Get<CoroutineProviderService>()),
-      _sceneLoaderUI(injector.TryGet<SceneLoaderUI>()),
+      _sceneLoaderUI(injector.TryGet<ISceneLoaderScreen>()),
       _catalogue(injector.TryGet<SaveRecordCatalogue>()),
       _workers(_coroutineProviderService.GetRuntime().Workers()) {}
 
@@ -101,7 +101,7 @@ engine::Routine AsyncPreloadSavesCommand::LoadSave(std::string name, const SaveC
 }
 
 engine::Routine AsyncPreloadSavesCommand::WaitForSaves() {
-    co_await PreloadProgress::WaitForAll(SAVES_LOADING, SAVES_TOTAL, SceneLoaderUI::GAME_LOADED, SceneLoaderUI::SAVES_LOADED, [this](float p) { ShowProgress(p); }, "Saves");
+    co_await PreloadProgress::WaitForAll(SAVES_LOADING, SAVES_TOTAL, ISceneLoaderScreen::GAME_LOADED, ISceneLoaderScreen::SAVES_LOADED, [this](float p) { ShowProgress(p); }, "Saves");
     Release();
 }
 

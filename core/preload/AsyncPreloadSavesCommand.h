@@ -17,7 +17,7 @@ namespace campfire {
 class CoroutineProviderService;
 class LocalFilesService;
 class LocalSaveManagerService;
-class SceneLoaderUI;
+class ISceneLoaderScreen;
 class SaveRecordCatalogue;
 struct SaveCodec;
 
@@ -50,7 +50,7 @@ private:
     LocalSaveManagerService& _localSaveManagerService;
     LocalFilesService& _localFilesService;
     CoroutineProviderService& _coroutineProviderService;
-    SceneLoaderUI* _sceneLoaderUI;
+    ISceneLoaderScreen* _sceneLoaderUI;
     SaveRecordCatalogue* _catalogue;
     engine::platform::ThreadPool& _workers;
 

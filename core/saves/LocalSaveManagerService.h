@@ -6,7 +6,7 @@
 
 #include "core/saves/ASaveData.h"
 #include "core/saves/SaveCodec.h"
-#include "ui/utils/OrderedMap.h"
+#include "base/utils/OrderedMap.h"
 
 namespace engine::di {
 class Injector;

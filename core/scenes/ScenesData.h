@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/constants/Scenes.h"
+#include "base/constants/Scenes.h"
 
 namespace campfire {
 

@@ -1,6 +1,6 @@
 #include "core/services/CoroutineProviderService.h"
 
-#include "ui/utils/YieldsUtil.h"
+#include "base/utils/YieldsUtil.h"
 
 namespace campfire {
 

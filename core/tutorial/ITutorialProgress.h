@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "ui/enums/eTutorials.h"
+#include "base/enums/eTutorials.h"
 
 namespace campfire {
 

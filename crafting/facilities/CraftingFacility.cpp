@@ -22,7 +22,7 @@
 #include "ui/tweens/TweenExtensions.h"
 #include "ui/windows/WindowsService.h"
 #include "world/drops/WorldStorageIncome.h"
-#include "world/facilityviews/CraftingFacilityPlaceholder.h"
+#include "world/facilities/CraftingFacilityPlaceholder.h"
 
 namespace campfire {
 

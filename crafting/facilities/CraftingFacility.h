@@ -6,7 +6,7 @@
 #include "crafting/eCraftingType.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "world/camera/IClickableObject.h"
-#include "world/facilityviews/BasicFacility.h"
+#include "world/facilities/BasicFacility.h"
 
 namespace engine {
 class SceneObject;

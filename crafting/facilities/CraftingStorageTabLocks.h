@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/storagewindow/IStorageTabLocks.h"
+#include "world/storage/IStorageTabLocks.h"
 
 namespace engine::di {
 class Injector;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "crafting/eCraftingType.h"
-#include "ui/enums/eResourceItem.h"
+#include "base/enums/eResourceItem.h"
 #include "ui/windows/AWindowRequest.h"
 
 namespace campfire {

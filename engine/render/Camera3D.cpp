@@ -8,6 +8,7 @@
 #include "engine/render/RenderFeature.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Transform.h"
+#include "engine/render/ReferenceSpace.h"
 
 namespace engine::render {
 
@@ -83,7 +84,7 @@ glm::vec3 Camera3D::ScreenToWorldPoint(const glm::vec3& screen, glm::vec2 screen
 
 glm::vec2 Camera3D::ScreenSize() const {
     if (_world) return _world->ScreenSize();
-    return {540.f, 960.f};
+    return {ReferenceSpace::kReferenceWidth, ReferenceSpace::kReferenceHeight};
 }
 
 void Camera3D::OnEnable() {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/ReferenceSpace.h"
 
 namespace engine::render {
 
@@ -11,7 +12,9 @@ namespace engine::render {
 // can see that a screen produced geometry. Draws nothing and takes no screenshots.
 class NullRenderer final : public Renderer {
 public:
-    explicit NullRenderer(glm::ivec2 viewport = {540, 960}) : _viewport(viewport) {}
+    explicit NullRenderer(glm::ivec2 viewport = {static_cast<int>(ReferenceSpace::kReferenceWidth),
+                                                  static_cast<int>(ReferenceSpace::kReferenceHeight)})
+        : _viewport(viewport) {}
 
     void BeginFrame(Color clear) override;
     void Submit(const DrawList& list) override;

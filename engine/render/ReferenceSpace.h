@@ -9,6 +9,7 @@ namespace engine::render {
 // screen fits, and the leftover side becomes extra canvas (a tall phone gets a taller
 // canvas, a landscape desktop window a wider one). Nothing is letterboxed.
 struct ReferenceSpace {
+    // The reference screen; every default screen size in the game is this one.
     static constexpr float kReferenceWidth = 540.f;
     static constexpr float kReferenceHeight = 960.f;
 

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/Bounds.h"
+#include "engine/render/ReferenceSpace.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshParams.h"
@@ -113,7 +114,7 @@ private:
     MaterialLibrary _materials;
     ShaderGlobals _globals;
     std::unordered_map<std::string, MeshPtr> _meshes;
-    glm::vec2 _screenSize{540.f, 960.f};
+    glm::vec2 _screenSize{ReferenceSpace::kReferenceWidth, ReferenceSpace::kReferenceHeight};
     float _cellSize = 64.f;
 
     std::vector<MeshRenderer*> _dynamic;

@@ -4,8 +4,8 @@
 #include "core/services/CoroutineProviderService.h"
 #include "core/signals/LifecycleSignals.h"
 #include "progression/tutorial/TutorialModel.h"
-#include "ui/enums/EnumExtensions.h"
-#include "world/maps/MapsModel.h"
+#include "base/enums/EnumExtensions.h"
+#include "world/map/MapsModel.h"
 
 namespace campfire {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/enums/eTutorials.h"
+#include "base/enums/eTutorials.h"
 
 namespace campfire {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/saves/ASaveData.h"
-#include "ui/enums/eTutorials.h"
+#include "base/enums/eTutorials.h"
 
 namespace campfire {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "shop/rewarded/RVRecords.h"
-#include "ui/enums/EnumInfo.h"
+#include "base/enums/EnumInfo.h"
 
 namespace campfire {
 

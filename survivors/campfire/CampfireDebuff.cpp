@@ -15,7 +15,7 @@
 #include "engine/time/FrameClock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "ui/format/TextFormatterExtensions.h"
+#include "base/format/TextFormatterExtensions.h"
 #include "ui/tweens/Ease.h"
 #include "ui/widgets/UIProgressBar.h"
 #include "units/slimes/MapSlimesModel.h"

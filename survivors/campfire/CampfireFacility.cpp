@@ -15,7 +15,7 @@
 #include "survivors/campfire/ICampfireUpgradeWindow.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/MapFacility.h"
-#include "world/facilityviews/FacilityVisuals.h"
+#include "world/facilities/FacilityVisuals.h"
 #include "world/lighting/LightSource.h"
 #include "world/lighting/LightWave.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/routines/RoutineScheduler.h"
 #include "world/camera/IClickableObject.h"
-#include "world/facilityviews/BasicFacility.h"
+#include "world/facilities/BasicFacility.h"
 
 namespace campfire {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "ui/components/BaseObjectView.h"
-#include "ui/enums/eTutorials.h"
+#include "base/enums/eTutorials.h"
 
 namespace engine {
 class ComponentFields;

@@ -68,4 +68,15 @@ TEST_F(HeadlessApp, WithoutConsentAFirstStartWaitsAndSavesNoSettings) {
     EXPECT_FALSE(std::filesystem::exists(data / "QV" / "Saves" / "GameSettingsModelSave.jsf"));
 }
 
+// The scripted requests of the command line reach the game through Game's options: the debug
+// window request, the console line and the campfire upgrade each run once the game is up.
+TEST_F(HeadlessApp, ScriptedRequestsOfTheCommandLineRunInTheGame) {
+    ASSERT_EQ(Run("--accept-consent --seconds 8 --open-window StorageWindow:5 --debug-command 5:help --upgrade-campfire 6", 1), 0)
+        << Log();
+    const std::string log = Log();
+    EXPECT_NE(log.find("WINDOWS :: debug request for [StorageWindow]"), std::string::npos) << log;
+    EXPECT_NE(log.find("DEBUG :: > help"), std::string::npos) << log;
+    EXPECT_NE(log.find("APP :: campfire upgrade requested"), std::string::npos) << log;
+}
+
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "core/saves/LocalSaveManagerService.h"
 #include "core/saves/SaveRecordCatalogue.h"
-#include "core/scenes/SceneLoaderUI.h"
+#include "ui/loader/SceneLoaderUI.h"
 #include "core/settings/GameSettingsModel.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
@@ -40,7 +40,9 @@ TEST(Boot, LoaderThenGameSceneRunsTheStartSequenceAndHidesTheLoadingScreen) {
     EXPECT_TRUE(game->Logged("CACHE :: Saves loaded in"));
     EXPECT_TRUE(game->Logged("CACHE :: Configs loaded in"));
 
-    auto& loader = game->Model<campfire::SceneLoaderUI>();
+    auto* screen = game->Game().Runtime().Scenes().FindObjectOfType<campfire::SceneLoaderUI>(true);
+    ASSERT_NE(screen, nullptr);
+    auto& loader = *screen;
     game->Advance(1.0);
     EXPECT_FLOAT_EQ(loader.CurrentProgress(), 1.f);
     ASSERT_NE(loader._loaderHolder, nullptr);

@@ -8,11 +8,11 @@
 
 #include "core/configs/LocalConfigsService.h"
 #include "core/contexts/GameBindings.h"
-#include "ui/json/TryInt.h"
+#include "base/json/TryInt.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
 #include "tests/harness/TestGame.h"
-#include "world/currencies/StorageModel.h"
+#include "world/storage/StorageModel.h"
 #include "config/ResourcesJson.h"
 #include "tests/support/SaveDocuments.h"
 #include "tests/support/ScratchFolder.h"

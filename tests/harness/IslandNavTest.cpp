@@ -7,7 +7,7 @@
 #include "tests/harness/TestGame.h"
 #include "tests/support/SaveDocuments.h"
 #include "tests/support/ScratchFolder.h"
-#include "world/currencies/StorageModel.h"
+#include "world/storage/StorageModel.h"
 #include "world/objectives/CompleteMapObjectiveSignal.h"
 #include "world/objectives/MapObjective.h"
 #include "world/objectives/MapObjectivesModel.h"

@@ -22,7 +22,7 @@
 #include "ui/alerts/CustomTextAlertRequest.h"
 #include "engine/ui/Label.h"
 #include "world/deposits/BasicResourceDeposit.h"
-#include "world/facilityviews/StorageFacility.h"
+#include "world/facilities/StorageFacility.h"
 #include "world/objectives/BasicObjective.h"
 
 namespace {

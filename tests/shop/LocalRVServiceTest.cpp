@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/shop/RewardedFixture.h"
-#include "ui/enums/EnumInfo.h"
+#include "base/enums/EnumInfo.h"
 
 namespace campfire {
 

@@ -10,6 +10,7 @@
 #include "engine/time/FrameClock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/ReferenceSpace.h"
 #include "ui/alerts/AAlert.h"
 #include "ui/alerts/AlertRequest.h"
 
@@ -90,7 +91,7 @@ protected:
 private:
     float ParentHeight() const {
         if (_canvasRect) return _canvasRect->WorldRect().h;
-        return 960.f;
+        return engine::render::ReferenceSpace::kReferenceHeight;
     }
 
     engine::Routine ShowRoutine(std::function<void(AAlert&)> callback) {

@@ -3,7 +3,7 @@
 #include "ui/alerts/ABasicAlert.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "ui/format/TextFormatterExtensions.h"
+#include "base/format/TextFormatterExtensions.h"
 
 namespace campfire {
 

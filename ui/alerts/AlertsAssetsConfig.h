@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ui/components/ASingletonObject.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

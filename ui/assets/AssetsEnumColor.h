@@ -4,7 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "ui/assets/ColorSet.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/assets/SpriteIndexedSet.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "ui/json/JsonFieldReader.h"
-#include "ui/json/TryEnum.h"
+#include "base/json/JsonFieldReader.h"
+#include "base/json/TryEnum.h"
 
 namespace campfire {
 

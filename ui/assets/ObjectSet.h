@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/json/JsonFieldReader.h"
-#include "ui/json/TryEnum.h"
+#include "base/json/JsonFieldReader.h"
+#include "base/json/TryEnum.h"
 
 namespace campfire {
 

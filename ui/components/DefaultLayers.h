@@ -1,6 +1,6 @@
 #pragma once
 
-// The scene layer numbers every scene has; the game's own layers are in ui/constants/Layers.h.
+// The scene layer numbers every scene has; the game's own layers are in base/constants/Layers.h.
 namespace campfire::Constants::Default::Layers {
 
 inline constexpr int Default = 0;

@@ -3,8 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
-#include "ui/utils/RoutineExtensions.h"
-#include "ui/utils/YieldsUtil.h"
+#include "base/utils/RoutineExtensions.h"
+#include "base/utils/YieldsUtil.h"
 
 namespace campfire {
 

@@ -1,6 +1,6 @@
 #include "ui/components/EulerRotation.h"
 
-#include "ui/geometry/TransformExtensions.h"
+#include "base/geometry/TransformExtensions.h"
 
 namespace campfire {
 

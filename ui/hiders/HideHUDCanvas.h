@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Signal.h"
 #include "engine/di/View.h"
-#include "ui/enums/eTutorials.h"
+#include "base/enums/eTutorials.h"
 
 namespace engine {
 class CanvasGroup;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "ui/enums/eTutorials.h"
+#include "base/enums/eTutorials.h"
 #include "ui/hiders/AUIHideChecker.h"
 
 namespace campfire {

@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/Label.h"
-#include "ui/format/TextFormatterExtensions.h"
+#include "base/format/TextFormatterExtensions.h"
 #include "ui/tweens/Ease.h"
 
 namespace campfire {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/Label.h"
-#include "ui/format/TextFormatterExtensions.h"
+#include "base/format/TextFormatterExtensions.h"
 
 namespace campfire {
 

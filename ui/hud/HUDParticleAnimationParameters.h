@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "ui/enums/eResourceItem.h"
+#include "base/enums/eResourceItem.h"
 #include "ui/hud/eParticleAnimationType.h"
 
 namespace campfire {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/settings/SettingsPopupRequest.h"
+#include "ui/settings/SettingsPopupRequest.h"
 #include "engine/log/Log.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/windows/WindowsService.h"

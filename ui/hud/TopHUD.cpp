@@ -3,7 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/constants/Gameplay.h"
+#include "base/constants/Gameplay.h"
 #include "ui/hud/IGameUIFeatures.h"
 #include "ui/hud/WalletHud.h"
 #include "ui/hud/ShowHUDAbovePopupSignal.h"

@@ -8,7 +8,7 @@
 #include "ui/alerts/AlertsModel.h"
 #include "ui/alerts/CustomTextAlertRequest.h"
 #include "ui/alerts/UpgradeCampfireAlertRequest.h"
-#include "ui/constants/Gameplay.h"
+#include "base/constants/Gameplay.h"
 #include "core/tutorial/ITutorialProgress.h"
 #include "ui/hud/IGameUIFeatures.h"
 #include "ui/navigation/NavigationBarButton.h"

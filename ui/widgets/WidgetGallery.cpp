@@ -18,7 +18,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiParticleSystem.h"
 #include "ui/components/GlowImage.h"
-#include "ui/meshes/TextureMaker.h"
+#include "base/meshes/TextureMaker.h"
 #include "ui/widgets/CustomFrameImage.h"
 #include "ui/widgets/UIProgressBar.h"
 

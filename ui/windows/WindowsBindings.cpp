@@ -1,20 +1,25 @@
 #include "ui/windows/WindowsBindings.h"
 
 #include "core/consent/CheckConsentCommand.h"
-#include "core/consent/ConsentComponents.h"
 #include "core/consent/LegalPagesConfig.h"
 #include "core/contexts/GameBindings.h"
 #include "core/overlays/OverlayComponents.h"
-#include "core/settings/SettingsComponents.h"
+#include "core/scenes/ISceneLoaderScreen.h"
+#include "engine/scene/Component.h"
 #include "ui/alerts/AlertComponents.h"
 #include "ui/alerts/AlertsAssetsConfig.h"
 #include "ui/alerts/AlertsModel.h"
 #include "ui/buttons/ButtonComponents.h"
+#include "ui/consent/ConsentComponents.h"
+#include "ui/loader/SceneLoaderComponents.h"
+#include "ui/settings/SettingsComponents.h"
 #include "ui/windows/WindowComponents.h"
 
 namespace campfire {
 
 void BindWindows(GameBindings& b) {
+    // The loading screen the start-up commands of core report to.
+    b.Controller<ISceneLoaderScreen>();
     b.AssetConfig<LegalPagesConfig>();
     b.AssetConfig<AlertsAssetsConfig>();
     b.Model<AlertsModel>();
@@ -22,6 +27,7 @@ void BindWindows(GameBindings& b) {
 }
 
 void RegisterWindowsComponents(engine::ComponentRegistry& registry) {
+    RegisterSceneLoaderComponents(registry);
     RegisterOverlayComponents(registry);
     RegisterWindowComponents(registry);
     RegisterButtonComponents(registry);

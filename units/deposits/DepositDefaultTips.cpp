@@ -16,7 +16,7 @@
 #include "units/slimes/MapSlimesModel.h"
 #include "world/deposits/BasicResourceDeposit.h"
 #include "world/deposits/ResourceDepositContext.h"
-#include "world/resourcedeposits/ADepositEnemySpawner.h"
+#include "world/deposits/ADepositEnemySpawner.h"
 #include "world/souls/MapSoulsModel.h"
 
 namespace campfire {

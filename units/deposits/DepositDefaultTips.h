@@ -4,7 +4,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/routines/Routine.h"
-#include "world/resourcedeposits/ADepositTips.h"
+#include "world/deposits/ADepositTips.h"
 
 namespace engine {
 class ComponentFields;

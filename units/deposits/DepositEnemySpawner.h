@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "world/resourcedeposits/ADepositEnemySpawner.h"
+#include "world/deposits/ADepositEnemySpawner.h"
 
 namespace campfire {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/resourcedeposits/MobileResourceDeposit.h"
+#include "world/deposits/MobileResourceDeposit.h"
 
 namespace engine {
 namespace particles {

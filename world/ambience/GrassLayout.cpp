@@ -6,7 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/random/Random.h"
-#include "ui/geometry/VectorExtensions.h"
+#include "base/geometry/VectorExtensions.h"
 
 namespace campfire {
 

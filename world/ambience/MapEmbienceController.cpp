@@ -9,7 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
-#include "ui/utils/ListExtensions.h"
+#include "base/utils/ListExtensions.h"
 #include "world/ambience/AmbienceGrid.h"
 #include "world/camera/CameraController.h"
 #include "world/facilities/MapFacilitiesModel.h"

@@ -4,7 +4,7 @@
 #include "world/map/ComponentEnumField.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraUpdatedSignal.h"
-#include "world/maps/MapsModel.h"
+#include "world/map/MapsModel.h"
 
 namespace campfire {
 

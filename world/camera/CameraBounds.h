@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/di/View.h"
-#include "ui/constants/Scenes.h"
+#include "base/constants/Scenes.h"
 
 namespace engine {
 class ComponentFields;

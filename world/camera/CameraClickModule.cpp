@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "ui/constants/Layers.h"
+#include "base/constants/Layers.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/IClickableObject.h"
 

@@ -56,10 +56,10 @@ void CameraController::Inject(engine::di::Injector& injector) { _injector = &inj
 // order (nearest first).
 void CameraController::Start() {
     if (!_raycaster) {
-        SetRaycaster([this](const CameraLens::Ray& ray, float length, unsigned mask, std::span<ClickHit> out) {
+        SetRaycaster([this](const engine::render::Ray& ray, float length, unsigned mask, std::span<ClickHit> out) {
             std::array<engine::physics::RaycastHit, CameraClickModule::RAYCAST_LIMIT> hits{};
             const int count = engine::physics::PhysicsWorld::Of(GetRuntime())
-                                  .Raycast(engine::render::Ray{ray.origin, ray.direction}, length, mask, hits);
+                                  .Raycast(ray, length, mask, hits);
             int n = 0;
             for (int i = 0; i < count && n < static_cast<int>(out.size()); ++i) {
                 auto* collider = hits[static_cast<std::size_t>(i)].collider;
@@ -204,7 +204,7 @@ glm::vec3 CameraController::GetCameraLookPoint() const {
     return glm::vec3(p.x, 0.f, p.z) + horizontal * CameraFlatDirection();
 }
 
-CameraLens::Ray CameraController::GetCameraTouchRay(glm::vec2 screenPoint) const {
+engine::render::Ray CameraController::GetCameraTouchRay(glm::vec2 screenPoint) const {
     const auto& t = CameraObject().GetTransform();
     return _lens.ScreenPointToRay(t.Position(), t.Rotation(), screenPoint);
 }

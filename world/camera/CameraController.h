@@ -35,7 +35,7 @@ class InputService;
 // save and restore the view.
 class CameraController : public engine::di::View {
 public:
-    using Raycaster = std::function<int(const CameraLens::Ray& ray, float length, unsigned mask, std::span<ClickHit> out)>;
+    using Raycaster = std::function<int(const engine::render::Ray& ray, float length, unsigned mask, std::span<ClickHit> out)>;
 
     static void ReadFields(CameraController& c, const engine::ComponentFields& f);
 
@@ -74,7 +74,7 @@ public:
 
     glm::vec3 GetCameraLookPoint() const;
     glm::vec3 GetTouchWorldPoint(glm::vec2 screenPoint) const;
-    CameraLens::Ray GetCameraTouchRay(glm::vec2 screenPoint) const;
+    engine::render::Ray GetCameraTouchRay(glm::vec2 screenPoint) const;
     float GetCameraToGroundTargetDistance(glm::vec2 screenPoint) const;
     glm::vec3 GetCameraForwardPosition(float distance) const;
     glm::vec3 WorldToScreen(const glm::vec3& world) const;

@@ -12,12 +12,12 @@ glm::vec2 Ndc(glm::vec2 screen, glm::vec2 size) {
 }
 }  // namespace
 
-CameraLens::Ray CameraLens::ScreenPointToRay(const glm::vec3& position, const glm::quat& rotation, glm::vec2 screen) const {
+engine::render::Ray CameraLens::ScreenPointToRay(const glm::vec3& position, const glm::quat& rotation, glm::vec2 screen) const {
     const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
     const glm::vec3 right = rotation * glm::vec3(1, 0, 0);
     const glm::vec3 up = rotation * glm::vec3(0, 1, 0);
     const glm::vec2 ndc = Ndc(screen, screenSize);
-    Ray ray;
+    engine::render::Ray ray;
     if (orthographic) {
         ray.origin = position + right * (ndc.x * orthographicSize * Aspect()) + up * (ndc.y * orthographicSize) + forward * nearClip;
         ray.direction = forward;

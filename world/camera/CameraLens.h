@@ -3,6 +3,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/render/Ray.h"
+#include "engine/render/ReferenceSpace.h"
+
 namespace campfire {
 
 // The projection of the island camera, as plain numbers: what the renderer's camera is set
@@ -10,11 +13,6 @@ namespace campfire {
 // screen points are pixels from the top-left, y down.
 class CameraLens {
 public:
-    struct Ray {
-        glm::vec3 origin{0.f};
-        glm::vec3 direction{0.f, 0.f, 1.f};
-    };
-
     bool orthographic = true;
     float fieldOfView = 50.f;       // vertical, degrees
     float orthographicSize = 20.f;  // half the view's height
@@ -22,11 +20,11 @@ public:
     float farClip = 200.f;
     unsigned cullingMask = ~0u;
     bool enabled = true;
-    glm::vec2 screenSize{540.f, 960.f};
+    glm::vec2 screenSize{engine::render::ReferenceSpace::kReferenceWidth, engine::render::ReferenceSpace::kReferenceHeight};
 
     float Aspect() const { return screenSize.y > 0.f ? screenSize.x / screenSize.y : 1.f; }
 
-    Ray ScreenPointToRay(const glm::vec3& position, const glm::quat& rotation, glm::vec2 screen) const;
+    engine::render::Ray ScreenPointToRay(const glm::vec3& position, const glm::quat& rotation, glm::vec2 screen) const;
     // x, y in pixels; z the distance in front of the camera.
     glm::vec3 WorldToScreen(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& world) const;
 };

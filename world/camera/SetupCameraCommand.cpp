@@ -3,10 +3,10 @@
 #include "config/CameraConfig.h"
 #include "core/configs/ConfigsProviderService.h"
 #include "engine/log/Log.h"
-#include "ui/enums/EnumExtensions.h"
+#include "base/enums/EnumExtensions.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraUpdatedSignal.h"
-#include "world/maps/MapsModel.h"
+#include "world/map/MapsModel.h"
 
 namespace campfire {
 

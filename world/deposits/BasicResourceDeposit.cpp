@@ -8,9 +8,9 @@
 #include "world/deposits/ResourceDepositContext.h"
 #include "world/interactions/InteractionPoints.h"
 #include "world/map/ComponentEnumField.h"
-#include "world/resourcedeposits/ADepositEnemySpawner.h"
-#include "world/resourcedeposits/ADepositTips.h"
-#include "world/resourcedeposits/BasicResourceVisuals.h"
+#include "world/deposits/ADepositEnemySpawner.h"
+#include "world/deposits/ADepositTips.h"
+#include "world/deposits/BasicResourceVisuals.h"
 
 namespace campfire {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/random/Random.h"
-#include "ui/utils/RoundingExtensions.h"
+#include "base/utils/RoundingExtensions.h"
 #include "world/deposits/IDepositView.h"
 
 namespace campfire {

@@ -10,7 +10,7 @@
 #include "world/deposits/IDepositView.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/MapFacility.h"
-#include "world/maps/MapsModel.h"
+#include "world/map/MapsModel.h"
 #include "world/objectives/MapObjectivesModel.h"
 
 namespace campfire {

@@ -5,7 +5,7 @@
 
 #include "config/eResourceDeposit.h"
 #include "core/saves/ASaveData.h"
-#include "ui/enums/eResourceItem.h"
+#include "base/enums/eResourceItem.h"
 
 namespace campfire {
 

@@ -4,11 +4,11 @@
 #include "core/configs/ConfigsProviderService.h"
 #include "core/pools/IPoolService.h"
 #include "world/camera/CameraController.h"
-#include "world/currencies/StorageModel.h"
+#include "world/storage/StorageModel.h"
 #include "world/deposits/MapDepositesModel.h"
 #include "world/enemies/MapEnemiesModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
-#include "world/maps/MapsModel.h"
+#include "world/map/MapsModel.h"
 #include "world/objectives/MapObjectivesModel.h"
 #include "world/souls/MapSoulsModel.h"
 

@@ -1,6 +1,6 @@
 #include "world/deposits/ResourcesSorterTrigger.h"
 
-#include "ui/utils/SceneObjectExtensions.h"
+#include "base/utils/SceneObjectExtensions.h"
 #include "world/deposits/MapDepositesModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 

@@ -12,7 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "world/facilities/MapFacilitiesModel.h"
-#include "world/maps/MapsModel.h"
+#include "world/map/MapsModel.h"
 
 namespace campfire {
 

@@ -5,8 +5,8 @@
 
 #include "core/configs/LocalConfigsService.h"
 #include "engine/log/Log.h"
-#include "ui/json/TryEnum.h"
-#include "world/maps/MapsModel.h"
+#include "base/json/TryEnum.h"
+#include "world/map/MapsModel.h"
 
 namespace campfire {
 

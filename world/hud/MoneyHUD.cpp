@@ -2,8 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "ui/hud/DataBinder_Med_IdleCurrency.h"
-#include "ui/enums/EnumInfo.h"
-#include "world/currencies/StorageModel.h"
+#include "base/enums/EnumInfo.h"
+#include "world/storage/StorageModel.h"
 
 namespace campfire {
 

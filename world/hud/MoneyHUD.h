@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/enums/eStorageItem.h"
+#include "base/enums/eStorageItem.h"
 #include "ui/hud/AHudCounter.h"
 
 namespace campfire {

@@ -2,25 +2,18 @@
 
 #include <string>
 
-#include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/buttons/UIButtonComponent.h"
-#include "ui/enums/EnumInfo.h"
+#include "base/enums/EnumInfo.h"
 #include "ui/hud/DataBinder_Med_IdleCurrency.h"
 #include "ui/hud/HUDParticleAnimationItem.h"
 #include "world/hud/GameUIManager.h"
-#include "world/hud/InitializeGameUICommand.h"
 #include "world/hud/MoneyHUD.h"
 #include "world/hud/ResourceParticleAnimations.h"
 #include "world/hud/UICanvasToCamera.h"
 
 namespace campfire {
-
-void BindWorldHud(GameBindings& b) {
-    b.Controller<GameUIManager>();
-    b.StartStep<InitializeGameUICommand>(eGameStartStep::InitializeGameUI);
-}
 
 void RegisterWorldHudComponents(engine::ComponentRegistry& r) {
     r.Register<GameUIManager>("GameUIManager", [](GameUIManager& c, const engine::ComponentFields& f) {

@@ -5,7 +5,7 @@
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/log/Log.h"
-#include "ui/enums/EnumInfo.h"
+#include "base/enums/EnumInfo.h"
 
 namespace campfire {
 

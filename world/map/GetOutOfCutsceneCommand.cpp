@@ -3,8 +3,8 @@
 #include "core/scenes/GameSceneManager.h"
 #include "core/services/CoroutineProviderService.h"
 #include "core/signals/LifecycleSignals.h"
-#include "ui/enums/EnumExtensions.h"
-#include "world/maps/MapsModel.h"
+#include "base/enums/EnumExtensions.h"
+#include "world/map/MapsModel.h"
 
 namespace campfire {
 

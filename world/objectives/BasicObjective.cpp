@@ -3,9 +3,9 @@
 #include "engine/assets/ComponentFields.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "world/currencies/StorageModel.h"
+#include "world/storage/StorageModel.h"
 #include "world/objectives/MapObjectivesModel.h"
-#include "world/objectivespopup/MapObjectivesPopupRequest.h"
+#include "world/objectives/MapObjectivesPopupRequest.h"
 #include "ui/windows/WindowsService.h"
 #include "world/resources/ResourcesModel.h"
 

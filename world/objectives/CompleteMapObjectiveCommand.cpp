@@ -4,7 +4,7 @@
 
 #include "core/audio/AudioService.h"
 #include "engine/log/Log.h"
-#include "world/currencies/StorageModel.h"
+#include "world/storage/StorageModel.h"
 #include "world/objectives/MapObjectivesModel.h"
 #include "world/resources/ResourcesModel.h"
 

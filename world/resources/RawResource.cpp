@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/constants/Gameplay.h"
+#include "base/constants/Gameplay.h"
 
 namespace campfire {
 

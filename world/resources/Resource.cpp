@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/utils/RoundingExtensions.h"
+#include "base/utils/RoundingExtensions.h"
 #include "world/resources/ISalesRevenuesEffects.h"
 #include "world/resources/StorageCraftUpgradeEffects.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/eResourceSubtype.h"
-#include "ui/enums/eResourceItem.h"
+#include "base/enums/eResourceItem.h"
 
 namespace campfire {
 

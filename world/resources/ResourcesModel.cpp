@@ -8,8 +8,9 @@
 #include "core/configs/ConfigsProviderService.h"
 #include "core/configs/LocalConfigsService.h"
 #include "engine/log/Log.h"
-#include "ui/json/TryEnum.h"
-#include "ui/utils/RoundingExtensions.h"
+#include "base/json/TryEnum.h"
+#include "base/utils/UsableCount.h"
+#include "base/utils/RoundingExtensions.h"
 #include "world/resources/ISalesRevenuesEffects.h"
 
 namespace campfire {
@@ -111,7 +112,7 @@ void ResourcesModel::CheckSaves() {
     }
     // A stored amount below 0 (or not a number) can only come from a damaged document.
     auto repair = [](ResourceSave& e) {
-        if (!(e.Amount >= 0) || !std::isfinite(e.Amount)) {
+        if (!UsableCount::Is(e.Amount)) {
             engine::log::Warning("RESOURCES :: the stored amount of " + Name(e.Type) + " was unusable; it is 0 now");
             e.Amount = 0;
         }
@@ -168,10 +169,7 @@ void ResourcesModel::CreateResources() {
 }
 
 bool ResourcesModel::IsUsableCount(const char* operation, eResourceItem type, double count) {
-    if (std::isfinite(count) && count >= 0) return true;
-    engine::log::Warning(std::string("RESOURCES :: refused to ") + operation + " " + std::to_string(count) + " of " +
-                         Name(type) + "; amounts are never negative");
-    return false;
+    return UsableCount::Check("RESOURCES ::", operation, count, "of " + Name(type), "amounts are never negative");
 }
 
 void ResourcesModel::AddResource(eResourceItem resourceType, double count, bool wasRefund) {

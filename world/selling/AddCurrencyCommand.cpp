@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ui/hud/ShowHUDParticleAnimationSignal.h"
-#include "world/currencies/StorageModel.h"
+#include "world/storage/StorageModel.h"
 
 namespace campfire {
 

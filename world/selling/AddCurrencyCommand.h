@@ -2,7 +2,7 @@
 
 #include "engine/di/Command.h"
 #include "engine/di/Injector.h"
-#include "ui/enums/eStorageItem.h"
+#include "base/enums/eStorageItem.h"
 #include "ui/hud/eParticleAnimationType.h"
 
 namespace campfire {

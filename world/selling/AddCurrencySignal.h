@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/Signal.h"
-#include "ui/enums/eStorageItem.h"
+#include "base/enums/eStorageItem.h"
 
 namespace campfire {
 

@@ -6,8 +6,8 @@
 
 #include "engine/log/Log.h"
 #include "ui/hud/ShowHUDParticleAnimationSignal.h"
-#include "ui/json/TryEnum.h"
-#include "world/currencies/StorageModel.h"
+#include "base/json/TryEnum.h"
+#include "world/storage/StorageModel.h"
 #include "world/resources/ResourcesModel.h"
 
 namespace campfire {

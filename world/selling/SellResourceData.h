@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "ui/enums/eResourceItem.h"
+#include "base/enums/eResourceItem.h"
 
 namespace campfire {
 

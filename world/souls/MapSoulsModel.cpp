@@ -9,8 +9,8 @@
 #include "core/services/GameUpdateProviderService.h"
 #include "engine/core/Runtime.h"
 #include "engine/random/Random.h"
-#include "ui/utils/ListExtensions.h"
-#include "ui/utils/RandomUtils.h"
+#include "base/utils/ListExtensions.h"
+#include "base/utils/RandomUtils.h"
 #include "world/facilities/MapFacilitiesModel.h"
 
 namespace campfire {

@@ -4,14 +4,16 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/render/ReferenceSpace.h"
+
 struct SDL_Window;
 
 namespace engine::sdl {
 
 struct WindowOptions {
     std::string title = "Campfire Island";
-    int width = 540;  // window points; portrait reference size
-    int height = 960;
+    int width = static_cast<int>(render::ReferenceSpace::kReferenceWidth);  // window points
+    int height = static_cast<int>(render::ReferenceSpace::kReferenceHeight);
     bool resizable = true;
     int vsync = 1;  // 0 off, 1 on, -1 adaptive where the driver has it
 };

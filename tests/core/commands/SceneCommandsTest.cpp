@@ -10,7 +10,7 @@
 #include "core/commands/ShowSceneLoaderCommand.h"
 #include "core/commands/StaticSceneChangeCommand.h"
 #include "core/commands/UnloadGameMapCommand.h"
-#include "core/scenes/SceneLoaderUI.h"
+#include "ui/loader/SceneLoaderUI.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/support/ValuesInjector.h"
 #include "core/contexts/ContextRoots.h"
@@ -139,7 +139,7 @@ TEST_F(SceneCommands, ShowAndReleaseSceneLoaderCoverTheScreenThenFadeItOut) {
     loader._loaderHolderGroup->alpha = 0.f;
 
     testsupport::ValuesInjector injector;
-    injector.Add(loader);
+    injector.Add<ISceneLoaderScreen>(loader);
     ShowSceneLoaderCommand(injector).Execute();
     EXPECT_TRUE(holder.ActiveSelf());
     EXPECT_FLOAT_EQ(loader._loaderHolderGroup->alpha, 1.f);

@@ -13,12 +13,12 @@
 #include "engine/log/Log.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
-#include "ui/enums/eResourceItem.h"
-#include "ui/json/JsonFieldReader.h"
-#include "ui/json/TryEnum.h"
-#include "ui/json/TryFloatArray.h"
-#include "ui/json/TryInt.h"
-#include "ui/json/TryIntArray.h"
+#include "base/enums/eResourceItem.h"
+#include "base/json/JsonFieldReader.h"
+#include "base/json/TryEnum.h"
+#include "base/json/TryFloatArray.h"
+#include "base/json/TryInt.h"
+#include "base/json/TryIntArray.h"
 
 namespace campfire::config_testing {
 

@@ -11,7 +11,7 @@
 
 #include "core/configs/LocalConfigsService.h"
 #include "core/preload/AsyncPreloadConfigsCommand.h"
-#include "core/scenes/SceneLoaderUI.h"
+#include "ui/loader/SceneLoaderUI.h"
 #include "core/services/CoroutineProviderService.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
@@ -221,7 +221,7 @@ TEST_F(ConfigPreloadTest, TheLoadingScreenEndsAtTheConfigsMarkAndIsOptional) {
     }
     auto& screen = rt.Scenes().CreateObject("Loader").AddComponent<SceneLoaderUI>();
     screen.SetInstantProgress(SceneLoaderUI::SAVES_LOADED);
-    injector.Add(screen);
+    injector.Add<ISceneLoaderScreen>(screen);
     AsyncPreloadConfigsCommand command(injector);
     command.Execute();
     for (int i = 0; i < 2000 && command.IsRetained(); ++i) rt.Tick(kFrame);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/saves/ASaveData.h"
-#include "ui/utils/OrderedMap.h"
+#include "base/utils/OrderedMap.h"
 
 namespace campfire {
 namespace {

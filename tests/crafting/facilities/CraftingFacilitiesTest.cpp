@@ -23,7 +23,7 @@
 #include "ui/alerts/UpgradeCampfireAlert.h"
 #include "ui/alerts/UpgradeCampfireAlertRequest.h"
 #include "ui/components/RotatorComponent.h"
-#include "world/facilityviews/CraftingFacilityPlaceholder.h"
+#include "world/facilities/CraftingFacilityPlaceholder.h"
 
 namespace campfire {
 namespace {

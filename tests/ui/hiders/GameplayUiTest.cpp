@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/settings/SettingsPopupRequest.h"
+#include "ui/settings/SettingsPopupRequest.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -16,7 +16,7 @@
 #include "ui/navigation/ShowNavigationBarSignal.h"
 #include "ui/windows/WindowsService.h"
 #include "world/hud/GameUIManager.h"
-#include "world/storagewindow/StorageWindowRequest.h"
+#include "world/storage/StorageWindowRequest.h"
 
 namespace campfire {
 namespace {

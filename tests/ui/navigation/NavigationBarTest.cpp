@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/audio/AudioManagerView.h"
-#include "core/settings/SettingsPopupRequest.h"
+#include "ui/settings/SettingsPopupRequest.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -24,8 +24,8 @@
 #include "ui/navigation/UnlockNavigationBarButtonSignal.h"
 #include "ui/windows/WindowsService.h"
 #include "world/facilities/MapFacilitiesModel.h"
-#include "world/storagewindow/StorageWindow.h"
-#include "world/storagewindow/StorageWindowRequest.h"
+#include "world/storage/StorageWindow.h"
+#include "world/storage/StorageWindowRequest.h"
 
 namespace campfire {
 namespace {

@@ -21,8 +21,8 @@
 #include "world/deposits/MapDepositesModel.h"
 #include "world/drops/WorldStorageIncome.h"
 #include "world/enemies/MapEnemiesModel.h"
-#include "world/resourcedeposits/BasicResourceVisuals.h"
-#include "world/resourcedeposits/TreeDeposit.h"
+#include "world/deposits/BasicResourceVisuals.h"
+#include "world/deposits/TreeDeposit.h"
 #include "world/souls/MapSoulsModel.h"
 
 namespace campfire {

@@ -240,7 +240,7 @@ TEST_F(Rig, ATapClicksWithinItsTimeAndTravelLimitsAndCastsTheRayWithTheClickable
     Clickable building(10);
     unsigned seenMask = 0;
     float seenLength = 0.f;
-    camera->SetRaycaster([&](const campfire::CameraLens::Ray&, float length, unsigned mask, std::span<campfire::ClickHit> out) {
+    camera->SetRaycaster([&](const engine::render::Ray&, float length, unsigned mask, std::span<campfire::ClickHit> out) {
         seenMask = mask;
         seenLength = length;
         out[0] = {nullptr, &building, 3.f};

@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "ui/format/TextFormatterExtensions.h"
+#include "base/format/TextFormatterExtensions.h"
 
 namespace campfire {
 namespace {

@@ -13,7 +13,7 @@
 #include "config/ResourceBalanceFormula.h"
 #include "config/UnitStatBalanceFormula.h"
 #include "tests/support/LogCapture.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 namespace {

@@ -15,7 +15,7 @@
 #include "tests/support/LogCapture.h"
 #include "world/resources/Resource.h"
 #include "world/resources/StorageCraftUpgradeEffects.h"
-#include "world/storagewindow/StorageResourceInfoItem.h"
+#include "world/storage/StorageResourceInfoItem.h"
 
 namespace campfire {
 namespace {

@@ -13,7 +13,7 @@
 #include "world/camera/CameraController.h"
 #include "world/deposits/IDepositView.h"
 #include "world/deposits/MapDepositesModel.h"
-#include "world/maps/MapsModel.h"
+#include "world/map/MapsModel.h"
 #include "world/objectives/MapObjectivesModel.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/harness/TestGame.h"
-#include "world/currencies/StorageModel.h"
+#include "world/storage/StorageModel.h"
 #include "world/deposits/BasicResourceDeposit.h"
 #include "world/deposits/IDepositView.h"
 #include "world/deposits/MapDepositesModel.h"

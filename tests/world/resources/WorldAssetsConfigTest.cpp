@@ -10,7 +10,7 @@
 #include "core/configs/ConfigsProviderService.h"
 #include "engine/random/Random.h"
 #include "tests/world/EconomyGame.h"
-#include "ui/json/JsonFieldReader.h"
+#include "base/json/JsonFieldReader.h"
 
 namespace campfire {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/world/EconomyGame.h"
-#include "world/currencies/StorageModel.h"
+#include "world/storage/StorageModel.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/selling/AddCurrencyCommand.h"
 #include "world/selling/AddCurrencySignal.h"

@@ -1,0 +1,136 @@
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include "tests/ui/LogCapture.h"
+#include "base/constants/Shaders.h"
+#include "base/enums/eResourceItem.h"
+#include "base/utils/ColorExtensions.h"
+#include "base/utils/Dbg.h"
+#include "base/utils/FloatExtensions.h"
+#include "base/utils/IntExtensions.h"
+#include "base/utils/MatrixExtensions.h"
+#include "base/utils/ObjectExtensions.h"
+#include "base/utils/RoundingExtensions.h"
+#include "base/utils/StringBuilderExtensions.h"
+#include "base/utils/StringExtensions.h"
+
+namespace campfire {
+namespace {
+
+TEST(DbgTest, WrapsMessagesInColourMarkupAtInfoLevel) {
+    test::LogCapture log;
+    const std::vector<engine::Color> red{{1.f, 0.f, 0.f, 1.f}};
+    Dbg::Log("got {coins} and {gems}!", red);
+    Dbg::Log("plain");
+    Dbg::Log("tinted", engine::Color{0.f, 0.5f, 1.f, 0.f});
+    Dbg::Log(eResourceItem::Wood);
+    Dbg::Log(0.25, engine::Color::White());
+    ASSERT_EQ(log.Lines().size(), 5u);
+    EXPECT_EQ(log.Count(engine::log::Level::Info), 5);
+    EXPECT_EQ(log.Lines()[0].text, "got <color=#FF0000>coins</color> and <color=#FFFFFF>gems</color>!");
+    EXPECT_EQ(log.Lines()[1].text, "plain");
+    EXPECT_EQ(log.Lines()[2].text, "<color=#0080FF>tinted</color>");
+    EXPECT_EQ(log.Lines()[3].text, "Wood");
+    EXPECT_EQ(log.Lines()[4].text, "<color=#FFFFFF>0.25</color>");
+}
+
+TEST(RoundingExtensionsTest, NearestGoesUpOnHalvesTwoPlacesGoesToEven) {
+    EXPECT_EQ(RoundingExtensions::RoundToNearest(2.5), 3.0);
+    EXPECT_EQ(RoundingExtensions::RoundToNearest(-2.5), -2.0);
+    EXPECT_EQ(RoundingExtensions::RoundToNearest(2.4f), 2.f);
+    EXPECT_EQ(RoundingExtensions::RoundToLowest(-0.5), -1.0);
+    const struct {
+        double value, expected;
+    } twoPlaces[] = {{0.125, 0.12}, {0.375, 0.38}, {1.005, 1.0}, {0.625, 0.62}, {-0.125, -0.12}, {1.234, 1.23}};
+    for (const auto& c : twoPlaces) EXPECT_EQ(RoundingExtensions::RoundToTwoPlaces(c.value), c.expected) << c.value;
+    for (const auto& [value, expected] : std::vector<std::pair<double, double>>{
+             {2.5, 2.0}, {3.5, 4.0}, {-2.5, -2.0}, {-3.5, -4.0}, {2.6, 3.0}, {-0.4, -0.0}})
+        EXPECT_EQ(RoundingExtensions::RoundToEven(value), expected) << value;
+}
+
+TEST(NumberExtensionsTest, SignsAndAbsolutes) {
+    EXPECT_EQ(FloatExtensions::exSign(0.f, false), 0);
+    EXPECT_EQ(FloatExtensions::exSign(-0.f, true), 0);
+    EXPECT_EQ(FloatExtensions::exSign(std::numeric_limits<float>::denorm_min(), true), 1);
+    EXPECT_EQ(FloatExtensions::exSign(-3.f, false), -1);
+    EXPECT_EQ(FloatExtensions::exSign(0.05f, 0.1f), 0);
+    EXPECT_EQ(FloatExtensions::exSign(-0.2f, 0.1f), -1);
+    EXPECT_EQ(FloatExtensions::exAbs(-1.5f), 1.5f);
+    EXPECT_EQ(IntExtensions::exSign(-9), -1);
+    EXPECT_EQ(IntExtensions::exAbs(-9), 9);
+    EXPECT_EQ(IntExtensions::exAbs(std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
+}
+
+TEST(ColorExtensionsTest, ReplaceOneChannel) {
+    const engine::Color c{0.2f, 0.4f, 0.6f, 0.8f};
+    EXPECT_EQ(ColorExtensions::exAlpha(c, 0.f), (engine::Color{0.2f, 0.4f, 0.6f, 0.f}));
+    EXPECT_EQ(ColorExtensions::exGreen(c, 1.f), (engine::Color{0.2f, 1.f, 0.6f, 0.8f}));
+    EXPECT_EQ(ColorExtensions::exMulNoAlpha(c, 0.5f), (engine::Color{0.1f, 0.2f, 0.3f, 0.8f}));
+}
+
+TEST(MatrixExtensionsTest, DecomposesATransform) {
+    const glm::vec3 position{1.f, -2.f, 3.f};
+    const glm::quat rotation = glm::angleAxis(glm::radians(40.f), glm::normalize(glm::vec3(1.f, 2.f, 0.5f)));
+    const glm::vec3 scale{2.f, 0.5f, 3.f};
+    const glm::mat4 m = glm::translate(glm::mat4(1.f), position) * glm::mat4_cast(rotation) *
+                        glm::scale(glm::mat4(1.f), scale);
+
+    const glm::vec3 p = MatrixExtensions::exPosition(m);
+    const glm::vec3 s = MatrixExtensions::exScale(m);
+    const glm::quat q = MatrixExtensions::exRotation(m);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(p[i], position[i]);
+        EXPECT_NEAR(s[i], scale[i], 1e-5f);
+    }
+    EXPECT_NEAR(std::fabs(glm::dot(q, rotation)), 1.f, 1e-5f);  // q and -q are one rotation
+
+    const glm::quat identity = MatrixExtensions::exRotation(glm::mat4(1.f));
+    EXPECT_NEAR(identity.w, 1.f, 1e-6f);
+    const glm::quat degenerate = MatrixExtensions::exRotation(glm::mat4(0.f));
+    EXPECT_EQ(degenerate, glm::quat(1.f, 0.f, 0.f, 0.f));
+}
+
+struct NamedRecord {
+    static constexpr std::string_view kCustomName = "MapsConfig";
+};
+struct UnnamedRecord {};
+
+TEST(ObjectExtensionsTest, CustomNamesWithIndex) {
+    EXPECT_EQ(ObjectExtensions::exGetCustomName<NamedRecord>(), "MapsConfig");
+    EXPECT_EQ(ObjectExtensions::exGetCustomName<NamedRecord>(1), "MapsConfig1");
+    EXPECT_EQ(ObjectExtensions::exGetCustomName<NamedRecord>(-3), "MapsConfig");
+    EXPECT_EQ(ObjectExtensions::exGetCustomName<UnnamedRecord>(2), "");
+    EXPECT_EQ(ObjectExtensions::exGetCustomName("Missions", 12), "Missions12");
+}
+
+TEST(StringExtensionsTest, TextOperations) {
+    EXPECT_EQ(StringExtensions::ReplaceCommaToDot("1,99"), "1.99");
+    EXPECT_EQ(StringExtensions::ReplaceCommaToDot(""), "");
+    EXPECT_EQ(StringExtensions::exToParamNetworkStatus("NoInternet"), "_no_internet");
+    EXPECT_EQ(StringExtensions::exToParamNetworkStatus("No Internet"), "_no _internet");
+    EXPECT_EQ(StringExtensions::exToParamNetworkStatus("ok__"), "ok");
+    EXPECT_EQ(StringExtensions::exToParamNetworkStatus("ok_ _"), "ok_ _");
+
+    std::string text = "a";
+    StringBuilderExtensions::exTab(text, 2);
+    StringBuilderExtensions::exTab(text, -1);
+    EXPECT_EQ(text, "a\t\t");
+}
+
+TEST(ShadersTest, PropertyHandlesAreStableAndDistinct) {
+    using namespace Constants::Shaders;
+    EXPECT_EQ(PropertyToID("_MainTex"), MainTex);
+    EXPECT_EQ(PropertyToID(PropertyNames::Dissolve), Dissolve);
+    EXPECT_NE(MainTex, MainTexST);
+    EXPECT_NE(PropertyToID("_SomethingNew"), PropertyToID("_SomethingElse"));
+    EXPECT_EQ(PropertyToID("_SomethingNew"), PropertyToID(std::string("_Something") + "New"));
+}
+
+}  // namespace
+}  // namespace campfire

@@ -1,0 +1,82 @@
+#include "ui/settings/SettingsPopup.h"
+
+#include "core/consent/LegalPages.h"
+#include "core/settings/GameSettingsModel.h"
+#include "ui/settings/SettingsSlider.h"
+#include "engine/di/Injector.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Label.h"
+#include "ui/buttons/UIButtonComponent.h"
+
+#ifndef CAMPFIRE_VERSION
+#define CAMPFIRE_VERSION "0.1.0"
+#endif
+
+namespace campfire {
+
+std::string SettingsPopup::VersionText() { return std::string(kVersionPrefix) + CAMPFIRE_VERSION; }
+
+void SettingsPopup::Inject(engine::di::Injector& injector) { _settings = injector.TryGet<GameSettingsModel>(); }
+
+void SettingsPopup::Uninject() { _settings = nullptr; }
+
+void SettingsPopup::OnOpened() {
+    SetElements();
+    Subscribe();
+}
+
+void SettingsPopup::SetElements() {
+    if (!_settings) engine::log::Warning("SETTINGS :: no settings model; the popup shows its authored values");
+    if (_settings && musicSlider) musicSlider->SetData(_settings->IsMusicEnable(), _settings->MusicVolume());
+    if (_settings && soundsSlider) soundsSlider->SetData(_settings->IsSoundsEnable(), _settings->SoundsVolume());
+    if (gameVersionText) gameVersionText->text = VersionText();
+}
+
+void SettingsPopup::Subscribe() {
+    Unsubscribe();
+    if (musicSlider) {
+        _musicVolume = musicSlider->OnUpdatedVolume.Add([this](float v) { UpdateMusicVolume(v); });
+        _musicEnable = musicSlider->OnEnableAudio.Add([this](bool b) { EnableMusic(b); });
+    }
+    if (soundsSlider) {
+        _soundsVolume = soundsSlider->OnUpdatedVolume.Add([this](float v) { UpdateSoundsVolume(v); });
+        _soundsEnable = soundsSlider->OnEnableAudio.Add([this](bool b) { EnableSounds(b); });
+    }
+    if (termsButton) _terms = termsButton->OnClicked.Add([this] { ClickOnTermsButton(); });
+    if (privacyButton) _privacy = privacyButton->OnClicked.Add([this] { ClickOnPrivacyButton(); });
+    if (closeButton) _close = closeButton->OnClicked.Add([this] { Close(); });
+}
+
+void SettingsPopup::Unsubscribe() {
+    if (musicSlider) {
+        if (_musicVolume) musicSlider->OnUpdatedVolume.Remove(_musicVolume);
+        if (_musicEnable) musicSlider->OnEnableAudio.Remove(_musicEnable);
+    }
+    if (soundsSlider) {
+        if (_soundsVolume) soundsSlider->OnUpdatedVolume.Remove(_soundsVolume);
+        if (_soundsEnable) soundsSlider->OnEnableAudio.Remove(_soundsEnable);
+    }
+    if (termsButton && _terms) termsButton->OnClicked.Remove(_terms);
+    if (privacyButton && _privacy) privacyButton->OnClicked.Remove(_privacy);
+    if (closeButton && _close) closeButton->OnClicked.Remove(_close);
+    _musicVolume = _musicEnable = _soundsVolume = _soundsEnable = _terms = _privacy = _close = 0;
+}
+
+void SettingsPopup::OnBeforeClose() { Unsubscribe(); }
+
+void SettingsPopup::UpdateMusicVolume(float volume) {
+    if (_settings) _settings->UpdateMusicVolume(volume);
+}
+void SettingsPopup::UpdateSoundsVolume(float volume) {
+    if (_settings) _settings->UpdateSoundsVolume(volume);
+}
+void SettingsPopup::EnableMusic(bool enable) {
+    if (_settings) _settings->SetMusicEnable(enable);
+}
+void SettingsPopup::EnableSounds(bool enable) {
+    if (_settings) _settings->SetSoundsEnable(enable);
+}
+void SettingsPopup::ClickOnTermsButton() { LegalPages::Open(GetRuntime(), LegalPages::Page::Terms); }
+void SettingsPopup::ClickOnPrivacyButton() { LegalPages::Open(GetRuntime(), LegalPages::Page::Privacy); }
+
+}  // namespace campfire

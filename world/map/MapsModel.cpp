@@ -1,0 +1,84 @@
+#include "world/map/MapsModel.h"
+
+#include "core/configs/LocalConfigsService.h"
+#include "engine/log/Log.h"
+#include "base/json/TryEnum.h"
+
+namespace campfire {
+
+namespace {
+
+std::vector<MapsConfigJson> ReadConfigs(engine::di::Injector& injector) {
+    const auto list = injector.Get<LocalConfigsService>().GetConfigList<MapsConfigJson>();
+    if (!list) {
+        engine::log::Error("MAPS :: the \"MapsConfig\" document is missing or unreadable; the island has no regions");
+        return {};
+    }
+    return *list;
+}
+
+}  // namespace
+
+MapsModel::MapsModel(engine::di::Injector& injector) : ASavableModel(injector), _configs(ReadConfigs(injector)) { Start(); }
+
+MapsModel::MapsModel(LocalSaveManagerService& saves, CoroutineProviderService& coroutines, std::vector<MapsConfigJson> configs)
+    : ASavableModel(saves, coroutines), _configs(std::move(configs)) {
+    Start();
+}
+
+void MapsModel::Start() {
+    SavesLoad();
+    if (SaveData->CurrentMap == eGameMaps::Undefined) {
+        SaveData->CurrentMap = eGameMaps::CrashSite;
+        UpdateCurrentMapID(false);
+        SavesUpdate();
+    }
+}
+
+const MapsConfigJson* MapsModel::CurrentConfig() const {
+    for (const auto& c : _configs)
+        if (c.MapType == SaveData->CurrentMap) return &c;
+    if (!_warnedNoRegion) {
+        _warnedNoRegion = true;
+        engine::log::Error("MAPS :: \"MapsConfig\" has no entry for " + TryEnum<eGameMaps>::Text(SaveData->CurrentMap) +
+                           "; the region has no zones");
+    }
+    return nullptr;
+}
+
+std::vector<std::int32_t> MapsModel::GetMapIDs() const {
+    std::vector<std::int32_t> ids;
+    ids.reserve(_configs.size());
+    for (const auto& c : _configs) ids.push_back(c.MapID);
+    return ids;
+}
+
+const std::vector<MapZoneJson>& MapsModel::GetZonesInfo() const {
+    static const std::vector<MapZoneJson> none;
+    const auto* c = CurrentConfig();
+    return c ? c->Zones : none;
+}
+
+const MapCommonJson& MapsModel::GetMapCommonData() const {
+    static const MapCommonJson none;
+    const auto* c = CurrentConfig();
+    return c ? c->Common : none;
+}
+
+void MapsModel::SetNextMap() {
+    const auto current = static_cast<std::int64_t>(SaveData->CurrentMap);
+    for (const auto& entry : EnumInfo<eGameMaps>::Entries()) {
+        if (entry.value > current) {
+            SaveData->CurrentMap = static_cast<eGameMaps>(entry.value);
+            break;
+        }
+    }
+    SavesUpdate();
+}
+
+void MapsModel::UpdateCurrentMapID(bool save) {
+    if (const auto* c = CurrentConfig()) SaveData->CurrentMapID = c->MapID;
+    if (save) SavesUpdate();
+}
+
+}  // namespace campfire

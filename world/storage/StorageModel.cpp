@@ -1,0 +1,67 @@
+#include "world/storage/StorageModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "base/json/TryEnum.h"
+#include "base/utils/UsableCount.h"
+
+namespace campfire {
+
+StorageModel::StorageModel(engine::di::Injector& injector) : ASavableModel(injector) { Start(); }
+
+StorageModel::StorageModel(LocalSaveManagerService& saves, CoroutineProviderService& coroutines)
+    : ASavableModel(saves, coroutines) {
+    Start();
+}
+
+void StorageModel::Start() {
+    SavesLoad();
+    // A damaged document may hold a negative or non-number count; the wallet never does.
+    for (auto& [item, count] : SaveData->StorageItems) {
+        if (UsableCount::Is(count)) continue;
+        engine::log::Warning("STORAGE :: the stored count of currency " + std::to_string(item) + " was unusable; it is 0 now");
+        count = 0;
+    }
+    if (SaveData->FreshSave) Add(eStorageItem::Pickaxe, kFreshPicks, false, eStorageSource::Base);
+}
+
+double& StorageModel::Entry(eStorageItem item) {
+    return SaveData->StorageItems.try_emplace(static_cast<std::int32_t>(item), 0.0).first->second;
+}
+
+bool StorageModel::IsUsableCount(const char* operation, eStorageItem item, double count) {
+    return UsableCount::Check("STORAGE ::", operation, count, TryEnum<eStorageItem>::Text(item), "counts are never negative");
+}
+
+void StorageModel::Add(eStorageItem item, double count, bool notUpdateInstant, eStorageSource source) {
+    double& stored = Entry(item);
+    if (!IsUsableCount("add", item, count)) return;
+    stored += count;
+    SavesUpdate();
+    OnCurrencyUpdated.Raise(item);
+    OnAddCurrency.Raise(AddCurrencyData{item, count, notUpdateInstant, source});
+}
+
+void StorageModel::Take(eStorageItem item, double count) {
+    double& stored = Entry(item);
+    if (!IsUsableCount("take", item, count)) return;
+    stored = std::max(stored - count, 0.0);
+    SavesUpdate();
+    OnCurrencyUpdated.Raise(item);
+    OnSpendCurrency.Raise(item, count);
+}
+
+bool StorageModel::CanTake(eStorageItem item, double count) { return count <= Entry(item); }
+
+double StorageModel::Count(eStorageItem item) { return Entry(item); }
+
+double StorageModel::Peek(eStorageItem item) const {
+    if (!SaveData) return 0;
+    const auto it = SaveData->StorageItems.find(static_cast<std::int32_t>(item));
+    return it == SaveData->StorageItems.end() ? 0 : it->second;
+}
+
+}  // namespace campfire

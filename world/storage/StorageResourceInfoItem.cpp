@@ -1,0 +1,52 @@
+#include "world/storage/StorageResourceInfoItem.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/log/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "ui/buttons/UIButtonComponent.h"
+#include "base/format/TextFormatterExtensions.h"
+#include "base/json/TryEnum.h"
+#include "world/resources/Resource.h"
+
+namespace campfire {
+
+void StorageResourceInfoItem::Init(Resource& resource) {
+    Clear();
+    _resource = &resource;
+    std::string name = resource.ResourceName();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (nameText) nameText->text = name;
+    if (icon) {
+        if (resource.ResourceIcon().empty())
+            engine::log::Warning("STORAGE :: " + TryEnum<eResourceItem>::Text(resource.ResourceType()) +
+                                 " has no icon; its row shows none");
+        icon->sprite = resource.ResourceIcon();
+        icon->Object().SetActive(!resource.ResourceIcon().empty());
+    }
+    if (priceText) priceText->text = TextFormatterExtensions::exToIdleFormat(static_cast<std::int32_t>(resource.SellPrice()), 1, 1);
+    UpdateAmount();
+    _amount = resource.OnAmountUpdated.Add([this] { UpdateAmount(); });
+    if (button) _click = button->OnClicked.Add([this] { OnClickButton.Raise(*this); });
+    SetSelected(false);
+}
+
+void StorageResourceInfoItem::UpdateAmount() {
+    if (amountText && _resource) amountText->text = TextFormatterExtensions::exToIdleFormat(_resource->Amount(), 1, 1);
+}
+
+void StorageResourceInfoItem::SetSelected(bool selected) {
+    if (outline) outline->SetActive(selected);
+}
+
+void StorageResourceInfoItem::Clear() {
+    if (_resource && _amount) _resource->OnAmountUpdated.Remove(_amount);
+    if (button && _click) button->OnClicked.Remove(_click);
+    _amount = _click = 0;
+    _resource = nullptr;
+}
+
+}  // namespace campfire

@@ -1,0 +1,86 @@
+#include "world/storage/StorageWindow.h"
+
+#include "core/audio/AudioService.h"
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "ui/buttons/UIButtonComponent.h"
+#include "world/resources/ResourcesModel.h"
+#include "world/selling/SellResourceSignal.h"
+#include "world/storage/IStorageTabLocks.h"
+#include "world/storage/StorageNavBar.h"
+#include "world/storage/StorageSalesPanel.h"
+#include "world/storage/StorageTab.h"
+
+namespace campfire {
+
+void StorageWindow::Inject(engine::di::Injector& injector) {
+    _resources = injector.TryGet<ResourcesModel>();
+    _sell = injector.TryGet<SellResourceSignal>();
+    _audio = injector.TryGet<AudioService>();
+    _locks = injector.TryGet<IStorageTabLocks>();
+}
+
+void StorageWindow::Uninject() {
+    _resources = nullptr;
+    _sell = nullptr;
+    _audio = nullptr;
+    _locks = nullptr;
+}
+
+StorageTab* StorageWindow::Tab(eStorageTab tab) const {
+    switch (tab) {
+        case eStorageTab::Resources: return resourcesTab;
+        case eStorageTab::Refined: return refinedTab;
+        case eStorageTab::Items: return itemsTab;
+    }
+    return nullptr;
+}
+
+void StorageWindow::OnOpened() {
+    if (navBar) {
+        navBar->Clear();
+        navBar->Init();
+        navBar->SetLockedState(eStorageTab::Refined, !(_locks && _locks->IsRefiningUnlocked()));
+        navBar->SetLockedState(eStorageTab::Items, !(_locks && _locks->IsWorkshopUnlocked()));
+    }
+    if (!_resources) {
+        engine::log::Error("STORAGE :: no resources model; the storage window stays empty");
+    } else {
+        for (auto* tab : {resourcesTab, refinedTab, itemsTab})
+            if (tab) tab->Fill(GetRuntime(), *_resources, _audio);
+    }
+    if (salesPanel) {
+        salesPanel->Setup(_sell, _audio);
+        salesPanel->Hide();
+    }
+    if (navBar && !_tabClick) _tabClick = navBar->OnClickButton.Add([this](eStorageTab tab) { ShowTab(tab, false); });
+    if (closeButton && !_closeClick) _closeClick = closeButton->OnClicked.Add([this] { Close(); });
+    ShowTab(WindowArgs ? WindowArgs->StartTab : eStorageTab::Resources, true);
+}
+
+void StorageWindow::ShowTab(eStorageTab tab, bool onStart) {
+    if (!onStart && tab == _activeTab) return;
+    if (salesPanel) salesPanel->Hide();
+    _activeTab = tab;
+    if (navBar) navBar->SetButtonActive(tab);
+    for (auto kind : {eStorageTab::Resources, eStorageTab::Refined, eStorageTab::Items})
+        if (auto* t = Tab(kind)) t->Show(kind == tab);
+}
+
+void StorageWindow::OnAfterClose() {
+    for (auto* tab : {resourcesTab, refinedTab, itemsTab})
+        if (tab) tab->Clear();
+    if (salesPanel) {
+        salesPanel->Hide();
+        salesPanel->Clear();
+    }
+    if (closeButton && _closeClick) closeButton->OnClicked.Remove(_closeClick);
+    _closeClick = 0;
+    if (navBar) {
+        if (_tabClick) navBar->OnClickButton.Remove(_tabClick);
+        _tabClick = 0;
+        navBar->Clear();
+    }
+}
+
+}  // namespace campfire

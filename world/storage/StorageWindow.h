@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/windows/AWindowWithArgs.h"
+#include "world/storage/StorageWindowRequest.h"
+
+namespace campfire {
+
+class AudioService;
+class IStorageTabLocks;
+class ResourcesModel;
+class SellResourceSignal;
+class StorageNavBar;
+class StorageSalesPanel;
+class StorageTab;
+class UIButtonComponent;
+
+// The resources held, in three tabs, and the sale of a share of one of them. Every opening
+// rebuilds the lists; closing clears them.
+class StorageWindow : public AWindowWithArgs<StorageWindowRequest> {
+public:
+    eWindowType WindowType() const override { return eWindowType::Window; }
+    void Inject(engine::di::Injector& injector) override;
+    void Uninject() override;
+
+    StorageTab* resourcesTab = nullptr;
+    StorageTab* refinedTab = nullptr;
+    StorageTab* itemsTab = nullptr;
+    StorageSalesPanel* salesPanel = nullptr;
+    StorageNavBar* navBar = nullptr;
+    UIButtonComponent* closeButton = nullptr;
+
+    void ShowTab(eStorageTab tab, bool onStart);
+    eStorageTab ActiveTab() const { return _activeTab; }
+    StorageTab* Tab(eStorageTab tab) const;
+
+protected:
+    void OnOpened() override;
+    void OnAfterClose() override;
+
+private:
+    ResourcesModel* _resources = nullptr;
+    SellResourceSignal* _sell = nullptr;
+    AudioService* _audio = nullptr;
+    IStorageTabLocks* _locks = nullptr;
+    engine::di::Injector* _injector = nullptr;
+    eStorageTab _activeTab = eStorageTab::Resources;
+    std::uint64_t _tabClick = 0, _closeClick = 0;
+};
+
+}  // namespace campfire
