@@ -56,8 +56,9 @@ void NetworkService::Ping(PingCallback callback, const void* identity) {
         engine::log::Warning("NETWORK :: " + _ping->Error() + "; the connection is checked by the web request alone");
     }
     if (!_tickToken)
-        _tickToken = _updates.Subscribe_Unscaled([this, alive = std::weak_ptr<int>(_alive)](float delta) {
-            if (!alive.expired()) Tick(delta);
+        // The 5 s count real time: a probe started under a paused game must still give up.
+        _tickToken = _updates.Subscribe_Unscaled([this, alive = std::weak_ptr<int>(_alive)](float) {
+            if (!alive.expired()) Tick(_updates.RealDeltaTime());
         });
 }
 

@@ -70,6 +70,8 @@ void GameUpdateProviderService::Unsubscribe(Token token) { Remove(_update, token
 void GameUpdateProviderService::Unsubscribe_Late(Token token) { Remove(_late, token); }
 void GameUpdateProviderService::Unsubscribe_Unscaled(Token token) { Remove(_engineUnscaledUpdateListeners, token); }
 
+float GameUpdateProviderService::RealDeltaTime() const { return GetRuntime().Time().UnscaledDeltaTime(); }
+
 void GameUpdateProviderService::Update() {
     // "Unscaled" means only that this service's own TimeScale is left out: both lists get the
     // engine's frame delta, which the engine's time scale (0 while the game is paused) does scale.

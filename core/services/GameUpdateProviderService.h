@@ -31,6 +31,9 @@ public:
     void Unsubscribe_Unscaled(Token token);
 
     float TimeScale = 1.f;
+    // This frame's real time, which the engine's time scale leaves alone: for time-outs that
+    // must run out while the game is paused.
+    float RealDeltaTime() const;
 
     engine::Event<bool> OnPause;
     engine::Event<bool> OnFocus;
