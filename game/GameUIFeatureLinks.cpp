@@ -4,7 +4,6 @@
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
-#include "game/TutorialProgressLinks.h"
 #include "pickaxe/PickaxeModel.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "ui/constants/Gameplay.h"
@@ -60,7 +59,6 @@ void GameUIFeatureLinks::SwitchToIdleMode() {
 
 void BindGameUIFeatureLinks(GameBindings& bindings) {
     bindings.Model<IGameUIFeatures, GameUIFeatureLinks>();
-    bindings.Model<ITutorialProgress, TutorialProgressLinks>();
 }
 
 }  // namespace campfire
