@@ -7,7 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
-#include "ui/utils/SpriteExtensions.h"
+#include "base/utils/SpriteExtensions.h"
 
 namespace campfire {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/buttons/UIButtonComponent.h"
-#include "ui/utils/ParticleSystemExtensions.h"
+#include "base/utils/ParticleSystemExtensions.h"
 
 namespace campfire {
 
