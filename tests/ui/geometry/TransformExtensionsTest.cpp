@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "ui/geometry/TransformExtensions.h"
 
 namespace {
