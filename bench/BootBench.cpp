@@ -28,7 +28,9 @@ int Boot(const std::filesystem::path& data) {
         game.Tick(16667);
         ++frames;
     }
-    const bool done = game.StartSequenceFinished() && game.Runtime().Scenes().FindScene("Map_1");
+    // A fresh start opens the map's opening cutscene; a played one the island itself.
+    const auto& scenes = game.Runtime().Scenes();
+    const bool done = game.StartSequenceFinished() && (scenes.FindScene("Map_0_StartCutscene") || scenes.FindScene("Map_1"));
     game.Quit();
     return done ? frames : -1;
 }
@@ -37,7 +39,7 @@ void BM_BootToEndOfStartSequence(benchmark::State& state) {
     engine::log::SetSink([](engine::log::Level, std::string_view) {});
     const auto data = std::filesystem::temp_directory_path() / ("campfire-bench-" + std::to_string(::getpid()));
     if (Boot(data) < 0) {
-        state.SkipWithError("the start sequence never finished on the island");
+        state.SkipWithError("the start sequence never finished with a map open");
         engine::log::SetSink({});
         return;
     }

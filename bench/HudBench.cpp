@@ -35,6 +35,8 @@ void BM_HudFrameWithSevenKindsOfRewardsFlying(benchmark::State& state) {
     engine::log::SetSink([](engine::log::Level, std::string_view) {});
     {
         campfire::Game game(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
+        // Each frame waits for its worker tasks: the boot takes the same frames on a loaded machine.
+        game.Runtime().SetLockstepWorkers(true);
         game.Start();
         for (int i = 0; i < 1200 && !game.StartSequenceFinished(); ++i) game.Tick(16667);
         auto& rt = game.Runtime();

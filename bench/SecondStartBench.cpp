@@ -58,6 +58,7 @@ struct PlayedFolder {
 // One headless start paced at 60 Hz; the frames it took, or -1 when it never got there.
 int PacedStart(const std::filesystem::path& data) {
     campfire::Game game(campfire::GameOptions{.dataDir = data});
+    game.Runtime().SetLockstepWorkers(true);  // as the headless run does
     game.Start();
     auto next = std::chrono::steady_clock::now();
     for (int frame = 1; frame <= kMaxFrames; ++frame) {
