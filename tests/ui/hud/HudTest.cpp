@@ -140,7 +140,7 @@ TEST_F(Hud, ASaleFliesCoinsThatLandAfterTheirLifetimeAndTheCounterCountsUp) {
     const float lifetime = coins.lifetime;
     const int punches = coins.PunchCount();
     Resource* wood = resources.GetResource(eResourceItem::Wood);
-    game->Signal<SellResourceSignal>(SellResourceData{wood, 100, 100, nullptr});
+    game->Signal<SellResourceSignal>(SellResourceData{wood->ResourceType(), 100, 100, {}});
     EXPECT_EQ(wallet().Count(eStorageItem::Soft), 110);  // credited before any coin flies
     EXPECT_EQ(coins.LiveParticles(), 1);
     game->Advance(0.16);
@@ -184,7 +184,7 @@ TEST_F(Hud, FlyingCoinsAreParticlesOfOneSystemDrawnOnTheCanvasWithoutObjects) {
     const std::size_t before = objects(), children = holder.ChildCount();
     auto& resources = game->Model<ResourcesModel>();
     resources.AddResource(eResourceItem::Wood, 100, false);
-    game->Signal<SellResourceSignal>(SellResourceData{resources.GetResource(eResourceItem::Wood), 100, 100, nullptr});
+    game->Signal<SellResourceSignal>(SellResourceData{eResourceItem::Wood, 100, 100, {}});
     game->Advance(0.5);
     ASSERT_EQ(coins.LiveParticles(), 4);
     auto* system = holder.GetComponent<HUDParticleSystem>();
