@@ -75,6 +75,12 @@ void BM_WindowOf2000Widgets(benchmark::State& state) {
     screen.font = &font;
     screen.sprites = &sprites;
     engine::render::DrawList list;
+    engine::CanvasRenderer::Draw(rt.Scenes(), list, screen);
+    // Every image is at least a quad: the frame must hold them all.
+    if (list.Vertices().size() < 4u * static_cast<std::size_t>(widgets * 2 / 3)) {
+        state.SkipWithError("the window drew fewer quads than it has images");
+        return;
+    }
     for (auto _ : state) {
         list.Clear();
         engine::CanvasRenderer::Draw(rt.Scenes(), list, screen);
@@ -101,6 +107,11 @@ void BM_RaycastOver2000Widgets(benchmark::State& state) {
     for (int i = 0; i < 2000; ++i)
         Child(rt, canvas, "W", static_cast<float>(i % 20) * 27.f, static_cast<float>(i / 20) * 9.6f, 26, 9).AddComponent<engine::Image>();
     std::vector<engine::RaycastHit> hits;
+    rt.UiEvents().RaycastAll(rt.Scenes(), {270.f, 480.f}, hits);
+    if (hits.empty()) {
+        state.SkipWithError("the touch hit no widget");
+        return;
+    }
     for (auto _ : state) {
         rt.UiEvents().RaycastAll(rt.Scenes(), {270.f, 480.f}, hits);
         benchmark::DoNotOptimize(hits.data());

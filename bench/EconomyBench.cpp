@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +38,10 @@ BalanceFormula Formula(eFormulaType kind) {
 void BM_FormulaGetValue(benchmark::State& state) {
     const auto kind = static_cast<eFormulaType>(state.range(0));
     const BalanceFormula f = Formula(kind);
+    if (!std::isfinite(f.GetValue(5))) {
+        state.SkipWithError("the formula gave no number");
+        return;
+    }
     int level = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(f.GetValue(level));
@@ -54,6 +59,10 @@ BENCHMARK(BM_FormulaGetValue)
 void BM_FormulaByHealthAndPrice(benchmark::State& state) {
     BalanceFormula regen = Formula(eFormulaType::HealthRegen);
     BalanceFormula price = Formula(eFormulaType::SurvivorAbilityPrice);
+    if (!std::isfinite(regen.GetValueBySurvivorHealth(100, true)) || !std::isfinite(price.GetValueWithMultiplier(7, 0.9f))) {
+        state.SkipWithError("a formula gave no number");
+        return;
+    }
     float health = 100;
     for (auto _ : state) {
         benchmark::DoNotOptimize(regen.GetValueBySurvivorHealth(health, true));
@@ -71,10 +80,14 @@ public:
         _data = std::filesystem::temp_directory_path() / ("campfire-economy-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_data);
         engine::log::SetSink([](engine::log::Level, std::string_view) {});
-        _game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = _data});
+        // The consent accepted as a scripted run accepts it: the game context (and its models)
+        // exists only past the consent screen.
+        _game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = _data, .acceptConsent = true});
+        _game->Runtime().SetLockstepWorkers(true);
         _game->Start();
-        for (int i = 0; i < 1200 && !_game->StartSequenceFinished(); ++i) _game->Tick(16667);
+        for (int i = 0; i < 2000 && !_game->StartSequenceFinished(); ++i) _game->Tick(16667);
     }
+    bool Booted() const { return _game->StartSequenceFinished(); }
     ~BootedGame() {
         _game.reset();
         std::filesystem::remove_all(_data);
@@ -91,16 +104,33 @@ private:
 
 void BM_ResourceAddTakeSellCycle(benchmark::State& state) {
     BootedGame game;
+    if (!game.Booted()) {
+        state.SkipWithError("the game never finished its start sequence");
+        return;
+    }
     auto& resources = game.Get<campfire::ResourcesModel>();
     auto& wallet = game.Get<campfire::StorageModel>();
     auto& sell = game.Get<campfire::SellResourceSignal>();
     campfire::Resource* wood = resources.GetResource(campfire::eResourceItem::Wood);
-    for (auto _ : state) {
+    if (!wood) {
+        state.SkipWithError("no wood resource");
+        return;
+    }
+    auto cycle = [&] {
         resources.AddResource(campfire::eResourceItem::Wood, 12.4, false);
         resources.TakeResource(campfire::eResourceItem::Wood, 2);
         const double units = wood->GetResourceByPercent(0.5f);
         sell.Dispatch(campfire::SellResourceData{wood->ResourceType(), units, wood->GetSalesIncome(0.5f), {}});
+    };
+    // One cycle first: the sale must pay coins and take the wood it sold.
+    const double coins = wallet.Count(campfire::eStorageItem::Soft);
+    const double woodBefore = wood->Amount();
+    cycle();
+    if (!(wallet.Count(campfire::eStorageItem::Soft) > coins) || !(wood->Amount() < woodBefore + 10.0)) {
+        state.SkipWithError("the sale paid nothing or sold no wood");
+        return;
     }
+    for (auto _ : state) cycle();
     benchmark::DoNotOptimize(wallet.Count(campfire::eStorageItem::Soft));
     state.SetItemsProcessed(state.iterations() * 3);
     state.SetLabel("add + take + sale");

@@ -68,7 +68,11 @@ void BM_GrassWholeIsland(benchmark::State& state) {
     Field field;
     NullWorldBackend backend;
     WorldRenderer renderer;
-    WorldStats stats;
+    WorldStats stats = renderer.Render(RenderWorld::Of(*field.rt), backend, {540, 960}, {540, 960}, 0.f);
+    if (field.blades == 0 || stats.drawCalls == 0) {
+        state.SkipWithError("no grass was drawn");
+        return;
+    }
     for (auto _ : state) {
         stats = renderer.Render(RenderWorld::Of(*field.rt), backend, {540, 960}, {540, 960}, 0.f);
         benchmark::DoNotOptimize(stats);
@@ -87,6 +91,12 @@ void BM_RainWaveAndDrops(benchmark::State& state) {
     campfire::AmbienceParticles rain(campfire::AmbienceParticles::Kind::Rain);
     Random random(5);
     std::size_t emitters = 0;
+    for (const auto& e : campfire::AmbienceGrid::RainWave(view, {4.f, 4.f}, 3, fire)) rain.Emit(e.position, e.count, random);
+    rain.Update(0.01f);
+    if (rain.Alive() == 0) {
+        state.SkipWithError("a rain wave made no drops");
+        return;
+    }
     for (auto _ : state) {
         const auto wave = campfire::AmbienceGrid::RainWave(view, {4.f, 4.f}, 3, fire);
         emitters = wave.size();
@@ -119,7 +129,14 @@ void BM_RainFrameWithInstances(benchmark::State& state) {
     NullWorldBackend backend;
     WorldRenderer renderer;
     WorldStats stats;
-    int frame = 0;
+    for (const auto& e : campfire::AmbienceGrid::RainWave(view, {4.f, 4.f}, 3, fire)) rain.Emit(e.position, e.count, random);
+    rain.Update(1.f / 60.f);
+    stats = renderer.Render(RenderWorld::Of(*field.rt), backend, {540, 960}, {540, 960}, 0.f);
+    if (rain.Alive() == 0 || stats.drawCalls == 0) {
+        state.SkipWithError("no rain was drawn");
+        return;
+    }
+    int frame = 1;
     for (auto _ : state) {
         if (frame++ % 6 == 0)
             for (const auto& e : campfire::AmbienceGrid::RainWave(view, {4.f, 4.f}, 3, fire)) rain.Emit(e.position, e.count, random);

@@ -35,6 +35,8 @@ void BM_HudFrameWithSevenKindsOfRewardsFlying(benchmark::State& state) {
     engine::log::SetSink([](engine::log::Level, std::string_view) {});
     {
         campfire::Game game(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
+        // Each frame waits for its worker tasks: the boot takes the same frames on a loaded machine.
+        game.Runtime().SetLockstepWorkers(true);
         game.Start();
         for (int i = 0; i < 1200 && !game.StartSequenceFinished(); ++i) game.Tick(16667);
         auto& rt = game.Runtime();
@@ -61,6 +63,27 @@ void BM_HudFrameWithSevenKindsOfRewardsFlying(benchmark::State& state) {
                 signal.Dispatch(campfire::HUDParticleAnimationParameters(kind, glm::vec3(270.f, 480.f, 0.f), 4, 0.f, 0.0, true,
                                                                           campfire::eResourceItem::Wood, nullptr));
         };
+        auto items = rt.Scenes().FindObjectsOfType<campfire::HUDParticleAnimationItem>(true);
+        if (!game.StartSequenceFinished() || items.empty()) {
+            state.SkipWithError("the game never showed its HUD");
+            engine::log::SetSink({});
+            return;
+        }
+        if (state.range(0)) {
+            // One volley first: particles must fly, and be drawn.
+            sendAll();
+            game.Tick(16667);
+            int flying = 0;
+            for (auto* item : items) flying += item->LiveParticles();
+            list.Clear();
+            engine::CanvasRenderer::Draw(rt.Scenes(), list, screen);
+            if (flying == 0 || list.Vertices().empty()) {
+                state.SkipWithError("no reward flew");
+                engine::log::SetSink({});
+                return;
+            }
+            for (int i = 0; i < 120; ++i) game.Tick(16667);  // all landed again
+        }
         int frame = 0, drawCalls = 0, live = 0;
         for (auto _ : state) {
             if (state.range(0) && frame % 30 == 0) sendAll();

@@ -20,11 +20,13 @@
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "bench/support/BenchIsland.h"
+#include "engine/scene/Transform.h"
 #include "game/Game.h"
 #include "world/camera/CameraController.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "world/camera/CameraClickModule.h"
 #include "world/camera/IClickableObject.h"
+#include "world/deposits/BasicResourceDeposit.h"
 #include "world/storage/StorageModel.h"
 #include "world/objectives/CompleteMapObjectiveSignal.h"
 #include "world/objectives/MapObjective.h"
@@ -47,7 +49,11 @@ void BM_IslandFrame(benchmark::State& state) {
     engine::render::WorldRenderer renderer;
     engine::render::NullWorldBackend backend;
     auto& world = engine::render::RenderWorld::Of(island.game->Runtime());
-    engine::render::WorldStats stats;
+    engine::render::WorldStats stats = renderer.Render(world, backend, {540.f, 960.f}, {540, 960}, 0.f);
+    if (stats.drawCalls == 0) {
+        state.SkipWithError("the island drew nothing");
+        return;
+    }
     float t = 0.f;
     for (auto _ : state) {
         island.game->Tick(16667);
@@ -63,6 +69,10 @@ void BM_IslandNavMeshBuild(benchmark::State& state) {
     Island island;
     auto& runtime = island.game->Runtime();
     auto& nav = engine::nav::NavWorld::Of(runtime);
+    if (!nav.BuildFromScenes(runtime.Scenes()) || !nav.Mesh().Ready()) {
+        state.SkipWithError("the island built no navigation mesh");
+        return;
+    }
     for (auto _ : state) benchmark::DoNotOptimize(nav.BuildFromScenes(runtime.Scenes()));
     if (!nav.Mesh().Ready()) state.SkipWithError("no navigation mesh");
     state.counters["polygons"] = nav.Mesh().PolygonCount();
@@ -112,20 +122,50 @@ void BM_IslandPathAcross(benchmark::State& state) {
 }
 BENCHMARK(BM_IslandPathAcross)->Unit(benchmark::kMicrosecond);
 
-// The rig's ray through the middle of the screen into every collider of the map, as a tap casts it.
+// A tap's ray from the rig into every collider of the map, aimed at a deposit on screen: the
+// ray must hit that deposit's tap box (checked once before timing).
 void BM_IslandTapRaycast(benchmark::State& state) {
     Island island;
-    auto* camera = island.game->Runtime().Scenes().FindObjectOfType<campfire::CameraController>();
+    auto& scenes = island.game->Runtime().Scenes();
+    auto* camera = scenes.FindObjectOfType<campfire::CameraController>();
     if (!camera) {
         state.SkipWithError("no camera rig");
         return;
     }
-    const glm::vec2 middle = camera->Lens().screenSize * 0.5f;
-    const float length = camera->GetCameraToGroundTargetDistance(middle) * 1.1f;
+    const glm::vec2 size = camera->Lens().screenSize;
     campfire::ClickHit hits[campfire::CameraClickModule::RAYCAST_LIMIT];
+    auto hitsDeposit = [&](glm::vec2 at, float length, const campfire::BasicResourceDeposit* deposit) {
+        const int n = camera->Raycast(at, length, ~0u, hits);
+        for (int i = 0; i < n; ++i)
+            if (hits[i].clickable == static_cast<const campfire::IClickableObject*>(deposit)) return true;
+        return false;
+    };
+    // The first deposit on screen whose tap box the ray through it finds.
+    glm::vec2 aim{0.f};
+    float length = 0.f;
+    const campfire::BasicResourceDeposit* target = nullptr;
+    for (auto* deposit : scenes.FindObjectsOfType<campfire::BasicResourceDeposit>()) {
+        for (float up : {0.5f, 1.f, 0.2f, 1.5f}) {
+            const glm::vec3 p = camera->WorldToScreen(deposit->Object().GetTransform().Position() + glm::vec3(0.f, up, 0.f));
+            if (p.z <= 0.f || p.x < 0.f || p.y < 0.f || p.x > size.x || p.y > size.y) continue;
+            const glm::vec2 at{p.x, p.y};
+            const float reach = camera->GetCameraToGroundTargetDistance(at) * 1.5f;
+            if (hitsDeposit(at, reach, deposit)) {
+                aim = at;
+                length = reach;
+                target = deposit;
+                break;
+            }
+        }
+        if (target) break;
+    }
+    if (!target) {
+        state.SkipWithError("no ray from the rig hits a deposit on screen");
+        return;
+    }
     int count = 0;
     for (auto _ : state) {
-        count = camera->Raycast(middle, length, ~0u, hits);
+        count = camera->Raycast(aim, length, ~0u, hits);
         benchmark::DoNotOptimize(hits);
     }
     state.counters["colliders"] = static_cast<double>(engine::physics::PhysicsWorld::Of(island.game->Runtime()).ColliderCount());
@@ -145,6 +185,10 @@ void BM_TapChoice(benchmark::State& state) {
     campfire::ClickHit hits[campfire::CameraClickModule::RAYCAST_LIMIT];
     for (int i = 0; i < campfire::CameraClickModule::RAYCAST_LIMIT; ++i)
         hits[i] = {nullptr, i % 3 == 0 ? &a : i % 3 == 1 ? &b : &c, 10.f - static_cast<float>(i)};
+    if (campfire::CameraClickModule::Choose(hits) != &b) {
+        state.SkipWithError("the tap did not choose the highest priority");
+        return;
+    }
     for (auto _ : state) benchmark::DoNotOptimize(campfire::CameraClickModule::Choose(hits));
 }
 BENCHMARK(BM_TapChoice);

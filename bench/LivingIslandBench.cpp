@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "bench/support/BenchIsland.h"
+#include "engine/scene/Transform.h"
 #include "game/Game.h"
 
 #ifdef CAMPFIRE_HAS_WINDOW

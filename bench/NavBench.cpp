@@ -26,6 +26,13 @@ nav::NavGeometry IslandGeometry(int obstacles) {
 
 void BM_NavMeshBuild(benchmark::State& state) {
     const nav::NavGeometry geometry = IslandGeometry(static_cast<int>(state.range(0)));
+    {
+        nav::NavMesh check;
+        if (!check.Build(geometry) || check.PolygonCount() == 0) {
+            state.SkipWithError("the geometry built no navigation mesh");
+            return;
+        }
+    }
     int polygons = 0;
     for (auto _ : state) {
         nav::NavMesh mesh;
@@ -40,6 +47,10 @@ BENCHMARK(BM_NavMeshBuild)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 void BM_NavPathAcrossTheIsland(benchmark::State& state) {
     nav::NavMesh mesh;
     mesh.Build(IslandGeometry(300));
+    if (mesh.FindPath({-30.f, 0.f, -20.f}, {30.f, 0.f, 20.f}).corners.empty()) {
+        state.SkipWithError("no path across the island");
+        return;
+    }
     Random random(4);
     std::size_t corners = 0;
     for (auto _ : state) {
@@ -54,6 +65,10 @@ BENCHMARK(BM_NavPathAcrossTheIsland)->Unit(benchmark::kMicrosecond);
 void BM_NavNearestPoint(benchmark::State& state) {
     nav::NavMesh mesh;
     mesh.Build(IslandGeometry(300));
+    if (!mesh.NearestPoint({0.f, 0.f, 0.f}, 2.f)) {
+        state.SkipWithError("no point of the mesh near the island's middle");
+        return;
+    }
     Random random(6);
     for (auto _ : state) benchmark::DoNotOptimize(mesh.NearestPoint({random.Range(-50.f, 50.f), 0.f, random.Range(-40.f, 40.f)}, 2.f));
 }

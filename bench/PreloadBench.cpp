@@ -180,6 +180,14 @@ public:
 void BM_ConfigDocuments_ReadRecords(benchmark::State& state) {
     const auto& docs = Synthesised();
     std::size_t records = 0;
+    {
+        std::string error;
+        const auto list = ConfigDocumentReader::Read<std::vector<BenchConfigJson>>(docs.configs.front(), "Bench", error);
+        if (!list || list->empty()) {
+            state.SkipWithError("a configuration document read no records");
+            return;
+        }
+    }
     for (auto _ : state) {
         records = 0;
         for (const auto& text : docs.configs) {
@@ -197,6 +205,11 @@ BENCHMARK(BM_ConfigDocuments_ReadRecords)->Unit(benchmark::kMillisecond);
 // What a document costs when no subsystem registered its records: the JSON parse alone.
 void BM_ConfigDocuments_ValidateOnly(benchmark::State& state) {
     const auto& docs = Synthesised();
+    for (const auto& text : docs.configs)
+        if (!ConfigDocumentReader::Validate(text).empty()) {
+            state.SkipWithError("a configuration document does not validate");
+            return;
+        }
     for (auto _ : state)
         for (const auto& text : docs.configs) benchmark::DoNotOptimize(ConfigDocumentReader::Validate(text));
     state.SetBytesProcessed(state.iterations() * docs.configBytes);
@@ -210,6 +223,14 @@ void BM_ConfigDocuments_ServiceFromDisk(benchmark::State& state) {
     engine::platform::ThreadPool workers(1);
     ConfigCatalogue catalogue;
     RegisterAll(catalogue);
+    {
+        LocalConfigsService service(assets, workers);
+        const auto first = service.GetDataList<BenchConfigJson>(catalogue.Entries().front().Name());
+        if (!first || first->empty()) {
+            state.SkipWithError("the service read no records from disk");
+            return;
+        }
+    }
     for (auto _ : state) {
         LocalConfigsService service(assets, workers);
         for (const auto& entry : catalogue.Entries())
@@ -221,6 +242,14 @@ BENCHMARK(BM_ConfigDocuments_ServiceFromDisk)->Unit(benchmark::kMillisecond);
 
 void BM_SaveDocuments_DecodeAndRead(benchmark::State& state) {
     const auto& docs = Synthesised();
+    {
+        BenchModelSave record;
+        if (SaveJson::Read(engine::platform::TextEncoding::DecodeDocument(docs.saves.front()), record) != SaveJson::Result::Parsed ||
+            record.Slots.empty()) {
+            state.SkipWithError("a save document did not read");
+            return;
+        }
+    }
     for (auto _ : state) {
         for (const auto& bytes : docs.saves) {
             const std::string text = engine::platform::TextEncoding::DecodeDocument(bytes);
@@ -236,6 +265,10 @@ BENCHMARK(BM_SaveDocuments_DecodeAndRead)->Unit(benchmark::kMillisecond);
 
 void BM_SaveDocuments_DecodeOnly(benchmark::State& state) {
     const auto& docs = Synthesised();
+    if (engine::platform::TextEncoding::DecodeDocument(docs.saves.front()).empty()) {
+        state.SkipWithError("a save document decoded to nothing");
+        return;
+    }
     for (auto _ : state)
         for (const auto& bytes : docs.saves) benchmark::DoNotOptimize(engine::platform::TextEncoding::DecodeDocument(bytes));
     state.SetBytesProcessed(state.iterations() * docs.saveBytes);
@@ -267,7 +300,25 @@ void BM_PreloadConfigsCommand(benchmark::State& state) {
     const ContentFolder content;
     engine::Runtime rt(engine::RuntimeOptions{.contentRoot = content.Root(), .seed = 1, .workerThreads = 3});
     auto& coroutines = rt.Scenes().CreateObject("Coroutines").AddComponent<CoroutineProviderService>();
+    // One preload first: it must end.
+    auto preload = [&](int& frames) {
+        LocalConfigsService configs(rt.GetAssets(), rt.Workers());
+        RegisterAll(configs.Catalogue());
+        ServicesInjector injector(coroutines, configs);
+        AsyncPreloadConfigsCommand command(injector);
+        command.Execute();
+        frames = 0;
+        while (command.IsRetained() && frames < 100000) {
+            rt.Tick(16667);
+            ++frames;
+        }
+        return !command.IsRetained();
+    };
     int frames = 0;
+    if (!preload(frames)) {
+        state.SkipWithError("the preload never finished");
+        return;
+    }
     for (auto _ : state) {
         LocalConfigsService configs(rt.GetAssets(), rt.Workers());
         RegisterAll(configs.Catalogue());

@@ -7,6 +7,7 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 
@@ -20,6 +21,13 @@ void BM_TweenFrame(benchmark::State& state) {
         auto seq = tweens.NewSequence();
         seq.Append(tweens.LocalMove(*tr, {1.f, 0.f, 0.f}, 0.5f)).Append(tweens.LocalMove(*tr, {0.f, 1.f, 0.f}, 0.5f));
     }
+    // One step first: every object's scale must move.
+    tweens.Update(1.f / 60.f, 1.f / 60.f);
+    for (auto* tr : objects)
+        if (tr->LocalScale().x == 1.f) {
+            state.SkipWithError("a scale tween did not move its object");
+            return;
+        }
     for (auto _ : state) tweens.Update(1.f / 60.f / 1000.f, 1.f / 60.f / 1000.f);  // tiny steps: nothing ends
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }

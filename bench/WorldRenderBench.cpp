@@ -20,6 +20,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 
@@ -93,6 +94,10 @@ void BM_SyntheticSceneFrame(benchmark::State& state) {
     WorldRenderer renderer;
     auto& world = RenderWorld::Of(*island.rt);
     renderer.Render(world, backend, {540, 960}, {540, 960}, 0.f);  // merges built at load
+    if (backend.LastStats().drawCalls == 0) {
+        state.SkipWithError("the scene drew nothing");
+        return;
+    }
     for (auto _ : state) {
         island.rt->Tick(16667);
         renderer.Render(world, backend, {540, 960}, {540, 960}, 0.f);
@@ -109,6 +114,10 @@ void BM_StaticMergeRebuild(benchmark::State& state) {
     WorldRenderer renderer;
     auto& world = RenderWorld::Of(*island.rt);
     renderer.Render(world, backend, {540, 960}, {540, 960}, 0.f);
+    if (backend.LastStats().drawCalls == 0) {
+        state.SkipWithError("the scene drew nothing");
+        return;
+    }
     std::size_t i = 0;
     for (auto _ : state) {  // a deposit is used up and comes back: its merge is rebuilt each time
         auto& o = island.statics[2 + (i++ % 100)]->Object();
@@ -137,7 +146,11 @@ void BM_TapRaycast(benchmark::State& state) {
     }
     auto& physics = physics::PhysicsWorld::Of(*island.rt);
     std::array<physics::RaycastHit, physics::PhysicsWorld::kDefaultMaxHits> hits;
-    int found = 0;
+    int found = physics.Raycast(island.camera->ScreenPointToRay({270.f, 480.f}, {540.f, 960.f}), 120.f, (1u << 0) | (1u << 8), hits);
+    if (found == 0) {
+        state.SkipWithError("the tap's ray hit nothing");
+        return;
+    }
     for (auto _ : state) {
         const Ray ray = island.camera->ScreenPointToRay({270.f, 480.f}, {540.f, 960.f});
         found = physics.Raycast(ray, 120.f, (1u << 0) | (1u << 8), hits);

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 
 namespace campfire {
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace campfire {
 namespace {

@@ -19,6 +19,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "ui/tweens/TweenExtensions.h"
 #include "ui/windows/WindowsService.h"
 #include "world/drops/WorldStorageIncome.h"

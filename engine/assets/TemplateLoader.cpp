@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -63,6 +64,7 @@ public:
         o._live = false;
         o._scene = scene;
         o._parent = parent;
+        SceneObject::TreeChanged();
         if (parent)
             parent->_children.push_back(std::move(owned));
         else

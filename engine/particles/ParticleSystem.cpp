@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
 
 namespace engine::particles {

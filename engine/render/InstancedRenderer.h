@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -55,6 +56,12 @@ public:
     // for the caller to fill next time.
     void SwapInstances(std::vector<glm::mat4>& matrices, const Bounds& bounds);
     const std::vector<glm::mat4>& Instances() const { return _matrices; }
+    // Called by the world renderer before each frame it draws, so an effect nobody draws
+    // (a headless game) computes no matrices.
+    void SetDrawTimeFill(std::function<void()> fill) { _drawTimeFill = std::move(fill); }
+    void PrepareDraw() {
+        if (_drawTimeFill) _drawTimeFill();
+    }
     const std::vector<Chunk>& Chunks() const { return _chunks; }
     // Grows whenever the matrices change, so a backend can keep what it uploaded for a version.
     std::uint64_t Version() const { return _version; }
@@ -81,6 +88,7 @@ private:
     // The one box of SetInstances(span, bounds), kept for a mesh set later; empty when the
     // chunks are bounded instance by instance.
     Bounds _sharedBounds;
+    std::function<void()> _drawTimeFill;
 };
 
 }  // namespace engine::render

@@ -35,6 +35,8 @@ bool WorldRenderer::Visible(const glm::mat4& m, const Bounds& b) {
 
 const WorldFrame& WorldRenderer::Build(RenderWorld& world, glm::vec2 screenSize, float time) {
     world.SetScreenSize(screenSize);
+    // Crowds that are only worth computing when drawn fill their matrices now.
+    for (std::size_t i = 0; i < world.InstancedRenderers().size(); ++i) world.InstancedRenderers()[i]->PrepareDraw();
     _frame.globals = &world.Globals();
     _frame.time = time;
 

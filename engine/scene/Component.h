@@ -44,8 +44,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Not overriding a step costs nothing after its first frame: these mark the component
+    // and the scene stops calling it.
+    virtual void Update() { _skipsUpdate = true; }
+    virtual void LateUpdate() { _skipsLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -63,6 +65,8 @@ private:
     bool _running = false;   // OnEnable called and OnDisable not yet
     bool _started = false;
     bool _destroyed = false;
+    bool _skipsUpdate = false;
+    bool _skipsLateUpdate = false;
 };
 
 }  // namespace engine

@@ -16,6 +16,24 @@
 namespace engine {
 
 namespace {
+
+// A failing lifecycle call is logged and the frame goes on. A template: no std::function per call.
+template <class F>
+void Guard(Component& c, const char* what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        log::Error("SCENE :: " + di::ShortTypeName(typeid(c)) + " on " + c.Object().Path() + " failed in " + what + ": " +
+                   e.what());
+    } catch (...) {
+        log::Error("SCENE :: " + di::ShortTypeName(typeid(c)) + " on " + c.Object().Path() + " failed in " + what);
+    }
+}
+
+void Forget(std::vector<Component*>& list, Component* c) {
+    std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr));
+}
+
 void CollectComponents(SceneObject& o, std::vector<Component*>& out) {
     for (const auto& c : o.Components()) out.push_back(c.get());
     for (std::size_t i = 0; i < o.ChildCount(); ++i) CollectComponents(o.Child(i), out);
@@ -27,20 +45,10 @@ SceneManager::SceneManager(Runtime& runtime)
 
 SceneManager::~SceneManager() { DestroyAll(); }
 
-void SceneManager::Guard(Component& c, const char* what, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        log::Error("SCENE :: " + di::ShortTypeName(typeid(c)) + " on " + c.Object().Path() + " failed in " + what + ": " +
-                   e.what());
-    } catch (...) {
-        log::Error("SCENE :: " + di::ShortTypeName(typeid(c)) + " on " + c.Object().Path() + " failed in " + what);
-    }
-}
-
 SceneObject& SceneManager::CreateObject(std::string name, SceneObject* parent, Scene* inScene) {
     auto object = std::make_unique<SceneObject>(_runtime, std::move(name));
     SceneObject& ref = *object;
+    SceneObject::TreeChanged();
     if (parent) {
         ref._parent = parent;
         ref._scene = parent->_scene;
@@ -61,6 +69,7 @@ void SceneManager::DontDestroyOnLoad(SceneObject& object) {
     object._parent = nullptr;
     object.SetSceneRecursive(_persistent.get());
     _persistent->_roots.push_back(std::move(self));
+    SceneObject::TreeChanged();
     if (object._live && wasActive != object.ActiveInHierarchy()) OnActiveChanged(object);
 }
 
@@ -156,7 +165,9 @@ void SceneManager::Wake(Component& c) {
 
 void SceneManager::EnableComponent(Component& c) {
     c._running = true;
-    _updating.push_back(&c);
+    _running.push_back(&c);
+    if (!c._skipsUpdate) _updaters.push_back(&c);
+    if (!c._skipsLateUpdate) _lateUpdaters.push_back(&c);
     if (!c._started && std::find(_pendingStart.begin(), _pendingStart.end(), &c) == _pendingStart.end())
         _pendingStart.push_back(&c);
     Guard(c, "OnEnable", [&c] { c.OnEnable(); });
@@ -164,7 +175,9 @@ void SceneManager::EnableComponent(Component& c) {
 
 void SceneManager::DisableComponent(Component& c) {
     c._running = false;
-    std::replace(_updating.begin(), _updating.end(), &c, static_cast<Component*>(nullptr));
+    Forget(_running, &c);
+    Forget(_updaters, &c);
+    Forget(_lateUpdaters, &c);
     Guard(c, "OnDisable", [&c] { c.OnDisable(); });
     _runtime.Routines().StopAllOwnedBy(&c);
 }
@@ -238,21 +251,30 @@ void SceneManager::RunStart() {
 
 void SceneManager::RunUpdate() {
     ++_updateDepth;
-    for (std::size_t i = 0; i < _updating.size(); ++i) {
-        Component* c = _updating[i];
-        if (c && c->_running && c->_started) Guard(*c, "Update", [c] { c->Update(); });
+    for (std::size_t i = 0; i < _updaters.size(); ++i) {
+        Component* c = _updaters[i];
+        if (!c || !c->_running || !c->_started) continue;
+        Guard(*c, "Update", [c] { c->Update(); });
+        // The slot is null when the call stopped the component.
+        if (_updaters[i] == c && c->_skipsUpdate) _updaters[i] = nullptr;
     }
     --_updateDepth;
 }
 
 void SceneManager::RunLateUpdate() {
     ++_updateDepth;
-    for (std::size_t i = 0; i < _updating.size(); ++i) {
-        Component* c = _updating[i];
-        if (c && c->_running && c->_started) Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
+    for (std::size_t i = 0; i < _lateUpdaters.size(); ++i) {
+        Component* c = _lateUpdaters[i];
+        if (!c || !c->_running || !c->_started) continue;
+        Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        if (_lateUpdaters[i] == c && c->_skipsLateUpdate) _lateUpdaters[i] = nullptr;
     }
     --_updateDepth;
-    if (_updateDepth == 0) std::erase(_updating, nullptr);
+    if (_updateDepth == 0) {
+        std::erase(_running, nullptr);
+        std::erase(_updaters, nullptr);
+        std::erase(_lateUpdaters, nullptr);
+    }
 }
 
 void SceneManager::RequestDestroy(SceneObject& object) {
@@ -294,7 +316,9 @@ void SceneManager::DestroyNow(SceneObject& object) {
             if (c->_awoken) Guard(*c, "OnDestroy", [&c] { c->OnDestroy(); });
             _runtime.Routines().StopAllOwnedBy(c.get());
             std::replace(_pendingStart.begin(), _pendingStart.end(), c.get(), static_cast<Component*>(nullptr));
-            std::replace(_updating.begin(), _updating.end(), c.get(), static_cast<Component*>(nullptr));
+            Forget(_running, c.get());
+            Forget(_updaters, c.get());
+            Forget(_lateUpdaters, c.get());
         }
         std::erase(_toDestroy, o);
     }
@@ -306,31 +330,33 @@ void SceneManager::DestroyAll() {
         while (s->RootCount() > 0) DestroyNow(*s->_roots.back());
     _scenes.clear();
     _active = nullptr;
-    _updating.clear();
+    _running.clear();
+    _updaters.clear();
+    _lateUpdaters.clear();
     _pendingStart.clear();
     _toDestroy.clear();
     _pending.clear();
 }
 
-void SceneManager::Broadcast(const char* what, const std::function<void(Component&)>& call) {
+void SceneManager::Broadcast(const char* what, void (*call)(Component&, bool), bool value) {
     // A copy: a handler may enable or disable components.
     std::vector<Component*> live;
-    for (Component* c : _updating)
+    for (Component* c : _running)
         if (c) live.push_back(c);
     for (Component* c : live)
-        if (c->_running) Guard(*c, what, [c, &call] { call(*c); });
+        if (c->_running) Guard(*c, what, [c, call, value] { call(*c, value); });
 }
 
 void SceneManager::BroadcastFocus(bool hasFocus) {
-    Broadcast("OnApplicationFocus", [hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+    Broadcast("OnApplicationFocus", [](Component& c, bool v) { c.OnApplicationFocus(v); }, hasFocus);
 }
 
 void SceneManager::BroadcastPause(bool paused) {
-    Broadcast("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+    Broadcast("OnApplicationPause", [](Component& c, bool v) { c.OnApplicationPause(v); }, paused);
 }
 
 void SceneManager::BroadcastQuit() {
-    Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+    Broadcast("OnApplicationQuit", [](Component& c, bool) { c.OnApplicationQuit(); }, false);
 }
 
 }  // namespace engine

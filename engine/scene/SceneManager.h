@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,14 +95,18 @@ private:
     void DoLoad(const Pending& p);
     void DoUnload(const Pending& p);
     void UnloadScene(Scene& scene);
-    void Guard(Component& c, const char* what, const std::function<void()>& call);
-    void Broadcast(const char* what, const std::function<void(Component&)>& call);
+    void Broadcast(const char* what, void (*call)(Component&, bool), bool value);
 
     Runtime& _runtime;
     std::unique_ptr<Scene> _persistent;
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _active = nullptr;
-    std::vector<Component*> _updating;
+    // Running components in enable order; a slot is nulled when its component stops and the
+    // lists are compacted after LateUpdate. The update lists drop a component whose type turns
+    // out not to override the step, so a frame costs only those that do something.
+    std::vector<Component*> _running;
+    std::vector<Component*> _updaters;
+    std::vector<Component*> _lateUpdaters;
     std::vector<Component*> _pendingStart;
     std::vector<SceneObject*> _toDestroy;
     std::vector<Pending> _pending;

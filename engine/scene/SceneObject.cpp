@@ -7,14 +7,18 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
 SceneObject::SceneObject(Runtime& runtime, std::string name)
-    : _runtime(runtime), _name(std::move(name)), _transform(*this) {}
+    : _runtime(runtime), _name(std::move(name)), _transform(std::make_unique<Transform>(*this)) {}
 
 // Tweens writing to this object die with it.
-SceneObject::~SceneObject() { _runtime.Tweens().OnObjectDestroyed(this); }
+SceneObject::~SceneObject() {
+    TreeChanged();
+    _runtime.Tweens().OnObjectDestroyed(this);
+}
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->_parent)
@@ -40,6 +44,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
+    TreeChanged();
     return self;
 }
 
@@ -52,10 +57,11 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     for (const SceneObject* p = parent; p; p = p->_parent)
         if (p == this) return;  // never under its own child
-    const glm::mat4 world = _transform.WorldMatrix();
+    const glm::mat4 world = _transform->WorldMatrix();
     const bool wasActive = ActiveInHierarchy();
     std::unique_ptr<SceneObject> self = Detach();
     _parent = parent;
+    TreeChanged();
     if (parent) {
         SetSceneRecursive(parent->_scene);
         parent->_children.push_back(std::move(self));
@@ -63,8 +69,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         _scene->_roots.push_back(std::move(self));
     }
     if (worldPositionStays) {
-        const glm::mat4 local = parent ? glm::inverse(parent->_transform.WorldMatrix()) * world : world;
-        _transform.SetLocalPosition(glm::vec3(local[3]));
+        const glm::mat4 local = parent ? glm::inverse(parent->_transform->WorldMatrix()) * world : world;
+        _transform->SetLocalPosition(glm::vec3(local[3]));
     }
     if (_live && wasActive != ActiveInHierarchy()) _runtime.Scenes().OnActiveChanged(*this);
 }
@@ -84,6 +90,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto self = std::move(siblings[static_cast<std::size_t>(current)]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
+    TreeChanged();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
@@ -105,7 +112,9 @@ std::string SceneObject::Path() const {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->_object = this;
     Component& ref = *component;
+    _componentTypes.push_back(ComponentTypes::IdOf(typeid(ref)));
     _components.push_back(std::move(component));
+    TreeChanged();
     if (_live) _runtime.Scenes().OnComponentAttached(ref);
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/ComponentTypes.h"
 
 namespace engine {
 
 class Component;
 class Runtime;
 class Scene;
+class Transform;  // engine/scene/Transform.h: included where a transform is used, not everywhere
 
 // A named node of a scene: active flag, parent and children in sibling order, a transform and
 // components. Created through SceneManager (or by instantiating a template); destroyed at the
@@ -46,8 +49,8 @@ public:
     SceneObject* Find(std::string_view path) const;
     std::string Path() const;
 
-    Transform& GetTransform() { return _transform; }
-    const Transform& GetTransform() const { return _transform; }
+    Transform& GetTransform() { return *_transform; }
+    const Transform& GetTransform() const { return *_transform; }
 
     Scene* GetScene() const { return _scene; }
     Runtime& GetRuntime() const { return _runtime; }
@@ -62,8 +65,8 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (std::size_t i = 0; i < _components.size(); ++i)
+            if (auto* t = ComponentTypes::Cast<T>(_components[i].get(), _componentTypes[i])) return t;
         return nullptr;
     }
     template <class T>
@@ -78,6 +81,15 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // The component at `index` (of Components()) as a T, or nullptr when it is none.
+    template <class T>
+    T* ComponentAs(std::size_t index) const {
+        return ComponentTypes::Cast<T>(_components[index].get(), _componentTypes[index]);
+    }
+
+    // Changes whenever any object tree changes shape (parents, children, components), so a
+    // component can keep what it looked up in the tree until then.
+    static std::uint64_t TreeVersion() { return _treeVersion.load(std::memory_order_relaxed); }
 
     // Marks the object and its children for destruction at the end of the frame.
     void Destroy();
@@ -89,6 +101,7 @@ private:
     friend class TemplateLoader;
     friend class DocumentBuilder;
 
+    static void TreeChanged() { _treeVersion.fetch_add(1, std::memory_order_relaxed); }
     void Attach(std::unique_ptr<Component> component);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<SceneObject> Detach();
@@ -99,11 +112,13 @@ private:
     bool _activeSelf = true;
     bool _live = true;  // false while a template is being built: lifecycle calls wait
     bool _destroyRequested = false;
-    Transform _transform;
+    std::unique_ptr<Transform> _transform;
     Scene* _scene = nullptr;
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<int> _componentTypes;  // ComponentTypes ids of _components, same order
+    static inline std::atomic<std::uint64_t> _treeVersion{0};
 };
 
 template <class T>
@@ -118,8 +133,8 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
-    for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (auto* t = ComponentTypes::Cast<T>(_components[i].get(), _componentTypes[i])) out.push_back(t);
     for (const auto& child : _children) child->GetComponentsInChildren<T>(out, includeInactive);
 }
 

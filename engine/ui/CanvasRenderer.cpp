@@ -23,8 +23,9 @@ public:
         }
         _context.list.SetTransform(node.toScreen);
         IStencilMask* mask = nullptr;
-        for (const auto& c : node.object->Components())
-            if (auto* m = dynamic_cast<IStencilMask*>(c.get()); m && c->IsActiveAndEnabled()) mask = m;
+        const SceneObject& o = *node.object;
+        for (std::size_t i = 0, n = o.Components().size(); i < n; ++i)
+            if (auto* m = o.ComponentAs<IStencilMask>(i); m && o.Components()[i]->IsActiveAndEnabled()) mask = m;
         std::optional<StencilPass> pass;
         if (mask && (pass = mask->MaskPass())) _context.list.SetStencil(pass->stencil, pass->colorWrite);
         DrawGraphics(node);
@@ -49,8 +50,9 @@ public:
 
 private:
     void DrawGraphics(const UiNode& node) {
-        for (const auto& c : node.object->Components())
-            if (const auto* d = dynamic_cast<const ICanvasDrawable*>(c.get()); d && c->IsActiveAndEnabled())
+        const SceneObject& o = *node.object;
+        for (std::size_t i = 0, n = o.Components().size(); i < n; ++i)
+            if (const auto* d = o.ComponentAs<const ICanvasDrawable>(i); d && o.Components()[i]->IsActiveAndEnabled())
                 d->Draw(_context, node.rect, node.alpha);
     }
 

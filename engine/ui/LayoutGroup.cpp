@@ -15,9 +15,9 @@ glm::vec2 AnchorFraction(TextAnchor anchor) {
 
 LayoutSize LayoutUtility::SizeOf(const SceneObject& object, const UiScreen& screen) {
     LayoutSize size;
-    for (const auto& c : object.Components()) {
-        const auto* source = dynamic_cast<const LayoutSizeSource*>(c.get());
-        if (!source || !c->Enabled()) continue;
+    for (std::size_t i = 0, n = object.Components().size(); i < n; ++i) {
+        const auto* source = object.ComponentAs<const LayoutSizeSource>(i);
+        if (!source || !object.Components()[i]->Enabled()) continue;
         LayoutSize s;
         source->GetLayoutSize(s, screen);
         size.min = glm::max(size.min, s.min);

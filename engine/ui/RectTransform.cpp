@@ -17,19 +17,31 @@ render::Rect RectTransform::RectIn(const render::Rect& parent) const {
     return render::Rect{min.x, min.y, size.x, size.y};
 }
 
-render::Rect RectTransform::WorldRect() const {
+void RectTransform::Relink() const {
+    _linkedAt = SceneObject::TreeVersion();
+    _rootCanvas = nullptr;
+    _parentRect = nullptr;
     // A canvas fills the screen; everything below it sits in its parent's rectangle.
     const auto* canvas = Object().GetComponent<Canvas>();
     const SceneObject* parentObject = Object().Parent();
-    if (canvas && (!parentObject || !parentObject->GetComponentInParent<Canvas>()))
-        return render::Rect{0.f, 0.f, canvas->size.x, canvas->size.y};
-    render::Rect parent{0.f, 0.f, render::ReferenceSpace::kReferenceWidth, render::ReferenceSpace::kReferenceHeight};
+    if (canvas && (!parentObject || !parentObject->GetComponentInParent<Canvas>())) {
+        _rootCanvas = canvas;
+        return;
+    }
     for (SceneObject* p = Object().Parent(); p; p = p->Parent()) {
         if (auto* rt = p->GetComponent<RectTransform>()) {
-            parent = rt->WorldRect();
-            break;
+            _parentRect = rt;
+            return;
         }
     }
+}
+
+render::Rect RectTransform::WorldRect() const {
+    if (_linkedAt != SceneObject::TreeVersion()) Relink();
+    if (_rootCanvas) return render::Rect{0.f, 0.f, _rootCanvas->size.x, _rootCanvas->size.y};
+    const render::Rect parent = _parentRect ? _parentRect->WorldRect()
+                                            : render::Rect{0.f, 0.f, render::ReferenceSpace::kReferenceWidth,
+                                                           render::ReferenceSpace::kReferenceHeight};
     return RectIn(parent);
 }
 

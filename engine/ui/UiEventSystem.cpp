@@ -22,8 +22,8 @@ public:
         if (!node.blocksRaycasts) return true;  // a child group that ignores its parents may block again
         // Graphics test in layout pixels: take the point back through the element's scale and turn.
         const glm::vec2 local = node.toScreen.Inverse().Apply(_point);
-        for (const auto& c : node.object->Components()) {
-            const auto* g = dynamic_cast<const Graphic*>(c.get());
+        for (std::size_t i = 0, n = node.object->Components().size(); i < n; ++i) {
+            const auto* g = node.object->ComponentAs<const Graphic>(i);
             if (g && g->raycastTarget && g->IsActiveAndEnabled() && g->HitTest(local, node.rect)) {
                 _out.push_back({node.object, g, node.interactable});
                 break;

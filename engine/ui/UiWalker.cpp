@@ -1,10 +1,10 @@
 #include "engine/ui/UiWalker.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
@@ -23,8 +23,7 @@ int ModeRank(CanvasRenderMode mode) {
     return 2;
 }
 
-// The canvas components of one object, found in one pass (exact types compare cheaply; only
-// layout groups, which have subclasses, need a cast).
+// The canvas components of one object, found in one pass by type id.
 struct Parts {
     RectTransform* rect = nullptr;
     CanvasGroup* group = nullptr;
@@ -34,17 +33,14 @@ struct Parts {
     ContentSizeFitter* fitter = nullptr;
 
     explicit Parts(const SceneObject& o) {
-        for (const auto& c : o.Components()) {
-            Component* p = c.get();
-            const std::type_info& type = typeid(*p);
-            if (type == typeid(RectTransform)) rect = static_cast<RectTransform*>(p);
-            else if (type == typeid(CanvasGroup)) group = static_cast<CanvasGroup*>(p);
-            else if (type == typeid(RectMask)) mask = static_cast<RectMask*>(p);
-            else if (type == typeid(Canvas)) canvas = static_cast<Canvas*>(p);
-            else if (type == typeid(ContentSizeFitter)) fitter = static_cast<ContentSizeFitter*>(p);
-            else if (!layout) layout = dynamic_cast<LayoutGroup*>(p);
+        for (std::size_t i = 0, n = o.Components().size(); i < n; ++i) {
+            if (!rect) rect = o.ComponentAs<RectTransform>(i);
+            if (!group) group = o.ComponentAs<CanvasGroup>(i);
+            if (!mask) mask = o.ComponentAs<RectMask>(i);
+            if (!canvas) canvas = o.ComponentAs<Canvas>(i);
+            if (!fitter) fitter = o.ComponentAs<ContentSizeFitter>(i);
+            if (!layout) layout = o.ComponentAs<LayoutGroup>(i);
         }
-        if (!rect) rect = o.GetComponent<RectTransform>();  // a subclass, found the slow way
     }
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "world/campfire/CampfireRing.h"

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "survivors/SurvivorUnitModule.h"
 #include "survivors/SurvivorsModel.h"
 #include "units/core/Unit.h"

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "units/core/Unit.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "core/tutorial/ITutorialProgress.h"

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "tests/world/EconomyGame.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitsModel.h"

@@ -7,6 +7,7 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"

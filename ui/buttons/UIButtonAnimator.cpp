@@ -3,6 +3,7 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "ui/buttons/UIButtonComponent.h"
 
 namespace campfire {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/Transform.h"
 
 namespace campfire {
 

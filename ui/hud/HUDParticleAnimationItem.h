@@ -10,24 +10,24 @@
 #include "ui/hud/eParticleAnimationType.h"
 
 namespace engine {
-class Image;
 class RectTransform;
 }  // namespace engine
 
 namespace campfire {
 
 class AHudCounter;
+class HUDParticleSystem;
 
-// One counter's receiver of flying rewards: a small pool of particle images (children of
-// `particles`, reused, never made per reward) that leave from the start point, drift along
-// their own emission motion and home into the punching icon at the end of their lifetime.
+// One counter's receiver of flying rewards: one particle system on `particles` (its own, shared
+// by every reward to this counter) whose particles leave from the start point, drift along their
+// own emission motion and home into the punching icon at the end of their lifetime.
 class HUDParticleAnimationItem : public engine::Component {
 public:
     static constexpr float kPunchDuration = 0.15f;
     static constexpr int kPunchVibrato = 2;
 
     eParticleAnimationType animationType = eParticleAnimationType::SoftCurrency;
-    engine::RectTransform* particles = nullptr;  // full-screen holder of the particle images
+    engine::RectTransform* particles = nullptr;  // full-screen holder the particles are drawn on
     AHudCounter* moneyHUD = nullptr;
     engine::RectTransform* punchTransform = nullptr;
     float punchValue = 0.2f;
@@ -46,21 +46,15 @@ public:
     int LiveParticles() const;
     int PunchCount() const { return _punches; }
 
+    HUDParticleSystem& System();
+
 protected:
     void Update() override;
 
 private:
-    struct Particle {
-        engine::Image* image = nullptr;
-        glm::vec3 start{0.f};
-        glm::vec3 velocity{0.f};
-        float age = 0.f;
-        bool live = false;
-    };
     glm::vec3 TargetPosition() const;
-    Particle& FreeParticle();
 
-    std::vector<Particle> _pool;
+    HUDParticleSystem* _system = nullptr;
     int _emitted = 0;
     int _punches = 0;
 };

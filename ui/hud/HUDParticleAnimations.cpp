@@ -37,7 +37,7 @@ void HUDParticleAnimations::ShowAnimation(const HUDParticleAnimationParameters& 
     item->StartRoutine([item, request]() -> engine::Routine {
         const auto p = request;
         if (p->TimeDelay > 0) co_await engine::WaitSeconds{p->TimeDelay};
-        if (p->ParticlesNumber <= 0) co_return;
+        // With no particles the counter still refreshes when the first one would land.
         const float lifetime = item->lifetime;
         item->StartRoutine([item, p]() -> engine::Routine {
             const auto emit = p;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "units/core/UnitsModel.h"
 
 namespace campfire {

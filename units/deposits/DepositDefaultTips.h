@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <glm/vec3.hpp>
+
 #include "engine/anim/Tween.h"
 #include "engine/routines/Routine.h"
 #include "world/deposits/ADepositTips.h"

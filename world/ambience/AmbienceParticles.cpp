@@ -51,6 +51,7 @@ void AmbienceParticles::Attach(engine::SceneObject& owner, const std::string& ma
     r.meshParams = params;
     r.materialName = material;
     _renderer = &r;
+    if (_kind == Kind::Rain) r.SetDrawTimeFill([this] { FillDrops(); });
     if (_kind == Kind::Lightning) {
         auto& light = child.AddComponent<engine::render::Light3D>();
         light.kind = engine::render::Light3D::Kind::Point;
@@ -63,6 +64,7 @@ void AmbienceParticles::Attach(engine::SceneObject& owner, const std::string& ma
 }
 
 void AmbienceParticles::Emit(const glm::vec3& at, int count, engine::Random& random) {
+    CatchUp();
     for (int i = 0; i < count && _particles.size() < kMaxParticles; ++i) {
         Particle p;
         switch (_kind) {
@@ -108,6 +110,7 @@ void AmbienceParticles::Play(engine::Random& random) {
 
 void AmbienceParticles::Clear() {
     _particles.clear();
+    _unstepped = 0.f;
     _flashAge = 10.f;
     if (_flash) _flash->intensity = 0.f;
     Upload();
@@ -116,7 +119,8 @@ void AmbienceParticles::Clear() {
 void AmbienceParticles::Update(float dt) {
     if (!std::isfinite(dt) || dt < 0.f) dt = 0.f;
     if (_kind == Kind::Rain) {
-        StepDrops(dt);
+        // Stepped when looked at or drawn, not every frame.
+        _unstepped += dt;
         return;
     }
     for (Particle& p : _particles) p.age += dt;
@@ -132,7 +136,7 @@ void AmbienceParticles::Update(float dt) {
 void AmbienceParticles::Upload() {
     if (!_renderer) return;
     if (_kind == Kind::Rain) {
-        StepDrops(0.f);
+        FillDrops();
         return;
     }
     _matrices.clear();
@@ -187,30 +191,38 @@ void AmbienceParticles::Upload() {
 
 static_assert(sizeof(glm::mat4) == 16 * sizeof(float), "the drops are written as packed matrices");
 
-void AmbienceParticles::StepDrops(float dt) {
-    // Thousands of drops every frame, in every build: one pass of plain float steps that ages,
-    // moves and keeps the drops, writes each one's translation (the buffer holds nothing but
-    // translations, so the rest stays identity) and grows the one box that holds them all.
-    const std::size_t n = _particles.size();
-    if (_matrices.size() < n) _matrices.resize(n, glm::mat4(1.f));
-    float* out = n ? &_matrices[0][0][0] : nullptr;
-    Particle* drops = _particles.data();
-    float lo[3] = {0.f, 0.f, 0.f}, hi[3] = {0.f, 0.f, 0.f};
+void AmbienceParticles::CatchUp() {
+    if (_unstepped <= 0.f) return;
+    const float dt = _unstepped;
+    _unstepped = 0.f;
+    // Drops fall in straight lines, so the frames since the last look are one step.
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        Particle& p = drops[i];
+    for (Particle& p : _particles) {
         p.age += dt;
         if (p.age >= p.life) continue;
-        p.position.x += p.velocity.x * dt;
-        p.position.y += p.velocity.y * dt;
-        p.position.z += p.velocity.z * dt;
-        if (kept != i) drops[kept] = p;
-        const float x = p.position.x, y = p.position.y, z = p.position.z;
-        float* m = out + 16 * kept;
+        p.position += p.velocity * dt;
+        _particles[kept++] = p;
+    }
+    _particles.resize(kept);
+}
+
+void AmbienceParticles::FillDrops() {
+    CatchUp();
+    if (!_renderer) return;
+    // Thousands of drops on every drawn frame: plain float steps that write each one's
+    // translation (the buffer holds nothing but translations, so the rest stays identity) and
+    // grow the one box that holds them all.
+    const std::size_t n = _particles.size();
+    _matrices.resize(n, glm::mat4(1.f));
+    float* out = n ? &_matrices[0][0][0] : nullptr;
+    float lo[3] = {0.f, 0.f, 0.f}, hi[3] = {0.f, 0.f, 0.f};
+    for (std::size_t i = 0; i < n; ++i) {
+        const float x = _particles[i].position.x, y = _particles[i].position.y, z = _particles[i].position.z;
+        float* m = out + 16 * i;
         m[12] = x;
         m[13] = y;
         m[14] = z;
-        if (kept == 0) {
+        if (i == 0) {
             lo[0] = hi[0] = x;
             lo[1] = hi[1] = y;
             lo[2] = hi[2] = z;
@@ -222,13 +234,9 @@ void AmbienceParticles::StepDrops(float dt) {
             hi[1] = y > hi[1] ? y : hi[1];
             hi[2] = z > hi[2] ? z : hi[2];
         }
-        ++kept;
     }
-    _particles.resize(kept);
-    if (!_renderer) return;
-    _matrices.resize(kept);
     engine::render::Bounds bounds;
-    if (kept) {
+    if (n) {
         // The drop's own size: a thin box 0.55 tall.
         bounds.min = glm::vec3(lo[0], lo[1], lo[2]) - glm::vec3(0.3f);
         bounds.max = glm::vec3(hi[0], hi[1], hi[2]) + glm::vec3(0.3f);

@@ -50,14 +50,21 @@ public:
     void Clear();
 
     void Update(float dt);
-    std::size_t Alive() const { return _particles.size(); }
-    const std::vector<Particle>& Particles() const { return _particles; }
+    std::size_t Alive() {
+        CatchUp();
+        return _particles.size();
+    }
+    const std::vector<Particle>& Particles() {
+        CatchUp();
+        return _particles;
+    }
 
     static constexpr std::size_t kMaxParticles = 6000;
 
 private:
     void Upload();
-    void StepDrops(float dt);
+    void CatchUp();
+    void FillDrops();
 
     Kind _kind;
     glm::vec3 _position{0.f};
@@ -67,6 +74,7 @@ private:
     engine::render::InstancedRenderer* _renderer = nullptr;
     engine::render::Light3D* _flash = nullptr;
     float _flashAge = 10.f;
+    float _unstepped = 0.f;  // rain: seconds the drops have not been moved by yet
 };
 
 }  // namespace campfire

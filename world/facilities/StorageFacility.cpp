@@ -6,6 +6,7 @@
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "ui/alerts/AlertsModel.h"
 #include "ui/alerts/CustomTextAlertRequest.h"
 #include "ui/windows/WindowsService.h"

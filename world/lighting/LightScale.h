@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace campfire {
 

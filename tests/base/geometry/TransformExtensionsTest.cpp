@@ -6,6 +6,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "base/geometry/TransformExtensions.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 

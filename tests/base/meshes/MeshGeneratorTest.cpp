@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Transform.h"
 #include "tests/engine/render3d/WorldFixture.h"
 #include "tests/support/LogCapture.h"
 #include "base/meshes/ManagerHolder.h"

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/CanvasGroup.h"
 

@@ -13,6 +13,7 @@
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine::particles {
 namespace {

@@ -9,6 +9,7 @@
 #include "../render3d/WorldFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Transform.h"
 
 using namespace engine::physics;
 using engine::render::Ray;

@@ -20,6 +20,7 @@
 #include "engine/render/ObjectHighlighterFeature.h"
 #include "engine/render/WorldComponents.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/scene/Transform.h"
 #include "tests/support/LogCapture.h"
 
 using namespace engine::render;

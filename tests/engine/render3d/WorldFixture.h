@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 
 // A runtime over an empty scratch content folder, with helpers to place cameras and shapes.
 struct WorldFixture : ::testing::Test {

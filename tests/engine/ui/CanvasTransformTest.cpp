@@ -7,6 +7,7 @@
 #include "engine/render/Camera3D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectMask.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputQueue.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectMask.h"

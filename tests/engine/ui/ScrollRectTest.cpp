@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputQueue.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"

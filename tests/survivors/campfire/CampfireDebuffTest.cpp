@@ -1,3 +1,4 @@
+#include "engine/scene/Transform.h"
 #include "survivors/campfire/CampfireDebuff.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "survivors/soulzone/SurvivorSoulZone.h"
 #include "tests/world/EconomyGame.h"

@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "ui/components/MeshObject.h"
 #include "ui/components/MeshObjectView.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
 #include "ui/components/ASingleton.h"
 #include "ui/components/ASingletonComponent.h"

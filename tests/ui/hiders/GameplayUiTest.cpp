@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/harness/TestGame.h"
 #include "ui/hiders/ShowGameplayUISignal.h"

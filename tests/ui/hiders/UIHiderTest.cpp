@@ -8,6 +8,7 @@
 #include "engine/di/ProcessRoot.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/hiders/HideHUDCanvas.h"

@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "tests/harness/TestGame.h"
 #include "ui/hud/DataBinder_Med_IdleCurrency.h"
 #include "ui/hud/HUDParticleAnimationItem.h"
 #include "ui/hud/HUDParticleAnimations.h"
+#include "ui/hud/HUDParticleSystem.h"
 #include "ui/hud/SettingsButton.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/settings/SettingsPopup.h"
@@ -156,6 +160,61 @@ TEST_F(Hud, ASaleFliesCoinsThatLandAfterTheirLifetimeAndTheCounterCountsUp) {
     EXPECT_EQ(coins.LiveParticles(), 0);
 }
 
+// The coins of a sale fly in the counter's one particle system: no object per coin, drawn by
+// the canvas as one quad each on the holder, and homing into the icon.
+TEST_F(Hud, FlyingCoinsAreParticlesOfOneSystemDrawnOnTheCanvasWithoutObjects) {
+    auto& coins = item(eParticleAnimationType::SoftCurrency);
+    auto& holder = coins.particles ? coins.particles->Object() : coins.Object();
+    auto objects = [&] {
+        std::size_t n = 0;
+        for (auto* s : scenes().AllScenes())
+            for (std::size_t i = 0; i < s->RootCount(); ++i) {
+                std::vector<engine::RectTransform*> rects;
+                s->Root(i).GetComponentsInChildren<engine::RectTransform>(rects, true);
+                n += rects.size();
+            }
+        return n;
+    };
+    auto vertices = [&] {
+        engine::render::DrawList list;
+        engine::CanvasRenderer::Draw(scenes(), list, nullptr, 540.f, 960.f);
+        return list.Vertices().size();
+    };
+    game->Advance(0.1);
+    const std::size_t before = objects(), children = holder.ChildCount();
+    auto& resources = game->Model<ResourcesModel>();
+    resources.AddResource(eResourceItem::Wood, 100, false);
+    game->Signal<SellResourceSignal>(SellResourceData{eResourceItem::Wood, 100, 100, {}});
+    game->Advance(0.5);
+    ASSERT_EQ(coins.LiveParticles(), 4);
+    auto* system = holder.GetComponent<HUDParticleSystem>();
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->Alive(), 4);
+    EXPECT_EQ(objects(), before);
+    EXPECT_EQ(holder.ChildCount(), children);
+    // The same frame drawn with and without the system: one quad per coin.
+    const std::size_t with = vertices();
+    system->SetEnabled(false);
+    const std::size_t without = vertices();
+    system->SetEnabled(true);
+    EXPECT_EQ(with, without + 4 * 4);
+
+    // The first coin is pulled ever harder into the icon's centre until its life ends.
+    const auto icon = coins.punchTransform->WorldRect();
+    const glm::vec2 centre{icon.x + icon.w * 0.5f, icon.y + icon.h * 0.5f};
+    auto distance = [&] { return glm::distance(glm::vec2(system->Particles().front().position), centre); };
+    float midway = -1.f, last = -1.f;
+    for (int i = 0; i < 120 && system->Alive() == 4; ++i) {
+        if (midway < 0.f && system->Particles().front().age >= coins.lifetime * 0.5f) midway = distance();
+        last = distance();
+        game->Frame();
+    }
+    ASSERT_GT(midway, 0.f);
+    EXPECT_LT(last, 0.2f * midway);
+    game->Advance(1.0);
+    EXPECT_EQ(system->Alive(), 0);
+}
+
 // However many components hold a counter of a kind, a reward is credited once: by its command.
 TEST_F(Hud, ARewardIsCreditedOnceHoweverManyEffectsHoldItsKind) {
     auto& host = scenes().CreateObject("SecondHud");
@@ -199,6 +258,28 @@ TEST_F(Hud, TheTimelineRunsTheCompletionOnceAtTheFirstLandingAndNothingWithoutPa
     EXPECT_EQ(completions, std::vector<double>{7.0});
     game->Advance(1.0);
     EXPECT_EQ(completions, std::vector<double>{7.0});
+}
+
+// Coins held back from the counter and a request without particles that refreshes it: nothing
+// flies or punches, and the counter still counts up once the lifetime has passed.
+TEST_F(Hud, ARefreshWithoutParticlesStillUpdatesTheCounterAfterTheLifetime) {
+    auto& coins = item(eParticleAnimationType::SoftCurrency);
+    wallet().Add(eStorageItem::Soft, 10);
+    game->Advance(0.6);
+    ASSERT_EQ(shown(eStorageItem::Soft), "10");
+    const int punches = coins.PunchCount();
+    bool completed = false;
+    wallet().Add(eStorageItem::Soft, 90, true);
+    game->Model<ShowHUDParticleAnimationSignal>().Dispatch(HUDParticleAnimationParameters(
+        eParticleAnimationType::SoftCurrency, glm::vec3(270.f, 700.f, 0.f), 0, 0.f, 1.0, true, eResourceItem::Undefined,
+        [&](double) { completed = true; }));
+    game->Advance(coins.lifetime - 0.1);
+    EXPECT_EQ(shown(eStorageItem::Soft), "10");
+    game->Advance(0.8);
+    EXPECT_EQ(shown(eStorageItem::Soft), "100");
+    EXPECT_EQ(coins.LiveParticles(), 0);
+    EXPECT_EQ(coins.PunchCount(), punches);
+    EXPECT_FALSE(completed);
 }
 
 }  // namespace

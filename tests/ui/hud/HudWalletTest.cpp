@@ -8,6 +8,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Label.h"
 #include "pickaxe/PickaxeModel.h"
 #include "tests/harness/TestGame.h"

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"

@@ -1,3 +1,4 @@
+#include "engine/scene/Transform.h"
 #include "tests/ui/windows/WindowsFixture.h"
 
 #include "engine/scene/SceneObject.h"

@@ -20,8 +20,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/random/Random.h"
 #include "tests/support/LogCapture.h"
 #include "world/ambience/AmbienceComponents.h"
+#include "world/ambience/AmbienceParticles.h"
 #include "world/ambience/GrassSpawner.h"
 #include "world/ambience/MapEmbienceController.h"
 
@@ -183,4 +185,61 @@ TEST_F(AmbienceSceneTest, ACrowdSetEachFrameTakesOneBoxForEveryChunkAndIsCulledB
     ASSERT_EQ(r.Chunks().size(), 1u);
     EXPECT_FALSE(r.Chunks()[0].bounds.Empty());
     EXPECT_LT(r.Chunks()[0].bounds.Size().x, 2.f);
+}
+
+// Rain is moved only when someone looks: frames without a draw compute no matrices, and the
+// drops a draw or a look finds are where frame-by-frame falling would have put them.
+TEST_F(AmbienceSceneTest, RainDropsAreSteppedWhenDrawnOrReadAndLandWhereFrameSteppingPutsThem) {
+    TopCamera();
+    Material rainMaterial;
+    rainMaterial.name = "rain";
+    RenderWorld::Of(*rt).Materials().Add(rainMaterial);
+    auto& owner = rt->Scenes().CreateObject("Ambience");
+    campfire::AmbienceParticles rain(campfire::AmbienceParticles::Kind::Rain);
+    rain.Attach(owner, "rain");
+    auto* renderer = owner.Child(0).GetComponent<InstancedRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    engine::Random random(3);
+    rain.SetSpread({4.f, 4.f});
+    rain.Emit(glm::vec3(0.f, 10.f, 0.f), 25, random);
+    rain.Emit(glm::vec3(0.f, 1.f, 0.f), 25, random);  // short falls that land unseen
+    const std::vector<campfire::AmbienceParticles::Particle> start = rain.Particles();
+    ASSERT_EQ(start.size(), 50u);
+    Draw();
+    ASSERT_EQ(renderer->Instances().size(), 50u);
+    const auto version = renderer->Version();
+
+    constexpr int kFrames = 20;
+    constexpr float kDt = 1.f / 60.f;
+    for (int i = 0; i < kFrames; ++i) rain.Update(kDt);
+    EXPECT_EQ(renderer->Version(), version) << "no draw, no matrices";
+
+    // Each drop falls in a straight line and is gone at the end of its life.
+    std::vector<glm::vec3> expected;
+    for (auto p : start) {
+        for (int i = 0; i < kFrames; ++i) p.age += kDt;
+        if (p.age < p.life) expected.push_back(p.position + p.velocity * (kDt * kFrames));
+    }
+    ASSERT_LT(expected.size(), start.size()) << "the fixture should see some drops land";
+    ASSERT_FALSE(expected.empty());
+    Draw();
+    ASSERT_GT(renderer->Version(), version);
+    ASSERT_EQ(renderer->Instances().size(), expected.size());
+    ASSERT_EQ(rain.Alive(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(rain.Particles()[i].position.y, expected[i].y, 1e-3f);
+        EXPECT_NEAR(renderer->Instances()[i][3].x, expected[i].x, 1e-3f);
+        EXPECT_NEAR(renderer->Instances()[i][3].y, expected[i].y, 1e-3f);
+    }
+
+    // New drops start where they are emitted, however long the others went unseen.
+    for (int i = 0; i < 5; ++i) rain.Update(kDt);
+    rain.Emit(glm::vec3(100.f, 10.f, 0.f), 1, random);
+    EXPECT_GE(rain.Particles().back().position.x, 100.f);
+    EXPECT_EQ(rain.Particles().back().age, 0.f);
+    rain.Clear();
+    rain.Update(1.f);
+    EXPECT_EQ(rain.Alive(), 0u);
+    Draw();
+    EXPECT_TRUE(renderer->Instances().empty());
 }

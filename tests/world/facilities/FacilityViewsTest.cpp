@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"

@@ -8,6 +8,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/ScratchFolder.h"

@@ -1,0 +1,179 @@
+// A second start of the game (consent given and saves written by a first one) to the playable
+// island, the end of the start sequence: headless at 60 frames a second of wall time, as the open
+// ended headless run paces itself, and in an offscreen window drawing every frame as the windowed
+// game does. Wall time from the game's construction; the counter gives the frames it took.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "engine/core/Runtime.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "game/Game.h"
+
+#ifdef CAMPFIRE_HAS_WINDOW
+#include "engine/assets/Assets.h"
+#include "engine/backend/sdl/GlesRenderer.h"
+#include "engine/backend/sdl/GlesWorld.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/time/FrameClock.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "engine/ui/UiScreen.h"
+#include "engine/ui/WorldCanvasProjection.h"
+#endif
+
+namespace {
+
+constexpr int kMaxFrames = 3000;
+
+bool Playable(campfire::Game& game) { return game.StartSequenceFinished() && game.Runtime().Scenes().FindScene("Map_1"); }
+
+// A data folder a first start has played into: consent given, the opening through, saves written.
+struct PlayedFolder {
+    std::filesystem::path path;
+    bool ready = false;
+    PlayedFolder() : path(std::filesystem::temp_directory_path() / ("campfire-second-start-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path);
+        campfire::Game game(campfire::GameOptions{.dataDir = path, .acceptConsent = true});
+        game.Runtime().SetLockstepWorkers(true);
+        game.Start();
+        for (int i = 0; i < kMaxFrames && !Playable(game); ++i) game.Tick(16667);
+        ready = Playable(game);
+        for (int i = 0; i < 120; ++i) game.Tick(16667);
+        game.Quit();
+    }
+    ~PlayedFolder() { std::filesystem::remove_all(path); }
+};
+
+// One headless start paced at 60 Hz; the frames it took, or -1 when it never got there.
+int PacedStart(const std::filesystem::path& data) {
+    campfire::Game game(campfire::GameOptions{.dataDir = data});
+    game.Runtime().SetLockstepWorkers(true);  // as the headless run does
+    game.Start();
+    auto next = std::chrono::steady_clock::now();
+    for (int frame = 1; frame <= kMaxFrames; ++frame) {
+        game.Tick(16667);
+        if (Playable(game)) {
+            game.Quit();
+            return frame;
+        }
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+    }
+    game.Quit();
+    return -1;
+}
+
+void BM_SecondStartHeadlessAt60Hz(benchmark::State& state) {
+    engine::log::SetSink([](engine::log::Level, std::string_view) {});
+    PlayedFolder folder;
+    if (!folder.ready || PacedStart(folder.path) < 0) {
+        state.SkipWithError("the game never reached the playable island");
+        engine::log::SetSink({});
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) frames = PacedStart(folder.path);
+    if (frames < 0) state.SkipWithError("a start never reached the playable island");
+    state.counters["frames"] = frames;
+    engine::log::SetSink({});
+}
+BENCHMARK(BM_SecondStartHeadlessAt60Hz)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3);
+
+#ifdef CAMPFIRE_HAS_WINDOW
+// The windowed game's loop: real frame times, a draw every frame, paced to the target rate.
+int WindowedStart(const std::filesystem::path& data, bool& opened) {
+    campfire::Game game(campfire::GameOptions{.dataDir = data});
+    auto& rt = game.Runtime();
+    engine::sdl::SdlWindow window;
+    engine::sdl::WindowOptions options;
+    opened = window.Open(options);
+    if (!opened) return -1;
+    int frames = -1;
+    {
+        engine::sdl::GlesRenderer renderer(window);
+        engine::sdl::GlesWorld world;
+        if (!renderer.Init() || !world.Init()) {
+            opened = false;
+            return -1;
+        }
+        rt.SetRenderer(&renderer);
+        engine::render::WorldRenderer worldRenderer;
+        engine::render::Font font;
+        font.Load(engine::render::Font::Locate(rt.GetAssets().Root(), "DejaVuSans.ttf"));
+        engine::SpriteLibrary sprites;
+        sprites.LoadFolder(rt.GetAssets().Root() / "Sprites");
+        sprites.Upload(renderer);
+        engine::render::DrawList list;
+        rt.SetRenderHook([&] {
+            engine::UiScreen screen;
+            screen.canvasSize = renderer.Space().canvasSize;
+            screen.font = &font;
+            screen.sprites = &sprites;
+            screen.worldToCanvas = engine::WorldCanvasProjection::FromMainCamera(rt, screen.canvasSize);
+            list.Clear();
+            engine::CanvasRenderer::Draw(rt.Scenes(), list, screen);
+            renderer.BeginFrame(engine::Color{0.04f, 0.07f, 0.13f, 1.f});
+            worldRenderer.Render(engine::render::RenderWorld::Of(rt), world, renderer.Space().canvasSize, renderer.ViewportSize(),
+                                 static_cast<float>(rt.Time().UnscaledTime()));
+            renderer.Submit(list);
+            renderer.EndFrame();
+        });
+        game.Start();
+        auto last = std::chrono::steady_clock::now();
+        for (int frame = 1; frame <= kMaxFrames; ++frame) {
+            const auto now = std::chrono::steady_clock::now();
+            auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
+            last = now;
+            if (micros > 250000) micros = 250000;
+            game.Tick(micros);
+            if (Playable(game)) {
+                frames = frame;
+                break;
+            }
+            const int fps = rt.Time().TargetFrameRate();
+            if (fps > 0 && rt.Time().VSyncCount() == 0) {
+                const auto budget = std::chrono::microseconds(1000000 / fps);
+                const auto spent = std::chrono::steady_clock::now() - now;
+                if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            }
+        }
+        game.Quit();
+        rt.SetRenderHook({});
+        rt.SetRenderer(nullptr);
+        world.Release();
+    }
+    window.Close();
+    return frames;
+}
+
+void BM_SecondStartWindowedOffscreen(benchmark::State& state) {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::log::SetSink([](engine::log::Level, std::string_view) {});
+    PlayedFolder folder;
+    bool opened = false;
+    if (!folder.ready || WindowedStart(folder.path, opened) < 0) {
+        state.SkipWithError(opened ? "the game never reached the playable island" : "no GL ES window");
+        engine::log::SetSink({});
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) frames = WindowedStart(folder.path, opened);
+    if (frames < 0) state.SkipWithError("a start never reached the playable island");
+    state.counters["frames"] = frames;
+    engine::log::SetSink({});
+}
+BENCHMARK(BM_SecondStartWindowedOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);
+#endif
+
+}  // namespace
