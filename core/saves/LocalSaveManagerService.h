@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -8,9 +9,12 @@
 #include "core/saves/SaveCodec.h"
 #include "ui/utils/OrderedMap.h"
 
-namespace engine::di {
+namespace engine {
+class Runtime;
+namespace di {
 class Injector;
 }
+}  // namespace engine
 
 namespace campfire {
 
@@ -22,12 +26,19 @@ class LocalFilesService;
 // aside to <name>.jsf.bad (and logged) before a fresh record replaces it, so the player's
 // progress is never silently overwritten; when it cannot be moved aside, that record is not
 // written at all in this run.
+// The documents written during one frame reach the disk together at its end, as one commit: a
+// change that spans two records (a sale: the wallet and the stock) is never half on disk.
+// Outside a frame (and without a runtime) each write, and each write of every record, commits
+// at once. A commit that a crash interrupted is finished before any document is read.
 class LocalSaveManagerService {
 public:
     static constexpr const char* SAVES_SUB_FOLDER = "Saves";
 
     explicit LocalSaveManagerService(engine::di::Injector& injector);
-    explicit LocalSaveManagerService(LocalFilesService& files);
+    explicit LocalSaveManagerService(LocalFilesService& files, engine::Runtime* runtime = nullptr);
+    ~LocalSaveManagerService();
+    LocalSaveManagerService(const LocalSaveManagerService&) = delete;
+    LocalSaveManagerService& operator=(const LocalSaveManagerService&) = delete;
 
     // The cached record of that name, loaded (or made fresh) first when not cached; null when
     // the name holds a record of another type.
@@ -70,8 +81,11 @@ public:
     // Writes every cached record; one that fails to serialise is logged and skipped.
     void UpdateAllLoadedSaves();
 
-    // Unless saves are blocked: writes the document's text.
+    // Unless saves are blocked: writes the document's text (with the frame's other writes).
     void SetLocalSave(const std::string& name, const std::string& val);
+    // Puts every write made since the last commit on disk together.
+    void CommitPendingSaves();
+    bool HasPendingSaves() const { return !_pending.empty(); }
     std::string GetLocalSave(const std::string& name) const;
 
     // While blocked, writes still clear FreshSave and serialise, but nothing reaches the disk.
@@ -98,6 +112,10 @@ private:
     void Write(const std::string& name, Entry& entry);
 
     LocalFilesService& _files;
+    engine::Runtime* _runtime = nullptr;
+    std::uint64_t _frameEndToken = 0;
+    // The texts written since the last commit, by name, in the order first written.
+    OrderedMap<std::string, std::string> _pending;
     OrderedMap<std::string, Entry> _cachedData;
     std::unordered_set<std::string> _keptFromWriting;
     bool _isSaveBlocked = false;
