@@ -23,10 +23,12 @@ constexpr std::string_view kTempMarker = ".tmp.";
 
 std::atomic<std::uint64_t> g_tempCounter{0};
 
+#ifdef CAMPFIRE_DEBUG_TOOLS
 FileSystem::RenameHook& RenameHookSlot() {
     static FileSystem::RenameHook hook;
     return hook;
 }
+#endif
 
 // Every rename that puts a file in place goes through here, so a test can stop the process at
 // any one of them.
