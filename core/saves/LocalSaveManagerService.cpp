@@ -35,19 +35,32 @@ void LocalSaveManagerService::LoadLocalSaveData(const std::string& name, const S
     std::shared_ptr<ASaveData> record = codec.create();
     std::string error = file.reason;
     if (file.unreadable || codec.read(file.text, *record, &error) == SaveJson::Result::Rejected) {
-        // Keep the player's document for inspection; the next write would replace it.
-        if (const auto aside = _files.MoveJsonFileAside(SAVES_SUB_FOLDER, name)) {
-            engine::log::Error("SAVES :: " + name + " cannot be read (" + error + "); it is kept as " + *aside +
-                               " and a fresh record is used");
-        } else {
-            const std::string place = name + "." + LocalFilesService::JSON_EXTENSION + LocalFilesService::BAD_SUFFIX;
-            _keptFromWriting.insert(name);
-            engine::log::Error("SAVES :: " + name + " cannot be read (" + error + ") nor moved aside to " + place +
-                               "; a fresh record is used and not written in this run");
-        }
+        KeepAside(name, error);
         record = codec.create();
     }
     _cachedData.insert_or_assign(name, Entry{std::move(record), &codec});
+}
+
+void LocalSaveManagerService::KeepAside(const std::string& name, const std::string& reason) {
+    // Keep the player's document for inspection; the next write would replace it.
+    _pending.erase(name);
+    if (const auto aside = _files.MoveJsonFileAside(SAVES_SUB_FOLDER, name)) {
+        engine::log::Error("SAVES :: " + name + " cannot be read (" + reason + "); it is kept as " + *aside +
+                           " and a fresh record is used");
+    } else {
+        const std::string place = name + "." + LocalFilesService::JSON_EXTENSION + LocalFilesService::BAD_SUFFIX;
+        _keptFromWriting.insert(name);
+        engine::log::Error("SAVES :: " + name + " cannot be read (" + reason + ") nor moved aside to " + place +
+                           "; a fresh record is used and not written in this run");
+    }
+}
+
+std::shared_ptr<ASaveData> LocalSaveManagerService::SetAside(const std::string& name, const SaveCodec& codec,
+                                                             const std::string& reason) {
+    KeepAside(name, reason);
+    auto record = codec.create();
+    _cachedData.insert_or_assign(name, Entry{record, &codec});
+    return record;
 }
 
 void LocalSaveManagerService::PutToCache(const std::string& name, std::shared_ptr<ASaveData> data,

@@ -60,6 +60,16 @@ public:
     }
     void LoadLocalSaveData(const std::string& name, const SaveCodec& codec);
 
+    // For a record read whole but holding what no sane value can stand for (a map that is not
+    // configured): the document is kept aside as an unreadable one is, and a fresh record
+    // replaces the cached one, which is returned.
+    template <class T>
+    std::shared_ptr<T> SetAside(const std::string& reason) {
+        const SaveCodec& codec = SaveCodec::Of<T>();
+        return std::dynamic_pointer_cast<T>(SetAside(codec.name, codec, reason));
+    }
+    std::shared_ptr<ASaveData> SetAside(const std::string& name, const SaveCodec& codec, const std::string& reason);
+
     // Adds the record unless it is null or the name is cached already: the first record wins.
     template <class T>
     void PutToCache(const std::string& name, std::shared_ptr<T> data) {
@@ -107,6 +117,8 @@ private:
         const SaveCodec* codec = nullptr;
     };
 
+    // Moves the document aside, or keeps this run from writing over it when it cannot be moved.
+    void KeepAside(const std::string& name, const std::string& reason);
     // False when the name is not cached.
     bool WriteCached(const std::string& name);
     void Write(const std::string& name, Entry& entry);
