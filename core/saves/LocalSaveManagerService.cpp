@@ -18,11 +18,7 @@ LocalSaveManagerService::LocalSaveManagerService(LocalFilesService& files, engin
     // A process killed while writing leaves a commit to finish, or temporaries nothing else
     // would ever remove; either way before the first document is read.
     _files.CompleteInterruptedWrites(SAVES_SUB_FOLDER);
-    if (_runtime) _frameEndToken = _runtime->FrameEnded.Add([this] { CommitPendingSaves(); });
-}
-
-LocalSaveManagerService::~LocalSaveManagerService() {
-    if (_runtime) _runtime->FrameEnded.Remove(_frameEndToken);
+    if (_runtime) _frameEnd = _runtime->FrameEnded.Subscribe([this] { CommitPendingSaves(); });
 }
 
 std::shared_ptr<ASaveData> LocalSaveManagerService::Cached(const std::string& name) const {

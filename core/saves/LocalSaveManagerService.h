@@ -7,6 +7,7 @@
 
 #include "core/saves/ASaveData.h"
 #include "core/saves/SaveCodec.h"
+#include "engine/core/Subscription.h"
 #include "ui/utils/OrderedMap.h"
 
 namespace engine {
@@ -36,7 +37,6 @@ public:
 
     explicit LocalSaveManagerService(engine::di::Injector& injector);
     explicit LocalSaveManagerService(LocalFilesService& files, engine::Runtime* runtime = nullptr);
-    ~LocalSaveManagerService();
     LocalSaveManagerService(const LocalSaveManagerService&) = delete;
     LocalSaveManagerService& operator=(const LocalSaveManagerService&) = delete;
 
@@ -125,7 +125,7 @@ private:
 
     LocalFilesService& _files;
     engine::Runtime* _runtime = nullptr;
-    std::uint64_t _frameEndToken = 0;
+    engine::Subscription _frameEnd;
     // The texts written since the last commit, by name, in the order first written.
     OrderedMap<std::string, std::string> _pending;
     OrderedMap<std::string, Entry> _cachedData;

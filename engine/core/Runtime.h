@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "engine/core/ScreenSettings.h"
 
@@ -93,6 +96,10 @@ public:
 
     ScreenSettings& Screen() { return _screen; }
 
+    // For problems logged once per run (a missing effect template): true the first time `key`
+    // is seen by this runtime, so what a run reports does not depend on runs before it.
+    bool FirstReport(std::string_view key) { return _reported.emplace(key).second; }
+
     // Called between LateUpdate and the end-of-frame routines (the window draws here).
     void SetRenderHook(std::function<void()> hook);
 
@@ -126,6 +133,7 @@ private:
     bool _lockstepWorkers = false;
     bool _inFrame = false;
     ScreenSettings _screen;
+    std::set<std::string, std::less<>> _reported;
 };
 
 }  // namespace engine
