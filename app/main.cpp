@@ -1,4 +1,5 @@
 // campfire: the game in a portrait window, or headless with --headless.
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -48,11 +50,30 @@ namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
+// One frame of a headless run, and the bounds of a frame's step: below 1 us a timed run would
+// never end, above a few seconds a frame skips over whole game events. --speed keeps a headless
+// step within them; a window's step is held to them as well.
+constexpr std::int64_t kFrameMicros = 16667;
+constexpr std::int64_t kMinStepMicros = 1;
+constexpr std::int64_t kMaxStepMicros = 5'000'000;
+constexpr double kMinSpeed = 0.0001;
+constexpr double kMaxSpeed = 250.0;
+static_assert(kMinSpeed * kFrameMicros >= kMinStepMicros && kMaxSpeed * kFrameMicros <= kMaxStepMicros);
+
+#ifdef CAMPFIRE_DEBUG_TOOLS
+constexpr bool kDebugTools = true;
+#else
+constexpr bool kDebugTools = false;
+#endif
+
+// Options that change the game's state or open its console: only in builds with debug tools.
+constexpr const char* kDebugOptions[] = {"--open-window", "--upgrade-campfire", "--debug-command"};
+
 struct Options {
     bool headless = false;
     bool acceptConsent = false;  // a first start confirms the consent screen by itself
-    std::string openWindow;      // a debug request: the window of this class name at openWindowAt
-    double openWindowAt = 0.0;
+    // Debug requests: the window of this class name at these seconds; each one is kept.
+    std::vector<std::pair<std::string, double>> openWindows;
     std::vector<double> upgradeCampfireAt;  // game seconds at which the campfire upgrade is asked for
     // Debug console lines: (seconds of real time, line).
     std::vector<std::pair<double, std::string>> consoleLines;
@@ -78,26 +99,45 @@ void Usage() {
     std::puts(
         "usage: campfire [--headless] [--seconds N] [--speed K] [--data-dir D] [--content-dir C]\n"
         "                [--screenshot FILE.png [--screenshot-at SECONDS]]... [--window-size WxH]\n"
-        "                [--tap SECONDS:X,Y]... [--input-script FILE] [--accept-consent]\n"
-        "                [--open-window NAME:SECONDS] [--widget-gallery] [--upgrade-campfire SECONDS]\n"
+        "                [--tap SECONDS:X,Y]... [--input-script FILE] [--accept-consent] [--widget-gallery]");
+    if (kDebugTools)
+        std::puts(
+            "                [--open-window NAME:SECONDS]... [--upgrade-campfire SECONDS]...\n"
+            "                [--debug-command SECONDS:LINE]...");
+    std::printf(
+        "  Times and numbers are plain decimals (2, 0.5). --speed runs game time K times as fast,\n"
+        "  from %g to %g.\n",
+        kMinSpeed, kMaxSpeed);
+    std::puts(
         "  --screenshot-at applies to the --screenshot before it (3 s by default); both repeat.\n"
         "  --tap puts a finger down at X,Y (canvas pixels of the 540-wide reference screen, y down)\n"
         "  at SECONDS of game time and lifts it 0.1 s later; it repeats. An input script has one\n"
         "  step a line: SECONDS tap|down|move|up X Y [FINGER], SECONDS back, SECONDS pinch FACTOR.\n"
-        "  --accept-consent confirms the consent screen of a first start, as its button would.\n"
-        "  --open-window requests the window of that class (e.g. SettingsPopup) at SECONDS of game\n"
-        "  time, as a debug option.\n"
-        "  --upgrade-campfire asks for the campfire upgrade at SECONDS of game time (repeats).\n"
-        "  --debug-command SECONDS:LINE runs LINE in the debug console at SECONDS (e.g. 2:help); it\n"
-        "  repeats.");
+        "  --accept-consent confirms the consent screen of a first start, as its button would.");
+    if (kDebugTools)
+        std::puts(
+            "  Debug options:\n"
+            "  --open-window requests the window of that class (e.g. SettingsPopup) at SECONDS of game\n"
+            "  time; it repeats.\n"
+            "  --upgrade-campfire asks for the campfire upgrade at SECONDS of game time (repeats).\n"
+            "  --debug-command SECONDS:LINE runs LINE in the debug console at SECONDS (e.g. 2:help); it\n"
+            "  repeats.");
+}
+
+// A plain decimal number: digits with an optional sign and fraction; no hexadecimal, exponent,
+// spaces or infinities.
+bool ParseDecimal(std::string_view text, double& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::fixed);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options o;
     auto number = [](const std::string& v) {
-        std::size_t used = 0;
-        const double d = std::stod(v, &used);
-        if (used != v.size() || !std::isfinite(d)) throw std::invalid_argument(v);
+        double d = 0;
+        if (!ParseDecimal(v, d)) throw std::invalid_argument(v);
         return d;
     };
     // Options that take a value, and where it goes.
@@ -106,15 +146,18 @@ std::optional<Options> Parse(int argc, char** argv) {
         {"--speed",
          [&](const std::string& v) {
              o.speed = number(v);
-             if (!(o.speed > 0.0)) throw std::invalid_argument(v);
+             if (!(o.speed >= kMinSpeed && o.speed <= kMaxSpeed)) {
+                 std::fprintf(stderr, "campfire: --speed %s is out of range: it must be from %g to %g\n", v.c_str(),
+                              kMinSpeed, kMaxSpeed);
+                 throw std::invalid_argument(v);
+             }
          }},
         {"--data-dir", [&](const std::string& v) { o.dataDir = v; }},
         {"--open-window",
          [&](const std::string& v) {
              const auto colon = v.rfind(':');
              if (colon == std::string::npos || colon == 0) throw std::invalid_argument(v);
-             o.openWindow = v.substr(0, colon);
-             o.openWindowAt = number(v.substr(colon + 1));
+             o.openWindows.emplace_back(v.substr(0, colon), number(v.substr(colon + 1)));
          }},
         {"--debug-command",
          [&](const std::string& v) {
@@ -173,6 +216,12 @@ std::optional<Options> Parse(int argc, char** argv) {
         } else if (a == "--help" || a == "-h") {
             Usage();
             std::exit(0);
+        } else if (!kDebugTools && std::find_if(std::begin(kDebugOptions), std::end(kDebugOptions), [&](const char* d) {
+                                       return a == d;
+                                   }) != std::end(kDebugOptions)) {
+            std::fprintf(stderr, "campfire: %s is a debug option; this build of the game has no debug tools\n",
+                         a.c_str());
+            return std::nullopt;
         } else if (auto it = valued.find(a); it != valued.end()) {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "campfire: %s needs a value\n", a.c_str());
@@ -203,8 +252,8 @@ void PrintState(campfire::Game& game) {
 }
 
 int RunHeadless(campfire::Game& game, Options& o) {
-    constexpr std::int64_t kFrameMicros = 16667;
-    const auto step = static_cast<std::int64_t>(static_cast<double>(kFrameMicros) * o.speed);
+    const auto step = std::clamp(static_cast<std::int64_t>(std::llround(static_cast<double>(kFrameMicros) * o.speed)),
+                                 kMinStepMicros, kMaxStepMicros);
     double nextReport = 60.0;
     // Faster than real time: each frame waits for the worker tasks of the last one, so the
     // run's game time does not depend on the machine.
@@ -302,7 +351,8 @@ int RunWindow(campfire::Game& game, Options& o) {
         auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
         last = now;
         if (micros > 250000) micros = 250000;  // a stall (debugger, drag) is not game time
-        game.Tick(static_cast<std::int64_t>(static_cast<double>(micros) * o.speed));
+        game.Tick(std::clamp(static_cast<std::int64_t>(std::llround(static_cast<double>(micros) * o.speed)),
+                             kMinStepMicros, kMaxStepMicros));
         if (rt.Time().VSyncCount() != vsync) {
             vsync = rt.Time().VSyncCount();
             window.SetVSync(vsync);
@@ -345,8 +395,7 @@ int main(int argc, char** argv) {
     campfire::Game game(campfire::GameOptions{.contentDir = options->contentDir,
                                               .dataDir = options->dataDir,
                                               .acceptConsent = options->acceptConsent,
-                                              .openWindow = options->openWindow,
-                                              .openWindowAt = options->openWindowAt,
+                                              .openWindows = options->openWindows,
                                               .upgradeCampfireAt = options->upgradeCampfireAt,
                                               .consoleLines = options->consoleLines});
 #ifdef CAMPFIRE_HAS_WINDOW

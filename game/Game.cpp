@@ -54,7 +54,8 @@ Game::Game(GameOptions options) {
 }
 
 void Game::ScheduleScriptedRequests(const GameOptions& options) {
-    if (!options.openWindow.empty()) DebugWindowRequest::Schedule(*_runtime, options.openWindow, options.openWindowAt);
+#ifdef CAMPFIRE_DEBUG_TOOLS
+    for (const auto& [window, at] : options.openWindows) DebugWindowRequest::Schedule(*_runtime, window, at);
     for (const double at : options.upgradeCampfireAt) {
         // Once the game's signals are bound (the island is up), as the upgrade window's button would.
         engine::Runtime* rt = _runtime.get();
@@ -67,6 +68,9 @@ void Game::ScheduleScriptedRequests(const GameOptions& options) {
         });
     }
     for (const auto& [at, line] : options.consoleLines) DebugConsoleLine::Schedule(*_runtime, line, at);
+#else
+    (void)options;
+#endif
 }
 
 Game::~Game() = default;

@@ -28,10 +28,10 @@ struct GameOptions {
     std::function<void(GameBindings&)> configure;
     // Confirms the consent screen by itself on a first start (scripted and test runs).
     bool acceptConsent = false;
-    // Scripted runs: the window of this class name opened at openWindowAt game seconds (debug
-    // request), the campfire upgrade asked for at these game seconds, console lines at theirs.
-    std::string openWindow;
-    double openWindowAt = 0.0;
+    // Scripted runs (builds with debug tools only): windows of these class names opened at their
+    // game seconds (debug requests), the campfire upgrade asked for at these game seconds, console
+    // lines at theirs.
+    std::vector<std::pair<std::string, double>> openWindows;
     std::vector<double> upgradeCampfireAt;
     std::vector<std::pair<double, std::string>> consoleLines;
 };

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/BoundedJsonParser.h"
 #include "engine/log/Log.h"
 
 namespace campfire {
@@ -34,8 +35,9 @@ AudioConfig AudioConfig::LoadAudioConfigFromResources(const engine::Assets& asse
 AudioConfig AudioConfig::FromText(std::string_view text, std::string_view path) {
     AudioConfig config;
     config.Name = "AudioConfig";
-    const auto document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object()) {
+    nlohmann::json document;
+    std::string error;
+    if (!engine::BoundedJsonParser::Parse(text, document, error) || !document.is_object()) {
         engine::log::Warning("AUDIO :: \"" + std::string(path) + "\" is not a JSON object; the game plays no sound");
         return config;
     }

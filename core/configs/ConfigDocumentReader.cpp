@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedJsonParser.h"
+
 namespace campfire {
 
 std::string ConfigDocumentReader::Validate(std::string_view text) { return ReadShaped(text, Shape::Array, {}); }
@@ -9,11 +11,8 @@ std::string ConfigDocumentReader::Validate(std::string_view text) { return ReadS
 std::string ConfigDocumentReader::ReadShaped(std::string_view text, Shape shape,
                                              const std::function<void(const nlohmann::json&)>& read) {
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        return e.what();
-    }
+    std::string error;
+    if (!engine::BoundedJsonParser::Parse(text, document, error)) return error;
     if (shape == Shape::Array && !document.is_array())
         return std::string("the document is a JSON ") + document.type_name() + ", not an array of records";
     if (shape == Shape::Object && !document.is_object())

@@ -6,6 +6,7 @@
 
 #include "core/configs/AssetConfigRegistry.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/BoundedJsonParser.h"
 #include "engine/log/Log.h"
 
 namespace campfire {
@@ -20,10 +21,9 @@ std::shared_ptr<const AAssetConfig> ReadAssetConfig(const engine::Assets& assets
         return nullptr;
     }
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
-        engine::log::Error("CONFIGS :: asset configuration \"" + path + "\" cannot be read: " + e.what());
+    std::string error;
+    if (!engine::BoundedJsonParser::Parse(*text, document, error)) {
+        engine::log::Error("CONFIGS :: asset configuration \"" + path + "\" cannot be read: " + error);
         return nullptr;
     }
     const auto cls = document.is_object() ? document.find("class") : document.end();

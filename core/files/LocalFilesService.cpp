@@ -138,6 +138,35 @@ bool LocalFilesService::SaveJsonFile(std::string_view folder, std::string_view n
     return false;
 }
 
+bool LocalFilesService::SaveJsonFiles(std::string_view folder, const std::vector<Document>& documents) {
+    if (documents.size() == 1) return SaveJsonFile(folder, documents[0].name, documents[0].data);
+    if (documents.empty()) return true;
+    std::vector<std::string> bytes;
+    std::vector<FileSystem::FileWrite> writes;
+    bytes.reserve(documents.size());
+    writes.reserve(documents.size());
+    {
+        std::lock_guard lock(_cacheMutex);
+        for (const auto& d : documents) _cachedData[DocumentPath(folder, d.name)] = d.data;
+    }
+    for (const auto& d : documents) {
+        bytes.push_back(TextEncoding::EncodeUtf16LeWithBom(d.data));
+        writes.push_back({d.name + "." + JSON_EXTENSION, bytes.back()});
+    }
+    if (!EnsureFolder(FolderPath(folder))) return false;
+    if (FileSystem::WriteFilesAtomic(FolderPath(folder), writes, COMMIT_RECORD)) return true;
+    std::string names;
+    for (const auto& d : documents) names += (names.empty() ? "" : ", ") + d.name;
+    engine::log::Error("FILES :: " + names + " in '" + FolderPath(folder).string() +
+                       "' were not saved together; the previous copies on disk are kept");
+    return false;
+}
+
+void LocalFilesService::CompleteInterruptedWrites(std::string_view folder) {
+    FileSystem::CompleteCommit(FolderPath(folder), COMMIT_RECORD);
+    FileSystem::SweepTemporaries(FolderPath(folder));
+}
+
 void LocalFilesService::DeleteJsonFile(std::string_view folder, std::string_view name) {
     const std::string path = DocumentPath(folder, name);
     {
@@ -176,13 +205,15 @@ int LocalFilesService::SweepTemporaries(std::string_view folder) {
     return FileSystem::SweepTemporaries(FolderPath(folder));
 }
 
-bool LocalFilesService::MoveJsonFileAside(std::string_view folder, std::string_view name) {
+std::optional<std::string> LocalFilesService::MoveJsonFileAside(std::string_view folder, std::string_view name) {
     const std::string path = DocumentPath(folder, name);
     {
         std::lock_guard lock(_cacheMutex);
         _cachedData.erase(path);
     }
-    return FileSystem::MoveAside(path, BAD_SUFFIX);
+    const auto aside = FileSystem::MoveAside(path, BAD_SUFFIX);
+    if (!aside) return std::nullopt;
+    return aside->filename().string();
 }
 
 }  // namespace campfire

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine::di {
 class Injector;
@@ -24,6 +26,8 @@ public:
     static constexpr const char* ROOT_FOLDER = "QV";
     static constexpr const char* JSON_ENCODING = "UTF-16LE";  // with a byte-order mark
     static constexpr const char* BAD_SUFFIX = ".bad";
+    // In a folder, names the documents of a group write while it is being put in place.
+    static constexpr const char* COMMIT_RECORD = "commit.rec";
 
     // Takes the persistent data folder from a bound engine::platform::DataFolder.
     explicit LocalFilesService(engine::di::Injector& injector);
@@ -54,13 +58,27 @@ public:
     // once, not on every write.
     bool SaveJsonFile(std::string_view folder, std::string_view name, std::string_view data);
 
+    // Several documents of one folder that must change together (a sale changes the wallet and
+    // the stock): cached, then replaced so that after a crash at any moment either all of them
+    // or none hold the new text. False (logged) when they could not be written.
+    struct Document {
+        std::string name;
+        std::string data;
+    };
+    bool SaveJsonFiles(std::string_view folder, const std::vector<Document>& documents);
+
+    // Finishes a group write that a crash interrupted after it was committed (or drops what it
+    // left when it was not). Run before anything in the folder is read.
+    void CompleteInterruptedWrites(std::string_view folder);
+
     void DeleteJsonFile(std::string_view folder, std::string_view name);
     // Removes LOCAL_PATH/folder with everything in it, and the cached texts below it.
     void DeleteFolder(std::string_view folder);
 
-    // Renames the document to <name>.jsf.bad (replacing an older one) and forgets its cached
-    // text, so a document nobody can read is kept for inspection instead of being overwritten.
-    bool MoveJsonFileAside(std::string_view folder, std::string_view name);
+    // Renames the document to <name>.jsf.bad (<name>.jsf.bad.2 and so on when earlier copies are
+    // there, a few at most) and forgets its cached text, so a document nobody can read is kept
+    // for inspection instead of being overwritten. The file name it was given, or nullopt.
+    std::optional<std::string> MoveJsonFileAside(std::string_view folder, std::string_view name);
 
     // Deletes the unfinished temporaries that writers killed mid-write left in LOCAL_PATH/folder.
     int SweepTemporaries(std::string_view folder);

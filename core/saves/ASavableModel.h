@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/saves/LocalSaveManagerService.h"
 #include "core/services/CoroutineProviderService.h"
@@ -29,6 +30,9 @@ protected:
         : _localSaveManagerService(saves), _coroutineProviderService(coroutines) {}
 
     void SavesLoad() { SaveData = _localSaveManagerService.template Get<T>(); }
+    // The loaded record holds what no sane value can stand for: its document is kept aside and
+    // the model goes on with a fresh record (FreshSave true, to be seeded).
+    void SavesSetAside(const std::string& reason) { SaveData = _localSaveManagerService.template SetAside<T>(reason); }
 
     // Restarts the half-second wait before the next write.
     void SavesUpdate() {

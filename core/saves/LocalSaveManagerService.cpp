@@ -1,20 +1,24 @@
 #include "core/saves/LocalSaveManagerService.h"
 
 #include <exception>
+#include <vector>
 
 #include "core/files/LocalFilesService.h"
+#include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
 
 namespace campfire {
 
 LocalSaveManagerService::LocalSaveManagerService(engine::di::Injector& injector)
-    : LocalSaveManagerService(injector.Get<LocalFilesService>()) {}
+    : LocalSaveManagerService(injector.Get<LocalFilesService>(), injector.TryGet<engine::Runtime>()) {}
 
-LocalSaveManagerService::LocalSaveManagerService(LocalFilesService& files) : _files(files) {
-    // A process killed while writing leaves its temporary beside the document; nothing else
-    // would ever remove it.
-    _files.SweepTemporaries(SAVES_SUB_FOLDER);
+LocalSaveManagerService::LocalSaveManagerService(LocalFilesService& files, engine::Runtime* runtime)
+    : _files(files), _runtime(runtime) {
+    // A process killed while writing leaves a commit to finish, or temporaries nothing else
+    // would ever remove; either way before the first document is read.
+    _files.CompleteInterruptedWrites(SAVES_SUB_FOLDER);
+    if (_runtime) _frameEnd = _runtime->FrameEnded.Subscribe([this] { CommitPendingSaves(); });
 }
 
 std::shared_ptr<ASaveData> LocalSaveManagerService::Cached(const std::string& name) const {
@@ -27,19 +31,32 @@ void LocalSaveManagerService::LoadLocalSaveData(const std::string& name, const S
     std::shared_ptr<ASaveData> record = codec.create();
     std::string error = file.reason;
     if (file.unreadable || codec.read(file.text, *record, &error) == SaveJson::Result::Rejected) {
-        // Keep the player's document for inspection; the next write would replace it.
-        const std::string aside = name + "." + LocalFilesService::JSON_EXTENSION + LocalFilesService::BAD_SUFFIX;
-        if (_files.MoveJsonFileAside(SAVES_SUB_FOLDER, name)) {
-            engine::log::Error("SAVES :: " + name + " cannot be read (" + error + "); it is kept as " + aside +
-                               " and a fresh record is used");
-        } else {
-            _keptFromWriting.insert(name);
-            engine::log::Error("SAVES :: " + name + " cannot be read (" + error + ") nor moved aside to " + aside +
-                               "; a fresh record is used and not written in this run");
-        }
+        KeepAside(name, error);
         record = codec.create();
     }
     _cachedData.insert_or_assign(name, Entry{std::move(record), &codec});
+}
+
+void LocalSaveManagerService::KeepAside(const std::string& name, const std::string& reason) {
+    // Keep the player's document for inspection; the next write would replace it.
+    _pending.erase(name);
+    if (const auto aside = _files.MoveJsonFileAside(SAVES_SUB_FOLDER, name)) {
+        engine::log::Error("SAVES :: " + name + " cannot be read (" + reason + "); it is kept as " + *aside +
+                           " and a fresh record is used");
+    } else {
+        const std::string place = name + "." + LocalFilesService::JSON_EXTENSION + LocalFilesService::BAD_SUFFIX;
+        _keptFromWriting.insert(name);
+        engine::log::Error("SAVES :: " + name + " cannot be read (" + reason + ") nor moved aside to " + place +
+                           "; a fresh record is used and not written in this run");
+    }
+}
+
+std::shared_ptr<ASaveData> LocalSaveManagerService::SetAside(const std::string& name, const SaveCodec& codec,
+                                                             const std::string& reason) {
+    KeepAside(name, reason);
+    auto record = codec.create();
+    _cachedData.insert_or_assign(name, Entry{record, &codec});
+    return record;
 }
 
 void LocalSaveManagerService::PutToCache(const std::string& name, std::shared_ptr<ASaveData> data,
@@ -79,11 +96,23 @@ void LocalSaveManagerService::UpdateAllLoadedSaves() {
             engine::log::Error("SAVES :: " + name + " was not saved");
         }
     }
+    // Pause and quit may be the last thing this process does.
+    CommitPendingSaves();
 }
 
 void LocalSaveManagerService::SetLocalSave(const std::string& name, const std::string& val) {
     if (_isSaveBlocked || _keptFromWriting.contains(name)) return;
-    _files.SaveJsonFile(SAVES_SUB_FOLDER, name, val);
+    _pending.insert_or_assign(name, val);
+    if (!_runtime || !_runtime->InFrame()) CommitPendingSaves();
+}
+
+void LocalSaveManagerService::CommitPendingSaves() {
+    if (_pending.empty()) return;
+    std::vector<LocalFilesService::Document> documents;
+    documents.reserve(_pending.size());
+    for (auto& [name, text] : _pending) documents.push_back({name, std::move(text)});
+    _pending.clear();
+    _files.SaveJsonFiles(SAVES_SUB_FOLDER, documents);
 }
 
 std::string LocalSaveManagerService::GetLocalSave(const std::string& name) const {
@@ -91,6 +120,7 @@ std::string LocalSaveManagerService::GetLocalSave(const std::string& name) const
 }
 
 void LocalSaveManagerService::ClearAllSaves() {
+    _pending.clear();
     _cachedData.clear();
     _keptFromWriting.clear();
     _files.DeleteFolder(SAVES_SUB_FOLDER);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -7,10 +8,14 @@
 #include "core/saves/ASaveData.h"
 #include "core/saves/SaveCodec.h"
 #include "base/utils/OrderedMap.h"
+#include "engine/core/Subscription.h"
 
-namespace engine::di {
+namespace engine {
+class Runtime;
+namespace di {
 class Injector;
 }
+}  // namespace engine
 
 namespace campfire {
 
@@ -22,12 +27,18 @@ class LocalFilesService;
 // aside to <name>.jsf.bad (and logged) before a fresh record replaces it, so the player's
 // progress is never silently overwritten; when it cannot be moved aside, that record is not
 // written at all in this run.
+// The documents written during one frame reach the disk together at its end, as one commit: a
+// change that spans two records (a sale: the wallet and the stock) is never half on disk.
+// Outside a frame (and without a runtime) each write, and each write of every record, commits
+// at once. A commit that a crash interrupted is finished before any document is read.
 class LocalSaveManagerService {
 public:
     static constexpr const char* SAVES_SUB_FOLDER = "Saves";
 
     explicit LocalSaveManagerService(engine::di::Injector& injector);
-    explicit LocalSaveManagerService(LocalFilesService& files);
+    explicit LocalSaveManagerService(LocalFilesService& files, engine::Runtime* runtime = nullptr);
+    LocalSaveManagerService(const LocalSaveManagerService&) = delete;
+    LocalSaveManagerService& operator=(const LocalSaveManagerService&) = delete;
 
     // The cached record of that name, loaded (or made fresh) first when not cached; null when
     // the name holds a record of another type.
@@ -48,6 +59,16 @@ public:
         LoadLocalSaveData(name, SaveCodec::Of<T>());
     }
     void LoadLocalSaveData(const std::string& name, const SaveCodec& codec);
+
+    // For a record read whole but holding what no sane value can stand for (a map that is not
+    // configured): the document is kept aside as an unreadable one is, and a fresh record
+    // replaces the cached one, which is returned.
+    template <class T>
+    std::shared_ptr<T> SetAside(const std::string& reason) {
+        const SaveCodec& codec = SaveCodec::Of<T>();
+        return std::dynamic_pointer_cast<T>(SetAside(codec.name, codec, reason));
+    }
+    std::shared_ptr<ASaveData> SetAside(const std::string& name, const SaveCodec& codec, const std::string& reason);
 
     // Adds the record unless it is null or the name is cached already: the first record wins.
     template <class T>
@@ -70,8 +91,11 @@ public:
     // Writes every cached record; one that fails to serialise is logged and skipped.
     void UpdateAllLoadedSaves();
 
-    // Unless saves are blocked: writes the document's text.
+    // Unless saves are blocked: writes the document's text (with the frame's other writes).
     void SetLocalSave(const std::string& name, const std::string& val);
+    // Puts every write made since the last commit on disk together.
+    void CommitPendingSaves();
+    bool HasPendingSaves() const { return !_pending.empty(); }
     std::string GetLocalSave(const std::string& name) const;
 
     // While blocked, writes still clear FreshSave and serialise, but nothing reaches the disk.
@@ -93,11 +117,17 @@ private:
         const SaveCodec* codec = nullptr;
     };
 
+    // Moves the document aside, or keeps this run from writing over it when it cannot be moved.
+    void KeepAside(const std::string& name, const std::string& reason);
     // False when the name is not cached.
     bool WriteCached(const std::string& name);
     void Write(const std::string& name, Entry& entry);
 
     LocalFilesService& _files;
+    engine::Runtime* _runtime = nullptr;
+    engine::Subscription _frameEnd;
+    // The texts written since the last commit, by name, in the order first written.
+    OrderedMap<std::string, std::string> _pending;
     OrderedMap<std::string, Entry> _cachedData;
     std::unordered_set<std::string> _keptFromWriting;
     bool _isSaveBlocked = false;

@@ -1,7 +1,8 @@
 #include "core/saves/SaveDocument.h"
 
-#include <exception>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/BoundedJsonParser.h"
 
 namespace campfire {
 
@@ -9,18 +10,15 @@ SaveDocument::SaveDocument() = default;
 SaveDocument::~SaveDocument() = default;
 
 bool SaveDocument::Parse(std::string_view text, std::string* error) {
-    try {
-        auto parsed = std::make_unique<nlohmann::ordered_json>(
-            nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true));
-        _root = std::move(parsed);
-        return true;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-    } catch (...) {
-        if (error) *error = "unknown error";
+    auto parsed = std::make_unique<nlohmann::ordered_json>();
+    std::string why;
+    if (!engine::BoundedJsonParser::Parse(text, *parsed, why, /*ignoreComments=*/true)) {
+        if (error) *error = std::move(why);
+        _root.reset();
+        return false;
     }
-    _root.reset();
-    return false;
+    _root = std::move(parsed);
+    return true;
 }
 
 SaveReader SaveDocument::Root(SaveReadIssues* issues) const { return SaveReader(_root.get(), issues); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -143,6 +144,9 @@ bool SaveReader::Read(T& value) const {
     } else if constexpr (st::Floating<T>) {
         double v = 0;
         if (!ReadDouble(v)) return false;
+        // A finite number beyond the type's range is its nearest value, not an infinity.
+        constexpr double kLargest = static_cast<double>(std::numeric_limits<T>::max());
+        if (std::isfinite(v)) v = v > kLargest ? kLargest : (v < -kLargest ? -kLargest : v);
         value = static_cast<T>(v);
         return true;
     } else if constexpr (st::Text<T>) {

@@ -55,6 +55,7 @@ Runtime::~Runtime() {
 
 void Runtime::Tick(std::int64_t unscaledMicros) {
     if (_lockstepWorkers) _workers->WaitIdle();
+    _inFrame = true;
     _time->Advance(unscaledMicros);
     _scenes->ProcessSceneOperations();
     _mainThread->RunPending();
@@ -71,6 +72,8 @@ void Runtime::Tick(std::int64_t unscaledMicros) {
     _routines->RunEndOfFramePass();
     _scenes->ProcessDestroyed();
     _injection->Runner().Collect();
+    _inFrame = false;
+    FrameEnded.Raise();
 }
 
 void Runtime::SendFocus(bool hasFocus) {

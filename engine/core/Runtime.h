@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -101,6 +103,13 @@ public:
     // Called between LateUpdate and the end-of-frame routines (the window draws here).
     void SetRenderHook(std::function<void()> hook);
 
+    // Raised as the last step of every frame, after everything the frame did (work gathered
+    // during a frame, such as the documents written in it, is finished here). Declared before
+    // the injection root, so it outlives every service that listens to it.
+    Event<> FrameEnded;
+    // Whether a frame is running now (between the start and the end of Tick).
+    bool InFrame() const { return _inFrame; }
+
 private:
     std::unique_ptr<FrameClock> _time;
     std::unique_ptr<Clock> _wallClock;
@@ -122,6 +131,7 @@ private:
     render::Renderer* _renderer = nullptr;
     std::function<void()> _renderHook;
     bool _lockstepWorkers = false;
+    bool _inFrame = false;
     ScreenSettings _screen;
     std::set<std::string, std::less<>> _reported;
 };

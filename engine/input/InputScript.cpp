@@ -34,9 +34,10 @@ std::vector<std::string_view> Words(std::string_view line) {
 }  // namespace
 
 void InputScript::Add(double at, const InputEvent& event) {
-    auto pos = std::upper_bound(_steps.begin() + static_cast<std::ptrdiff_t>(_next), _steps.end(), at,
-                                [](double t, const Step& s) { return t < s.at; });
-    _steps.insert(pos, Step{at, event});
+    // Appended and put in order when next fed: a script of many steps loads in n log n however
+    // its lines are ordered.
+    if (!_steps.empty() && _steps.size() > _next && at < _steps.back().at) _unsorted = true;
+    _steps.push_back(Step{at, event});
 }
 
 bool InputScript::AddTap(std::string_view tap) {
@@ -107,6 +108,12 @@ bool InputScript::Load(const std::filesystem::path& file) {
 void InputScript::Feed(double now, InputQueue& queue) {
     // A finger that went down in this frame stays down into the next one, so that readers of
     // the fingers held (not only of the events) see every tap, however long the frames are.
+    if (_unsorted) {
+        // Stable: steps at the same time keep the order they were added in.
+        std::stable_sort(_steps.begin() + static_cast<std::ptrdiff_t>(_next), _steps.end(),
+                         [](const Step& a, const Step& b) { return a.at < b.at; });
+        _unsorted = false;
+    }
     std::vector<int> downNow;
     while (_next < _steps.size() && _steps[_next].at <= now) {
         const auto* pointer = std::get_if<PointerEvent>(&_steps[_next].event);

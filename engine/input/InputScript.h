@@ -43,8 +43,9 @@ private:
         double at = 0.0;
         InputEvent event;
     };
-    std::vector<Step> _steps;  // sorted by time, stable
+    std::vector<Step> _steps;  // by time (stable) once fed; the steps from _next on may not be
     std::size_t _next = 0;
+    bool _unsorted = false;
 };
 
 }  // namespace engine::input

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <system_error>
+#include <vector>
 
 #include "engine/log/Log.h"
 
@@ -21,6 +22,22 @@ namespace fs = std::filesystem;
 constexpr std::string_view kTempMarker = ".tmp.";
 
 std::atomic<std::uint64_t> g_tempCounter{0};
+
+#ifdef CAMPFIRE_DEBUG_TOOLS
+FileSystem::RenameHook& RenameHookSlot() {
+    static FileSystem::RenameHook hook;
+    return hook;
+}
+#endif
+
+// Every rename that puts a file in place goes through here, so a test can stop the process at
+// any one of them.
+int RenameInPlace(const fs::path& from, const fs::path& to) {
+#ifdef CAMPFIRE_DEBUG_TOOLS
+    if (const auto& hook = RenameHookSlot()) hook(from, to);
+#endif
+    return ::rename(from.c_str(), to.c_str());
+}
 
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
@@ -89,6 +106,66 @@ int CreateTemp(const fs::path& file, fs::path& tempOut) {
     }
     errno = EEXIST;
     return -1;
+}
+
+// Makes the renames in the folder durable; only a warning when it fails, as the files are
+// already in place.
+void SyncFolder(const fs::path& folder, const fs::path& file) {
+    const fs::path dirPath = folder.empty() ? fs::path(".") : folder;
+    int dirFd = ::open(dirPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        LogFailure(engine::log::Level::Warning, "cannot open the folder to sync it after writing", file, ErrnoText(errno));
+        return;
+    }
+    FdGuard dirGuard(dirFd);
+    if (FsyncRetrying(dirFd) != 0 && errno != EINVAL) {
+        LogFailure(engine::log::Level::Warning, "cannot sync the folder after writing", file, ErrnoText(errno));
+    }
+}
+
+// A synced temporary beside `file` holding `bytes`; false (logged, nothing left behind) when it
+// cannot be made.
+bool WriteSyncedTemp(const fs::path& file, std::string_view bytes, fs::path& temp) {
+    int fd = CreateTemp(file, temp);
+    if (fd < 0) {
+        LogFailure(engine::log::Level::Error, "cannot create a temporary for", file, ErrnoText(errno));
+        return false;
+    }
+    FdGuard guard(fd);
+    const char* step = nullptr;
+    if (!WriteAll(fd, bytes))
+        step = "cannot write";
+    else if (FsyncRetrying(fd) != 0)
+        step = "cannot sync";
+    else if (guard.Close() != 0)
+        step = "cannot close";
+    if (!step) return true;
+    const int error = errno;
+    if (guard.Get() >= 0) guard.Close();
+    ::unlink(temp.c_str());
+    LogFailure(engine::log::Level::Error, step, file, ErrnoText(error));
+    return false;
+}
+
+// The commit record: a header with the writer's process id, one temporary's file name per line,
+// and an end line that shows the record is whole.
+constexpr std::string_view kCommitHeader = "commit ";
+constexpr std::string_view kCommitEnd = "end";
+
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+// <file>.tmp.<pid>.<n> -> <file>
+std::string TargetOfTemporary(std::string_view temp) {
+    const std::size_t lastDot = temp.rfind('.');
+    const std::string_view head = temp.substr(0, lastDot);
+    return std::string(head.substr(0, head.rfind(kTempMarker)));
+}
+
+bool ProcessIsRunning(long pid) {
+    return pid == ::getpid() || (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM));
 }
 
 }  // namespace
@@ -182,33 +259,156 @@ bool FileSystem::WriteFileAtomic(const fs::path& file, std::string_view bytes) {
     if (!WriteAll(fd, bytes)) return fail("cannot write");
     if (FsyncRetrying(fd) != 0) return fail("cannot sync");
     if (guard.Close() != 0) return fail("cannot close");
-    if (::rename(temp.c_str(), file.c_str()) != 0) return fail("cannot replace");
+    if (RenameInPlace(temp, file) != 0) return fail("cannot replace");
 
     // The rename is what makes the new bytes durable under the name; sync the folder entry too.
     // The new content is already in place at this point, so a failure here is only a warning.
-    const fs::path dirPath = folder.empty() ? fs::path(".") : folder;
-    int dirFd = ::open(dirPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) {
-        LogFailure(engine::log::Level::Warning, "cannot open the folder to sync it after writing", file, ErrnoText(errno));
-        return true;
-    }
-    FdGuard dirGuard(dirFd);
-    if (FsyncRetrying(dirFd) != 0 && errno != EINVAL) {
-        LogFailure(engine::log::Level::Warning, "cannot sync the folder after writing", file, ErrnoText(errno));
-    }
+    SyncFolder(folder, file);
     return true;
 }
 
-bool FileSystem::MoveAside(const fs::path& file, std::string_view suffix) {
-    fs::path aside = file;
-    aside += std::string(suffix);
-    if (suffix.empty() || ::rename(file.c_str(), aside.c_str()) != 0) {
-        const int error = suffix.empty() ? EINVAL : errno;
-        LogFailure(engine::log::Level::Error, "cannot move aside", file, ErrnoText(error));
+void FileSystem::SetRenameHookForTests(RenameHook hook) {
+#ifdef CAMPFIRE_DEBUG_TOOLS
+    RenameHookSlot() = std::move(hook);
+#else
+    if (hook) engine::log::Warning("FILES :: this build has no test hooks; the rename hook is ignored");
+#endif
+}
+
+bool FileSystem::WriteFilesAtomic(const fs::path& folder, std::span<const FileWrite> files, std::string_view commitName) {
+    if (files.empty()) return true;
+    if (files.size() == 1) return WriteFileAtomic(folder / files[0].name, files[0].bytes);
+    if (!EnsureDirectory(folder)) {
+        LogFailure(engine::log::Level::Error, "cannot write", folder, "the folder cannot be created");
         return false;
     }
+    std::vector<fs::path> temps;
+    temps.reserve(files.size());
+    const auto dropTemps = [&temps] {
+        for (const auto& t : temps) ::unlink(t.c_str());
+    };
+    for (const auto& f : files) {
+        fs::path temp;
+        if (!IsPlainFileName(f.name) || !WriteSyncedTemp(folder / f.name, f.bytes, temp)) {
+            if (!IsPlainFileName(f.name)) LogFailure(engine::log::Level::Error, "cannot write", folder / f.name, "not a file name");
+            dropTemps();
+            return false;
+        }
+        temps.push_back(std::move(temp));
+    }
+
+    // Once the record is in place the change is made: whatever happens next, the next start
+    // finishes it. Before that, the old files are all still there.
+    std::string record(kCommitHeader);
+    record += std::to_string(::getpid());
+    record += '\n';
+    for (const auto& t : temps) {
+        record += t.filename().string();
+        record += '\n';
+    }
+    record += kCommitEnd;
+    record += '\n';
+    const fs::path recordPath = folder / std::string(commitName);
+    fs::path recordTemp;
+    if (!WriteSyncedTemp(recordPath, record, recordTemp)) {
+        dropTemps();
+        return false;
+    }
+    if (RenameInPlace(recordTemp, recordPath) != 0) {
+        LogFailure(engine::log::Level::Error, "cannot commit", recordPath, ErrnoText(errno));
+        ::unlink(recordTemp.c_str());
+        dropTemps();
+        return false;
+    }
+    SyncFolder(folder, recordPath);
+
+    bool allInPlace = true;
+    for (std::size_t i = 0; i < temps.size(); ++i) {
+        if (RenameInPlace(temps[i], folder / files[i].name) != 0) {
+            LogFailure(engine::log::Level::Error, "cannot replace", folder / files[i].name,
+                       ErrnoText(errno) + "; the commit is finished at the next start");
+            allInPlace = false;
+        }
+    }
+    SyncFolder(folder, recordPath);
+    if (allInPlace) ::unlink(recordPath.c_str());
+    return allInPlace;
+}
+
+int FileSystem::CompleteCommit(const fs::path& folder, std::string_view commitName) {
+    const fs::path recordPath = folder / std::string(commitName);
+    const ReadResult read = ReadFile(recordPath);
+    if (read.status == ReadResult::Status::Missing) return 0;
+    if (read.status == ReadResult::Status::Unreadable) {
+        LogFailure(engine::log::Level::Error, "cannot read the commit record", recordPath, read.reason);
+        return 0;
+    }
+    std::vector<std::string_view> lines;
+    std::string_view rest = read.bytes;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        lines.push_back(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    const bool whole = lines.size() >= 2 && lines.front().starts_with(kCommitHeader) && lines.back() == kCommitEnd;
+    long pid = 0;
+    if (whole) {
+        const std::string digits(lines.front().substr(kCommitHeader.size()));
+        char* end = nullptr;
+        pid = std::strtol(digits.c_str(), &end, 10);
+        if (pid != ::getpid() && ProcessIsRunning(pid)) return 0;  // another copy of the game is writing
+    }
+    bool wellFormed = whole;
+    for (std::size_t i = 1; wellFormed && i + 1 < lines.size(); ++i)
+        wellFormed = IsPlainFileName(lines[i]) && IsTemporaryName(lines[i]);
+    if (!wellFormed) {
+        // Not something this game wrote whole: its temporaries are swept as unfinished.
+        engine::log::Error("FILES :: the commit record '" + recordPath.string() +
+                           "' is not whole; it is set aside and its files are left as they are");
+        MoveAside(recordPath, ".bad");
+        return 0;
+    }
+    int completed = 0;
+    bool allInPlace = true;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        const fs::path temp = folder / std::string(lines[i]);
+        if (!Exists(temp)) continue;  // renamed before the process stopped
+        const fs::path target = folder / TargetOfTemporary(lines[i]);
+        if (RenameInPlace(temp, target) == 0) {
+            ++completed;
+        } else {
+            allInPlace = false;
+            LogFailure(engine::log::Level::Error, "cannot finish replacing", target, ErrnoText(errno));
+        }
+    }
+    SyncFolder(folder, recordPath);
+    if (allInPlace) ::unlink(recordPath.c_str());
+    engine::log::Info("FILES :: finished an interrupted commit in '" + folder.string() + "': " +
+                      std::to_string(completed) + " file(s) put in place");
+    return completed;
+}
+
+std::optional<fs::path> FileSystem::MoveAside(const fs::path& file, std::string_view suffix) {
+    if (suffix.empty()) {
+        LogFailure(engine::log::Level::Error, "cannot move aside", file, ErrnoText(EINVAL));
+        return std::nullopt;
+    }
+    // The first copy is often the one worth recovering: earlier copies are kept, and once every
+    // place is taken only the newest is replaced.
+    fs::path aside;
+    for (int copy = 1; copy <= kAsideCopies; ++copy) {
+        aside = file;
+        aside += std::string(suffix);
+        if (copy > 1) aside += "." + std::to_string(copy);
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(aside, ec))) break;
+    }
+    if (::rename(file.c_str(), aside.c_str()) != 0) {
+        LogFailure(engine::log::Level::Error, "cannot move aside", file, ErrnoText(errno));
+        return std::nullopt;
+    }
     engine::log::Warning("FILES :: moved '" + file.string() + "' aside to '" + aside.string() + "'");
-    return true;
+    return aside;
 }
 
 bool FileSystem::MakeDirectory(const fs::path& folder, std::string& reason) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,8 +33,37 @@ public:
     // Missing parent folders are created. On failure the target is untouched and false returned.
     static bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
-    // Renames `file` to `file + suffix` (e.g. ".bad"), replacing an older copy set aside there.
-    static bool MoveAside(const std::filesystem::path& file, std::string_view suffix);
+    // One file of a group written together.
+    struct FileWrite {
+        std::string name;  // file name inside the group's folder
+        std::string_view bytes;
+    };
+
+    // Replaces several files of one folder so that a crash at any moment leaves either every old
+    // or every new file on disk: each new file goes to a synced temporary, then a commit record
+    // (`commitName` in the folder) names the temporaries, then each is renamed over its file and
+    // the record is deleted. A record left behind by a crash is completed by CompleteCommit. One
+    // file alone needs no record. False when nothing was replaced (the old files stay) or when
+    // the renames could not all be made (the record then stays for CompleteCommit).
+    static bool WriteFilesAtomic(const std::filesystem::path& folder, std::span<const FileWrite> files,
+                                 std::string_view commitName);
+
+    // Finishes what a commit record in the folder says, when one was left behind: its
+    // temporaries still there are renamed over their files; a record that is not whole (the
+    // commit never started) or that another running copy of the game is still carrying out is
+    // left to its temporaries' sweep or to that copy. Returns how many files were completed.
+    static int CompleteCommit(const std::filesystem::path& folder, std::string_view commitName);
+
+    // Tests only: called before every rename that puts a file in place (the moment a process
+    // could be killed); null removes it.
+    using RenameHook = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
+    static void SetRenameHookForTests(RenameHook hook);
+
+    // Renames `file` to `file + suffix` (e.g. ".bad"); when copies are set aside there already,
+    // to `file + suffix + ".2"`, ".3" and so on, at most kAsideCopies of them, the last of which
+    // is replaced once all are taken. The name it was given, or nullopt (logged) on failure.
+    static constexpr int kAsideCopies = 4;
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string_view suffix);
 
     // True when the folder exists afterwards (missing parents are created); a failure is logged.
     static bool EnsureDirectory(const std::filesystem::path& folder);

@@ -25,9 +25,9 @@ struct HeadlessApp : ::testing::Test {
     std::filesystem::path data = folder / "data";
 
     // The exit status; the run's output is kept in Log().
-    int Run(const std::string& options, int run) {
+    int Run(const std::string& options, int run, const char* binary = CAMPFIRE_APP_BINARY) {
         _log = folder / ("run" + std::to_string(run) + ".log");
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + std::string(CAMPFIRE_APP_BINARY) + "' --headless " +
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + std::string(binary) + "' --headless " +
                                     options + " --data-dir '" + data.string() + "' >'" + _log.string() + "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -77,6 +77,61 @@ TEST_F(HeadlessApp, ScriptedRequestsOfTheCommandLineRunInTheGame) {
     EXPECT_NE(log.find("WINDOWS :: debug request for [StorageWindow]"), std::string::npos) << log;
     EXPECT_NE(log.find("DEBUG :: > help"), std::string::npos) << log;
     EXPECT_NE(log.find("APP :: campfire upgrade requested"), std::string::npos) << log;
+}
+
+// The player's build (no debug tools) neither lists nor takes the options that change the game
+// or reach the console; the build with debug tools has them.
+TEST_F(HeadlessApp, ThePlayersBuildRefusesTheDebugOptionsAndItsHelpDoesNotListThem) {
+    const char* debugOptions[] = {"--open-window", "--upgrade-campfire", "--debug-command"};
+    ASSERT_EQ(Run("--help", 1, CAMPFIRE_PLAYER_BINARY), 0) << Log();
+    for (const char* option : debugOptions) EXPECT_EQ(Log().find(option), std::string::npos) << option << Log();
+    ASSERT_EQ(Run("--help", 2), 0) << Log();
+    for (const char* option : debugOptions) EXPECT_NE(Log().find(option), std::string::npos) << option << Log();
+
+    const char* refused[] = {"--upgrade-campfire 1", "--open-window StorageWindow:1", "--debug-command 1:help"};
+    for (const char* options : refused) {
+        SCOPED_TRACE(options);
+        EXPECT_EQ(Run(std::string(options) + " --seconds 1", 3, CAMPFIRE_PLAYER_BINARY), 2) << Log();
+        EXPECT_NE(Log().find("is a debug option; this build of the game has no debug tools"), std::string::npos) << Log();
+        EXPECT_FALSE(std::filesystem::exists(data / "QV")) << "the game did not start";
+    }
+}
+
+// Values are plain decimals and --speed keeps each frame's step between 1 us and a few seconds:
+// the rest is refused before the game starts, with a line that says why.
+TEST_F(HeadlessApp, BadSpeedsAndTimesAreRefusedBeforeTheGameStarts) {
+    struct Case {
+        const char* options;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--speed 1000000000000", "--speed 1000000000000 is out of range"},
+        {"--speed 0.00001", "--speed 0.00001 is out of range"},
+        {"--speed 250.5", "is out of range"},
+        {"--speed 0", "is out of range"},
+        {"--speed -2", "is out of range"},
+        {"--speed 1e300", "bad value for --speed"},
+        {"--speed inf", "bad value for --speed"},
+        {"--seconds 0x10", "bad value for --seconds"},
+        {"--debug-command 0x10:help", "bad value for --debug-command"},
+        {"--open-window SettingsPopup:1e1", "bad value for --open-window"},
+        {"--seconds ' 3'", "bad value for --seconds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        EXPECT_EQ(Run(std::string(c.options) + " --seconds 1", 1), 2) << Log();
+        EXPECT_NE(Log().find(c.says), std::string::npos) << Log();
+        EXPECT_FALSE(std::filesystem::exists(data / "QV"));
+    }
+    // The bounds themselves run, and every --open-window is kept.
+    ASSERT_EQ(Run("--accept-consent --speed 4 --seconds 16 --open-window SettingsPopup:2 --open-window StorageWindow:3.5",
+                  2),
+              0)
+        << Log();
+    EXPECT_NE(Log().find("debug request for [SettingsPopup]"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("debug request for [StorageWindow]"), std::string::npos) << Log();
+    ASSERT_EQ(Run("--speed 0.0001 --seconds 0.0005", 3), 0) << Log();
+    ASSERT_EQ(Run("--speed 250 --seconds 60", 4), 0) << Log();
 }
 
 }  // namespace

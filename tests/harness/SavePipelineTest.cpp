@@ -158,4 +158,29 @@ TEST_F(SavePipeline, UnreadableDocumentIsSetAsideBeforeAFreshRecordIsWritten) {
     }
 }
 
+// A settings document nested 100,000 deep in its first member (not its last, where growing the
+// object copied the nesting) used to overflow the stack on every start. Now the game boots,
+// keeps the document aside with a fresh record, and boots again from what it wrote.
+TEST_F(SavePipeline, ADocumentNestedFarTooDeepIsKeptAsideAndTheGameBootsTwice) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string text = R"({"music_on":)" + deep + R"(,"sounds_on":false,"music_vol":0.25,"sounds_vol":0.5,"fresh":false})";
+    testsupport::PutSaveDocument(data, "GameSettingsModelSave", text);
+    const std::filesystem::path bad = std::filesystem::path(testsupport::SaveDocumentPath(data, "GameSettingsModelSave")) += ".bad";
+    for (int boot = 0; boot < 2; ++boot) {
+        SCOPED_TRACE(boot);
+        TestGame::Options o;
+        o.dataDir = data;
+        game = TestGame::Boot(std::move(o), 10.0);
+        ASSERT_TRUE(game->StartSequenceFinished());
+        EXPECT_TRUE(game->Model<campfire::GameSettingsModel>().IsSoundsEnable()) << "a fresh record";
+        EXPECT_EQ(game->Logged("GameSettingsModelSave cannot be read (the document is nested deeper than"), boot == 0);
+        game->Game().Quit();
+        const auto kept = FileSystem::ReadWholeFile(bad);
+        ASSERT_TRUE(kept);
+        EXPECT_TRUE(TextEncoding::DecodeDocument(*kept) == text) << "the player's document is kept as it was";
+        EXPECT_TRUE(game->SaveOnDisk("GameSettingsModelSave").Contains(R"("sounds_on":true)"));
+        game.reset();
+    }
+}
+
 }  // namespace

@@ -1,5 +1,9 @@
 #include "world/deposits/MapDepositesModel.h"
 
+#include <cmath>
+
+#include "core/saves/SaveRangeCheck.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +37,7 @@ MapDepositesModel::MapDepositesModel(engine::di::Injector& injector)
         if (list && !list->empty()) _configs[id] = *list;
     }
     SavesLoad();
+    CheckRanges();
     for (const auto& zone : _maps.GetZonesInfo()) _tips[zone.Index] = ZoneTipsData{zone.DepositTipsMax, 0};
     _campfireLevel = _facilities.GetFacilityLevel(eFacilityType::CampFire);
     _tick = _updates.EveryFrame([this](float dt) { Tick(dt); });
@@ -40,6 +45,25 @@ MapDepositesModel::MapDepositesModel(engine::di::Injector& injector)
         if (type == eFacilityType::CampFire) _campfireLevel = _facilities.GetFacilityLevel(eFacilityType::CampFire);
     });
     _objectiveCompleted = _objectives.OnObjectiveCompleted.Subscribe([this](MapObjective*) { CheckZoneUnlocks(); });
+}
+
+// Stock never negative nor above the deposit's capacity, levels not negative, a cooldown finite
+// (anything negative means none, as -1 does).
+void MapDepositesModel::CheckRanges() {
+    if (SaveData->FreshSave) return;
+    SaveRangeCheck check("MapDepositesModelSave");
+    for (auto& d : SaveData->Deposits) {
+        check.AtLeast("lvl", d.DepositLevel, 0);
+        if (!std::isfinite(d.CooldownLeft) || (d.CooldownLeft < 0 && d.CooldownLeft != -1.f)) {
+            check.Fix("cd", std::to_string(d.CooldownLeft), "-1");
+            d.CooldownLeft = -1.f;
+        }
+        for (auto& r : d.Resources) {
+            check.AtLeast("max", r.ResourcesMax, 0);
+            check.Within("cur", r.ResourcesCurrent, 0, r.ResourcesMax);
+        }
+    }
+    if (check.Report()) SavesUpdate();
 }
 
 MapDepositesModel::~MapDepositesModel() = default;

@@ -73,6 +73,7 @@ public:
     engine::Event<eResourceDeposit, std::int32_t> OnDepositRestored;
 
 private:
+    void CheckRanges();
     const MapDataDepositeJson* FindConfig(eResourceDeposit type, int zone) const;
     const std::vector<MapDataDepositeJson>* CurrentConfigs() const;
     void RebindSaves();

@@ -1,5 +1,7 @@
 #include "world/facilities/MapFacilitiesModel.h"
 
+#include "core/saves/SaveRangeCheck.h"
+
 #include <algorithm>
 #include <string>
 
@@ -41,6 +43,16 @@ void MapFacilitiesModel::Start() {
     SavesLoad();
     const auto removed = std::erase_if(SaveData->Facilities, [](const auto& f) { return !f; });
     if (removed > 0) engine::log::Warning("FACILITIES :: empty facility entries in the save were left out");
+    // Each level within the levels its facility configures (the campfire gates the economy).
+    SaveRangeCheck check("MapFacilitiesModelSave");
+    for (const auto& f : SaveData->Facilities) {
+        if (const auto* config = GetConfig(f->FacilityType))
+            check.Within("lvl", f->FacilityLevel, config->Progression.StartLevel,
+                         std::max(config->Progression.StartLevel, config->Progression.MaxLevel));
+        else
+            check.AtLeast("lvl", f->FacilityLevel, 0);
+    }
+    if (check.Report()) SavesUpdate();
     const auto id = CurrentMapID();
     const auto it = _configs.find(id);
     const bool hasCampfire = it != _configs.end() && std::any_of(it->second.begin(), it->second.end(), [](const auto& c) {

@@ -1,6 +1,9 @@
 #include "world/map/MapsModel.h"
 
+#include <algorithm>
+
 #include "core/configs/LocalConfigsService.h"
+#include "core/saves/SaveRangeCheck.h"
 #include "engine/log/Log.h"
 #include "base/json/TryEnum.h"
 
@@ -28,11 +31,36 @@ MapsModel::MapsModel(LocalSaveManagerService& saves, CoroutineProviderService& c
 
 void MapsModel::Start() {
     SavesLoad();
+    if (!SaveData->FreshSave) CheckRanges();
     if (SaveData->CurrentMap == eGameMaps::Undefined) {
         SaveData->CurrentMap = eGameMaps::CrashSite;
         UpdateCurrentMapID(false);
         SavesUpdate();
     }
+}
+
+// The region and its id must name a configured map: the id follows the region, or the region
+// the id; with neither configured there is no sane map to go on with, and every later start
+// would find no campfire and no deposits.
+void MapsModel::CheckRanges() {
+    if (_configs.empty()) return;  // nothing to check against; already logged
+    const auto byMap = std::find_if(_configs.begin(), _configs.end(),
+                                    [this](const MapsConfigJson& c) { return c.MapType == SaveData->CurrentMap; });
+    const auto byId = std::find_if(_configs.begin(), _configs.end(),
+                                   [this](const MapsConfigJson& c) { return c.MapID == SaveData->CurrentMapID; });
+    SaveRangeCheck check("MapsModelSave");
+    if (byMap != _configs.end()) {
+        check.Within("mapId", SaveData->CurrentMapID, byMap->MapID, byMap->MapID);
+    } else if (byId != _configs.end()) {
+        check.Fix("map", std::to_string(static_cast<std::int64_t>(SaveData->CurrentMap)),
+                  std::to_string(static_cast<std::int64_t>(byId->MapType)));
+        SaveData->CurrentMap = byId->MapType;
+    } else {
+        SavesSetAside("its map " + std::to_string(static_cast<std::int64_t>(SaveData->CurrentMap)) + " and map id " +
+                      std::to_string(SaveData->CurrentMapID) + " are not configured");
+        return;
+    }
+    if (check.Report()) SavesUpdate();
 }
 
 const MapsConfigJson* MapsModel::CurrentConfig() const {

@@ -37,6 +37,8 @@ public:
 
 private:
     void Start();
+    // Brings a loaded record to a configured map, or sets it aside when it names none.
+    void CheckRanges();
     const MapsConfigJson* CurrentConfig() const;
 
     std::vector<MapsConfigJson> _configs;

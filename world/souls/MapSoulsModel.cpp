@@ -145,18 +145,24 @@ void MapSoulsModel::SkipCooldown() {
 }
 
 void MapSoulsModel::Tick(float dt) {
-    for (std::size_t i = 0; i < SaveData->Souls.size();) {
-        auto& s = SaveData->Souls[i];
+    // One pass that keeps the waiting souls in order: erasing the released ones one by one made
+    // a tick quadratic in the list.
+    auto& souls = SaveData->Souls;
+    std::size_t kept = 0;
+    int released = 0;
+    for (std::size_t i = 0; i < souls.size(); ++i) {
+        auto& s = souls[i];
         if (s.Cooldown > 0.f) {
             s.Cooldown -= dt;
-            ++i;
+            if (kept != i) souls[kept] = std::move(s);
+            ++kept;
             continue;
         }
-        const int zone = s.ZoneID;
-        SaveData->Souls.erase(SaveData->Souls.begin() + static_cast<std::ptrdiff_t>(i));
-        if (auto z = _zones.find(zone); z != _zones.end()) --z->second.SoulsWasSpawned;
-        OnSoulCooldownEnded.Raise();
+        if (auto z = _zones.find(s.ZoneID); z != _zones.end()) --z->second.SoulsWasSpawned;
+        ++released;
     }
+    souls.erase(souls.begin() + static_cast<std::ptrdiff_t>(kept), souls.end());
+    for (int i = 0; i < released; ++i) OnSoulCooldownEnded.Raise();
 }
 
 }  // namespace campfire

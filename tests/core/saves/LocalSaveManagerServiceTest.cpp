@@ -25,6 +25,8 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/engine/platform/ScratchFolder.h"
@@ -186,6 +188,16 @@ TEST_F(LocalSaveManagerServiceTest, UnreadableDocumentIsSetAsideBeforeAFreshReco
     EXPECT_EQ(ReadBytes(Doc("CounterSave")), Utf16("{\"count\":1,\"fresh\":false}"));
     EXPECT_EQ(ReadBytes(fs::path(Doc("CounterSave")) += ".bad"), broken);
     EXPECT_EQ(log.Count(Level::Error, "CounterSave"), 1);
+
+    // Broken again later: the first copy stays, the second is kept beside it.
+    const std::string brokenAgain = Utf16("{\"count\":");
+    WriteBytes(Doc("CounterSave"), brokenAgain);
+    LocalFilesService laterFiles(scratch.Path());
+    LocalSaveManagerService later(laterFiles);
+    EXPECT_TRUE(later.Get<CounterSave>()->FreshSave);
+    EXPECT_EQ(log.Count(Level::Error, "it is kept as CounterSave.jsf.bad.2"), 1);
+    EXPECT_EQ(ReadBytes(fs::path(Doc("CounterSave")) += ".bad"), broken);
+    EXPECT_EQ(ReadBytes(fs::path(Doc("CounterSave")) += ".bad.2"), brokenAgain);
 }
 
 // A document whose member has the wrong type, or that is there but cannot be read at all, is
@@ -229,7 +241,11 @@ TEST_F(LocalSaveManagerServiceTest, DocumentsThatAreNotTheRecordAreKeptAsideToo)
 TEST_F(LocalSaveManagerServiceTest, AnUnreadableDocumentThatCannotBeMovedAsideIsNeverWritten) {
     fs::create_directories(Doc("CounterSave"));
     WriteBytes(Doc("CounterSave") / "inside", "x");
-    WriteBytes(fs::path(Doc("CounterSave")) += ".bad/older", "y");  // a full folder where it would go
+    // Every place it could go is taken, the last by a full folder.
+    WriteBytes(fs::path(Doc("CounterSave")) += ".bad", "older");
+    WriteBytes(fs::path(Doc("CounterSave")) += ".bad.2", "older");
+    WriteBytes(fs::path(Doc("CounterSave")) += ".bad.3", "older");
+    WriteBytes(fs::path(Doc("CounterSave")) += ".bad.4/older", "y");
     LogCapture log;
     auto counter = saves.Get<CounterSave>();
     EXPECT_TRUE(counter->FreshSave);
@@ -378,6 +394,42 @@ TEST_F(SaveModulesTest, FocusLossAndPauseWriteEveryRecordWithTheSameText) {
     fs::remove(Doc("CounterSave"));
     rt.SendQuit();
     EXPECT_EQ(ReadBytes(Doc("CounterSave")), counter);
+}
+
+// Records written during one frame reach the disk together at its end, in one commit that
+// leaves nothing behind (a record written twice is written once, as it is last); outside a frame
+// a write goes to disk at once.
+TEST_F(SaveModulesTest, RecordsWrittenInOneFrameReachTheDiskTogetherAtItsEnd) {
+    auto& saves = rt.Injection().Get<LocalSaveManagerService>();
+    saves.Get<GameSettingsModelSave>()->MusicVolume = 0.5f;
+    auto counter = saves.Get<CounterSave>();
+    std::vector<std::string> renamed;
+    FileSystem::SetRenameHookForTests([&](const fs::path&, const fs::path& to) { renamed.push_back(to.filename().string()); });
+    bool onDiskDuringTheFrame = true;
+    rt.Routines().Start([&]() -> engine::Routine {
+        co_await engine::NextFrame{};
+        counter->count = 1;
+        saves.Update<CounterSave>();
+        saves.Update<GameSettingsModelSave>();
+        counter->count = 2;
+        saves.Update<CounterSave>();
+        onDiskDuringTheFrame = fs::exists(Doc("CounterSave")) || fs::exists(Doc("GameSettingsModelSave"));
+    });
+    rt.Tick(16667);
+    rt.Tick(16667);
+    FileSystem::SetRenameHookForTests(nullptr);
+    EXPECT_FALSE(onDiskDuringTheFrame);
+    EXPECT_EQ(renamed, (std::vector<std::string>{"commit.rec", "CounterSave.jsf", "GameSettingsModelSave.jsf"}));
+    EXPECT_EQ(ReadBytes(Doc("CounterSave")), Utf16("{\"count\":2,\"fresh\":false}"));
+    EXPECT_EQ(ReadBytes(Doc("GameSettingsModelSave")),
+              Utf16("{\"music_on\":true,\"sounds_on\":true,\"music_vol\":0.5,\"sounds_vol\":1.0,\"fresh\":false}"));
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(scratch / "QV" / "Saves")) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"CounterSave.jsf", "GameSettingsModelSave.jsf"}));
+
+    counter->count = 3;
+    saves.Update<CounterSave>();
+    EXPECT_EQ(ReadBytes(Doc("CounterSave")), Utf16("{\"count\":3,\"fresh\":false}"));
 }
 
 }  // namespace

@@ -133,23 +133,109 @@ TEST(FileSystemTest, WriteIntoReadOnlyFolderFailsAndKeepsOldFile) {
     EXPECT_EQ(Names(folder), std::set<std::string>{"Doc.jsf"});
 }
 
-TEST(FileSystemTest, MoveAsideReplacesOlderCopyAndReportsMissingFile) {
+// A second broken copy must not replace the first, which is often the one worth recovering.
+TEST(FileSystemTest, MoveAsideKeepsEarlierCopiesNumberedAndReportsMissingFile) {
     ScratchFolder dir;
     const fs::path file = dir / "Doc.jsf";
-    WritePlain(file, "first broken");
-    ASSERT_TRUE(FileSystem::MoveAside(file, ".bad"));
-    EXPECT_FALSE(FileSystem::Exists(file));
-    EXPECT_EQ(FileSystem::ReadWholeFile(dir / "Doc.jsf.bad"), "first broken");
-
-    WritePlain(file, "second broken");
+    const char* expected[] = {"Doc.jsf.bad", "Doc.jsf.bad.2", "Doc.jsf.bad.3", "Doc.jsf.bad.4", "Doc.jsf.bad.4"};
     LogCapture log;
-    ASSERT_TRUE(FileSystem::MoveAside(file, ".bad"));
-    EXPECT_EQ(FileSystem::ReadWholeFile(dir / "Doc.jsf.bad"), "second broken");
-    EXPECT_EQ(log.Count(Level::Warning, "Doc.jsf.bad"), 1);
+    for (int copy = 0; copy < 5; ++copy) {
+        WritePlain(file, "broken " + std::to_string(copy));
+        const auto aside = FileSystem::MoveAside(file, ".bad");
+        ASSERT_TRUE(aside);
+        EXPECT_EQ(aside->filename(), expected[copy]);
+        EXPECT_FALSE(FileSystem::Exists(file));
+    }
+    EXPECT_EQ(FileSystem::ReadWholeFile(dir / "Doc.jsf.bad"), "broken 0");
+    EXPECT_EQ(FileSystem::ReadWholeFile(dir / "Doc.jsf.bad.3"), "broken 2");
+    EXPECT_EQ(FileSystem::ReadWholeFile(dir / "Doc.jsf.bad.4"), "broken 4") << "only the newest place is reused";
+    EXPECT_EQ(Names(dir.Path()).size(), static_cast<std::size_t>(FileSystem::kAsideCopies));
+    EXPECT_EQ(log.Count(Level::Warning, "Doc.jsf.bad.2"), 1);
 
     EXPECT_FALSE(FileSystem::MoveAside(file, ".bad"));
     EXPECT_EQ(log.Count(Level::Error, file.string()), 1);
-    EXPECT_EQ(FileSystem::ReadWholeFile(dir / "Doc.jsf.bad"), "second broken");
+    EXPECT_EQ(FileSystem::ReadWholeFile(dir / "Doc.jsf.bad"), "broken 0");
+}
+
+// Two files written together, the writer killed before each rename in turn (and once not at
+// all): after the next start finishes what was committed, both hold the old text or both the
+// new one, and nothing of the write is left in the folder.
+TEST(FileSystemCrashTest, FilesWrittenTogetherAreAllOldOrAllNewWhereverTheWriterIsKilled) {
+    constexpr std::string_view kRecord = "commit.rec";
+    bool sawOld = false, sawNew = false;
+    for (int killAt = 1;; ++killAt) {
+        SCOPED_TRACE(killAt);
+        ScratchFolder dir;
+        ASSERT_TRUE(FileSystem::WriteFileAtomic(dir / "Wallet.jsf", "old wallet"));
+        ASSERT_TRUE(FileSystem::WriteFileAtomic(dir / "Stock.jsf", "old stock"));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(30);
+            int renames = 0;
+            FileSystem::SetRenameHookForTests([&](const fs::path&, const fs::path&) {
+                if (++renames == killAt) ::raise(SIGKILL);
+            });
+            const FileSystem::FileWrite writes[] = {{"Wallet.jsf", "new wallet"}, {"Stock.jsf", "new stock"}};
+            ::_exit(FileSystem::WriteFilesAtomic(dir.Path(), writes, kRecord) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+
+        FileSystem::CompleteCommit(dir.Path(), kRecord);
+        FileSystem::SweepTemporaries(dir.Path());
+        const auto wallet = FileSystem::ReadWholeFile(dir / "Wallet.jsf");
+        const auto stock = FileSystem::ReadWholeFile(dir / "Stock.jsf");
+        const bool allOld = wallet == "old wallet" && stock == "old stock";
+        const bool allNew = wallet == "new wallet" && stock == "new stock";
+        EXPECT_TRUE(allOld || allNew) << wallet.value_or("-") << " / " << stock.value_or("-");
+        EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"Stock.jsf", "Wallet.jsf"}));
+        sawOld |= allOld;
+        sawNew |= allNew;
+        if (!killed) {
+            EXPECT_TRUE(allNew);
+            EXPECT_EQ(killAt, 4) << "the record, then each of the two files";
+            break;
+        }
+        ASSERT_LT(killAt, 10);
+    }
+    EXPECT_TRUE(sawOld && sawNew);
+}
+
+// A commit record is only followed when it is whole, names temporaries in its own folder and
+// was left by a process that is gone.
+TEST(FileSystemTest, ACommitRecordIsFollowedOnlyWhenItIsWholeAndItsWriterIsGone) {
+    const std::string own = std::to_string(::getpid());
+    const std::string parent = std::to_string(::getppid());
+    struct Case {
+        const char* what;
+        std::string record;
+        const char* doc;  // what Doc.jsf holds afterwards
+        bool recordLeft;
+        bool setAside;
+    };
+    const Case cases[] = {
+        {"whole, by this process", "commit " + own + "\nDoc.jsf.tmp.1.7\nend\n", "new", false, false},
+        {"no end line", "commit " + own + "\nDoc.jsf.tmp.1.7\n", "old", false, true},
+        {"a path outside", "commit " + own + "\n../Doc.jsf.tmp.1.7\nend\n", "old", false, true},
+        {"not a temporary", "commit " + own + "\nDoc.jsf\nend\n", "old", false, true},
+        {"another copy still writing", "commit " + parent + "\nDoc.jsf.tmp.1.7\nend\n", "old", true, false},
+        {"empty", "", "old", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder dir;
+        WritePlain(dir / "Doc.jsf", "old");
+        WritePlain(dir / "Doc.jsf.tmp.1.7", "new");
+        WritePlain(dir / "commit.rec", c.record);
+        FileSystem::CompleteCommit(dir.Path(), "commit.rec");
+        EXPECT_EQ(FileSystem::ReadWholeFile(dir / "Doc.jsf"), c.doc);
+        EXPECT_EQ(FileSystem::Exists(dir / "commit.rec"), c.recordLeft);
+        EXPECT_EQ(FileSystem::Exists(dir / "commit.rec.bad"), c.setAside);
+        EXPECT_FALSE(FileSystem::Exists(dir / "escaped"));
+    }
 }
 
 TEST(FileSystemTest, FolderHelpersReportInsteadOfThrowing) {
