@@ -6,6 +6,7 @@
 
 #include "core/pools/PoolService.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
@@ -52,10 +53,28 @@ void BM_PooledUnitInit(benchmark::State& state) {
         state.SkipWithError("initialising again did not reset the unit");
         return;
     }
-    pool.Store(unit);
-    for (auto _ : state) benchmark::DoNotOptimize(cycle());
+    if (state.range(0) == 0) {
+        // The initialisation alone, of a unit taken from the pool.
+        for (auto _ : state) {
+            unit->OverrideID(3001);
+            unit->InitUnit();
+            benchmark::DoNotOptimize(unit->Controllers().Stats);
+        }
+        pool.Store(unit);
+    } else {
+        // The whole reuse: taken (enabled, registered), given its id, initialised, stored.
+        pool.Store(unit);
+        // A frame between reuses, as in play (the scene's update list is tidied per frame),
+        // not timed.
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(cycle());
+            state.PauseTiming();
+            rt.Tick(16667);
+            state.ResumeTiming();
+        }
+    }
     engine::log::SetSink({});
 }
-BENCHMARK(BM_PooledUnitInit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PooledUnitInit)->ArgName("withPoolTakeAndStore")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -69,6 +69,19 @@ TEST_F(MoveRig, AStraightMoveAlreadyThereEndsWithinTheCall) {
     EXPECT_EQ(move->MoveDirection(), glm::vec3(0.f));
 }
 
+// A completion that starts the next move at once keeps that move: the finished one clears its
+// own state before it calls back.
+TEST_F(MoveRig, AMoveStartedFromACompletionKeepsGoing) {
+    const glm::vec3 far = Position() + glm::vec3(3.f, 0.f, 0.f);
+    int second = 0;
+    move->MoveToPosition(Position() + glm::vec3(0.005f, 0.f, 0.f), false, [&] { move->MoveToPosition(far, false, [&] { ++second; }); });
+    EXPECT_TRUE(move->IsMoving());
+    EXPECT_EQ(move->TargetPosition(), far);
+    WalkToTheEnd();
+    EXPECT_EQ(second, 1);
+    EXPECT_LE(glm::distance(Position(), far), UnitMove::DistanceThreshold);
+}
+
 TEST_F(MoveRig, AStraightMoveReadsTheSpeedEveryFrameAndEndsOnItsTarget) {
     const glm::vec3 target = Position() + glm::vec3(3.f, 0.f, 0.f);
     int completed = 0;
