@@ -10,7 +10,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/WorldComponents.h"
 #include "game/GameUIFeatureLinks.h"
-#include "game/IslandFeatureLinks.h"
+#include "game/LinkPickaxeToCampfireCommand.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "pickaxe/debug/PickaxeDebugComponents.h"
 #include "pickaxe/units/PickaxeUnitComponents.h"
@@ -35,7 +35,7 @@ namespace campfire {
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings);
     BindDebugConsole(bindings);
-    BindIslandFeatureLinks(bindings);
+    BindPickaxeToCampfireLink(bindings);
     BindGameUIFeatureLinks(bindings);
     RegisterCoreComponents(components);
     RegisterInputComponents(components);
