@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
 #include "engine/render/NullWorldBackend.h"
 #include "engine/render/RenderWorld.h"

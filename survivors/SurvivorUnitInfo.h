@@ -11,14 +11,17 @@ class SurvivorsModel;
 // A survivor unit is alive while its survivor is unlocked and not waiting to be spawned.
 class SurvivorUnitInfo : public UnitInfo {
 public:
-    SurvivorUnitInfo(const SurvivorsModel* survivors, std::int32_t survivorId) : _survivors(survivors), _survivorId(survivorId) {}
+    void Set(const SurvivorsModel* survivors, std::int32_t survivorId) {
+        _survivors = survivors;
+        _survivorId = survivorId;
+    }
 
     bool IsAlive() const override;
     std::int32_t SurvivorId() const { return _survivorId; }
 
 private:
-    const SurvivorsModel* _survivors;
-    std::int32_t _survivorId;
+    const SurvivorsModel* _survivors = nullptr;
+    std::int32_t _survivorId = 0;
 };
 
 }  // namespace campfire

@@ -32,7 +32,10 @@ void SurvivorUnitModule::Apply() {
     Unit* unit = Object().GetComponent<Unit>();
     if (!unit) return;
     unit->UnitType = eUnitType::Survivor;
-    unit->SetInfo(std::make_unique<SurvivorUnitInfo>(_survivors, _survivorId));
+    auto* info = Object().GetComponent<SurvivorUnitInfo>();
+    if (!info) info = &Object().AddComponent<SurvivorUnitInfo>();
+    info->Set(_survivors, _survivorId);
+    unit->_modules.Info = info;
 }
 
 }  // namespace campfire

@@ -3,7 +3,12 @@
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "units/battles/MapBattlesModel.h"
+#include "units/animation/UnitAnimate.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitInfo.h"
+#include "units/core/UnitModules.h"
+#include "units/core/UnitMove.h"
+#include "units/core/UnitStats.h"
 #include "units/core/UnitsModel.h"
 #include "units/deposits/UnitDepositComponents.h"
 #include "units/slimes/MapSlimesModel.h"
@@ -23,6 +28,19 @@ void BindUnits(GameBindings& b) {
 
 void RegisterUnitsComponents(engine::ComponentRegistry& r) {
     r.Register<Unit>("Unit", &Unit::ReadFields);
+    Unit::RegisterTemplateCheck(r);
+    r.Register<UnitMove>("UnitMove", &UnitMove::ReadFields);
+    r.Register<UnitAnimate>("UnitAnimate");
+    r.Register<UnitStats>("UnitStats");
+    r.Register<UnitStatsManual>("UnitStatsManual", &UnitStatsManual::ReadFields);
+    r.Register<UnitObjects>("UnitObjects");
+    r.Register<UnitResources>("UnitResources");
+    r.Register<UnitEmoji>("UnitEmoji");
+    r.Register<UnitInfo>("UnitInfo");
+    r.Register<UnitInteractions>("UnitInteractions");
+    r.Register<UnitHealthbar>("UnitHealthbar");
+    r.Register<UnitHealthbarEmpty>("UnitHealthbarEmpty");
+    r.Register<UnitAudio>("UnitAudio");
     r.Register<UnitTapSlime>("UnitTapSlime");
     r.Register<UnitSoulTap>("UnitSoulTap");
     RegisterUnitDepositComponents(r);

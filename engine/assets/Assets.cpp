@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -53,6 +54,29 @@ std::vector<std::string> Assets::ListDocuments(std::string_view folder) const {
     return names;
 }
 
+namespace {
+
+// Why the document's objects (children included, nested templates apart) may not be made.
+std::string RefusalOf(const ComponentRegistry& registry, const nlohmann::json& node) {
+    if (!node.is_object()) return {};
+    if (auto cs = node.find("components"); cs != node.end() && cs->is_array()) {
+        for (const auto& c : *cs) {
+            auto type = c.is_object() ? c.find("type") : c.end();
+            if (!c.is_object() || type == c.end() || !type->is_string()) continue;
+            if (std::string why = registry.CheckFields(type->get<std::string>(), c); !why.empty()) {
+                const std::string name = node.value("name", std::string("Object"));
+                return name + ": " + why;
+            }
+        }
+    }
+    if (auto ch = node.find("children"); ch != node.end() && ch->is_array())
+        for (const auto& child : *ch)
+            if (std::string why = RefusalOf(registry, child); !why.empty()) return why;
+    return {};
+}
+
+}  // namespace
+
 std::shared_ptr<const Template> Assets::LoadTemplate(std::string_view folder, std::string_view name) {
     const std::string key = std::string(folder) + "/" + std::string(name);
     {
@@ -68,6 +92,14 @@ std::shared_ptr<const Template> Assets::LoadTemplate(std::string_view folder, st
     if (doc.is_discarded() || !doc.is_object()) {
         log::Error("ASSETS :: template \"" + key + "\" is not a readable JSON object");
         return nullptr;
+    }
+    if (_checks && _checks->HasTemplateChecks()) {
+        if (std::string why = RefusalOf(*_checks, doc); !why.empty()) {
+            log::Error("ASSETS :: template \"" + key + "\" is refused: " + why);
+            std::lock_guard lock(_mutex);
+            _templates[key] = nullptr;
+            return nullptr;
+        }
     }
     auto tmpl = std::make_shared<const Template>(std::string(name), std::make_shared<const nlohmann::json>(std::move(doc)));
     std::lock_guard lock(_mutex);

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 // The shipped resource folders under the content root ("Json", "Configs", "Windows",
 // "SystemPrefabs", "Scenes", "BehaviourTrees", "Sounds", "Fonts").
 class Assets {
@@ -32,11 +34,14 @@ public:
     // The template "<folder>/<name>.json", parsed once and cached; nullptr (logged) when missing
     // or malformed.
     std::shared_ptr<const Template> LoadTemplate(std::string_view folder, std::string_view name);
+    // The checks a template's components must pass to be loaded (refused ones are logged once).
+    void SetTemplateChecks(const ComponentRegistry* registry) { _checks = registry; }
 
 private:
     std::filesystem::path Resolve(std::string_view relativePath) const;
 
     std::filesystem::path _root;
+    const ComponentRegistry* _checks = nullptr;
     std::mutex _mutex;
     std::unordered_map<std::string, std::shared_ptr<const Template>> _templates;
 };

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/scene/Component.h"
@@ -29,12 +32,21 @@ public:
     // A new component of the named type with its fields applied; nullptr for an unknown name.
     std::unique_ptr<Component> Create(std::string_view name, const ComponentFields& fields) const;
 
+    // A check of the fields of every component of that type in a template as it is loaded: a
+    // non-empty answer (why) refuses the whole template.
+    using TemplateCheck = std::function<std::string(const nlohmann::json& fields)>;
+    void AddTemplateCheck(std::string name, TemplateCheck check);
+    bool HasTemplateChecks() const { return !_checks.empty(); }
+    // Why a component of that type with these fields may not be made; empty when it may.
+    std::string CheckFields(std::string_view name, const nlohmann::json& fields) const;
+
 private:
     struct Entry {
         std::function<std::unique_ptr<Component>()> create;
         std::function<void(Component&, const ComponentFields&)> read;
     };
     std::unordered_map<std::string, Entry> _entries;
+    std::unordered_map<std::string, std::vector<TemplateCheck>> _checks;
 };
 
 }  // namespace engine

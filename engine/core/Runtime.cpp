@@ -34,6 +34,7 @@ Runtime::Runtime(RuntimeOptions options)
       _injection(std::make_unique<di::ProcessRoot>(*this)),
       _scenes(std::make_unique<SceneManager>(*this)) {
     _injection->BindValue<Runtime>(*this);
+    _assets->SetTemplateChecks(_components.get());
     {  // headless touches reach world canvases too; a window replaces the screen each frame
         UiScreen screen;
         screen.worldToCanvas = WorldCanvasProjection::FromMainCamera(*this, screen.canvasSize);

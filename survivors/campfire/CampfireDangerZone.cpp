@@ -10,6 +10,9 @@
 #include "survivors/SurvivorUnitModule.h"
 #include "survivors/SurvivorsModel.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitMove.h"
+#include "units/core/UnitInfo.h"
+#include "units/core/UnitStats.h"
 #include "units/core/UnitsModel.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
@@ -77,7 +80,7 @@ void CampfireDangerZone::Update() {
         const bool outside = d > r;
         auto* module = unit->Object().GetComponent<SurvivorUnitModule>();
         if (outside) {
-            auto& stats = unit->Controllers().Stats;
+            auto& stats = *unit->Controllers().Stats;
             const float resist = _survivors ? _survivors->CraftUpgradeEffects.SurvivorNightZoneResist : 1.f;
             const double perSecond = zone->GetBalanceValueBySurvivorHealth(eFormulaParams::Damage, zone->Level(),
                                                                            stats.GetStat(eUnitStats::Health).Max);

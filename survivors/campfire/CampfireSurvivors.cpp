@@ -10,6 +10,9 @@
 #include "survivors/SurvivorUnitModule.h"
 #include "survivors/SurvivorsModel.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitMove.h"
+#include "units/core/UnitInfo.h"
+#include "units/core/UnitStats.h"
 #include "units/core/UnitsModel.h"
 #include "world/campfire/IIslandFeatureLinks.h"
 #include "world/facilities/MapFacilitiesModel.h"
@@ -58,8 +61,8 @@ void CampfireSurvivors::MoveUnlockedUnits() {
         const auto pick = static_cast<std::size_t>(random.Range(0, static_cast<int>(spots.size())));
         const glm::vec3 spot = spots[pick];
         spots.erase(spots.begin() + static_cast<std::ptrdiff_t>(pick));
-        unit->Controllers().Move.TeleportTo(spot);
-        unit->Controllers().Move.LookAt(centre);
+        unit->Controllers().Move->TeleportTo(spot);
+        unit->Controllers().Move->LookAt(centre);
     }
 }
 

@@ -132,8 +132,8 @@ Unit* SurvivorSoulZone::SpawnUnit(const glm::vec3& position) {
         _warnedNoTemplate = true;
         return nullptr;
     }
-    unit->OverrideID(_souls->GetRandomSoulIdForUnit(*unit));
     object->SetActive(true);
+    unit->OverrideID(_souls->GetRandomSoulIdForUnit(*unit));
     object->GetTransform().SetPosition(position);
     _killTokens[unit] = unit->OnUnitKilled.Add([this](Unit* killed) { OnKilled(killed); });
     _souls->RegisterSoul(unit->UniqID, _zoneID, unit);

@@ -8,7 +8,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/world/EconomyGame.h"
+#include "core/pools/IPoolService.h"
+#include "engine/assets/Assets.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitMove.h"
+#include "units/core/UnitStats.h"
 #include "units/core/UnitsModel.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "units/taps/UnitSoulTap.h"
@@ -26,10 +30,12 @@ struct UnitsGame : ::testing::Test {
 
     Unit& Spawn(eUnitType type, float health, glm::vec3 at = {}) {
         auto& o = game->Game().Runtime().Scenes().CreateObject("Unit");
+        o.SetActive(false);  // fields first, as a template sets them
         o.GetTransform().SetPosition(at);
         auto& u = o.AddComponent<Unit>();
         u.UnitType = type;
-        u.Controllers().Stats.OverrideStat(eUnitStats::Health, UnitStat(health));
+        o.SetActive(true);
+        u.Controllers().Stats->OverrideStat(eUnitStats::Health, UnitStat(health));
         return u;
     }
     void Frame() { game->Advance(0.02); }
@@ -44,9 +50,9 @@ TEST_F(UnitsGame, HitsClampAtZeroKeepTheMaximumAndKillOnce) {
         int kills;
     };
     for (const Case& c : {Case{2.f, 3.f, 0}, Case{std::numeric_limits<float>::quiet_NaN(), 3.f, 0}, Case{10.f, 0.f, 1}, Case{1.f, 0.f, 1}}) {
-        u.Controllers().Stats.HitUnit(c.hit);
-        EXPECT_EQ(u.Controllers().Stats.GetStat(eUnitStats::Health).Current, c.current) << c.hit;
-        EXPECT_EQ(u.Controllers().Stats.GetStat(eUnitStats::Health).Max, 5.f);
+        u.Controllers().Stats->HitUnit(c.hit);
+        EXPECT_EQ(u.Controllers().Stats->GetStat(eUnitStats::Health).Current, c.current) << c.hit;
+        EXPECT_EQ(u.Controllers().Stats->GetStat(eUnitStats::Health).Max, 5.f);
         EXPECT_EQ(killed, c.kills) << c.hit;
     }
 }
@@ -54,12 +60,12 @@ TEST_F(UnitsGame, HitsClampAtZeroKeepTheMaximumAndKillOnce) {
 TEST_F(UnitsGame, TapsOnSlimesAndSoulsHitByTheirRulesAndOutrankOtherClickables) {
     Unit& slime = Spawn(eUnitType::Slime, 3.f);
     auto& slimeTap = slime.Object().AddComponent<UnitTapSlime>();
-    Unit& soul = Spawn(eUnitType::Soul, 7.5f);
+    Unit& soul = Spawn(eUnitType::SurvivorSoul, 7.5f);
     auto& soulTap = soul.Object().AddComponent<UnitSoulTap>();
     EXPECT_EQ(slimeTap.Priority(), 15);
     EXPECT_EQ(soulTap.Priority(), 13);
     slimeTap.Clicked();
-    EXPECT_EQ(slime.Controllers().Stats.GetStat(eUnitStats::Health).Current, 2.f);
+    EXPECT_EQ(slime.Controllers().Stats->GetStat(eUnitStats::Health).Current, 2.f);
     EXPECT_FALSE(slime.IsDead());
     soulTap.Clicked();
     EXPECT_TRUE(soul.IsDead());
@@ -69,31 +75,52 @@ TEST_F(UnitsGame, TheUnitsModelListsByTypeInRegistrationOrderAndForgetsDestroyed
     auto& units = game->Model<UnitsModel>();
     int updates = 0;
     const auto token = units.OnUnitsUpdate.Add([&] { ++updates; });
+    const auto before = units.RegisteredUnits();
     Unit& a = Spawn(eUnitType::Survivor, 10.f);
     Unit& enemy = Spawn(eUnitType::Enemy, 10.f);
+    Unit& slime = Spawn(eUnitType::Slime, 10.f);
     Unit& b = Spawn(eUnitType::Survivor, 10.f);
-    EXPECT_TRUE(units.GetUnitsWithType(eUnitType::Survivor).empty());  // registered when started
-    Frame();
+    // Registered at enabling; each list in registration order, a slime only among all units.
     EXPECT_EQ(units.GetUnitsWithType(eUnitType::Survivor), (std::vector<Unit*>{&a, &b}));
-    EXPECT_EQ(updates, 3);
-    a.AiVariables.LastAttackedBy = &enemy;
+    EXPECT_EQ(*units.RegisteredSurvivors(), (std::vector<Unit*>{&a, &b}));
+    EXPECT_EQ(*units.RegisteredEnemies(), (std::vector<Unit*>{&enemy}));
+    const auto all = units.RegisteredUnits();
+    EXPECT_EQ(all->size(), before->size() + 4);
+    EXPECT_EQ(std::vector<Unit*>(all->end() - 4, all->end()), (std::vector<Unit*>{&a, &enemy, &slime, &b}));
+    EXPECT_EQ(updates, 4);
+    slime.Object().SetActive(false);
+    EXPECT_EQ(all->size(), before->size() + 4) << "a snapshot handed out never changes";
+    EXPECT_EQ(units.RegisteredUnits()->size(), before->size() + 3);
+    EXPECT_EQ(updates, 5);
+    units.Unregister(&slime);  // not registered: nothing happens
+    units.Register(&a);        // registered already: nothing happens
+    EXPECT_EQ(updates, 5);
+    enemy.ConfigID = 3;
+    EXPECT_EQ(units.GetUnitBySurvivorID(3), nullptr) << "an enemy of configuration 3 is no survivor 3";
+    b.ConfigID = 3;
+    EXPECT_EQ(units.GetUnitBySurvivorID(3), &b);
+    updates = 0;
+    a.StartController();
+    a.AiVariables()->LastAttackedBy = &enemy;
     enemy.OverrideID(12 + 3000);
     EXPECT_EQ(units.FindByUniqID(3012), &enemy);
     enemy.Object().Destroy();
     Frame();
-    EXPECT_EQ(a.AiVariables.LastAttackedBy, nullptr);
+    EXPECT_EQ(a.AiVariables()->LastAttackedBy, nullptr);
     EXPECT_EQ(units.FindByUniqID(3012), nullptr);
-    EXPECT_EQ(updates, 4);
+    EXPECT_EQ(updates, 1) << "the destroyed enemy";
     units.OnUnitsUpdate.Remove(token);
 }
 
 TEST_F(UnitsGame, TeleportStandsStillThereAndLookAtTurnsOnlyAboutTheVertical) {
     Unit& u = Spawn(eUnitType::Survivor, 1.f, {1.f, 0.f, 1.f});
-    auto& move = u.Controllers().Move;
-    move.SetPath({{5.f, 0.f, 5.f}, {6.f, 0.f, 6.f}});
+    u.InitUnit();
+    auto& move = *u.Controllers().Move;
+    u.Controllers().Stats->SetStat(eUnitStats::Speed, UnitStat(1.f));
+    move.MoveToPositionByPath({{5.f, 0.f, 5.f}, {6.f, 0.f, 6.f}}, false, false, {});
     move.TeleportTo({3.f, 0.5f, -2.f});
-    EXPECT_TRUE(move.IsStanding());
-    EXPECT_EQ(move.Destination(), glm::vec3(3.f, 0.5f, -2.f));
+    EXPECT_TRUE(move.PathPoints().empty());
+    EXPECT_EQ(move.TargetPosition(), glm::vec3(3.f, 0.5f, -2.f));
     EXPECT_EQ(u.Position(), glm::vec3(3.f, 0.5f, -2.f));
     move.LookAt({3.f, 40.f, 8.f});  // straight ahead along +z, far above
     const glm::vec3 forward = u.Object().GetTransform().Rotation() * glm::vec3(0.f, 0.f, 1.f);
@@ -102,6 +129,46 @@ TEST_F(UnitsGame, TeleportStandsStillThereAndLookAtTurnsOnlyAboutTheVertical) {
     move.LookAt({13.f, 0.f, -2.f});  // +x
     const glm::vec3 right = u.Object().GetTransform().Rotation() * glm::vec3(0.f, 0.f, 1.f);
     EXPECT_NEAR(right.x, 1.f, 1e-5f);
+}
+
+TEST_F(UnitsGame, WaitingForAUnitOfATypeAnswersOnceAtOnceOrOnTheFrameOneComes) {
+    auto& units = game->Model<UnitsModel>();
+    Unit& enemy = Spawn(eUnitType::Enemy, 1.f);
+    int now = 0;
+    units.WaitAndGetUnitWithType(eUnitType::Enemy, [&](Unit* u) { now += u == &enemy; });
+    EXPECT_EQ(now, 1) << "within the call";
+    std::vector<Unit*> later;
+    units.WaitAndGetUnitWithType(eUnitType::SurvivorPickaxe, [&](Unit* u) { later.push_back(u); });
+    Frame();
+    EXPECT_TRUE(later.empty());
+    Unit& hero = Spawn(eUnitType::SurvivorPickaxe, 1.f);
+    Frame();
+    EXPECT_EQ(later, (std::vector<Unit*>{&hero}));
+    Spawn(eUnitType::SurvivorPickaxe, 1.f);
+    Frame();
+    EXPECT_EQ(later.size(), 1u) << "once";
+}
+
+// The pool stores a unit by disabling it: it leaves the registry, and comes back (with its id
+// reset for the spawner to set again) when it is taken for its next use.
+TEST_F(UnitsGame, APooledUnitLeavesTheRegistryAndRejoinsWhenTakenAgain) {
+    auto& units = game->Model<UnitsModel>();
+    auto& pool = game->Model<IPoolService>();
+    auto tmpl = game->Game().Runtime().GetAssets().LoadTemplate("Templates", "Enemy_Wolf");
+    ASSERT_NE(tmpl, nullptr);
+    Unit* wolf = pool.GetOrCreateObjectComponent<Unit>(tmpl, true);
+    ASSERT_NE(wolf, nullptr);
+    auto enemies = [&] { return *units.RegisteredEnemies(); };
+    EXPECT_EQ(enemies(), (std::vector<Unit*>{wolf}));
+    EXPECT_EQ(wolf->UniqID, 5001);
+    wolf->OverrideID(3001);
+    wolf->InitUnit();
+    pool.Store(wolf);
+    EXPECT_TRUE(enemies().empty()) << "idle in the pool, not on the map";
+    Unit* again = pool.GetOrCreateObjectComponent<Unit>(tmpl, true);
+    EXPECT_EQ(again, wolf) << "the same object, reused";
+    EXPECT_EQ(enemies(), (std::vector<Unit*>{wolf}));
+    EXPECT_EQ(wolf->UniqID, 5001);
 }
 
 TEST_F(UnitsGame, TheFreezeStartsOnceShortensByTapsAndEndsOnTheTickAfterALevelUp) {

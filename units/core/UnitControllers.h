@@ -1,16 +1,42 @@
 #pragma once
 
-#include "units/core/UnitMove.h"
-#include "units/core/UnitStats.h"
+#include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace campfire {
 
-// The modules a unit's parts reach through it.
-struct UnitControllers {
-    explicit UnitControllers(engine::Transform& transform) : Move(transform) {}
+class AUnitModule;
+class UnitMove;
+class UnitAnimate;
+class UnitStats;
+class UnitObjects;
+class UnitResources;
+class UnitEmoji;
+class UnitInfo;
+class UnitInteractions;
+class UnitHealthbar;
+class UnitAudio;
 
-    UnitStats Stats;
-    UnitMove Move;
+// The ten modules every unit has, in the order they are initialised and disposed.
+struct UnitControllers {
+    static constexpr std::size_t kSlotCount = 10;
+    static constexpr std::array<std::string_view, kSlotCount> kSlotNames{
+        "Move", "Animate", "Stats", "Objects", "Resources", "Emoji", "Info", "Interactions", "Healthbar", "Audio"};
+
+    UnitMove* Move = nullptr;
+    UnitAnimate* Animate = nullptr;
+    UnitStats* Stats = nullptr;
+    UnitObjects* Objects = nullptr;
+    UnitResources* Resources = nullptr;
+    UnitEmoji* Emoji = nullptr;
+    UnitInfo* Info = nullptr;
+    UnitInteractions* Interactions = nullptr;
+    UnitHealthbar* Healthbar = nullptr;
+    UnitAudio* Audio = nullptr;
+
+    // The module in slot `index` (slot order), null when the slot is empty.
+    AUnitModule* Slot(std::size_t index) const;
 };
 
 }  // namespace campfire

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "units/core/AUnitModule.h"
+
 namespace campfire {
 
 // What a unit is beyond its stats; survivors say whether their survivor is free to act.
-class UnitInfo {
+class UnitInfo : public AUnitModule {
 public:
-    virtual ~UnitInfo() = default;
     virtual bool IsAlive() const { return false; }
 };
 

@@ -6,12 +6,15 @@
 
 namespace campfire {
 
-// What a registered unit is; the units model answers lists by it.
+// What a unit is. The values are spaced so that the type plus a configuration id is an id
+// unique across kinds (an enemy of configuration 2 is 5002).
 CAMPFIRE_ENUM(eUnitType, std::int32_t,
     Undefined = 0,
     Survivor = 1,
-    Enemy = 2,
-    Slime = 3,
-    Soul = 4);
+    SurvivorPickaxe = 10,
+    Enemy = 5000,
+    Resource = 10000,
+    SurvivorSoul = 25000,
+    Slime = 35000);
 
 }  // namespace campfire

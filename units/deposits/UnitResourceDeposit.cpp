@@ -7,6 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitMove.h"
+#include "units/core/UnitStats.h"
 #include "world/deposits/MapDeposit.h"
 
 namespace campfire {
@@ -31,7 +33,7 @@ void UnitResourceDeposit::Init() {
 }
 
 void UnitResourceDeposit::InitUnitData() {
-    auto& stats = _unit->Controllers().Stats;
+    auto& stats = *_unit->Controllers().Stats;
     stats.OverrideStat(eUnitStats::Speed, UnitStat(_moveSpeed));
     stats.OverrideStat(eUnitStats::Range, UnitStat(_moveRadius));
     stats.OverrideStat(eUnitStats::Capacity, UnitStat(_capacity));
@@ -39,10 +41,10 @@ void UnitResourceDeposit::InitUnitData() {
     if (stats.GetStat(eUnitStats::Health).Max <= 0.f) stats.OverrideStat(eUnitStats::Health, UnitStat(1.f));
 }
 
-bool UnitResourceDeposit::UnitHasHealth() const { return _unit && _unit->Controllers().Stats.GetStat(eUnitStats::Health).Current > 0.f; }
+bool UnitResourceDeposit::UnitHasHealth() const { return _unit && _unit->Controllers().Stats->GetStat(eUnitStats::Health).Current > 0.f; }
 
 void UnitResourceDeposit::Kill() {
-    auto& stats = _unit->Controllers().Stats;
+    auto& stats = *_unit->Controllers().Stats;
     stats.HitUnit(stats.GetStat(eUnitStats::Health).Current + 1.f);
 }
 
@@ -76,8 +78,8 @@ void UnitResourceDeposit::OnColldownEnd() {
     if (!_unit) return;
     if (_meatStorage) _meatStorage->SetActive(false);
     _unit->Object().SetActive(true);
-    _unit->Controllers().Move.TeleportTo(GetTransform().Position());
-    _unit->Controllers().Stats.OverrideStat(eUnitStats::Health, UnitStat(1.f, 1.f));
+    _unit->Controllers().Move->TeleportTo(GetTransform().Position());
+    _unit->Controllers().Stats->OverrideStat(eUnitStats::Health, UnitStat(1.f, 1.f));
 }
 
 }  // namespace campfire

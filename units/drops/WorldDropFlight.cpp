@@ -25,7 +25,8 @@ void WorldDropFlight::Launch(engine::Component& drop, engine::RoutineHandle& rou
 
 glm::vec3 WorldDropFlight::ReceiverPosition(Unit* owner) {
     if (!owner) return glm::vec3(0.f);
-    Unit* receiver = owner->AiVariables.LastAttackedBy ? owner->AiVariables.LastAttackedBy : owner;
+    const UnitAiVariables* vars = owner->AiVariables();
+    Unit* receiver = vars && vars->LastAttackedBy ? vars->LastAttackedBy : owner;
     return receiver->Position();
 }
 

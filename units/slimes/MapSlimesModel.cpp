@@ -5,6 +5,8 @@
 
 #include "core/services/GameUpdateProviderService.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitMove.h"
+#include "units/core/UnitStats.h"
 #include "units/core/UnitsModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 
@@ -92,7 +94,7 @@ float MapSlimesModel::ReduceFreezeTimeByTap() {
 void MapSlimesModel::CampfireLevelUp() {
     if (_units)
         for (Unit* slime : _units->GetUnitsWithType(eUnitType::Slime)) {
-            auto& stats = slime->Controllers().Stats;
+            auto& stats = *slime->Controllers().Stats;
             stats.HitUnit(stats.GetStat(eUnitStats::Health).Max);
         }
     if (_debuffTimeLeft > 0.f) _debuffTimeLeft = kEndOnNextTick;

@@ -3,6 +3,8 @@
 #include "core/audio/AudioService.h"
 #include "engine/scene/SceneObject.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitMove.h"
+#include "units/core/UnitStats.h"
 
 namespace campfire {
 
@@ -11,7 +13,7 @@ void UnitTapSlime::Inject(engine::di::Injector& injector) { _audio = injector.Tr
 void UnitTapSlime::Clicked() {
     Unit* unit = Object().GetComponent<Unit>();
     if (!unit) return;
-    unit->Controllers().Stats.HitUnit(1.f);
+    unit->Controllers().Stats->HitUnit(1.f);
     ++_pendingSquashes;
     if (_audio) _audio->PlaySound(eSoundType::SlimeDestroy);
 }

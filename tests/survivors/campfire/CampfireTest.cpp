@@ -15,6 +15,8 @@
 #include "survivors/campfire/CampfireSurvivors.h"
 #include "tests/world/EconomyGame.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitMove.h"
+#include "units/core/UnitStats.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "world/campfire/CampfireRing.h"
 #include "world/facilities/MapFacilitiesModel.h"
@@ -97,7 +99,7 @@ struct Camp : ::testing::Test {
         o.GetTransform().SetPosition(at);
         auto& unit = o.AddComponent<Unit>();
         o.AddComponent<SurvivorUnitModule>().SetSurvivorId(id);
-        unit.Controllers().Stats.OverrideStat(eUnitStats::Health, UnitStat(100.f));
+        unit.Controllers().Stats->OverrideStat(eUnitStats::Health, UnitStat(100.f));
         return unit;
     }
 };
@@ -203,7 +205,7 @@ TEST_F(Camp, SurvivorsBeyondTheSafeRangeLoseHealthAndAreReportedInDanger) {
     Unit& between = Survivor(3, {3.f - (r1 + r2) / 2, 0.f, 0.f}, true);
     Unit& locked = Survivor(4, {3.f + 100.f, 0.f, 0.f}, false);
     Frames(20);
-    auto health = [](Unit& u) { return u.Controllers().Stats.GetStat(eUnitStats::Health).Current; };
+    auto health = [](Unit& u) { return u.Controllers().Stats->GetStat(eUnitStats::Health).Current; };
     EXPECT_EQ(health(atEdge), 100.f);
     EXPECT_LT(health(beyond), 100.f);
     EXPECT_EQ(health(between), 100.f);

@@ -91,7 +91,7 @@ TEST_F(Souls, NoSoulAppearsBeforeTheSalesTutorialAndItsCompletionRefillsOneEvery
     EXPECT_EQ(Slots(3), 3);
     for (Unit* soul : zone->Spawned()) {
         EXPECT_FLOAT_EQ(soul->Object().GetTransform().LocalScale().x, 1.f);
-        EXPECT_EQ(soul->UnitType, eUnitType::Soul);
+        EXPECT_EQ(soul->UnitType, eUnitType::SurvivorSoul);
         EXPECT_TRUE(soul->IsInitialized());
     }
 }

@@ -12,6 +12,8 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/world/EconomyGame.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitMove.h"
+#include "units/core/UnitStats.h"
 #include "units/deposits/DepositDefaultTips.h"
 #include "units/deposits/DepositEnemySpawner.h"
 #include "units/deposits/UnitResourceDeposit.h"
@@ -149,7 +151,7 @@ TEST(DepositsOnTheIsland, ATreeGatheredToNothingDropsItsLooksAndEveryNthEmptiedD
     EXPECT_TRUE(finished);
 
     // Killed, it leaves the zone and its save.
-    auto& stats = enemy->Controllers().Stats;
+    auto& stats = *enemy->Controllers().Stats;
     stats.HitUnit(stats.GetStat(eUnitStats::Health).Current + 1.f);
     EXPECT_FALSE(spawner->HasSpawnedEnemy());
     EXPECT_TRUE(enemies.ActiveEnemies().empty());
@@ -194,7 +196,11 @@ TEST(DepositsOnTheIsland, TwoTicksWithAnEnemyOutCallNoSecondOneButBothCountAndAS
 
 TEST(DepositsOnTheIsland, AnEnemyOfAKindNobodyConfiguredIsNotCalledAndHoldsNoSlot) {
     economy_testing::EconomyGame setup;
-    setup.content["Templates/Enemy_Ghost.json"] = R"({"name": "Enemy_Ghost", "components": [{"type": "Unit", "ConfigID": 99, "UnitType": 2}]})";
+    setup.content["Templates/Enemy_Ghost.json"] = R"({"name": "Enemy_Ghost", "components": [
+        {"type": "Unit", "_unitID": 99, "_unitType": 5000, "Move": ".", "Animate": ".", "Stats": ".", "Objects": ".", "Resources": ".",
+         "Emoji": ".", "Info": ".", "Interactions": ".", "Healthbar": ".", "Audio": "."},
+        {"type": "UnitMove"}, {"type": "UnitAnimate"}, {"type": "UnitStats"}, {"type": "UnitObjects"}, {"type": "UnitResources"},
+        {"type": "UnitEmoji"}, {"type": "UnitInfo"}, {"type": "UnitInteractions"}, {"type": "UnitHealthbar"}, {"type": "UnitAudio"}]})";
     setup.content["Configs/EnemiesAssetsConfig.json"] =
         R"({"class": "EnemiesAssetsConfig", "DefaultEnemy": "Enemy_Ghost", "EnemiesForZones": [{"ZoneID": 1, "Units": ["Enemy_Ghost"]}]})";
     auto game = OnTheIsland(setup, 1);
@@ -322,7 +328,7 @@ TEST(DepositsOnTheIsland, AnAnimalStartsDeadOnAPartStockAndComesBackAtItsDeposit
     ASSERT_NE(rabbit->_unit, nullptr);
     EXPECT_FALSE(rabbit->IsDead());
     EXPECT_FALSE(rabbit->_meatStorage->ActiveSelf());
-    EXPECT_EQ(rabbit->_unit->Controllers().Stats.GetStat(eUnitStats::Speed).Current, 2.f);
+    EXPECT_EQ(rabbit->_unit->Controllers().Stats->GetStat(eUnitStats::Speed).Current, 2.f);
 
     rabbit->_unit->GetTransform().SetPosition(rabbit->WorldPosition() + glm::vec3(2.f, 0.f, 0.f));
     rabbit->PacifyResource(nullptr);
@@ -338,7 +344,7 @@ TEST(DepositsOnTheIsland, AnAnimalStartsDeadOnAPartStockAndComesBackAtItsDeposit
     EXPECT_FALSE(rabbit->_meatStorage->ActiveSelf());
     EXPECT_TRUE(rabbit->_unit->Object().ActiveSelf());
     EXPECT_NEAR(glm::distance(rabbit->_unit->Position(), rabbit->WorldPosition()), 0.f, 1e-4f);
-    EXPECT_EQ(rabbit->_unit->Controllers().Stats.GetStat(eUnitStats::Health).Max, 1.f);
+    EXPECT_EQ(rabbit->_unit->Controllers().Stats->GetStat(eUnitStats::Health).Max, 1.f);
     EXPECT_EQ(rabbit->_visuals->LastLevel(), rabbit->_visuals->MaxLevel()) << "the full look is back";
 }
 

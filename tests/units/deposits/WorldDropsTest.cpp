@@ -32,7 +32,8 @@ TEST(WorldDrops, ADropJumpsBesideItsOwnerRestsAndFliesIntoWhoeverBeatItFollowing
         auto& attackerObject = rt.Scenes().CreateObject("Attacker");
         auto& attacker = attackerObject.AddComponent<Unit>();
         attackerObject.GetTransform().SetPosition({8.f, 0.f, 0.f});
-        if (c.attacked) owner.AiVariables.LastAttackedBy = &attacker;
+        owner.InitUnit();
+        if (c.attacked) owner.AiVariables()->LastAttackedBy = &attacker;
         auto& dropObject = rt.Scenes().CreateObject("Drop");
         auto& drop = dropObject.AddComponent<WorldResourceDrop>();
         drop.Init(&owner, "IconStar");
