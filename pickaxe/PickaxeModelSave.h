@@ -21,7 +21,6 @@ public:
 
 class PickaxeModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "PickaxeModelSave";
 
     PickaxeLootData Loot;
 

@@ -13,7 +13,7 @@
 namespace campfire {
 
 void BindAnalytics(GameBindings& b) {
-    b.SaveRecord<AnalyticsModelSave>();
+    b.SaveRecord<AnalyticsModelSave>(25);
 
     // The clients and the manager live as long as the process's bindings.
     b.Model<engine::platform::LocalAnalyticsService>();

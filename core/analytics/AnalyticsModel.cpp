@@ -28,17 +28,9 @@ AnalyticsModel::AnalyticsModel(engine::di::Injector& injector)
     SavesLoad();
     if (_preferences.HasKey(GameTimeKey)) _gameTime = _preferences.GetFloat(GameTimeKey, 0);
     if (!std::isfinite(_gameTime) || _gameTime < 0) _gameTime = 0;
-    // The tick service may go before or after this model: each side checks the other is alive.
-    std::weak_ptr<int> alive = _alive;
-    _updates.Subscribe([this, alive](float delta) {
-        if (!alive.expired()) TimeUpdate(delta);
-    });
-    _updates.OnFocus.Add([this, alive](bool) {
-        if (!alive.expired()) WriteGameTime();
-    });
-    _updates.OnQuit.Add([this, alive] {
-        if (!alive.expired()) WriteGameTime();
-    });
+    _tick = _updates.EveryFrame([this](float delta) { TimeUpdate(delta); });
+    _focus = _updates.OnFocus.Subscribe([this](bool) { WriteGameTime(); });
+    _quit = _updates.OnQuit.Subscribe([this] { WriteGameTime(); });
     CheckAdsWatchedOnStart();
 }
 

@@ -30,7 +30,6 @@ public:
 
 class ResourcesCraftingModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "ResourcesCraftingModelSave";
 
     std::set<eCraftingType> Unlocked;
     std::vector<CraftingSlotSave> Slots;

@@ -9,7 +9,6 @@ namespace campfire {
 
 class CraftUpgradesModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "CraftUpgradesModelSave";
 
     std::set<std::int32_t> Purchased;  // upgrade ids
 

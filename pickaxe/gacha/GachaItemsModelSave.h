@@ -24,7 +24,6 @@ public:
 
 class GachaItemsModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "GachaItemsModelSave";
 
     std::vector<GachaItemSave> Items;
 

@@ -9,7 +9,6 @@ namespace campfire {
 
 class GachaLootBoxesModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "GachaLootBoxesModelSave";
 
     std::map<std::int32_t, std::int32_t> Boxes;  // loot-box id -> how many are waiting
 

@@ -24,7 +24,6 @@ public:
 
 class MissionsModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "MissionsModelSave";
 
     std::vector<MissionSave> Missions;
     std::int32_t CurrentMission = -1;  // index into Missions, -1: none running

@@ -12,7 +12,6 @@ namespace campfire {
 // running.
 class TutorialModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "TutorialModelSave";
 
     bool IsCinematicFinished = false;
     std::vector<eTutorials> CompletedTutorials;

@@ -6,7 +6,6 @@ namespace campfire {
 
 class RewardedCarouselModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "RewardedCarouselModelSave";
 
     double Cooldown = 0.0;  // seconds until the next bonus is offered
 

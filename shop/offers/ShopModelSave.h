@@ -9,7 +9,6 @@ namespace campfire {
 
 class ShopModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "ShopModelSave";
 
     std::set<std::int32_t> UnlockedOfferKinds;  // eShopOfferUnlock values
 

@@ -9,7 +9,6 @@ namespace campfire {
 
 class OfflineProgressModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "OfflineProgressModelSave";
 
     std::optional<SaveDateTime> LastExitTime;  // none on a fresh record: no time away
 

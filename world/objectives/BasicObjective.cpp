@@ -42,22 +42,19 @@ void BasicObjective::Start() {
         SetToLocked();
     else
         SetToUnlocked(true);
-    const auto alive = std::weak_ptr<int>(_alive);
-    _unlockedToken = _objectives->OnObjectiveUnlocked.Add([this, alive](MapObjective* o) {
-        if (!alive.expired() && o && o->ConfigID() == _objectiveID) SetToUnlocked(false);
+    _unlocked = _objectives->OnObjectiveUnlocked.Subscribe([this](MapObjective* o) {
+        if (o && o->ConfigID() == _objectiveID) SetToUnlocked(false);
     });
-    _completedToken = _objectives->OnObjectiveCompleted.Add([this, alive](MapObjective* o) {
-        if (!alive.expired() && o && o->ConfigID() == _objectiveID) SetToCompleted(false);
+    _completed = _objectives->OnObjectiveCompleted.Subscribe([this](MapObjective* o) {
+        if (o && o->ConfigID() == _objectiveID) SetToCompleted(false);
     });
 }
 
 void BasicObjective::OnDestroy() {
     Unsubscribe();
-    if (_objectives && _mapObjective) {
-        _objectives->OnObjectiveUnlocked.Remove(_unlockedToken);
-        _objectives->OnObjectiveCompleted.Remove(_completedToken);
-        _objectives->UnregisterObjective(_objectiveID);
-    }
+    _unlocked.Reset();
+    _completed.Reset();
+    if (_objectives && _mapObjective) _objectives->UnregisterObjective(_objectiveID);
     _mapObjective = nullptr;
 }
 
@@ -81,21 +78,19 @@ void BasicObjective::Clicked() {
 
 void BasicObjective::Subscribe() {
     Unsubscribe();
-    const auto alive = std::weak_ptr<int>(_alive);
     if (_storage)
-        _currencyToken = _storage->OnCurrencyUpdated.Add([this, alive](eStorageItem item) {
-            if (!alive.expired() && Requires(static_cast<int>(item), -1)) UpdateRequireItems();
+        _currencyUpdated = _storage->OnCurrencyUpdated.Subscribe([this](eStorageItem item) {
+            if (Requires(static_cast<int>(item), -1)) UpdateRequireItems();
         });
     if (_resources)
-        _resourceToken = _resources->OnResourceUpdated.Add([this, alive](eResourceItem item) {
-            if (!alive.expired() && Requires(-1, static_cast<int>(item))) UpdateRequireItems();
+        _resourceUpdated = _resources->OnResourceUpdated.Subscribe([this](eResourceItem item) {
+            if (Requires(-1, static_cast<int>(item))) UpdateRequireItems();
         });
 }
 
 void BasicObjective::Unsubscribe() {
-    if (_storage && _currencyToken) _storage->OnCurrencyUpdated.Remove(_currencyToken);
-    if (_resources && _resourceToken) _resources->OnResourceUpdated.Remove(_resourceToken);
-    _currencyToken = _resourceToken = 0;
+    _currencyUpdated.Reset();
+    _resourceUpdated.Reset();
 }
 
 bool BasicObjective::Requires(int storageItem, int resourceItem) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Subscription.h"
 #include "engine/di/View.h"
 #include "world/camera/IClickableObject.h"
 
@@ -62,9 +63,8 @@ private:
     WindowsService* _windows = nullptr;
     MapObjective* _mapObjective = nullptr;
     eComplteState _canComplete = eComplteState::Undefined;
-    std::uint64_t _unlockedToken = 0, _completedToken = 0, _currencyToken = 0, _resourceToken = 0;
+    engine::Subscription _unlocked, _completed, _currencyUpdated, _resourceUpdated;
     int _clicks = 0;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace campfire

@@ -31,10 +31,7 @@ MapSoulsModel::MapSoulsModel(engine::di::Injector& injector)
     if (auto* links = injector.TryGet<IIslandFeatureLinks>())
         _canSpawnAny = [links] { return links->IsTutorialCompleted(eTutorials::T2_ResourceSales); };
     Start(ReadConfigs(injector));
-    const auto alive = std::weak_ptr<int>(_alive);
-    _updates->Subscribe([this, alive](float dt) {
-        if (!alive.expired()) Tick(dt);
-    });
+    _tick = _updates->EveryFrame([this](float dt) { Tick(dt); });
 }
 
 MapSoulsModel::MapSoulsModel(LocalSaveManagerService& saves, CoroutineProviderService& coroutines, engine::Random& random,
@@ -43,7 +40,6 @@ MapSoulsModel::MapSoulsModel(LocalSaveManagerService& saves, CoroutineProviderSe
     Start(std::move(configs));
 }
 
-// The frame service may go first; the tick checks this model still lives.
 MapSoulsModel::~MapSoulsModel() = default;
 
 void MapSoulsModel::Start(std::vector<MapDataSoulsJson> configs) {
