@@ -3,6 +3,8 @@
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "units/battles/MapBattlesModel.h"
+#include "units/ai/UnitBehaviorTree.h"
+#include "units/ai/UnitBehaviourTrees.h"
 #include "units/animation/UnitAnimate.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitInfo.h"
@@ -24,6 +26,7 @@ void BindUnits(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<MapSlimesModel>();   // 10
     b.Model<MapBattlesModel>();  // 16
     b.Model<UnitsModel>();       // 17
+    b.Model<UnitBehaviourTrees>();
 
     // Component types that templates and scenes may name.
     r.Register<Unit>("Unit", &Unit::ReadFields);
@@ -40,6 +43,7 @@ void BindUnits(GameBindings& b, engine::ComponentRegistry& r) {
     r.Register<UnitHealthbar>("UnitHealthbar");
     r.Register<UnitHealthbarEmpty>("UnitHealthbarEmpty");
     r.Register<UnitAudio>("UnitAudio");
+    r.Register<UnitBehaviorTree>("UnitBehaviorTree", &UnitBehaviorTree::ReadFields);
     r.Register<UnitTapSlime>("UnitTapSlime");
     r.Register<UnitSoulTap>("UnitSoulTap");
     RegisterUnitDepositComponents(r);

@@ -43,7 +43,8 @@ void BehaviourTree::DisableBehaviour() {
         SetEnabled(false);
         return;
     }
-    if (_state == RunState::Running) Halt(pauseWhenDisabled);
+    // Already disabled: a stop still ends a paused tree.
+    if (_state == RunState::Running || (_state == RunState::Paused && !pauseWhenDisabled)) Halt(pauseWhenDisabled);
 }
 
 void BehaviourTree::OnEnable() { Begin(); }

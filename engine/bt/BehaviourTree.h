@@ -26,7 +26,8 @@ public:
 
     // Enables the component and starts (or resumes) the tree; restarts a completed tree.
     void EnableBehaviour();
-    // Disables the component: a pause when `pauseWhenDisabled`, else a full stop.
+    // Disables the component: a pause when `pauseWhenDisabled`, else a full stop (also of a
+    // tree paused before).
     void DisableBehaviour();
 
     // One pass over the running tree (the component's Update does this each frame).

@@ -9,18 +9,11 @@ namespace campfire {
 void UnitPickaxePause::Inject(engine::di::Injector& injector) { _pickaxe = injector.TryGet<PickaxeModel>(); }
 
 void UnitPickaxePause::OnEnable() {
-    if (!_pickaxe) return;
-    Unsubscribe();  // a reused unit never listens twice
-    _token = _pickaxe->OnActivityUpdated.Add([this] { OnActivityUpdated(); });
-    _subscribed = true;
+    // Replacing the subscription ends the old one: a reused unit never listens twice.
+    if (_pickaxe) _activity = _pickaxe->OnActivityUpdated.Subscribe([this] { OnActivityUpdated(); });
 }
 
-void UnitPickaxePause::OnDisable() { Unsubscribe(); }
-
-void UnitPickaxePause::Unsubscribe() {
-    if (_subscribed && _pickaxe) _pickaxe->OnActivityUpdated.Remove(_token);
-    _subscribed = false;
-}
+void UnitPickaxePause::OnDisable() { _activity.Reset(); }
 
 void UnitPickaxePause::OnActivityUpdated() {
     if (!_beh || !_pickaxe) return;

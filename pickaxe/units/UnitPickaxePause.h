@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
+#include "engine/core/Subscription.h"
 #include "engine/di/View.h"
 
 namespace engine::anim {
@@ -30,11 +29,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void Unsubscribe();
-
     PickaxeModel* _pickaxe = nullptr;
-    std::uint64_t _token = 0;
-    bool _subscribed = false;
+    engine::Subscription _activity;
 };
 
 }  // namespace campfire

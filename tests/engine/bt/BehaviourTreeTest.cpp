@@ -209,6 +209,14 @@ TEST_F(TreeFixture, PauseKeepsTheRunningTaskAndTheBlackboard) {
     EXPECT_EQ(Frame(), (Strings{"update work"}));  // no second start
     EXPECT_EQ(tree.Variables().Get<float>("x"), 7.f);
     EXPECT_EQ(ProbeAt(2).starts, 1);
+
+    // Paused again, then stopped: the stop still ends the task that was running.
+    tree.DisableBehaviour();
+    Trace().clear();
+    tree.pauseWhenDisabled = false;
+    tree.DisableBehaviour();
+    EXPECT_EQ(Trace(), (Strings{"end work"}));
+    EXPECT_EQ(tree.State(), BehaviourTree::RunState::Stopped);
 }
 
 TEST_F(TreeFixture, StopEndsTheRunningTaskAndAStartBeginsFreshFromTheRoot) {

@@ -1,0 +1,58 @@
+#pragma once
+
+namespace engine::di {
+class Injector;
+}
+
+namespace campfire {
+
+class PoolService;
+class AudioService;
+class UnitsModel;
+class MapEnemiesModel;
+class MapBattlesModel;
+class MapFacilitiesModel;
+class MapDepositesModel;
+class MapSoulsModel;
+class MapSlimesModel;
+class ResourcesModel;
+class ResourcesCraftingModel;
+class StorageModel;
+class SurvivorsModel;
+class RewardedCarouselModel;
+class PickaxeModel;
+class ConfigsProviderService;
+class ShowHUDParticleAnimationSignal;
+class GachaItemsModel;
+class TutorialModel;
+class AnalyticsModel;
+
+// The services every task of a unit's tree may use, filled in one go when the tree is injected.
+// Models of the subsystems above the units are only named here; the tasks that use them live
+// up there with their headers. Anything not bound in the context stays null.
+struct UnitAiContext {
+    campfire::PoolService* PoolService = nullptr;
+    campfire::AudioService* AudioService = nullptr;
+    campfire::UnitsModel* UnitsModel = nullptr;
+    campfire::MapEnemiesModel* MapEnemiesModel = nullptr;
+    campfire::MapBattlesModel* MapBattlesModel = nullptr;
+    campfire::MapFacilitiesModel* MapFacilitiesModel = nullptr;
+    campfire::MapDepositesModel* MapDepositesModel = nullptr;
+    campfire::MapSoulsModel* MapSoulsModel = nullptr;
+    campfire::MapSlimesModel* MapSlimesModel = nullptr;
+    campfire::ResourcesModel* ResourcesModel = nullptr;
+    campfire::ResourcesCraftingModel* ResourcesCraftingModel = nullptr;
+    campfire::StorageModel* StorageModel = nullptr;
+    campfire::SurvivorsModel* SurvivorsModel = nullptr;
+    campfire::RewardedCarouselModel* RewardedCarouselModel = nullptr;
+    campfire::PickaxeModel* PickaxeModel = nullptr;
+    campfire::ConfigsProviderService* ConfigsProviderService = nullptr;
+    campfire::ShowHUDParticleAnimationSignal* ShowHUDParticleAnimationSignal = nullptr;
+    campfire::GachaItemsModel* GachaItemsModel = nullptr;
+    campfire::TutorialModel* TutorialModel = nullptr;
+    campfire::AnalyticsModel* AnalyticsModel = nullptr;
+
+    void Inject(engine::di::Injector& injector);
+};
+
+}  // namespace campfire

@@ -1,0 +1,11 @@
+#include "units/ai/UnitBehaviourTrees.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/di/Injector.h"
+
+namespace campfire {
+
+UnitBehaviourTrees::UnitBehaviourTrees(engine::di::Injector& injector)
+    : UnitBehaviourTrees(injector.Get<engine::Runtime>().GetAssets()) {}
+
+}  // namespace campfire
