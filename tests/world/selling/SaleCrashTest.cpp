@@ -57,8 +57,7 @@ TEST(SaleCrash, AKillAtAnyRenameOfASaleLeavesBothDocumentsSoldOrNeither) {
             FileSystem::SetRenameHookForTests([&](const fs::path&, const fs::path&) {
                 if (++renames == killAt) ::raise(SIGKILL);
             });
-            Resource* ore = game->Model<ResourcesModel>().GetResource(eResourceItem::IronOre);
-            game->Signal<SellResourceSignal>(SellResourceData{ore, 10, 70, nullptr});
+            game->Signal<SellResourceSignal>(SellResourceData{eResourceItem::IronOre, 10, 70, {}});
             game->Advance(0.6);
             ::_exit(renames > 0 ? 0 : 4);
         }
