@@ -6,7 +6,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/WorldComponents.h"
 #include "game/GameUIFeatureLinks.h"
-#include "game/IslandFeatureLinks.h"
+#include "game/LinkPickaxeToCampfireCommand.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
@@ -32,7 +32,7 @@ void RegisterEngineComponents(engine::ComponentRegistry& components) {
 // commands come to exist in the game context.
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings, components);
-    BindIslandFeatureLinks(bindings);
+    BindPickaxeToCampfireLink(bindings);
     BindGameUIFeatureLinks(bindings);
     BindUi(bindings, components);
     RegisterEngineComponents(components);

@@ -4,9 +4,7 @@
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
-#include "game/TutorialProgressLinks.h"
 #include "pickaxe/PickaxeModel.h"
-#include "progression/tutorial/TutorialModel.h"
 #include "base/constants/Gameplay.h"
 #include "world/facilities/MapFacilitiesModel.h"
 
@@ -14,10 +12,8 @@ namespace campfire {
 
 GameUIFeatureLinks::GameUIFeatureLinks(engine::di::Injector& injector)
     : _injector(injector),
-      _tutorials(injector.TryGet<TutorialModel>()),
       _crafting(injector.TryGet<ResourcesCraftingModel>()),
       _facilities(injector.TryGet<MapFacilitiesModel>()) {
-    if (_tutorials) _cheats = _tutorials->OnCompleteTutorialsByCheats.Subscribe([this] { OnTutorialsCompletedByCheats.Raise(); });
     if (_crafting)
         _craftingUnlocked = _crafting->OnFeatureUnlocked.Subscribe([this](eCraftingType type) {
             if (type == eCraftingType::Refined) OnRefinedCraftingUnlocked.Raise();
@@ -27,10 +23,6 @@ GameUIFeatureLinks::GameUIFeatureLinks(engine::di::Injector& injector)
             if (type == eFacilityType::CampFire) OnCampfireLevelUp.Raise(_facilities->CampfireLevel());
         });
     if (auto* pickaxe = Pickaxe()) _pickaxe = pickaxe->OnActivityUpdated.Subscribe([this] { OnPickaxeActivityUpdated.Raise(); });
-}
-
-bool GameUIFeatureLinks::IsTutorialCompleted(eTutorials tutorial) const {
-    return _tutorials && _tutorials->IsTutorialCompleted(tutorial);
 }
 
 bool GameUIFeatureLinks::IsRefinedCraftingUnlocked() const { return _crafting && _crafting->IsUnlocked(eCraftingType::Refined); }
@@ -60,7 +52,6 @@ void GameUIFeatureLinks::SwitchToIdleMode() {
 
 void BindGameUIFeatureLinks(GameBindings& bindings) {
     bindings.Model<IGameUIFeatures, GameUIFeatureLinks>();
-    bindings.Model<ITutorialProgress, TutorialProgressLinks>();
 }
 
 }  // namespace campfire

@@ -14,7 +14,6 @@ class GameBindings;
 class MapFacilitiesModel;
 class PickaxeModel;
 class ResourcesCraftingModel;
-class TutorialModel;
 
 // The HUD's and the navigation bar's view of the features above the UI, answered by their
 // models.
@@ -22,7 +21,6 @@ class GameUIFeatureLinks : public IGameUIFeatures {
 public:
     explicit GameUIFeatureLinks(engine::di::Injector& injector);
 
-    bool IsTutorialCompleted(eTutorials tutorial) const override;
     bool IsRefinedCraftingUnlocked() const override;
     int CampfireLevel() const override;
     bool IsPickaxeUnlocked() const override;
@@ -34,10 +32,9 @@ private:
     PickaxeModel* Pickaxe() const;
 
     engine::di::Injector& _injector;
-    TutorialModel* _tutorials = nullptr;
     ResourcesCraftingModel* _crafting = nullptr;
     MapFacilitiesModel* _facilities = nullptr;
-    engine::Subscription _cheats, _craftingUnlocked, _levelup, _pickaxe;
+    engine::Subscription _craftingUnlocked, _levelup, _pickaxe;
 };
 
 void BindGameUIFeatureLinks(GameBindings& bindings);

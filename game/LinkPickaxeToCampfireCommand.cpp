@@ -1,5 +1,7 @@
 #include "game/LinkPickaxeToCampfireCommand.h"
 
+#include "core/contexts/GameBindings.h"
+#include "core/signals/LifecycleSignals.h"
 #include "config/eFacilityType.h"
 #include "pickaxe/PickaxeModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
@@ -16,5 +18,7 @@ void LinkPickaxeToCampfireCommand::Execute() {
     auto* facilities = &_injector.Get<MapFacilitiesModel>();
     _injector.Get<PickaxeModel>().SetCampfireLevelSource([facilities] { return facilities->GetFacilityLevel(eFacilityType::CampFire); });
 }
+
+void BindPickaxeToCampfireLink(GameBindings& bindings) { bindings.Commands<MapLoadedSignal, LinkPickaxeToCampfireCommand>(); }
 
 }  // namespace campfire

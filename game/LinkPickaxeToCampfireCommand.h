@@ -19,4 +19,8 @@ private:
     Maps _map;
 };
 
+class GameBindings;
+// Runs the command on every map load.
+void BindPickaxeToCampfireLink(GameBindings& bindings);
+
 }  // namespace campfire

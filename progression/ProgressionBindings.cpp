@@ -2,6 +2,8 @@
 
 #include "core/commands/DelayFrameCommand.h"
 #include "core/contexts/GameBindings.h"
+#include "progression/missions/ActiveMissionItem.h"
+#include "progression/tutorial/TutorialProgress.h"
 #include "core/signals/LifecycleSignals.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "progression/cutscene/CutsceneClock.h"
@@ -22,6 +24,8 @@ void BindProgression(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<MissionsModelSave>(11);
 
     b.Model<TutorialModel>();
+    b.Model<ITutorialProgress, TutorialProgress>();
+    b.Model<IActiveMissionItem, ActiveMissionItem>();
     b.Model<MissionsModel>();
 
     b.Signal<ShowActiveMissionItemSignal>();

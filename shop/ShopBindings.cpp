@@ -1,3 +1,4 @@
+#include "shop/offers/ShopCampfireOffers.h"
 #include "shop/ShopBindings.h"
 
 #include "config/OfflineProgressJson.h"
@@ -30,6 +31,7 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<RewardedCarouselModel>();
     b.Model<OfflineProgressModel>();
     b.Model<ShopModel>();
+    b.Model<ICampfireOffers, ShopCampfireOffers>();
 
     b.StartStep<PrepareRVsCommand>(S::PrepareRVs);
     b.StartStep<InitializeFeatureModelsCommand>(S::InitializeFeatureModels);

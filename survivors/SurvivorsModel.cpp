@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
-#include "world/campfire/IIslandFeatureLinks.h"
+#include "core/tutorial/ITutorialProgress.h"
 
 namespace campfire {
 
 SurvivorsModel::SurvivorsModel(engine::di::Injector& injector) : ASavableModel(injector) {
     SavesLoad();
-    _links = injector.TryGet<IIslandFeatureLinks>();
+    _tutorials = injector.TryGet<ITutorialProgress>();  // none: no tutorial is done
     // A broken record may carry empty entries; they are dropped, not dereferenced.
     std::erase_if(SaveData->Survivors, [](const auto& s) { return !s; });
     for (const auto& s : SaveData->Survivors)
@@ -81,7 +81,7 @@ void SurvivorsModel::SetSurvivorDangerZoneStatus(std::int32_t survivorId, bool v
     }
     if (it != _inDangerZone.end()) return;
     _inDangerZone.push_back(survivorId);
-    const bool tutorialDone = _links && _links->IsTutorialCompleted(eTutorials::T5_NightZone);
+    const bool tutorialDone = _tutorials && _tutorials->IsTutorialCompleted(eTutorials::T5_NightZone);
     if (!tutorialDone) OnSurvivorInDangerZone.Raise(FindSurvivor(survivorId));
 }
 

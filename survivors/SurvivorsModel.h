@@ -12,7 +12,7 @@
 
 namespace campfire {
 
-class IIslandFeatureLinks;
+class ITutorialProgress;
 
 // The castaways: who is unlocked, their levels, who waits for the campfire's light or for the
 // dialog that spawns them, and who stands in the night zone.
@@ -63,7 +63,7 @@ public:
     engine::Event<Survivor*> OnFinishSurvivorMapUnlock;
 
 private:
-    IIslandFeatureLinks* _links = nullptr;
+    ITutorialProgress* _tutorials = nullptr;
     std::vector<std::int32_t> _inDangerZone;
     std::deque<std::int32_t> _pendingSpawns;
     std::int32_t _lastUnlockedByCampfire = -1;

@@ -11,7 +11,8 @@
 #include "engine/time/FrameClock.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "world/campfire/CampfireRing.h"
-#include "world/campfire/IIslandFeatureLinks.h"
+#include "core/tutorial/ITutorialProgress.h"
+#include "survivors/campfire/ICampfireUpgradeWindow.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/MapFacility.h"
 #include "world/facilities/FacilityVisuals.h"
@@ -43,7 +44,8 @@ void CampfireFacility::ReadFields(CampfireFacility& c, const engine::ComponentFi
 void CampfireFacility::Inject(engine::di::Injector& injector) {
     BasicFacility::Inject(injector);
     _slimes = injector.TryGet<MapSlimesModel>();
-    _links = injector.TryGet<IIslandFeatureLinks>();
+    _tutorials = injector.TryGet<ITutorialProgress>();  // none: no tutorial is done
+    _upgradeWindow = injector.TryGet<ICampfireUpgradeWindow>();  // none until the window is built
 }
 
 void CampfireFacility::Subscribe() {
@@ -157,7 +159,12 @@ engine::Routine CampfireFacility::UpgradeRoutine(bool facilityUpgrade) {
 }
 
 void CampfireFacility::Clicked() {
-    if (_links && _links->IsTutorialCompleted(eTutorials::T3_CraftUpgrades)) _links->OpenCampfireUpgradeWindow();
+    if (!_tutorials || !_tutorials->IsTutorialCompleted(eTutorials::T3_CraftUpgrades)) return;
+    // Bound once the craft-upgrade window is built; until then the tap is only logged.
+    if (_upgradeWindow)
+        _upgradeWindow->OpenCampfireUpgradeWindow();
+    else
+        engine::log::Info("ISLAND :: the craft-upgrade window focused on the campfire is not built yet");
 }
 
 }  // namespace campfire

@@ -10,7 +10,8 @@ namespace campfire {
 
 class CampfireRing;
 class FacilityVisuals;
-class IIslandFeatureLinks;
+class ICampfireUpgradeWindow;
+class ITutorialProgress;
 class LightSource;
 class LightWave;
 class MapSlimesModel;
@@ -56,7 +57,8 @@ private:
     engine::Routine UpgradeRoutine(bool facilityUpgrade);
 
     MapSlimesModel* _slimes = nullptr;
-    IIslandFeatureLinks* _links = nullptr;
+    ITutorialProgress* _tutorials = nullptr;
+    ICampfireUpgradeWindow* _upgradeWindow = nullptr;
     engine::RoutineHandle _upgrade;
     bool _upgradeInProgress = false;
     std::uint64_t _levelToken = 0, _debuffToken = 0;

@@ -11,7 +11,7 @@
 #include "survivors/SurvivorsModel.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitsModel.h"
-#include "world/campfire/IIslandFeatureLinks.h"
+#include "core/tutorial/ITutorialProgress.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/MapFacility.h"
 #include "world/interactions/InteractionPoints.h"
@@ -24,7 +24,7 @@ void CampfireSurvivors::Inject(engine::di::Injector& injector) {
     _units = injector.TryGet<UnitsModel>();
     _facilities = injector.TryGet<MapFacilitiesModel>();
     _survivors = injector.TryGet<SurvivorsModel>();
-    _links = injector.TryGet<IIslandFeatureLinks>();
+    _tutorials = injector.TryGet<ITutorialProgress>();  // none: no tutorial is done
 }
 
 void CampfireSurvivors::Start() {
@@ -39,7 +39,7 @@ void CampfireSurvivors::OnDestroy() {
     if (_facilities) _facilities->OnFacilityLevelup.Remove(_levelToken);
 }
 
-bool CampfireSurvivors::IsBaseTutorialCompleted() const { return _links && _links->IsTutorialCompleted(eTutorials::T1_SurvivorsAssignment); }
+bool CampfireSurvivors::IsBaseTutorialCompleted() const { return _tutorials && _tutorials->IsTutorialCompleted(eTutorials::T1_SurvivorsAssignment); }
 
 void CampfireSurvivors::MoveUnlockedUnits() {
     if (!_units || !_interactionPoints) return;

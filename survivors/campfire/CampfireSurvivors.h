@@ -10,7 +10,7 @@ class ComponentFields;
 
 namespace campfire {
 
-class IIslandFeatureLinks;
+class ITutorialProgress;
 class InteractionPoints;
 class MapFacilitiesModel;
 class SurvivorsModel;
@@ -37,7 +37,7 @@ private:
     UnitsModel* _units = nullptr;
     MapFacilitiesModel* _facilities = nullptr;
     SurvivorsModel* _survivors = nullptr;
-    IIslandFeatureLinks* _links = nullptr;
+    ITutorialProgress* _tutorials = nullptr;
     std::uint64_t _levelToken = 0;
 };
 

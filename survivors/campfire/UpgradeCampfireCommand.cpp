@@ -4,13 +4,18 @@
 
 #include "core/analytics/AnalyticsModel.h"
 #include "core/audio/AudioService.h"
+#include "core/overlays/UiOverlayInputBlockerController.h"
 #include "core/services/CoroutineProviderService.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
 #include "survivors/SurvivorsModel.h"
+#include "survivors/campfire/IActiveMissionItem.h"
+#include "survivors/campfire/ICampfireOffers.h"
+#include "ui/hiders/ShowHUDItemsSignal.h"
+#include "ui/navigation/ShowNavigationBarSignal.h"
+#include "ui/windows/WindowsService.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "world/camera/CameraController.h"
-#include "world/campfire/IIslandFeatureLinks.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/MapFacility.h"
 #include "world/facilities/ShowCampfireUpgradeAnimationSignal.h"
@@ -37,11 +42,41 @@ void UpgradeCampfireCommand::Execute() {
 engine::Routine UpgradeCampfireCommand::Upgrade() {
     auto& facilities = _injector.Get<MapFacilitiesModel>();
     // The show plays with whatever parts of the game are bound: the island alone (no units,
-    // survivors, camera rig, HUD or sound) still raises the level. A binding that fails to
-    // build is a wiring fault and is not hidden here.
+    // survivors, camera rig, screens, shop, missions or sound) still raises the level. A
+    // binding that fails to build is a wiring fault and is not hidden here.
     auto* slimes = _injector.TryGet<MapSlimesModel>();
     auto* survivors = _injector.TryGet<SurvivorsModel>();
-    auto* links = _injector.TryGet<IIslandFeatureLinks>();
+    auto* blocker = _injector.TryGet<UiOverlayInputBlockerController>();
+    auto* windows = _injector.TryGet<WindowsService>();
+    auto* hudItems = _injector.TryGet<ShowHUDItemsSignal>();
+    auto* navigationBar = _injector.TryGet<ShowNavigationBarSignal>();
+    auto* missionItem = _injector.TryGet<IActiveMissionItem>();
+    auto* offers = _injector.TryGet<ICampfireOffers>();
+    auto blockInput = [blocker](bool blocked) {
+        if (!blocker) {
+            engine::log::Warning(std::string("ISLAND :: no input blocker; touches stay ") + (blocked ? "open" : "as they are"));
+            return;
+        }
+        if (blocked)
+            blocker->Block();
+        else
+            blocker->Unblock();
+    };
+    auto showHudItems = [hudItems](bool show) {
+        if (hudItems)
+            hudItems->Dispatch(show);
+        else
+            engine::log::Info(std::string("ISLAND :: HUD items ") + (show ? "shown" : "hidden") + " (no HUD)");
+    };
+    auto showNavigationBar = [navigationBar](bool show) {
+        if (navigationBar)
+            navigationBar->Dispatch(show);
+        else
+            engine::log::Info(std::string("ISLAND :: navigation bar ") + (show ? "shown" : "hidden") + " (no bar)");
+    };
+    auto showMissionItem = [missionItem](bool show) {
+        if (missionItem) missionItem->ShowActiveMissionItem(show);
+    };
     auto* camera = _injector.TryGet<CameraController>();
     auto* audio = _injector.TryGet<AudioService>();
     auto* analytics = _injector.TryGet<AnalyticsModel>();
@@ -53,29 +88,26 @@ engine::Routine UpgradeCampfireCommand::Upgrade() {
     if (slimes) slimes->CampfireLevelUp();
     facilities.SetCampfireUpgradeActive(true);
     if (survivors) survivors->SetCantSpawnSurvivor(true);
-    if (links) {
-        links->BlockInput(true);
-        links->CloseAllWindows(false);
-    }
+    blockInput(true);
+    if (windows)
+        windows->CloseAllWindows(false);
+    else
+        engine::log::Warning("ISLAND :: no window manager; nothing to close");
     // At the maximum the facility keeps its level; the survivors' copy must not run ahead of it.
     if (survivors && !atMaximum) survivors->SetNewCampfireLevel();
     if (atMaximum) engine::log::Info("CAMPFIRE :: already at its highest level; the show plays without a new level");
     facilities.UpgradeFacility(eFacilityType::CampFire);
     const int level = facilities.CampfireLevel();
     if (analytics) analytics->TrackCampfireUpgrade(level);
-    if (links) {
-        links->UnlockOffersByCampfire(level);
-        links->ShowHudItems(false);
-    }
+    if (offers) offers->UnlockOffersByCampfire(level);
+    showHudItems(false);
     const glm::vec3 position = campfire->Position();
     if (camera) camera->Focus({position, kCloseZoom, 0.f, {}});
     if (audio) audio->PlaySound(eSoundType::CampfireNewLevel);
     co_await engine::WaitSeconds{kHudHideWait};
 
-    if (links) {
-        links->ShowNavigationBar(false);
-        links->ShowActiveMissionItem(false);
-    }
+    showNavigationBar(false);
+    showMissionItem(false);
     co_await engine::WaitSeconds{kBannerWait};
 
     if (banner) banner->Dispatch(level);
@@ -92,18 +124,16 @@ engine::Routine UpgradeCampfireCommand::Upgrade() {
         co_await dialogsDone;
     }
 
-    if (links) links->BlockInput(true);
+    blockInput(true);
     if (camera) camera->Focus({position, kWideZoom, 1.f, {}});
     co_await engine::WaitSeconds{kReturnHold};
 
     if (camera) camera->FocusStop(false, false);
-    if (links) {
-        links->ShowNavigationBar(true);
-        links->ShowActiveMissionItem(true);
-        links->BlockInput(false);
-    }
+    showNavigationBar(true);
+    showMissionItem(true);
+    blockInput(false);
     facilities.SetCampfireUpgradeActive(false);
-    if (links) links->ShowHudItems(true);
+    showHudItems(true);
     if (survivors) survivors->SetFinishSurvivorMapUnlock();
     Release();
 }

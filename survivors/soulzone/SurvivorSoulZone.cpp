@@ -13,7 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "units/core/Unit.h"
 #include "units/slimes/MapSlimesModel.h"
-#include "world/campfire/IIslandFeatureLinks.h"
+#include "core/tutorial/ITutorialProgress.h"
 #include "world/souls/MapSoulsModel.h"
 
 namespace campfire {
@@ -26,29 +26,22 @@ void SurvivorSoulZone::ReadFields(SurvivorSoulZone& c, const engine::ComponentFi
 
 void SurvivorSoulZone::Inject(engine::di::Injector& injector) {
     _souls = injector.TryGet<MapSoulsModel>();
-    _links = injector.TryGet<IIslandFeatureLinks>();
+    _tutorials = injector.TryGet<ITutorialProgress>();  // none: the gate is never opened by a tutorial
     _slimes = injector.TryGet<MapSlimesModel>();
     _pool = injector.TryGet<IPoolService>();
 }
 
 void SurvivorSoulZone::Start() {
     InitSoulSpawner();
-    if (_souls) {
-        _souls->OnSoulCooldownEnded.Remove(_cooldownToken);
-        _cooldownToken = _souls->OnSoulCooldownEnded.Add([this] { CheckSoulsToSpawn(); });
-    }
-    if (_slimes) {
-        _slimes->OnSlimesStateChanged.Remove(_slimesToken);
-        _slimesToken = _slimes->OnSlimesStateChanged.Add([this] { CheckSoulsOnSlimes(); });
-    }
+    if (_souls) _cooldownEnded = _souls->OnSoulCooldownEnded.Subscribe([this] { CheckSoulsToSpawn(); });
+    if (_slimes) _slimesChanged = _slimes->OnSlimesStateChanged.Subscribe([this] { CheckSoulsOnSlimes(); });
 }
 
 void SurvivorSoulZone::OnDestroy() {
     Cleanup();
-    if (_souls) _souls->OnSoulCooldownEnded.Remove(_cooldownToken);
-    if (_slimes) _slimes->OnSlimesStateChanged.Remove(_slimesToken);
-    if (_links) _links->RemoveTutorialCompletedListener(_tutorialToken);
-    _cooldownToken = _slimesToken = _tutorialToken = 0;
+    _cooldownEnded.Reset();
+    _slimesChanged.Reset();
+    _tutorialCompleted.Reset();
 }
 
 bool SurvivorSoulZone::SlimesAbout() const { return _slimes && (_slimes->ActiveSlimes() > 0 || _slimes->IsAttackActive()); }
@@ -60,10 +53,8 @@ void SurvivorSoulZone::InitSoulSpawner() {
         return;
     }
     if (!_souls->CanSpawnAnySoul()) {
-        if (_links) {
-            _links->RemoveTutorialCompletedListener(_tutorialToken);
-            _tutorialToken = _links->AddTutorialCompletedListener([this](eTutorials t) { CheckSoulsAfterTutor(t); });
-        }
+        if (_tutorials)
+            _tutorialCompleted = _tutorials->OnTutorialCompleted.Subscribe([this](eTutorials t) { CheckSoulsAfterTutor(t); });
         return;
     }
     if (SlimesAbout()) return;

@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Subscription.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "ui/components/BaseObjectView.h"
 #include "base/enums/eTutorials.h"
@@ -18,7 +19,7 @@ class SceneObject;
 
 namespace campfire {
 
-class IIslandFeatureLinks;
+class ITutorialProgress;
 class IPoolService;
 class MapSlimesModel;
 class MapSoulsModel;
@@ -65,7 +66,7 @@ private:
     void Cleanup();
 
     MapSoulsModel* _souls = nullptr;
-    IIslandFeatureLinks* _links = nullptr;
+    ITutorialProgress* _tutorials = nullptr;
     MapSlimesModel* _slimes = nullptr;
     IPoolService* _pool = nullptr;
     std::vector<Unit*> _spawned;
@@ -73,7 +74,7 @@ private:
     engine::RoutineHandle _refill;
     bool _refillHeld = false;
     bool _warnedNoTemplate = false;
-    std::uint64_t _cooldownToken = 0, _slimesToken = 0, _tutorialToken = 0;
+    engine::Subscription _cooldownEnded, _slimesChanged, _tutorialCompleted;
 };
 
 }  // namespace campfire

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/CanvasGroup.h"
-#include "ui/hiders/ITutorialProgress.h"
+#include "core/tutorial/ITutorialProgress.h"
 #include "ui/hiders/ShowHUDItemsSignal.h"
 
 namespace campfire {

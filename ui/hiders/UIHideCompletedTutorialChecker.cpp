@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/di/Injector.h"
-#include "ui/hiders/ITutorialProgress.h"
+#include "core/tutorial/ITutorialProgress.h"
 
 namespace campfire {
 

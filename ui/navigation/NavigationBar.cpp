@@ -9,6 +9,7 @@
 #include "ui/alerts/CustomTextAlertRequest.h"
 #include "ui/alerts/UpgradeCampfireAlertRequest.h"
 #include "base/constants/Gameplay.h"
+#include "core/tutorial/ITutorialProgress.h"
 #include "ui/hud/IGameUIFeatures.h"
 #include "ui/navigation/NavigationBarButton.h"
 #include "ui/navigation/ShowNavigationBarSignal.h"
@@ -48,6 +49,7 @@ void NavigationBar::Inject(engine::di::Injector& injector) {
     _windows = injector.TryGet<WindowsService>();
     _alerts = injector.TryGet<AlertsModel>();
     _features = injector.TryGet<IGameUIFeatures>();
+    _tutorials = injector.TryGet<ITutorialProgress>();  // none: no tutorial is done, the gated tabs stay locked
     _showNavigationBar = injector.TryGet<ShowNavigationBarSignal>();
     _unlockSignal = injector.TryGet<UnlockNavigationBarButtonSignal>();
 }
@@ -65,10 +67,10 @@ void NavigationBar::Start() {
             UnlockButton(T::Equipment);
             UnlockButton(T::Pickaxe);
         });
-        _cheats = _features->OnTutorialsCompletedByCheats.Add([this] { CheckButtonsLockState(); });
     } else {
         engine::log::Warning("NAVIGATION :: no feature progress is bound; the gated tabs stay locked");
     }
+    if (_tutorials) _cheats = _tutorials->OnTutorialsCompletedByCheats.Subscribe([this] { CheckButtonsLockState(); });
     if (_unlockSignal) _unlock = _unlockSignal->AddListener([this](eNavigationBarItemType type) { UnlockButton(type); });
     CheckButtonsLockState();
     for (auto* button : buttons)
@@ -84,8 +86,8 @@ void NavigationBar::OnDestroy() {
     if (_features) {
         _features->OnRefinedCraftingUnlocked.Remove(_refined);
         _features->OnCampfireLevelUp.Remove(_campfire);
-        _features->OnTutorialsCompletedByCheats.Remove(_cheats);
     }
+    _cheats.Reset();
     if (_unlockSignal && _unlock) _unlockSignal->RemoveListener(_unlock);
     for (auto& [button, token] : _clicks) button->OnClick.Remove(token);
     _clicks.clear();
@@ -97,11 +99,11 @@ bool NavigationBar::IsLockedByProgress(eNavigationBarItemType type) const {
             return false;
         case T::Storage:
         case T::Shop:
-            return !_features || !_features->IsTutorialCompleted(eTutorials::T2_ResourceSales);
+            return !_tutorials || !_tutorials->IsTutorialCompleted(eTutorials::T2_ResourceSales);
         case T::Refinery:
             return !_features || !_features->IsRefinedCraftingUnlocked();
         case T::CraftUpgrades:
-            return !_features || !_features->IsTutorialCompleted(eTutorials::T3_CraftUpgrades);
+            return !_tutorials || !_tutorials->IsTutorialCompleted(eTutorials::T3_CraftUpgrades);
         case T::Pickaxe:
         case T::Equipment:
             return !_features || _features->CampfireLevel() < Constants::Gameplay::PickaxeUnlockCampfireLevel;

@@ -15,6 +15,7 @@ class AWindowBase;
 class AlertsModel;
 class AudioService;
 class IGameUIFeatures;
+class ITutorialProgress;
 class NavigationBarButton;
 class ShowNavigationBarSignal;
 class UnlockNavigationBarButtonSignal;
@@ -60,6 +61,8 @@ private:
     WindowsService* _windows = nullptr;
     AlertsModel* _alerts = nullptr;
     IGameUIFeatures* _features = nullptr;
+    ITutorialProgress* _tutorials = nullptr;
+    engine::Subscription _cheats;
     ShowNavigationBarSignal* _showNavigationBar = nullptr;
     UnlockNavigationBarButtonSignal* _unlockSignal = nullptr;
 
@@ -68,7 +71,7 @@ private:
     bool _closeByPickaxe = false;
     bool _started = false;
 
-    engine::Event<>::Token _opening = 0, _closed = 0, _refined = 0, _campfire = 0, _cheats = 0;
+    engine::Event<>::Token _opening = 0, _closed = 0, _refined = 0, _campfire = 0;
     engine::di::ListenerId _unlock = 0;
     std::vector<std::pair<NavigationBarButton*, engine::Event<>::Token>> _clicks;
 };

@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "core/tutorial/ITutorialProgress.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/alerts/AlertsModel.h"
 #include "ui/alerts/CustomTextAlertRequest.h"
 #include "ui/windows/WindowsService.h"
-#include "world/campfire/IIslandFeatureLinks.h"
 #include "world/storage/StorageWindowRequest.h"
 
 namespace campfire {
@@ -17,13 +17,13 @@ void StorageFacility::Inject(engine::di::Injector& injector) {
     BasicFacility::Inject(injector);
     _windows = injector.TryGet<WindowsService>();
     _alerts = injector.TryGet<AlertsModel>();
-    _links = injector.TryGet<IIslandFeatureLinks>();
+    _tutorials = injector.TryGet<ITutorialProgress>();  // none: the sales tutorial is never done
 }
 
 engine::Transform& StorageFacility::ResourcesIncomePoint() { return Object().GetTransform(); }
 
 void StorageFacility::Clicked() {
-    if (_links && _links->IsTutorialCompleted(eTutorials::T2_ResourceSales)) {
+    if (_tutorials && _tutorials->IsTutorialCompleted(eTutorials::T2_ResourceSales)) {
         if (_windows) _windows->RequestWindow(std::make_shared<StorageWindowRequest>());
         return;
     }

@@ -10,7 +10,7 @@ class Transform;
 namespace campfire {
 
 class AlertsModel;
-class IIslandFeatureLinks;
+class ITutorialProgress;
 class WindowsService;
 
 // The storage building: survivors unload into it, and a tap opens the storage window once
@@ -32,7 +32,7 @@ protected:
 private:
     WindowsService* _windows = nullptr;
     AlertsModel* _alerts = nullptr;
-    IIslandFeatureLinks* _links = nullptr;
+    ITutorialProgress* _tutorials = nullptr;
 };
 
 }  // namespace campfire

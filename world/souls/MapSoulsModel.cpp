@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/tutorial/ITutorialProgress.h"
 #include "config/eFacilityType.h"
 #include "core/configs/LocalConfigsService.h"
 #include "core/services/CoroutineProviderService.h"
@@ -10,7 +11,6 @@
 #include "engine/random/Random.h"
 #include "base/utils/ListExtensions.h"
 #include "base/utils/RandomUtils.h"
-#include "world/campfire/IIslandFeatureLinks.h"
 #include "world/facilities/MapFacilitiesModel.h"
 
 namespace campfire {
@@ -27,9 +27,10 @@ MapSoulsModel::MapSoulsModel(engine::di::Injector& injector)
       _random(injector.Get<CoroutineProviderService>().GetRuntime().GetRandom()),
       _updates(&injector.Get<GameUpdateProviderService>()) {
     _campfireLevel = injector.Get<MapFacilitiesModel>().GetFacilityLevel(eFacilityType::CampFire);
-    // The sales tutorial opens the gate; the composition root answers for the tutorials.
-    if (auto* links = injector.TryGet<IIslandFeatureLinks>())
-        _canSpawnAny = [links] { return links->IsTutorialCompleted(eTutorials::T2_ResourceSales); };
+    // The sales tutorial opens the gate. Absent in games built without the tutorials: then the
+    // gate stays as the model's default.
+    if (auto* tutorials = injector.TryGet<ITutorialProgress>())
+        _canSpawnAny = [tutorials] { return tutorials->IsTutorialCompleted(eTutorials::T2_ResourceSales); };
     Start(ReadConfigs(injector));
     _tick = _updates->EveryFrame([this](float dt) { Tick(dt); });
 }

@@ -4,7 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/overlays/UiOverlayInputBlockerController.h"
 #include "engine/core/Runtime.h"
+#include "progression/missions/ShowActiveMissionItemSignal.h"
+#include "ui/hiders/ShowHUDItemsSignal.h"
+#include "ui/navigation/ShowNavigationBarSignal.h"
+#include "ui/windows/WindowsService.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -162,6 +167,32 @@ TEST_F(Camp, TheUpgradeShowKeepsItsTimingsAndIgnoresASecondRequest) {
     EXPECT_FLOAT_EQ(Scale(campfire->_lightSource), d + 0.5f);
     EXPECT_EQ(campfire->_lightWave_Upgrade->Object().GetTransform().LocalScale(), glm::vec3(0.f));
     EXPECT_FALSE(campfire->UpgradeInProgress());
+}
+
+// The campfire's upgrade show reaches the real screens: windows close, touches are blocked
+// through the show, the HUD, the bar and the mission item hide and come back at its end.
+TEST_F(Camp, TheUpgradeShowDrivesTheRealScreens) {
+    Build();
+    auto& windows = game->Model<WindowsService>();
+    auto& blocker = game->Model<UiOverlayInputBlockerController>();
+    std::vector<bool> hud, bar, mission;
+    game->Model<ShowHUDItemsSignal>().AddListener([&](const bool& show) { hud.push_back(show); });
+    game->Model<ShowNavigationBarSignal>().AddListener([&](const bool& show) { bar.push_back(show); });
+    game->Model<ShowActiveMissionItemSignal>().AddListener([&](const bool& show) { mission.push_back(show); });
+
+    ASSERT_TRUE(windows.RequestWindowByName("SettingsPopup"));
+    game->Advance(1.0);
+    ASSERT_TRUE(windows.IsAnyWindowOpened());
+    game->Signal<UpgradeCampfireSignal>();
+    EXPECT_TRUE(blocker.IsUiBlocked());
+    game->Advance(1.0);
+    EXPECT_FALSE(windows.IsAnyWindowOpened());
+    EXPECT_TRUE(blocker.IsUiBlocked());
+    game->Advance(9.0);
+    EXPECT_FALSE(blocker.IsUiBlocked());
+    EXPECT_EQ(hud, (std::vector<bool>{false, true}));
+    EXPECT_EQ(bar, (std::vector<bool>{false, true}));
+    EXPECT_EQ(mission, (std::vector<bool>{false, true}));
 }
 
 TEST_F(Camp, AtTheHighestLevelTheShowPlaysButNoCopyOfTheLevelIsRaised) {

@@ -13,8 +13,8 @@
 #include "ui/hiders/UIHider.h"
 #include "ui/hiders/UIHiderScaleAnimation.h"
 #include "ui/navigation/NavigationBar.h"
+#include "ui/navigation/ShowNavigationBarSignal.h"
 #include "ui/windows/WindowsService.h"
-#include "world/campfire/IIslandFeatureLinks.h"
 #include "world/hud/GameUIManager.h"
 #include "world/storage/StorageWindowRequest.h"
 
@@ -62,15 +62,14 @@ TEST_F(GameplayUi, TheStartSequenceShowsTheGameplayUiWhichThenOnlyFades) {
     EXPECT_FLOAT_EQ(group.alpha, 1.f);
 }
 
-// The island's switch (the campfire upgrade uses it) now reaches the bar's hider.
+// The bar's switch (the campfire upgrade uses it) reaches the bar's hider.
 TEST_F(GameplayUi, TheIslandHidesAndShowsTheNavigationBar) {
-    auto& links = game->Model<IIslandFeatureLinks>();
     EXPECT_FLOAT_EQ(barGroup().alpha, 1.f);
-    links.ShowNavigationBar(false);
+    game->Signal<ShowNavigationBarSignal>(false);
     game->Advance(0.2);
     EXPECT_FLOAT_EQ(barGroup().alpha, 0.f);
     EXPECT_FALSE(barGroup().blocksRaycasts);
-    links.ShowNavigationBar(true);
+    game->Signal<ShowNavigationBarSignal>(true);
     game->Advance(0.2);
     EXPECT_FLOAT_EQ(barGroup().alpha, 1.f);
     EXPECT_TRUE(barGroup().blocksRaycasts);

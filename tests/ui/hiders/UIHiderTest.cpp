@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/hiders/HideHUDCanvas.h"
-#include "ui/hiders/ITutorialProgress.h"
+#include "core/tutorial/ITutorialProgress.h"
 #include "ui/hiders/ShowHUDItemsSignal.h"
 #include "ui/hiders/UIButtonsHider.h"
 #include "ui/hiders/UIHideActiveTutorialChecker.h"

@@ -13,6 +13,7 @@
 #include "engine/ui/UiComponents.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
+#include "core/tutorial/ITutorialProgress.h"
 #include "ui/hud/IGameUIFeatures.h"
 #include "ui/navigation/NavigationBar.h"
 #include "ui/navigation/NavigationBarButton.h"
@@ -51,13 +52,19 @@ class GachaLootBoxWindow : public NamedWindow<LootBoxRequest> {};
 class OpenFeatures : public IGameUIFeatures {
 public:
     bool pickaxe = false;
-    bool IsTutorialCompleted(eTutorials) const override { return true; }
     bool IsRefinedCraftingUnlocked() const override { return true; }
     int CampfireLevel() const override { return 5; }
     bool IsPickaxeUnlocked() const override { return true; }
     bool IsPickaxeActive() const override { return pickaxe; }
     void SwitchToPickaxeMode() override { pickaxe = true; }
     void SwitchToIdleMode() override { pickaxe = false; }
+};
+
+class AllTutorialsDone : public ITutorialProgress {
+public:
+    bool IsTutorialCompleted(eTutorials) const override { return true; }
+    eTutorials CurrentTutorialRunning() const override { return eTutorials::Undefined; }
+    eTutorials GetNextTutorialToStart() const override { return eTutorials::Undefined; }
 };
 
 struct NavigationBarWindows : ::testing::Test {
@@ -67,6 +74,7 @@ struct NavigationBarWindows : ::testing::Test {
     std::unique_ptr<WindowsService> windows;
     std::unique_ptr<WindowsQueueService> queue;
     OpenFeatures features;
+    AllTutorialsDone tutorials;
     ShowNavigationBarSignal showBar;
     UnlockNavigationBarButtonSignal unlock;
     std::vector<bool> barShown;
@@ -97,6 +105,7 @@ struct NavigationBarWindows : ::testing::Test {
         windows->SetQueueService(*queue);
         rt->Injection().BindValue<WindowsService>(*windows);
         rt->Injection().BindValue<IGameUIFeatures>(features);
+        rt->Injection().BindValue<ITutorialProgress>(tutorials);
         rt->Injection().BindValue<ShowNavigationBarSignal>(showBar);
         rt->Injection().BindValue<UnlockNavigationBarButtonSignal>(unlock);
         showBar.AddListener([this](bool shown) { barShown.push_back(shown); });

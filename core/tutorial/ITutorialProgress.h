@@ -5,8 +5,9 @@
 
 namespace campfire {
 
-// The tutorial progress the hiders read. The tutorials sit above this folder; the composition
-// root binds the answer and raises the events. Without a binding no tutorial runs or completes.
+// How far the player is through the tutorials: the one question every folder may ask about
+// them. The tutorials themselves sit high (progression/) and bind the answer; without a
+// binding no tutorial has run or completed, as on a fresh game.
 class ITutorialProgress {
 public:
     virtual ~ITutorialProgress() = default;
@@ -17,6 +18,7 @@ public:
 
     engine::Event<eTutorials> OnTutorialStarted;
     engine::Event<eTutorials> OnTutorialCompleted;
+    engine::Event<> OnTutorialsCompletedByCheats;
 };
 
 }  // namespace campfire

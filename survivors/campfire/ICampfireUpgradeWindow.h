@@ -1,0 +1,13 @@
+#pragma once
+
+namespace campfire {
+
+// The craft-upgrade window, focused on the campfire's upgrade: what a tap on the campfire opens
+// once the craft-upgrades tutorial is done. Crafting binds it when the window is built.
+class ICampfireUpgradeWindow {
+public:
+    virtual ~ICampfireUpgradeWindow() = default;
+    virtual void OpenCampfireUpgradeWindow() = 0;
+};
+
+}  // namespace campfire
