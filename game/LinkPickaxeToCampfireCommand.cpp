@@ -2,6 +2,7 @@
 
 #include "config/eFacilityType.h"
 #include "pickaxe/PickaxeModel.h"
+#include "shop/offers/ShopModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 
 namespace campfire {
@@ -14,7 +15,10 @@ void LinkPickaxeToCampfireCommand::Execute() {
     // The saved level, not the campfire on the map: it is the same while the island is loaded
     // and still answers during the expedition's own scene.
     auto* facilities = &_injector.Get<MapFacilitiesModel>();
-    _injector.Get<PickaxeModel>().SetCampfireLevelSource([facilities] { return facilities->GetFacilityLevel(eFacilityType::CampFire); });
+    auto level = [facilities] { return facilities->GetFacilityLevel(eFacilityType::CampFire); };
+    _injector.Get<PickaxeModel>().SetCampfireLevelSource(level);
+    // The shop's gated offers open by the same level.
+    if (auto* shop = _injector.TryGet<ShopModel>()) shop->SetCampfireLevelSource(level);
 }
 
 }  // namespace campfire

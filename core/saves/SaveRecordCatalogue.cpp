@@ -23,4 +23,12 @@ const SaveCodec* SaveRecordCatalogue::Find(std::string_view name) const {
     return it == _codecs.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> SaveRecordCatalogue::Names() const {
+    std::vector<std::string> names;
+    names.reserve(_codecs.size());
+    for (const auto& [name, codec] : _codecs) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 }  // namespace campfire

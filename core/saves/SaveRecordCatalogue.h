@@ -49,6 +49,8 @@ public:
 
     // The codec registered for the name, or null.
     const SaveCodec* Find(std::string_view name) const;
+    // Every registered name, sorted.
+    std::vector<std::string> Names() const;
 
 private:
     std::unordered_map<std::string, const SaveCodec*> _codecs;

@@ -84,7 +84,7 @@ TEST(IslandMap, SoulsWaitForTheSalesTutorialAndThePickaxeForTheCampfire) {
         EXPECT_FALSE(fresh->Model<campfire::PickaxeModel>().IsPickaxeUnlocked());
     }
     testsupport::ScratchFolder scratch;
-    testsupport::PutSaveDocument(scratch.Path(), "TutorialModelSave", R"({"cin":true,"done":[1,2],"act":0,"fresh":false})");
+    testsupport::PutSaveDocument(scratch.Path(), "TutorialModelSave", R"({"active":2,"fin":[{"TutorialType":1},{"TutorialType":2}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})");
     testsupport::PutSaveDocument(scratch.Path(), "MapFacilitiesModelSave", R"({"facilities":[{"type":1,"lvl":3}],"fresh":false})");
     auto later = TestGame::Boot(TestGame::Options{.dataDir = scratch.Path()});
     ASSERT_TRUE(later->StartSequenceFinished());
