@@ -7,10 +7,13 @@
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
 #include "game/LinkPickaxeToCampfireCommand.h"
+#include "world/map/BuildMapNavMeshCommand.h"
 #include "core/signals/LifecycleSignals.h"
+#include "pickaxe/PickaxeModel.h"
 #include "progression/missions/ShowActiveMissionItemSignal.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "shop/offers/ShopModel.h"
+#include "survivors/SurvivorsModel.h"
 #include "ui/hiders/ShowHUDItemsSignal.h"
 #include "ui/navigation/ShowNavigationBarSignal.h"
 #include "ui/windows/WindowsService.h"
@@ -74,9 +77,44 @@ void IslandFeatureLinks::RemoveTutorialCompletedListener(std::uint64_t token) {
     if (auto* tutorials = _injector.TryGet<TutorialModel>()) tutorials->OnTutorialCompleted.Remove(token);
 }
 
+int IslandFeatureLinks::UnlockedSurvivorsCount() const {
+    auto* survivors = _injector.TryGet<SurvivorsModel>();
+    return survivors ? survivors->GetUnlockedSurvivorsCount() : 0;
+}
+
+std::pair<int, int> IslandFeatureLinks::UnlockedSurvivorLevels() const {
+    auto* survivors = _injector.TryGet<SurvivorsModel>();
+    return survivors ? survivors->GetAvargeSurvivorLevel() : std::pair<int, int>{1, 1};
+}
+
+std::uint64_t IslandFeatureLinks::AddSurvivorUnlockedListener(std::function<void()> listener) {
+    auto* survivors = _injector.TryGet<SurvivorsModel>();
+    if (!survivors || !listener) return 0;
+    return survivors->OnSurvivorUnlocked.Add([listener = std::move(listener)](Survivor*) { listener(); });
+}
+
+bool IslandFeatureLinks::IsPickaxeActive() const {
+    auto* pickaxe = _injector.TryGet<PickaxeModel>();
+    return pickaxe && pickaxe->IsPickaxeActive();
+}
+
+std::uint64_t IslandFeatureLinks::AddPickaxeActivityListener(std::function<void(bool)> listener) {
+    auto* pickaxe = _injector.TryGet<PickaxeModel>();
+    if (!pickaxe || !listener) return 0;
+    return pickaxe->OnActivityUpdated.Add([pickaxe, listener = std::move(listener)] { listener(pickaxe->IsPickaxeActive()); });
+}
+
+void IslandFeatureLinks::RemovePickaxeActivityListener(std::uint64_t token) {
+    if (token == 0) return;
+    if (auto* pickaxe = _injector.TryGet<PickaxeModel>()) pickaxe->OnActivityUpdated.Remove(token);
+}
+
 void BindIslandFeatureLinks(GameBindings& bindings) {
     bindings.Model<IIslandFeatureLinks, IslandFeatureLinks>();
-    bindings.Commands<MapLoadedSignal, LinkPickaxeToCampfireCommand>();
+    // The one command list of a loaded map, in this order: the island's walkable surface first
+    // (units placed by later commands stand on it), then the features above the island that read
+    // its state.
+    bindings.Commands<MapLoadedSignal, BuildMapNavMeshCommand, LinkPickaxeToCampfireCommand>();
 }
 
 }  // namespace campfire

@@ -26,13 +26,20 @@ public:
     void ShowActiveMissionItem(bool show) override;
     std::uint64_t AddTutorialCompletedListener(std::function<void(eTutorials)> listener) override;
     void RemoveTutorialCompletedListener(std::uint64_t token) override;
+    int UnlockedSurvivorsCount() const override;
+    std::pair<int, int> UnlockedSurvivorLevels() const override;
+    std::uint64_t AddSurvivorUnlockedListener(std::function<void()> listener) override;
+    bool IsPickaxeActive() const override;
+    std::uint64_t AddPickaxeActivityListener(std::function<void(bool)> listener) override;
+    void RemovePickaxeActivityListener(std::uint64_t token) override;
 
 private:
     engine::di::Injector& _injector;
 };
 
 // The links, and the features above the island that read its state: the pickaxe's campfire
-// level (from the first map load on). The souls' gate asks the links for the sales tutorial.
+// level (from the first map load on), after the map's walkable surface is built. The souls' gate
+// and zone limit, the enemies' levels and the ambience ask the links for the features above.
 void BindIslandFeatureLinks(GameBindings& bindings);
 
 }  // namespace campfire

@@ -13,7 +13,6 @@
 #include "world/deposits/MapDepositesModel.h"
 #include "world/deposits/ResourcesInitializator.h"
 #include "world/deposits/ResourcesSorterTrigger.h"
-#include "world/map/BuildMapNavMeshCommand.h"
 #include "world/map/MapFacilityAnchor.h"
 #include "core/signals/LifecycleSignals.h"
 #include "world/objectives/BasicObjective.h"
@@ -21,6 +20,7 @@
 #include "world/objectives/CompleteMapObjectiveSignal.h"
 #include "world/objectives/MapObjectivesModel.h"
 #include "world/objectives/ReplaceTargetObjective.h"
+#include "world/camera/AudioListenerController.h"
 #include "world/camera/CameraBounds.h"
 #include "world/camera/CameraController.h"
 #include "world/camera/CameraUpdatedSignal.h"
@@ -53,7 +53,6 @@ void BindIsland(GameBindings& b) {
     b.Controller<CameraController>();
 
     b.Commands<CompleteMapObjectiveSignal, CompleteMapObjectiveCommand>().InSequence();
-    b.Commands<MapLoadedSignal, BuildMapNavMeshCommand>();
 
     b.StartStep<SetupCameraCommand>(eGameStartStep::SetupCamera);
 }
@@ -62,6 +61,7 @@ void RegisterIslandComponents(engine::ComponentRegistry& r) {
     r.Register<CameraController>("CameraController", &CameraController::ReadFields);
     r.Register<CameraBounds>("CameraBounds", &CameraBounds::ReadFields);
     r.Register<CameraZoomScale>("CameraZoomScale");
+    r.Register<AudioListenerController>("AudioListenerController");
     r.Register<EmptyClickable>("EmptyClickable");
     r.Register<BasicResourceDeposit>("BasicResourceDeposit", &BasicResourceDeposit::ReadFields);
     r.Register<ResourcesInitializator>("ResourcesInitializator", &ResourcesInitializator::ReadFields);

@@ -53,6 +53,7 @@ TEST(IslandMap, TheCutsceneHandsOverOnceAndTheIslandIsWalkable) {
     ASSERT_NE(trigger, nullptr);
     int getOut = 0, islandLoads = 0;
     game->Model<campfire::GetOutOfCutsceneSignal>().AddListener([&] { ++getOut; });
+    EXPECT_EQ(game->Model<campfire::MapLoadedSignal>().ListenerCount(), 1u) << "a loaded map runs one command list";
     game->Model<campfire::MapLoadedSignal>().AddListener([&](campfire::Maps m) { islandLoads += m == campfire::Maps::Map_1; });
 
     for (int i = 0; i < 3; ++i) trigger->TriggerOnExit(campfire::eAnimationTrigger::SequenceExit);

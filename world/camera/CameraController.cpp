@@ -100,15 +100,23 @@ void CameraController::ConnectInput() {
     });
 }
 
+engine::render::Camera3D* CameraController::Current = nullptr;
+engine::Event<> CameraController::OnCameraChanged;
+
 void CameraController::OnDestroy() {
     for (auto& undo : _unsubscribe) undo();
     _unsubscribe.clear();
+    if (Current && _cameraTransform && Current == _cameraTransform->GetComponent<engine::render::Camera3D>()) Current = nullptr;
 }
 
 void CameraController::Awake() {
-    View::Awake();
     _lockState = InputLock::Free;
-    if (auto* camera = _cameraTransform ? _cameraTransform->GetComponent<engine::render::Camera3D>() : nullptr) {
+    auto* camera = _cameraTransform ? _cameraTransform->GetComponent<engine::render::Camera3D>() : nullptr;
+    Current = camera;
+    OnCameraChanged.Raise();
+    OnCameraChanged = {};
+    View::Awake();
+    if (camera) {
         _lens.cullingMask = camera->cullingMask;
         _lens.nearClip = camera->nearClip;
     }

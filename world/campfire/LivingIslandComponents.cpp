@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/particles/ParticleSystem.h"
+#include "world/campfire/CampfireRange.h"
 #include "world/campfire/CampfireRing.h"
 #include "world/campfire/CampfireUpgradeAnimation.h"
 #include "world/campfire/GameEffectsController.h"
@@ -16,6 +17,7 @@
 namespace campfire {
 
 void RegisterLivingIslandComponents(engine::ComponentRegistry& r) {
+    r.Register<CampfireRange>("CampfireRange", &CampfireRange::ReadFields);
     r.Register<CampfireRing>("CampfireRing", &CampfireRing::ReadFields);
     r.Register<CampfireUpgradeAnimation>("CampfireUpgradeAnimation", &CampfireUpgradeAnimation::ReadFields);
     r.Register<GameEffectsController>("GameEffectsController", &GameEffectsController::ReadFields);

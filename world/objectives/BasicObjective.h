@@ -13,6 +13,8 @@ class SceneObject;
 
 namespace campfire {
 
+class AlertsModel;
+class AWindowBase;
 class MapObjective;
 class MapObjectivesModel;
 class ResourcesModel;
@@ -26,6 +28,13 @@ public:
     enum class eComplteState { Undefined = 0, CanComplete = 1, CanNotComplete = 2 };
 
     static void ReadFields(BasicObjective& c, const engine::ComponentFields& f);
+
+    static constexpr float kPopInTime = 0.2f;
+    static constexpr float kPopOutTime = 0.3f;
+    static constexpr float kMarkerScaleTime = 0.25f;
+    static constexpr float kBounceTime = 0.85f;
+    static constexpr float kBounceJumpPower = 1.5f;
+    static constexpr float kBouncePause = 3.f;
 
     std::int32_t _objectiveID = 0;
     engine::SceneObject* _objectiveClickView = nullptr;
@@ -43,26 +52,35 @@ public:
     virtual void SetToLocked();
     void SetToCanComplete();
     void SetToCannotComplete();
+    bool IsBouncing() const { return _bouncing; }
 
 protected:
     void Inject(engine::di::Injector& injector) override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+    static void SetActive(engine::SceneObject* object, bool active);
 
 private:
     void Subscribe();
     void Unsubscribe();
     void UpdateRequireItems();
     bool Requires(int storageItem, int resourceItem) const;
-    static void SetActive(engine::SceneObject* object, bool active);
+    void ScaleMarkerHolder(float scale);
+    void OnWindowClosed(AWindowBase& window);
 
     MapObjectivesModel* _objectives = nullptr;
+    AlertsModel* _alerts = nullptr;
     StorageModel* _storage = nullptr;
     ResourcesModel* _resources = nullptr;
     WindowsService* _windows = nullptr;
     MapObjective* _mapObjective = nullptr;
     eComplteState _canComplete = eComplteState::Undefined;
-    std::uint64_t _unlockedToken = 0, _completedToken = 0, _currencyToken = 0, _resourceToken = 0;
+    std::uint64_t _unlockedToken = 0, _completedToken = 0, _currencyToken = 0, _resourceToken = 0, _windowClosedToken = 0;
+    // The bounce routine: a bounce, then a pause, until it is ended.
+    bool _bouncing = false;
+    bool _bounceRunning = false;
+    float _nextBounceIn = 0.f;
     int _clicks = 0;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/tweens/TweenExtensions.h"
 
 namespace campfire {
 
@@ -18,7 +19,17 @@ void ReplaceTargetObjective::ShowBuilt(bool built) {
 
 void ReplaceTargetObjective::SetToCompleted(bool instant) {
     BasicObjective::SetToCompleted(instant);
-    ShowBuilt(true);
+    if (instant || !_brokendBridge || !_brokendBridge->ActiveSelf()) {
+        ShowBuilt(true);
+        return;
+    }
+    // The broken target pops out, then the built one pops in.
+    engine::SceneObject* built = _buildedBridge;
+    if (built) built->SetActive(false);
+    const auto alive = std::weak_ptr<int>(_alive);
+    TweenExtensions::DoHideFancy(*_brokendBridge, kPopOutTime, [built, alive] {
+        if (!alive.expired() && built) TweenExtensions::DoShowFancy(*built, kPopInTime, nullptr);
+    });
 }
 
 void ReplaceTargetObjective::SetToUnlocked(bool instant) {

@@ -26,12 +26,24 @@ MapSoulsModel::MapSoulsModel(engine::di::Injector& injector)
     : ASavableModel(injector),
       _random(injector.Get<CoroutineProviderService>().GetRuntime().GetRandom()),
       _updates(&injector.Get<GameUpdateProviderService>()) {
-    _campfireLevel = injector.Get<MapFacilitiesModel>().GetFacilityLevel(eFacilityType::CampFire);
+    auto& facilities = injector.Get<MapFacilitiesModel>();
+    _campfireLevel = facilities.GetFacilityLevel(eFacilityType::CampFire);
+    auto* links = injector.TryGet<IIslandFeatureLinks>();
     // The sales tutorial opens the gate; the composition root answers for the tutorials.
-    if (auto* links = injector.TryGet<IIslandFeatureLinks>())
-        _canSpawnAny = [links] { return links->IsTutorialCompleted(eTutorials::T2_ResourceSales); };
+    if (links) _canSpawnAny = [links] { return links->IsTutorialCompleted(eTutorials::T2_ResourceSales); };
     Start(ReadConfigs(injector));
     const auto alive = std::weak_ptr<int>(_alive);
+    // Zone 0 holds souls per unlocked survivor, counted again at each unlock.
+    if (links) {
+        ApplyCampfireZoneLimit(links->UnlockedSurvivorsCount());
+        links->AddSurvivorUnlockedListener([this, alive, links] {
+            if (!alive.expired()) ApplyCampfireZoneLimit(links->UnlockedSurvivorsCount());
+        });
+    }
+    // Respawn times and multiplier draws follow the campfire as it grows.
+    facilities.OnFacilityLevelup.Add([this, alive, &facilities](eFacilityType type) {
+        if (!alive.expired() && type == eFacilityType::CampFire) SetCampfireLevel(facilities.GetFacilityLevel(eFacilityType::CampFire));
+    });
     _updates->Subscribe([this, alive](float dt) {
         if (!alive.expired()) Tick(dt);
     });
@@ -47,7 +59,10 @@ MapSoulsModel::MapSoulsModel(LocalSaveManagerService& saves, CoroutineProviderSe
 MapSoulsModel::~MapSoulsModel() = default;
 
 void MapSoulsModel::Start(std::vector<MapDataSoulsJson> configs) {
-    for (auto& c : configs) _configs.emplace(c.ZoneID, std::move(c));
+    for (auto& c : configs) {
+        _balance.try_emplace(c.ZoneID, c.Balance);
+        _configs.emplace(c.ZoneID, std::move(c));
+    }
     SavesLoad();
     for (const auto& [zone, config] : _configs) {
         auto& data = _zones[zone];
@@ -97,7 +112,7 @@ MapSoul* MapSoulsModel::RegisterSoul(int uniqID, int zoneID, engine::Component* 
     ++data.SoulsWasSpawned;
     // Each zone walks its own shuffled shares; a new pass draws a new multiplier.
     int& index = _rewardIndex[zoneID];
-    auto mapSoul = std::make_unique<MapSoul>(MapSoul{uniqID, index, zoneID, soul, &config->second});
+    auto mapSoul = std::make_unique<MapSoul>(MapSoul{uniqID, index, zoneID, soul, &config->second, &_balance[zoneID]});
     ++index;
     if (index >= static_cast<int>(data.RewardDistribution.size())) {
         index = 0;
@@ -126,6 +141,12 @@ void MapSoulsModel::UnregisterSoul(int uniqID, bool setToRespawn) {
         return;
     }
     if (auto z = _zones.find(zone); z != _zones.end()) --z->second.SoulsWasSpawned;
+}
+
+MapSoul* MapSoulsModel::GetSoul(int unitID) const {
+    for (const auto& s : _active)
+        if (s->UniqID == unitID) return s.get();
+    return nullptr;
 }
 
 int MapSoulsModel::GetRandomSoulIdForUnit(const engine::Component& /*unit*/) {

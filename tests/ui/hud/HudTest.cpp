@@ -6,6 +6,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/WorldCanvasProjection.h"
 #include "tests/harness/TestGame.h"
 #include "ui/hud/DataBinder_Med_IdleCurrency.h"
 #include "ui/hud/HUDParticleAnimationItem.h"
@@ -16,6 +18,7 @@
 #include "ui/windows/WindowsService.h"
 #include "ui/hud/ShowHUDParticleAnimationSignal.h"
 #include "ui/hud/UIParticlesToTarget.h"
+#include "world/camera/CameraController.h"
 #include "world/currencies/StorageModel.h"
 #include "world/hud/MoneyHUD.h"
 #include "world/resources/ResourcesModel.h"
@@ -199,6 +202,27 @@ TEST_F(Hud, TheTimelineRunsTheCompletionOnceAtTheFirstLandingAndNothingWithoutPa
     EXPECT_EQ(completions, std::vector<double>{7.0});
     game->Advance(1.0);
     EXPECT_EQ(completions, std::vector<double>{7.0});
+}
+
+// A reward's particles start where the point 5 units in front of the camera shows on the
+// canvas, whatever size the canvas has.
+TEST_F(Hud, ARewardFliesFromThePointJustInFrontOfTheCamera) {
+    auto& rt = game->Game().Runtime();
+    engine::UiScreen screen = rt.UiEvents().Screen();
+    screen.canvasSize = {600.f, 1000.f};
+    screen.worldToCanvas = engine::WorldCanvasProjection::FromMainCamera(rt, screen.canvasSize);
+    rt.UiEvents().SetScreen(screen);
+    std::vector<glm::vec3> starts;
+    game->Model<ShowHUDParticleAnimationSignal>().AddListener([&](const HUDParticleAnimationParameters& p) { starts.push_back(p.StartPosition); });
+
+    game->Signal<AddCurrencySignal>(eStorageItem::Hard, 3.0);
+    ASSERT_EQ(starts.size(), 1u);
+    glm::vec3 expected;
+    ASSERT_TRUE(screen.worldToCanvas(game->Model<CameraController>().GetCameraForwardPosition(5.f), expected));
+    EXPECT_NEAR(starts[0].x, expected.x, 0.01f);
+    EXPECT_NEAR(starts[0].y, expected.y, 0.01f);
+    EXPECT_NEAR(starts[0].x, 300.f, 0.5f) << "straight ahead is the canvas middle";
+    EXPECT_NEAR(starts[0].y, 500.f, 0.5f);
 }
 
 }  // namespace
