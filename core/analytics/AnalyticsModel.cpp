@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/analytics/IAdRevenueSource.h"
 #include "core/services/GameUpdateProviderService.h"
 #include "engine/platform/LocalAnalyticsService.h"
 #include "engine/platform/LocalAttributionClient.h"
@@ -30,6 +31,12 @@ AnalyticsModel::AnalyticsModel(engine::di::Injector& injector)
     if (!std::isfinite(_gameTime) || _gameTime < 0) _gameTime = 0;
     // The tick service may go before or after this model: each side checks the other is alive.
     std::weak_ptr<int> alive = _alive;
+    // The ad service outlives the game context, and the subscription stays with it.
+    if (auto* revenue = injector.TryGet<IAdRevenueSource>())
+        revenue->SubscribeRevenue([this, alive](const std::string& unit, const std::string& currency, const std::string& network,
+                                                double value, const std::string& location) {
+            if (!alive.expired()) TrackAdvertisingRevenue(unit, currency, network, value, location);
+        });
     _updates.Subscribe([this, alive](float delta) {
         if (!alive.expired()) TimeUpdate(delta);
     });
