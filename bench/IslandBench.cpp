@@ -3,8 +3,11 @@
 // a tap's ray cast into its colliders, and the tap choice over a full ray of hits.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/core/Runtime.h"
@@ -21,6 +24,11 @@
 #include "progression/tutorial/TutorialModel.h"
 #include "world/camera/CameraClickModule.h"
 #include "world/camera/IClickableObject.h"
+#include "world/currencies/StorageModel.h"
+#include "world/objectives/CompleteMapObjectiveSignal.h"
+#include "world/objectives/MapObjective.h"
+#include "world/objectives/MapObjectivesModel.h"
+#include "world/resources/ResourcesModel.h"
 
 namespace {
 
@@ -59,6 +67,49 @@ void BM_IslandNavMeshBuild(benchmark::State& state) {
     state.counters["polygons"] = nav.Mesh().PolygonCount();
 }
 BENCHMARK(BM_IslandNavMeshBuild)->Unit(benchmark::kMillisecond);
+
+// A walker's path from the east coast over the bridge, through the camp and the cleared logs to
+// the temple's forest in the north-west, on the island's own mesh with every objective done.
+// Each query is timed alone so the slowest ones show: the 99th percentile is the figure.
+void BM_IslandPathAcross(benchmark::State& state) {
+    Island island;
+    auto& runtime = island.game->Runtime();
+    auto& root = runtime.Injection();
+    auto& objectives = root.Get<campfire::MapObjectivesModel>();
+    for (int id = 1; id <= 3; ++id) {
+        const auto* objective = objectives.GetObjective(id);
+        if (!objective) break;
+        for (const auto& c : objective->Require().Currency) root.Get<campfire::StorageModel>().Add(c.Type, c.Count);
+        for (const auto& r : objective->Require().Resource) root.Get<campfire::ResourcesModel>().AddResource(r.Type, r.Count);
+        root.Get<campfire::CompleteMapObjectiveSignal>().Dispatch(id);
+    }
+    auto& nav = engine::nav::NavWorld::Of(runtime);
+    for (int i = 0; i < 100 && nav.Building(); ++i) island.game->Tick(16667);
+    const glm::vec3 from{34.f, 0.f, 8.f}, to{-24.f, 0.f, 36.f};
+    engine::nav::NavPath path;
+    nav.Mesh().FindPath(from, to, path, 5.f);
+    if (!path.Complete() || path.Length() < 70.f) {
+        state.SkipWithError("no complete path across the island (are the objectives open?)");
+        return;
+    }
+    std::vector<double> micros;
+    micros.reserve(1 << 16);
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        nav.Mesh().FindPath(from, to, path, 5.f);
+        const auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(path.corners.data());
+        if (micros.size() < micros.capacity()) micros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    std::sort(micros.begin(), micros.end());
+    if (!micros.empty()) {
+        state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+        state.counters["max_us"] = micros.back();
+    }
+    state.counters["corners"] = static_cast<double>(path.corners.size());
+    state.counters["length_m"] = path.Length();
+}
+BENCHMARK(BM_IslandPathAcross)->Unit(benchmark::kMicrosecond);
 
 // The rig's ray through the middle of the screen into every collider of the map, as a tap casts it.
 void BM_IslandTapRaycast(benchmark::State& state) {

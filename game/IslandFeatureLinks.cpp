@@ -111,9 +111,8 @@ void IslandFeatureLinks::RemovePickaxeActivityListener(std::uint64_t token) {
 
 void BindIslandFeatureLinks(GameBindings& bindings) {
     bindings.Model<IIslandFeatureLinks, IslandFeatureLinks>();
-    // The one command list of a loaded map, in this order: the island's walkable surface first
-    // (units placed by later commands stand on it), then the features above the island that read
-    // its state.
+    // The one command list of a loaded map, in this order: the build of the island's walkable
+    // surface starts first, then the features above the island that read its state are linked.
     bindings.Commands<MapLoadedSignal, BuildMapNavMeshCommand, LinkPickaxeToCampfireCommand>();
 }
 

@@ -13,6 +13,7 @@
 #include "world/deposits/MapDepositesModel.h"
 #include "world/deposits/ResourcesInitializator.h"
 #include "world/deposits/ResourcesSorterTrigger.h"
+#include "world/map/RebuildNavMeshCommand.h"
 #include "world/map/MapFacilityAnchor.h"
 #include "core/signals/LifecycleSignals.h"
 #include "world/objectives/BasicObjective.h"
@@ -52,7 +53,7 @@ void BindIsland(GameBindings& b) {
     b.Signal<CompleteMapObjectiveSignal>();
     b.Controller<CameraController>();
 
-    b.Commands<CompleteMapObjectiveSignal, CompleteMapObjectiveCommand>().InSequence();
+    b.Commands<CompleteMapObjectiveSignal, CompleteMapObjectiveCommand, RebuildNavMeshCommand>().InSequence();
 
     b.StartStep<SetupCameraCommand>(eGameStartStep::SetupCamera);
 }

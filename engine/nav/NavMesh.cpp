@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/nav/NavGeometry.h"
@@ -50,7 +51,8 @@ struct NavMesh::Impl {
     int polygons = 0;
 
     Impl() {
-        filter.setIncludeFlags(kWalkFlag);
+        // Every area: walkers take any polygon the mesh has.
+        filter.setIncludeFlags(0xffff);
         filter.setExcludeFlags(0);
     }
     ~Impl() { Reset(); }
@@ -232,34 +234,50 @@ std::optional<glm::vec3> NavMesh::NearestPoint(const glm::vec3& p, float radius)
     return found;
 }
 
+float NavPath::Length() const {
+    float sum = 0.f;
+    for (std::size_t i = 1; i < corners.size(); ++i) sum += glm::distance(corners[i - 1], corners[i]);
+    return sum;
+}
+
+void NavMesh::Swap(NavMesh& other) noexcept { std::swap(_impl, other._impl); }
+
 NavPath NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, float snapRadius) const {
     NavPath path;
-    if (!Ready() || !(snapRadius > 0.f)) return path;
+    FindPath(from, to, path, snapRadius);
+    return path;
+}
+
+void NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, NavPath& path, float snapRadius) const {
+    path.Clear();
+    if (!Ready() || !(snapRadius > 0.f)) return;
+    for (const glm::vec3& p : {from, to})
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
     float start[3], end[3];
     const dtPolyRef startRef = _impl->Nearest(from, snapRadius, start);
     const dtPolyRef endRef = _impl->Nearest(to, snapRadius, end);
-    if (!startRef || !endRef) return path;
+    if (!startRef || !endRef) return;
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
     const dtStatus status = _impl->query->findPath(startRef, endRef, start, end, &_impl->filter, polys, &count, kMaxPathPolys);
-    if (dtStatusFailed(status) || count == 0) return path;
+    if (dtStatusFailed(status) || count == 0) return;
     float target[3] = {end[0], end[1], end[2]};
     const bool reached = polys[count - 1] == endRef;
     if (!reached) {  // as near as it gets, on the last polygon
-        if (dtStatusFailed(_impl->query->closestPointOnPoly(polys[count - 1], end, target, nullptr))) return path;
+        if (dtStatusFailed(_impl->query->closestPointOnPoly(polys[count - 1], end, target, nullptr))) return;
     }
     float corners[kMaxPathPolys * 3];
     int cornerCount = 0;
     if (dtStatusFailed(_impl->query->findStraightPath(start, target, polys, count, corners, nullptr, nullptr, &cornerCount,
                                                      kMaxPathPolys)))
-        return path;
+        return;
+    if (cornerCount == 0) return;
     for (int i = 0; i < cornerCount; ++i) path.corners.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
-    path.complete = reached && !dtStatusDetail(status, DT_PARTIAL_RESULT);
-    return path;
+    path.status = reached && !dtStatusDetail(status, DT_PARTIAL_RESULT) ? NavPathStatus::Complete : NavPathStatus::Partial;
 }
 
 bool NavMesh::Reachable(const glm::vec3& from, const glm::vec3& to, float snapRadius) const {
-    return FindPath(from, to, snapRadius).complete;
+    return FindPath(from, to, snapRadius).Complete();
 }
 
 }  // namespace engine::nav

@@ -26,9 +26,23 @@ struct NavBuildSettings {
     float detailSampleMaxError = 1.f;
 };
 
+enum class NavPathStatus {
+    Invalid,   // no path: an end is off the mesh, or the mesh is not built
+    Partial,   // the end is not reachable; the corners lead as near to it as the mesh gets
+    Complete,  // the corners join both ends
+};
+
 struct NavPath {
     std::vector<glm::vec3> corners;  // from the start (snapped onto the mesh) to the end
-    bool complete = false;           // false: the end is not reachable; corners lead as near as it gets
+    NavPathStatus status = NavPathStatus::Invalid;
+
+    bool Complete() const { return status == NavPathStatus::Complete; }
+    // The sum of the straight stretches between the corners (0 for fewer than two).
+    float Length() const;
+    void Clear() {
+        corners.clear();
+        status = NavPathStatus::Invalid;
+    }
 };
 
 // A navigation mesh built with Recast from walkable ground and obstacles, queried with Detour.
@@ -46,10 +60,17 @@ public:
     bool Ready() const;
     int PolygonCount() const;
 
-    // The point of the mesh nearest `p` within `radius` horizontally (and as far up or down).
+    // Trades the built meshes: the one that was built in the background goes live at once,
+    // and references to either object stay valid.
+    void Swap(NavMesh& other) noexcept;
+
+    // The point of the mesh nearest `p` within `radius` horizontally (and as far up or down),
+    // over all areas.
     std::optional<glm::vec3> NearestPoint(const glm::vec3& p, float radius) const;
-    // A path over the mesh; empty when either end is farther than `snapRadius` from it.
+    // A path over the mesh (all areas); invalid when either end is farther than `snapRadius`
+    // from it. The second form refills `path`, keeping its storage.
     NavPath FindPath(const glm::vec3& from, const glm::vec3& to, float snapRadius = 2.f) const;
+    void FindPath(const glm::vec3& from, const glm::vec3& to, NavPath& path, float snapRadius = 2.f) const;
     // Whether a complete path joins the two points.
     bool Reachable(const glm::vec3& from, const glm::vec3& to, float snapRadius = 2.f) const;
 

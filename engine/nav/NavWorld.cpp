@@ -6,6 +6,8 @@
 #include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMarkers.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/ThreadPool.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -20,6 +22,8 @@ NavWorld& NavWorld::Of(Runtime& runtime) {
     root.BindValue<NavWorld>(ref, std::move(world));
     return ref;
 }
+
+NavWorld::NavWorld() : _alive(std::make_shared<NavWorld*>(this)) {}
 
 NavGeometry NavWorld::Collect(const SceneManager& scenes) {
     NavGeometry geometry;
@@ -48,6 +52,50 @@ NavGeometry NavWorld::Collect(const SceneManager& scenes) {
 
 bool NavWorld::BuildFromScenes(const SceneManager& scenes, const NavBuildSettings& settings) {
     return _mesh.Build(Collect(scenes), settings);
+}
+
+namespace {
+
+// One background build: what it reads and what it makes, shared by the worker and the frame.
+struct BackgroundBuild {
+    NavGeometry geometry;
+    NavBuildSettings settings;
+    NavMesh mesh;
+    std::uint64_t generation = 0;
+};
+
+}  // namespace
+
+void NavWorld::RequestBuild(Runtime& runtime, const NavBuildSettings& settings) {
+    ++_requested;
+    if (_collectPosted) return;
+    _collectPosted = true;
+    std::weak_ptr<NavWorld*> alive = _alive;
+    platform::MainThreadQueue& mainThread = runtime.MainThread();
+    platform::ThreadPool& workers = runtime.Workers();
+    mainThread.Post([alive, &runtime, &mainThread, &workers, settings] {
+        auto world = alive.lock();
+        if (!world) return;
+        NavWorld& self = **world;
+        self._collectPosted = false;
+        auto build = std::make_shared<BackgroundBuild>();
+        build->geometry = Collect(runtime.Scenes());
+        build->settings = settings;
+        build->generation = self._requested;
+        // The worker touches only the build; the frame swaps it in if nothing newer was asked.
+        workers.Submit([build, alive, &mainThread] {
+            build->mesh.Build(build->geometry, build->settings);
+            build->geometry = NavGeometry{};
+            mainThread.Post([build, alive] {
+                auto w = alive.lock();
+                if (!w) return;
+                NavWorld& target = **w;
+                if (build->generation != target._requested) return;
+                target._mesh.Swap(build->mesh);
+                target._swapped = build->generation;
+            });
+        });
+    });
 }
 
 }  // namespace engine::nav

@@ -30,11 +30,11 @@ void ExpectTheIslandIsWalkable(TestGame& game) {
     ASSERT_TRUE(nav.Ready()) << "built when the map loaded";
     const glm::vec3 byTheFire(3.f, 0.f, 3.5f), inTheWoods(-9.f, 0.f, 12.f), acrossTheRiver(24.f, 0.f, 2.f);
     EXPECT_TRUE(nav.NearestPoint(byTheFire, 1.f).has_value());
-    EXPECT_TRUE(nav.FindPath(byTheFire, inTheWoods).complete);
-    EXPECT_TRUE(nav.FindPath(byTheFire, acrossTheRiver).complete);
+    EXPECT_TRUE(nav.FindPath(byTheFire, inTheWoods).Complete());
+    EXPECT_EQ(nav.FindPath(byTheFire, acrossTheRiver).status, engine::nav::NavPathStatus::Partial) << "no bridge yet";
     const glm::vec3 openSea(90.f, 0.f, 0.f), insideTheTemple(-30.f, 0.f, 44.f);
     EXPECT_FALSE(nav.NearestPoint(openSea, 3.f).has_value());
-    EXPECT_FALSE(nav.FindPath(byTheFire, openSea).complete);
+    EXPECT_FALSE(nav.FindPath(byTheFire, openSea).Complete());
     EXPECT_FALSE(nav.NearestPoint(insideTheTemple, 1.f).has_value()) << "buildings are obstacles";
 }
 
@@ -52,9 +52,13 @@ TEST(IslandMap, TheCutsceneHandsOverOnceAndTheIslandIsWalkable) {
     auto* trigger = managers.front()->_trigger;
     ASSERT_NE(trigger, nullptr);
     int getOut = 0, islandLoads = 0;
+    bool meshAtLoad = true;
     game->Model<campfire::GetOutOfCutsceneSignal>().AddListener([&] { ++getOut; });
     EXPECT_EQ(game->Model<campfire::MapLoadedSignal>().ListenerCount(), 1u) << "a loaded map runs one command list";
-    game->Model<campfire::MapLoadedSignal>().AddListener([&](campfire::Maps m) { islandLoads += m == campfire::Maps::Map_1; });
+    game->Model<campfire::MapLoadedSignal>().AddListener([&](campfire::Maps m) {
+        islandLoads += m == campfire::Maps::Map_1;
+        meshAtLoad = engine::nav::NavWorld::Of(game->Game().Runtime()).Mesh().Ready();
+    });
 
     for (int i = 0; i < 3; ++i) trigger->TriggerOnExit(campfire::eAnimationTrigger::SequenceExit);
     game->Advance(0.5);
@@ -63,6 +67,7 @@ TEST(IslandMap, TheCutsceneHandsOverOnceAndTheIslandIsWalkable) {
 
     EXPECT_EQ(getOut, 1);
     EXPECT_EQ(islandLoads, 1);
+    EXPECT_FALSE(meshAtLoad) << "the load does not wait for the mesh: it is built on the workers";
     ASSERT_TRUE(Loaded(*game, "Map_1"));
     EXPECT_FALSE(Loaded(*game, "Map_0_StartCutscene"));
     ExpectTheIslandIsWalkable(*game);

@@ -2,7 +2,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavWorld.h"
-#include "engine/scene/SceneManager.h"
 
 namespace campfire {
 
@@ -11,8 +10,9 @@ BuildMapNavMeshCommand::BuildMapNavMeshCommand(engine::di::Injector& injector, c
 
 void BuildMapNavMeshCommand::Execute() {
     if (_map == Maps::Map_0_StartCutscene) return;
+    // Built on the workers and swapped in a few frames later, so loading does not wait on it.
     // A failed build is logged by the mesh and leaves it empty: every query answers "nothing".
-    engine::nav::NavWorld::Of(_runtime).BuildFromScenes(_runtime.Scenes());
+    engine::nav::NavWorld::Of(_runtime).RequestBuild(_runtime);
 }
 
 }  // namespace campfire

@@ -10,7 +10,8 @@ class Runtime;
 
 namespace campfire {
 
-// A map has loaded: its walkable ground and obstacles become the navigation mesh walkers query.
+// A map has loaded: its walkable ground and obstacles become the navigation mesh walkers query,
+// built in the background (walkers keep the old mesh until the new one is in).
 // The opening cutscene has no ground to walk on and is passed over.
 class BuildMapNavMeshCommand : public engine::di::Command {
 public:

@@ -32,13 +32,52 @@ float Length(const NavPath& p) {
 
 }  // namespace
 
+// What a walker is told about a path: it joins both ends, leads as near as the mesh gets, or
+// there is none; the length is that of the part found.
+TEST(NavMeshTest, PathsSayWhetherTheyAreCompletePartialOrInvalid) {
+    NavMesh open, closed;
+    ASSERT_TRUE(open.Build(Field(5.f)));
+    ASSERT_TRUE(closed.Build(Field(10.f)));
+    const NavMesh unbuilt;
+    struct Case {
+        const char* name;
+        const NavMesh& mesh;
+        glm::vec3 from, to;
+        NavPathStatus status;
+        float minLength, maxLength;
+    } cases[] = {
+        {"through the gap", open, {-5, 0, -6}, {-5, 0, 6}, NavPathStatus::Complete, 20.f, 40.f},
+        {"straight on one side", open, {-5, 0, -6}, {5, 0, -6}, NavPathStatus::Complete, 9.5f, 10.5f},
+        {"walled off", closed, {-5, 0, -6}, {-5, 0, 6}, NavPathStatus::Partial, 4.f, 7.f},
+        {"end off the mesh", open, {-5, 0, -6}, {40, 0, 40}, NavPathStatus::Invalid, 0.f, 0.f},
+        {"start off the mesh", open, {40, 0, 40}, {-5, 0, -6}, NavPathStatus::Invalid, 0.f, 0.f},
+        {"not a number", open, {std::nanf(""), 0, 0}, {-5, 0, -6}, NavPathStatus::Invalid, 0.f, 0.f},
+        {"no mesh", unbuilt, {-5, 0, -6}, {5, 0, -6}, NavPathStatus::Invalid, 0.f, 0.f},
+    };
+    NavPath reused;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NavPath path = c.mesh.FindPath(c.from, c.to);
+        EXPECT_EQ(path.status, c.status);
+        EXPECT_EQ(path.Complete(), c.status == NavPathStatus::Complete);
+        EXPECT_EQ(path.corners.empty(), c.status == NavPathStatus::Invalid);
+        EXPECT_GE(path.Length(), c.minLength);
+        EXPECT_LE(path.Length(), c.maxLength);
+        EXPECT_NEAR(path.Length(), Length(path), 1e-4f);
+        // Refilling a kept path leaves nothing of the last one behind.
+        c.mesh.FindPath(c.from, c.to, reused);
+        EXPECT_EQ(reused.status, path.status);
+        EXPECT_EQ(reused.corners, path.corners);
+    }
+}
+
 TEST(NavMeshTest, PathsGoRoundObstaclesThroughTheGap) {
     NavMesh mesh;
     ASSERT_TRUE(mesh.Build(Field(5.f)));
     EXPECT_GT(mesh.PolygonCount(), 0);
     const glm::vec3 from{-5, 0, -6}, to{-5, 0, 6};
     const NavPath path = mesh.FindPath(from, to);
-    ASSERT_TRUE(path.complete);
+    ASSERT_TRUE(path.Complete());
     ASSERT_GE(path.corners.size(), 3u) << "it has to turn at the gap";
     EXPECT_NEAR(glm::distance(path.corners.front(), from), 0.f, 0.3f);
     EXPECT_NEAR(glm::distance(path.corners.back(), to), 0.f, 0.3f);
@@ -53,7 +92,7 @@ TEST(NavMeshTest, AClosedWallMakesTheOtherSideUnreachable) {
     NavMesh mesh;
     ASSERT_TRUE(mesh.Build(Field(10.f)));
     const NavPath path = mesh.FindPath({-5, 0, -6}, {-5, 0, 6});
-    EXPECT_FALSE(path.complete);
+    EXPECT_FALSE(path.Complete());
     ASSERT_FALSE(path.corners.empty()) << "it still leads as near as it gets";
     EXPECT_LT(path.corners.back().z, 0.f);
     EXPECT_FALSE(mesh.Reachable({-5, 0, -6}, {-5, 0, 6}));
@@ -88,7 +127,7 @@ TEST(NavMeshTest, TallAndTurnedObstaclesAreSolidToTheGround) {
         EXPECT_FALSE(mesh.NearestPoint({-4, 0, 5}, 1.f).has_value()) << "inside the tall box";
         EXPECT_FALSE(mesh.NearestPoint({4, 0, -4}, 0.8f).has_value()) << "inside the tall mesh";
         EXPECT_TRUE(mesh.NearestPoint({-4, 0, -5}, 0.5f).has_value());
-        EXPECT_TRUE(mesh.FindPath({-8, 0, 5}, {0, 0, 5}).complete) << "round it";
+        EXPECT_TRUE(mesh.FindPath({-8, 0, 5}, {0, 0, 5}).Complete()) << "round it";
     }
 }
 
@@ -133,4 +172,76 @@ TEST_F(NavWorldTest, MarkersInTheSceneBuildTheIslandMeshWithoutTheSeaFloor) {
     EXPECT_FALSE(nav.Mesh().NearestPoint({5, 0, 0}, 0.5f).has_value()) << "the rock is not walkable";
     EXPECT_FALSE(nav.Mesh().NearestPoint({0, -3, 21}, 2.f).has_value()) << "the sea floor is not walkable";
     EXPECT_TRUE(nav.Mesh().NearestPoint({0, 0, 10}, 1.f).has_value());
+}
+
+// A field split by a wall with a gate in its gap: the gate's object is switched as a completed
+// objective switches its broken look.
+struct NavBackgroundTest : WorldFixture {
+    engine::SceneObject* gate = nullptr;
+
+    void SetUp() override {
+        WorldFixture::SetUp();
+        rt->SetLockstepWorkers(true);
+        auto& ground = Shape("quad", {0, 0, 0});
+        ground.Object().SetActive(false);
+        ground.SetShape("quad", engine::render::MeshParams{.numbers = {{"width", 20.f}, {"depth", 20.f}}});
+        ground.Object().AddComponent<NavSurface>();
+        ground.Object().SetActive(true);
+        Object("WallWest", {-5.5f, 0, 0}).AddComponent<NavObstacle>().size = {9, 2, 1};
+        Object("WallEast", {5.5f, 0, 0}).AddComponent<NavObstacle>().size = {9, 2, 1};
+        gate = &Object("Gate", {0, 0, 0});
+        gate->AddComponent<NavObstacle>().size = {2.4f, 2, 1};
+    }
+    NavWorld& Nav() { return NavWorld::Of(*rt); }
+    bool Across() { return Nav().Mesh().Reachable({0, 0, -6}, {0, 0, 6}); }
+    int FramesUntilSwapped() {
+        int frames = 0;
+        while (Nav().Building() && frames < 100) {
+            rt->Tick(16667);
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+TEST_F(NavBackgroundTest, TheMeshIsBuiltOnTheWorkersAndSwappedInAFewFramesLater) {
+    Nav().RequestBuild(*rt);
+    EXPECT_TRUE(Nav().Building());
+    EXPECT_FALSE(Nav().Mesh().Ready()) << "nothing is built inside the request";
+    const int frames = FramesUntilSwapped();
+    EXPECT_LE(frames, 3) << "collected next frame, swapped in the frame after the build";
+    ASSERT_TRUE(Nav().Mesh().Ready());
+    EXPECT_EQ(Nav().SwappedBuilds(), 1u);
+    EXPECT_FALSE(Across()) << "the gate closes the gap";
+    EXPECT_TRUE(Nav().Mesh().Reachable({-8, 0, -6}, {8, 0, -6}));
+
+    // The gate opens: walkers keep the old mesh, whole and working, until the new one is in.
+    gate->SetActive(false);
+    Nav().RequestBuild(*rt);
+    Nav().RequestBuild(*rt);  // asked twice in one frame: one build
+    EXPECT_FALSE(Across());
+    rt->Tick(16667);
+    EXPECT_TRUE(Nav().Mesh().Ready());
+    EXPECT_FALSE(Across()) << "still the old mesh while the new one is built";
+    FramesUntilSwapped();
+    EXPECT_TRUE(Across());
+    EXPECT_EQ(Nav().SwappedBuilds(), 3u);
+}
+
+// A request that comes while a build runs wins: the map as it is now goes in, not the older one.
+TEST_F(NavBackgroundTest, TheNewestRequestIsTheOneSwappedIn) {
+    Nav().RequestBuild(*rt);
+    rt->Tick(16667);  // collected with the gate closed, building
+    gate->SetActive(false);
+    Nav().RequestBuild(*rt);
+    FramesUntilSwapped();
+    EXPECT_FALSE(Nav().Building());
+    EXPECT_TRUE(Across());
+}
+
+// Work still on the workers when the runtime goes touches nothing that is gone.
+TEST_F(NavBackgroundTest, ARuntimeClosedMidBuildLeavesCleanly) {
+    Nav().RequestBuild(*rt);
+    rt->Tick(16667);
+    rt.reset();
 }
