@@ -1,6 +1,10 @@
 #include "world/objectives/ReplaceTargetObjective.h"
 
 #include "engine/assets/ComponentFields.h"
+#include <vector>
+
+#include "engine/nav/NavMarkers.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/tweens/TweenExtensions.h"
 
@@ -12,7 +16,21 @@ void ReplaceTargetObjective::ReadFields(ReplaceTargetObjective& c, const engine:
     f.ReadObject("_buildedBridge", c._buildedBridge);
 }
 
+namespace {
+
+template <class T>
+void EnableAll(engine::SceneObject* root, bool enabled) {
+    if (!root) return;
+    std::vector<T*> found;
+    root->GetComponentsInChildren<T>(found, true);
+    for (T* c : found) c->SetEnabled(enabled);
+}
+
+}  // namespace
+
 void ReplaceTargetObjective::ShowBuilt(bool built) {
+    EnableAll<engine::nav::NavObstacle>(_brokendBridge, true);
+    EnableAll<engine::render::MeshRenderer>(_buildedBridge, true);
     if (_brokendBridge) _brokendBridge->SetActive(!built);
     if (_buildedBridge) _buildedBridge->SetActive(built);
 }
@@ -23,12 +41,20 @@ void ReplaceTargetObjective::SetToCompleted(bool instant) {
         ShowBuilt(true);
         return;
     }
-    // The broken target pops out, then the built one pops in.
+    // The broken target pops out, then the built one pops in. The map is walked as built from
+    // now on: the walkable surface is rebuilt at the completion, so the gate stops blocking at
+    // once and the built target stands there, unseen, until its turn to show.
+    EnableAll<engine::nav::NavObstacle>(_brokendBridge, false);
     engine::SceneObject* built = _buildedBridge;
-    if (built) built->SetActive(false);
+    if (built) {
+        built->SetActive(true);
+        EnableAll<engine::render::MeshRenderer>(built, false);
+    }
     const auto alive = std::weak_ptr<int>(_alive);
     TweenExtensions::DoHideFancy(*_brokendBridge, kPopOutTime, [built, alive] {
-        if (!alive.expired() && built) TweenExtensions::DoShowFancy(*built, kPopInTime, nullptr);
+        if (alive.expired() || !built) return;
+        EnableAll<engine::render::MeshRenderer>(built, true);
+        TweenExtensions::DoShowFancy(*built, kPopInTime, nullptr);
     });
 }
 

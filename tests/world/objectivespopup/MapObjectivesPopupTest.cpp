@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputEvents.h"
 #include "engine/input/InputQueue.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -404,15 +405,18 @@ TEST(MapObjectivesPopup, TheBridgesMarkerAndLooksFollowItsStateWithTheirAnimatio
     game->Advance(0.6);
     EXPECT_FLOAT_EQ(scale(holder), 1.f) << "grown back after it closed";
 
+    auto* plank = view->_buildedBridge->GetComponentInChildren<engine::render::MeshRenderer>(true);
+    ASSERT_NE(plank, nullptr);
     game->Signal<CompleteMapObjectiveSignal>(1);
     game->Advance(0.15);
     EXPECT_TRUE(marker.ActiveSelf()) << "popping out over 0.3 s";
     EXPECT_TRUE(view->_brokendBridge->ActiveSelf());
-    EXPECT_FALSE(view->_buildedBridge->ActiveSelf());
+    EXPECT_FALSE(plank->Enabled()) << "the built bridge is walked on but not shown yet";
     game->Advance(0.25);
     EXPECT_FALSE(marker.ActiveSelf());
     EXPECT_FALSE(view->_brokendBridge->ActiveSelf());
-    EXPECT_TRUE(view->_buildedBridge->ActiveSelf()) << "popping in after the broken one went";
+    EXPECT_TRUE(view->_buildedBridge->ActiveSelf());
+    EXPECT_TRUE(plank->Enabled()) << "popping in after the broken one went";
     game->Advance(0.5);
     EXPECT_FLOAT_EQ(scale(*view->_buildedBridge), 1.f);
 }
