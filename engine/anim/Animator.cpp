@@ -1,10 +1,12 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/time/FrameClock.h"
 
 namespace engine::anim {
@@ -15,6 +17,12 @@ constexpr int kMaxEventLoopsPerStep = 16;  // a tiny looping state must not floo
 }  // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    for (auto& [name, rest] : _parts)  // the next controller finds the parts as they were
+        if (rest.transform) {
+            rest.transform->SetLocalPosition(rest.position);
+            rest.transform->SetLocalRotation(rest.rotation);
+            rest.transform->SetLocalScale(rest.scale);
+        }
     _controller = std::move(controller);
     _layers.clear();
     _values.clear();
@@ -26,6 +34,61 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
     for (const auto& p : _controller->parameters)
         _values[p.name] = p.type == AnimatorController::ParameterType::Trigger ? 0.f : p.defaultValue;
+    _parts.clear();
+    for (std::size_t l = 0; l < _controller->layers.size(); ++l) {
+        const auto& states = _controller->layers[l].states;
+        for (std::size_t s = 0; s < states.size(); ++s)
+            for (const auto& make : states[s].behaviours)
+                if (auto b = make ? make() : nullptr) _layers[l].behaviours[static_cast<int>(s)].push_back(std::move(b));
+    }
+}
+
+namespace {
+SceneObject* FindByName(SceneObject& root, std::string_view name) {
+    for (SceneObject* c : root.Children()) {
+        if (c->Name() == name) return c;
+        if (SceneObject* found = FindByName(*c, name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Transform* Animator::Part(const std::string& name) {
+    auto it = _parts.find(name);
+    if (it != _parts.end()) return it->second.transform;
+    SceneObject* o = Object().Find(name);
+    if (!o && name.find('/') == std::string::npos) o = FindByName(Object(), name);
+    if (!o) log::Warning("ANIMATOR :: '" + Object().Name() + "' has no part '" + name + "' to animate");
+    PartRest rest;
+    if (o) {
+        rest.transform = &o->GetTransform();
+        rest.position = rest.transform->LocalPosition();
+        rest.rotation = rest.transform->LocalRotation();
+        rest.scale = rest.transform->LocalScale();
+    }
+    _parts.emplace(name, rest);
+    return rest.transform;
+}
+
+void Animator::Pose(int layer) {
+    const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    if (run.current < 0 || (layer > 0 && !(run.weight > 0.f))) return;
+    const auto& s = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.current)];
+    if (!s.motion) return;
+    const AnimationClip& clip = *s.motion;
+    const double loops = run.normalizedTime;
+    const double fraction = s.loop ? loops - std::floor(loops) : std::clamp(loops, 0.0, 1.0);
+    const float at = static_cast<float>(fraction) * clip.length;
+    // Layer 0 sets the pose whatever its weight; the layers above blend over it.
+    const float w = layer == 0 ? 1.f : std::min(run.weight, 1.f);
+    for (const auto& track : clip.tracks) {
+        Transform* t = Part(track.part);
+        if (!t) continue;
+        const AnimationClip::Key k = AnimationClip::Sample(track, at);
+        if (track.position) t->SetLocalPosition(w >= 1.f ? k.position : glm::mix(t->LocalPosition(), k.position, w));
+        if (track.rotation) t->SetLocalRotation(w >= 1.f ? k.rotation : glm::slerp(t->LocalRotation(), k.rotation, w));
+        if (track.scale) t->SetLocalScale(w >= 1.f ? k.scale : glm::mix(t->LocalScale(), k.scale, w));
+    }
 }
 
 int Animator::FindState(int layer, std::string_view name) const {
@@ -261,6 +324,14 @@ void Animator::Step(float seconds) {
             for (const auto& b : behaviours) b->OnStateUpdate(*this, info, layer);
         }
     }
+    for (auto& [name, rest] : _parts)
+        if (rest.transform) {
+            rest.transform->SetLocalPosition(rest.position);
+            rest.transform->SetLocalRotation(rest.rotation);
+            rest.transform->SetLocalScale(rest.scale);
+        }
+    // Lower layers first, so that each blends over the pose of those below.
+    for (int layer = 0; layer < LayerCount(); ++layer) Pose(layer);
 }
 
 void Animator::Update() {

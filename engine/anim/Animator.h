@@ -10,6 +10,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/StateMachineBehaviour.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Component.h"
 
 namespace engine::anim {
@@ -18,8 +19,11 @@ namespace engine::anim {
 // the frame (game time, or real time when `unscaledTime`), timed state events, parameters
 // (triggers are used up by the transition they fire) and the first transition that holds.
 // On the first step each layer enters its default state. Behaviours attached to a state hear
-// its entry, each later frame in it, and its exit. Unknown states and parameters are logged
-// and ignored.
+// its entry, each later frame in it, and its exit; those the controller names for a state are
+// made for each animator when the controller is set. A state's clip poses the named parts of
+// the figure under the animator's object: each frame the parts any clip moved start from the
+// pose they had when first found, and each layer blends over the ones below by its weight. A disabled animator holds its state and pose. Unknown states, parameters and parts
+// are logged and ignored.
 class Animator : public Component {
 public:
     void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -72,6 +76,8 @@ private:
     void Enter(int layer, int state, double normalizedTime);
     void Exit(int layer);
     void FireEvents(int layer, double from, double to);
+    void Pose(int layer);
+    Transform* Part(const std::string& name);
     bool Holds(const AnimatorController::Transition& t, int layer) const;
     void UseTriggers(const AnimatorController::Transition& t);
     float* Parameter(std::string_view name, const char* what);
@@ -81,6 +87,13 @@ private:
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<LayerRun> _layers;
     std::map<std::string, float, std::less<>> _values;
+    struct PartRest {
+        Transform* transform = nullptr;  // nullptr: missing (logged once)
+        glm::vec3 position{0.f};
+        glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+        glm::vec3 scale{1.f};
+    };
+    std::map<std::string, PartRest, std::less<>> _parts;  // found once, with the pose they had then
 };
 
 }  // namespace engine::anim

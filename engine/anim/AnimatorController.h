@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
+
 namespace engine::anim {
+
+class StateMachineBehaviour;
 
 // The authored part of an animation state machine: parameters, and per layer the states and
 // the transitions between them. Plain data, shared by every animator that plays it.
@@ -37,6 +43,10 @@ struct AnimatorController {
         float speed = 1.f;
         bool loop = false;
         std::vector<StateEvent> events;
+        std::string clip;                              // as authored; empty: the state holds still
+        std::shared_ptr<const AnimationClip> motion;  // the clip found for it, if any
+        // Makers of the behaviours on this state: each animator gets its own instances.
+        std::vector<std::function<std::shared_ptr<StateMachineBehaviour>()>> behaviours;
     };
 
     struct Transition {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/PropertyBlock.h"
@@ -33,8 +36,10 @@ struct StencilState {
 };
 
 // A shader ("lit": vertex colours under the scene's lights; "unlit": vertex colours as they
-// are; "water": lit, blended, gently moving), a colour multiplying the vertex colours, the
-// fixed-function state and default values for the shader's own parameters.
+// are; "water": lit, blended, gently moving; "unit": lit, with the units' recolour flash,
+// fade and sheen), a colour multiplying the vertex colours, the fixed-function state, the
+// shader switches that are on and default values for the shader's own parameters.
+// A renderer may show a copy of its own (a unit's, so that its flash touches no other unit).
 struct Material {
     std::string name;
     std::string shader = "lit";
@@ -46,8 +51,14 @@ struct Material {
     bool depthTest = true;
     StencilState stencil;
     PropertyBlock properties;
+    std::vector<std::string> keywords;  // switches that are on, e.g. "_TEXTURE_RECOLOR"
 
     bool Transparent() const { return renderQueue >= kQueueTransparent; }
+    bool IsKeywordEnabled(std::string_view k) const { return std::find(keywords.begin(), keywords.end(), k) != keywords.end(); }
+    void EnableKeyword(std::string_view k) {
+        if (!IsKeywordEnabled(k)) keywords.emplace_back(k);
+    }
+    void DisableKeyword(std::string_view k) { std::erase(keywords, k); }
 };
 
 }  // namespace engine::render

@@ -86,6 +86,14 @@ int MaterialLibrary::LoadDocument(std::string_view jsonText, std::string_view so
                 }
             }
         }
+        if (auto it = entry.find("keywords"); it != entry.end() && it->is_array()) {
+            for (const auto& k : *it) {
+                if (k.is_string())
+                    m.EnableKeyword(k.get<std::string>());
+                else
+                    log::Warning("RENDER :: material " + m.name + ": a keyword is not a text");
+            }
+        }
         Add(std::move(m));
         ++read;
     }

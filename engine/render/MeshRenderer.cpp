@@ -43,8 +43,15 @@ void MeshRenderer::SetShape(std::string name, MeshParams params) {
     Refresh();
 }
 
+void MeshRenderer::SetMaterialInstance(std::shared_ptr<Material> copy) {
+    if (copy == _instance) return;
+    _instance = std::move(copy);
+    Refresh();
+}
+
 void MeshRenderer::SetMaterial(std::string name) {
     materialName = std::move(name);
+    _instance = nullptr;
     _material = _world ? &_world->Materials().Get(materialName) : nullptr;
     Refresh();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -40,8 +41,16 @@ public:
     // A shape of MeshBuilders by name (shared with every renderer asking for the same one).
     void SetShape(std::string name, MeshParams params);
     const MeshPtr& GetMesh() const { return _mesh; }
+    // A shared material by name (dropping any copy of this renderer's own).
     void SetMaterial(std::string name);
-    const Material* GetMaterial() const { return _material; }
+    // What the renderer draws with: its own copy when it has one, else the shared material.
+    const Material* GetMaterial() const { return _instance ? _instance.get() : _material; }
+    const Material* SharedMaterial() const { return _material; }
+    // Shows `copy` (a unit's copy of a shared material, possibly shared by the unit's renderers)
+    // until cleared; changes to it reach only the renderers showing it. Null clears.
+    void SetMaterialInstance(std::shared_ptr<Material> copy);
+    void ClearMaterialInstance() { SetMaterialInstance(nullptr); }
+    const std::shared_ptr<Material>& MaterialInstance() const { return _instance; }
 
     // Per-renderer values ("_Color" tints); call Refresh after changing a static renderer's.
     PropertyBlock& Properties() { return _properties; }
@@ -66,6 +75,7 @@ private:
     RenderWorld* _world = nullptr;
     MeshPtr _mesh;
     const Material* _material = nullptr;
+    std::shared_ptr<Material> _instance;
     PropertyBlock _properties;
     bool _registered = false;
 };

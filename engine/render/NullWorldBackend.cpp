@@ -22,6 +22,13 @@ void NullWorldBackend::Draw(const WorldFrame& frame, glm::ivec2) {
             _draws.push_back({static_cast<int>(v), d.material->name, d.material->renderQueue, d.mesh->Id(), d.mesh->TriangleCount() * copies,
                               d.merged, pass ? pass->name : std::string(), pass ? pass->target : std::string(),
                               d.instances ? d.instanceCount : 0});
+            if (!recordValues) return;
+            Record& r = _draws.back();
+            r.keywords = d.material->keywords;
+            r.properties = d.material->properties;
+            if (d.properties)
+                for (const auto& [name, value] : d.properties->Values()) r.properties.SetVector(name, value);
+            r.source = d.material;
         };
         auto passes = [&](RenderPassSettings::Event event) {
             for (const WorldPass& p : view.passes) {

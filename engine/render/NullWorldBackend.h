@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PropertyBlock.h"
 #include "engine/render/WorldBackend.h"
 
 namespace engine::render {
+
+struct Material;
 
 // The headless world backend: records what each frame would draw, in the order the GLES one
 // draws it (per view: passes before the camera, its opaque draws, passes after opaque, its
@@ -24,12 +27,19 @@ public:
         std::string pass;    // empty: the camera's own draws
         std::string target;  // empty: the picture
         int instances = 0;   // 0 for a plain draw
+        // With `recordValues`: the material's switches and the values the shader would read (the
+        // renderer's over the material's), so tests see what a unit's copy shows.
+        std::vector<std::string> keywords;
+        PropertyBlock properties;
+        const Material* source = nullptr;  // valid until the next frame is drawn
     };
 
     void Draw(const WorldFrame& frame, glm::ivec2 framebufferSize) override;
     WorldStats LastStats() const override { return _stats; }
 
     const std::vector<Record>& LastDraws() const { return _draws; }
+    // Off by default: copying every draw's values would cost the headless game's frames.
+    bool recordValues = false;
     int Frames() const { return _frames; }
 
 private:

@@ -4,11 +4,27 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerLibrary.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "units/animation/AnimationsTrigger.h"
 
 namespace campfire {
+
+std::shared_ptr<TriggerBehaviour> TriggerBehaviour::Read(const engine::ComponentFields& f) {
+    auto b = std::make_shared<TriggerBehaviour>();
+    f.Read("_triggerTimingType", b->_triggerTimingType);
+    f.Read("_triggerType", b->_triggerType);
+    f.Read("_triggerTime", b->_triggerTime);
+    f.Read("_enterTrigger", b->_enterTrigger);
+    f.Read("_exitTrigger", b->_exitTrigger);
+    return b;
+}
+
+void TriggerBehaviour::Register(engine::anim::AnimatorControllerLibrary& library) {
+    library.RegisterBehaviour("TriggerBehaviour", [](const engine::ComponentFields& f) { return Read(f); });
+}
 
 void TriggerBehaviour::Prepare(engine::anim::Animator& animator) {
     if (!_animTriggers) {

@@ -8,6 +8,13 @@
 #include "units/animation/eAnimationTrigger.h"
 #include "units/animation/eTriggerTimingType.h"
 
+namespace engine {
+class ComponentFields;
+}
+namespace engine::anim {
+class AnimatorControllerLibrary;
+}
+
 namespace campfire {
 
 class AnimationsTrigger;
@@ -18,6 +25,11 @@ class AnimationsTrigger;
 // One behaviour may serve several states; it keeps a flag per state.
 class TriggerBehaviour : public engine::anim::StateMachineBehaviour {
 public:
+    // The behaviour as an animator controller document names it ("TriggerBehaviour", with the
+    // fields below as numbers); registered once with the controllers' library.
+    static std::shared_ptr<TriggerBehaviour> Read(const engine::ComponentFields& f);
+    static void Register(engine::anim::AnimatorControllerLibrary& library);
+
     eTriggerTimingType _triggerTimingType = eTriggerTimingType::Normalized;
     eAnimationTrigger _triggerType = eAnimationTrigger::Undefined;
     float _triggerTime = 0.f;  // 0 or less: no timed event

@@ -85,6 +85,13 @@ uniform vec4 u_pointColor[8];
 uniform int u_pointCount;
 uniform vec3 u_cameraPosition;
 uniform vec4 _Emission;
+#ifdef UNIT
+uniform int u_keywords;  // 1: _TEXTURE_RECOLOR, 2: _TEXTURE_COLOR_MOD
+uniform float _MainTexProgress;
+uniform vec4 _MainTexMod;
+uniform float _AlphaModifier;
+uniform float _MatcapPower;
+#endif
 in vec3 v_world;
 in vec3 v_normal;
 in vec4 v_color;
@@ -121,6 +128,11 @@ vec4 LightMapAt(vec3 world) {
 #endif
 void main() {
     vec4 base = v_color * u_color;
+#ifdef UNIT
+    // The hit flash: with both switches on, the colour blends toward _MainTexMod.
+    if (u_keywords == 3) base.rgb = mix(base.rgb, _MainTexMod.rgb, _MainTexProgress);
+    base.a *= _AlphaModifier;
+#endif
 #ifdef BLIT
 #ifdef BLUR
     // Five taps along the step (in texels of the source).
@@ -165,6 +177,11 @@ void main() {
     light += lightMap.rgb * 1.4;
 #endif
     vec3 colour = base.rgb * light + _Emission.rgb;
+#ifdef UNIT
+    // A matcap-like sheen: edges turned from the eye catch light, scaled by _MatcapPower.
+    float rim = 1.0 - max(dot(n, normalize(u_cameraPosition - v_world)), 0.0);
+    colour += base.rgb * rim * rim * _MatcapPower;
+#endif
 #ifdef WAVES
     vec3 view = normalize(u_cameraPosition - v_world);
     vec3 glint = vec3(0.0);
@@ -215,7 +232,8 @@ bool GlesWorld::Init() {
     if (_ready) return true;
     const std::pair<const char*, const char*> programs[] = {
         {"lit", ""}, {"unlit", "#define UNLIT\n"}, {"water", "#define WAVES\n"}, {"blit", "#define BLIT\n"}, {"grass", "#define SWAY\n"},
-        {"blur", "#define BLIT\n#define BLUR\n"}, {"lightdisc", "#define LIGHTDISC\n"}, {"lightwave", "#define LIGHTWAVE\n"}};
+        {"blur", "#define BLIT\n#define BLUR\n"}, {"lightdisc", "#define LIGHTDISC\n"}, {"lightwave", "#define LIGHTWAVE\n"},
+        {"unit", "#define UNIT\n"}};
     for (const auto& [name, defines] : programs) {
         Program p;
         p.handle = Link(defines);
@@ -474,8 +492,13 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
             if (!value) value = m.properties.Find(name);
             if (!value && globals) value = globals->FindVector(name);
             const Uniform& u = program->uniforms.at(name);
-            SetVector(value ? *value : glm::vec4(0.f), u.type, u.location);
+            // A unit nobody faded is fully there.
+            const glm::vec4 fallback = name == "_AlphaModifier" ? glm::vec4(1.f) : glm::vec4(0.f);
+            SetVector(value ? *value : fallback, u.type, u.location);
         }
+        if (auto* u = uniform("u_keywords"))
+            glUniform1i(u->location, (m.IsKeywordEnabled("_TEXTURE_RECOLOR") ? 1 : 0) |
+                                         (m.IsKeywordEnabled("_TEXTURE_COLOR_MOD") ? 2 : 0));
 
         switch (m.blend) {
             case render::BlendMode::Opaque: glDisable(GL_BLEND); break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerLibrary.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "units/animation/AnimationsTrigger.h"
@@ -126,6 +127,32 @@ TEST_F(TriggerFixture, RelayRaisesOnlyToListenersAndAMissingRelayDropsEvents) {
     lonely.AddBehaviour(0, "Attack", Behaviour(eTriggerTimingType::Normalized, eAnimationTrigger::Hit, 0.5f));
     Frames(12);  // logs once, does not crash
     EXPECT_TRUE(lonely.IsInState("Attack"));
+}
+
+// The link the game makes: a controller document names the behaviour on a state, and each
+// animator playing it feeds its own AnimationsTrigger.
+TEST(TriggerBehaviourDocument, AStateNamedInAControllerFeedsTheUnitsRelay) {
+    engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+    engine::anim::AnimatorControllerLibrary library;
+    TriggerBehaviour::Register(library);
+    auto controller = library.Parse(R"({"name": "Survivor",
+        "clips": [{"name": "chop", "length": 1, "tracks": [{"part": "Tool", "keys": [{"time": 0, "rotation": [0, 0, 0]}]}]}],
+        "layers": [{"name": "Base", "states": [{"name": "Chop", "clip": "chop", "loop": true, "behaviours": [
+            {"type": "TriggerBehaviour", "_triggerTimingType": 1, "_triggerType": 1, "_triggerTime": 0.5,
+             "_enterTrigger": 8, "_exitTrigger": 9}]}]}]})",
+                                    "Survivor");
+    ASSERT_TRUE(controller);
+    std::vector<std::string> lines[2];
+    for (int i = 0; i < 2; ++i) {
+        auto& unit = rt.Scenes().CreateObject("survivor");
+        rt.Scenes().CreateObject("Tool").SetParent(&unit);
+        auto& relay = unit.AddComponent<AnimationsTrigger>();
+        relay.OnEnterState.Add([&lines, i](eAnimationTrigger t) { lines[i].push_back("enter " + std::to_string(static_cast<int>(t))); });
+        relay.OnTrigger.Add([&lines, i](eAnimationTrigger t) { lines[i].push_back("trigger " + std::to_string(static_cast<int>(t))); });
+        unit.AddComponent<Animator>().SetController(controller);
+    }
+    for (int f = 0; f < 6; ++f) rt.Tick(100000);
+    for (const auto& l : lines) EXPECT_EQ(l, (std::vector<std::string>{"enter 8", "trigger 1"}));
 }
 
 }  // namespace

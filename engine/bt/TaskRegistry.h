@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/bt/Task.h"
+#include "engine/bt/TaskFields.h"
+
+namespace engine::bt {
+
+// The game's task types that tree documents may name. Each registers its name and its field
+// reader once; a second registration of a name, or one that takes a composite's name, is refused.
+class TaskRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<Task>(TaskFields&)>;
+
+    template <class T>
+    bool Register(std::string name, std::function<void(T&, TaskFields&)> readFields = {}) {
+        return Add(std::move(name), [readFields](TaskFields& f) -> std::unique_ptr<Task> {
+            auto task = std::make_unique<T>();
+            if (readFields) readFields(*task, f);
+            return task;
+        });
+    }
+
+    bool Has(std::string_view name) const { return _factories.find(std::string(name)) != _factories.end(); }
+    // nullptr for a name never registered.
+    const Factory* Find(std::string_view name) const;
+
+    // The node types the run time itself provides.
+    static bool IsComposite(std::string_view name);
+
+private:
+    bool Add(std::string name, Factory factory);
+
+    std::unordered_map<std::string, Factory> _factories;
+};
+
+}  // namespace engine::bt
