@@ -13,6 +13,7 @@
 #include "game/IslandFeatureLinks.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "pickaxe/debug/PickaxeDebugComponents.h"
+#include "pickaxe/units/PickaxeUnitComponents.h"
 #include "world/debugviews/DebugViewComponents.h"
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
@@ -70,6 +71,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     RegisterProgressionComponents(components);
     BindPickaxe(bindings);
     RegisterPickaxeDebugComponents(components);
+    RegisterPickaxeUnitComponents(components);
     BindShop(bindings);
 
     RegisterRewardedComponents(components);
