@@ -99,7 +99,7 @@ void BM_ResourceAddTakeSellCycle(benchmark::State& state) {
         resources.AddResource(campfire::eResourceItem::Wood, 12.4, false);
         resources.TakeResource(campfire::eResourceItem::Wood, 2);
         const double units = wood->GetResourceByPercent(0.5f);
-        sell.Dispatch(campfire::SellResourceData{wood, units, wood->GetSalesIncome(0.5f), nullptr});
+        sell.Dispatch(campfire::SellResourceData{wood->ResourceType(), units, wood->GetSalesIncome(0.5f), {}});
     }
     benchmark::DoNotOptimize(wallet.Count(campfire::eStorageItem::Soft));
     state.SetItemsProcessed(state.iterations() * 3);

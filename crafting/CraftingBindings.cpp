@@ -9,8 +9,8 @@
 namespace campfire {
 
 void BindCrafting(GameBindings& b) {
-    b.SaveRecord<CraftUpgradesModelSave>();
-    b.SaveRecord<ResourcesCraftingModelSave>();
+    b.SaveRecord<CraftUpgradesModelSave>(0);
+    b.SaveRecord<ResourcesCraftingModelSave>(16);
 
     b.Model<CraftUpgradesModel>();
     b.Model<ResourcesCraftingModel>();

@@ -17,24 +17,16 @@ GameUIFeatureLinks::GameUIFeatureLinks(engine::di::Injector& injector)
       _tutorials(injector.TryGet<TutorialModel>()),
       _crafting(injector.TryGet<ResourcesCraftingModel>()),
       _facilities(injector.TryGet<MapFacilitiesModel>()) {
-    // The models may outlive this link: their callbacks check that the link is still there.
-    std::weak_ptr<int> alive = _alive;
-    if (_tutorials)
-        _tutorials->OnCompleteTutorialsByCheats.Add([this, alive] {
-            if (!alive.expired()) OnTutorialsCompletedByCheats.Raise();
-        });
+    if (_tutorials) _cheats = _tutorials->OnCompleteTutorialsByCheats.Subscribe([this] { OnTutorialsCompletedByCheats.Raise(); });
     if (_crafting)
-        _crafting->OnFeatureUnlocked.Add([this, alive](eCraftingType type) {
-            if (!alive.expired() && type == eCraftingType::Refined) OnRefinedCraftingUnlocked.Raise();
+        _craftingUnlocked = _crafting->OnFeatureUnlocked.Subscribe([this](eCraftingType type) {
+            if (type == eCraftingType::Refined) OnRefinedCraftingUnlocked.Raise();
         });
     if (_facilities)
-        _facilities->OnFacilityLevelup.Add([this, alive](eFacilityType type) {
-            if (!alive.expired() && type == eFacilityType::CampFire) OnCampfireLevelUp.Raise(_facilities->CampfireLevel());
+        _levelup = _facilities->OnFacilityLevelup.Subscribe([this](eFacilityType type) {
+            if (type == eFacilityType::CampFire) OnCampfireLevelUp.Raise(_facilities->CampfireLevel());
         });
-    if (auto* pickaxe = Pickaxe())
-        pickaxe->OnActivityUpdated.Add([this, alive] {
-            if (!alive.expired()) OnPickaxeActivityUpdated.Raise();
-        });
+    if (auto* pickaxe = Pickaxe()) _pickaxe = pickaxe->OnActivityUpdated.Subscribe([this] { OnPickaxeActivityUpdated.Raise(); });
 }
 
 bool GameUIFeatureLinks::IsTutorialCompleted(eTutorials tutorial) const {

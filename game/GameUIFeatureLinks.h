@@ -37,7 +37,7 @@ private:
     TutorialModel* _tutorials = nullptr;
     ResourcesCraftingModel* _crafting = nullptr;
     MapFacilitiesModel* _facilities = nullptr;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _cheats, _craftingUnlocked, _levelup, _pickaxe;
 };
 
 void BindGameUIFeatureLinks(GameBindings& bindings);

@@ -87,10 +87,10 @@ std::pair<int, int> IslandFeatureLinks::UnlockedSurvivorLevels() const {
     return survivors ? survivors->GetAvargeSurvivorLevel() : std::pair<int, int>{1, 1};
 }
 
-std::uint64_t IslandFeatureLinks::AddSurvivorUnlockedListener(std::function<void()> listener) {
+engine::Subscription IslandFeatureLinks::SubscribeSurvivorUnlocked(std::function<void()> listener) {
     auto* survivors = _injector.TryGet<SurvivorsModel>();
-    if (!survivors || !listener) return 0;
-    return survivors->OnSurvivorUnlocked.Add([listener = std::move(listener)](Survivor*) { listener(); });
+    if (!survivors || !listener) return {};
+    return survivors->OnSurvivorUnlocked.Subscribe([listener = std::move(listener)](Survivor*) { listener(); });
 }
 
 bool IslandFeatureLinks::IsPickaxeActive() const {
@@ -98,15 +98,10 @@ bool IslandFeatureLinks::IsPickaxeActive() const {
     return pickaxe && pickaxe->IsPickaxeActive();
 }
 
-std::uint64_t IslandFeatureLinks::AddPickaxeActivityListener(std::function<void(bool)> listener) {
+engine::Subscription IslandFeatureLinks::SubscribePickaxeActivity(std::function<void(bool)> listener) {
     auto* pickaxe = _injector.TryGet<PickaxeModel>();
-    if (!pickaxe || !listener) return 0;
-    return pickaxe->OnActivityUpdated.Add([pickaxe, listener = std::move(listener)] { listener(pickaxe->IsPickaxeActive()); });
-}
-
-void IslandFeatureLinks::RemovePickaxeActivityListener(std::uint64_t token) {
-    if (token == 0) return;
-    if (auto* pickaxe = _injector.TryGet<PickaxeModel>()) pickaxe->OnActivityUpdated.Remove(token);
+    if (!pickaxe || !listener) return {};
+    return pickaxe->OnActivityUpdated.Subscribe([pickaxe, listener = std::move(listener)] { listener(pickaxe->IsPickaxeActive()); });
 }
 
 void BindIslandFeatureLinks(GameBindings& bindings) {

@@ -28,10 +28,9 @@ public:
     void RemoveTutorialCompletedListener(std::uint64_t token) override;
     int UnlockedSurvivorsCount() const override;
     std::pair<int, int> UnlockedSurvivorLevels() const override;
-    std::uint64_t AddSurvivorUnlockedListener(std::function<void()> listener) override;
+    engine::Subscription SubscribeSurvivorUnlocked(std::function<void()> listener) override;
     bool IsPickaxeActive() const override;
-    std::uint64_t AddPickaxeActivityListener(std::function<void(bool)> listener) override;
-    void RemovePickaxeActivityListener(std::uint64_t token) override;
+    engine::Subscription SubscribePickaxeActivity(std::function<void(bool)> listener) override;
 
 private:
     engine::di::Injector& _injector;

@@ -7,14 +7,8 @@ namespace campfire {
 
 TutorialProgressLinks::TutorialProgressLinks(engine::di::Injector& injector) : _tutorials(injector.TryGet<TutorialModel>()) {
     if (!_tutorials) return;
-    // The model may outlive this link: its callbacks check that the link is still there.
-    std::weak_ptr<int> alive = _alive;
-    _tutorials->OnTutorialStarted.Add([this, alive](eTutorials t) {
-        if (!alive.expired()) OnTutorialStarted.Raise(t);
-    });
-    _tutorials->OnTutorialCompleted.Add([this, alive](eTutorials t) {
-        if (!alive.expired()) OnTutorialCompleted.Raise(t);
-    });
+    _started = _tutorials->OnTutorialStarted.Subscribe([this](eTutorials t) { OnTutorialStarted.Raise(t); });
+    _completed = _tutorials->OnTutorialCompleted.Subscribe([this](eTutorials t) { OnTutorialCompleted.Raise(t); });
 }
 
 bool TutorialProgressLinks::IsTutorialCompleted(eTutorials tutorial) const {

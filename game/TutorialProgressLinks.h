@@ -23,7 +23,7 @@ public:
 
 private:
     TutorialModel* _tutorials = nullptr;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _started, _completed;
 };
 
 }  // namespace campfire

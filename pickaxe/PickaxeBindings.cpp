@@ -12,9 +12,9 @@
 namespace campfire {
 
 void BindPickaxe(GameBindings& b) {
-    b.SaveRecord<PickaxeModelSave>();
-    b.SaveRecord<GachaItemsModelSave>();
-    b.SaveRecord<GachaLootBoxesModelSave>();
+    b.SaveRecord<PickaxeModelSave>(15);
+    b.SaveRecord<GachaItemsModelSave>(1);
+    b.SaveRecord<GachaLootBoxesModelSave>(3);
 
     b.AssetConfig<GachaItemsConfig>();
     b.AssetConfig<AssetsConfig>();

@@ -79,7 +79,6 @@ public:
 
 class PickaxeModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "PickaxeModelSave";
     static constexpr std::int32_t kJungleLost = 1;  // the first location
 
     std::int32_t CurrentLocation = kJungleLost;

@@ -18,8 +18,8 @@
 namespace campfire {
 
 void BindProgression(GameBindings& b) {
-    b.SaveRecord<TutorialModelSave>();
-    b.SaveRecord<MissionsModelSave>();
+    b.SaveRecord<TutorialModelSave>(22);
+    b.SaveRecord<MissionsModelSave>(11);
 
     b.Model<TutorialModel>();
     b.Model<MissionsModel>();

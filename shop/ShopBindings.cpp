@@ -20,9 +20,9 @@ namespace campfire {
 void BindShop(GameBindings& b) {
     using S = eGameStartStep;
 
-    b.SaveRecord<RewardedCarouselModelSave>();
-    b.SaveRecord<OfflineProgressModelSave>();
-    b.SaveRecord<ShopModelSave>();
+    b.SaveRecord<RewardedCarouselModelSave>(18);
+    b.SaveRecord<OfflineProgressModelSave>(14);
+    b.SaveRecord<ShopModelSave>(23);
     b.ConfigRecord<OfflineProgressJson>();
 
     b.Model<RewardedModel>();

@@ -16,7 +16,7 @@
 namespace campfire {
 
 void BindSurvivors(GameBindings& b) {
-    b.SaveRecord<SurvivorsModelSave>();
+    b.SaveRecord<SurvivorsModelSave>(21);
     b.Model<SurvivorsModel>();  // 7
 
     // The campfire's show needs the survivors and slimes, so it is bound here.

@@ -10,8 +10,6 @@
 namespace campfire {
 
 struct SurvivorsModelSave : ASaveData {
-    static constexpr const char* kSaveName = "SurvivorsModelSave";
-
     std::vector<std::shared_ptr<Survivor>> Survivors;
     std::int32_t LastCampfireLevel = 1;
 

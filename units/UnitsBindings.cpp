@@ -13,7 +13,7 @@
 namespace campfire {
 
 void BindUnits(GameBindings& b) {
-    b.SaveRecord<MapSlimesModelSave>();
+    b.SaveRecord<MapSlimesModelSave>(8);
 
     // Models, in the game context's order.
     b.Model<MapSlimesModel>();   // 10

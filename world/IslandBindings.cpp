@@ -34,12 +34,12 @@
 namespace campfire {
 
 void BindIsland(GameBindings& b) {
-    b.SaveRecord<MapDepositesModelSave>();
-    b.SaveRecord<MapObjectivesModelSave>();
+    b.SaveRecord<MapDepositesModelSave>(4);
+    b.SaveRecord<MapObjectivesModelSave>(7);
     b.ConfigRecord<MapDataDepositeJson>();
     b.ConfigRecord<MapDataObjectiveJson>();
-    b.SaveRecord<MapEnemiesModellSave>();
-    b.SaveRecord<MapSoulsModelSave>();
+    b.SaveRecord<MapEnemiesModellSave>(5);
+    b.SaveRecord<MapSoulsModelSave>(10);
     b.ConfigRecord<MapDataEnemyJson>();
     b.ConfigRecord<MapDataSoulsJson>();
     b.AssetConfig<CameraConfig>();

@@ -29,10 +29,10 @@ namespace campfire {
 
 void BindWorld(GameBindings& b) {
     // Records the start-up preload reads.
-    b.SaveRecord<StorageModelSave>();
-    b.SaveRecord<ResourcesModelSave>();
-    b.SaveRecord<MapsModelSave>();
-    b.SaveRecord<MapFacilitiesModelSave>();
+    b.SaveRecord<StorageModelSave>(20);
+    b.SaveRecord<ResourcesModelSave>(17);
+    b.SaveRecord<MapsModelSave>(9);
+    b.SaveRecord<MapFacilitiesModelSave>(6);
     b.ConfigRecord<ResourcesJson>();
     b.ConfigRecord<MapsConfigJson>();
     b.ConfigRecord<MapDataFacilityJson>();

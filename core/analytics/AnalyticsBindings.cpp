@@ -12,7 +12,7 @@
 namespace campfire {
 
 void BindAnalytics(GameBindings& b) {
-    b.SaveRecord<AnalyticsModelSave>();
+    b.SaveRecord<AnalyticsModelSave>(25);
 
     // The clients live as long as the process's bindings; the manager is the preload context's.
     b.Model<engine::platform::LocalAnalyticsService>();

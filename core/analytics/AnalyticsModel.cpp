@@ -29,23 +29,16 @@ AnalyticsModel::AnalyticsModel(engine::di::Injector& injector)
     SavesLoad();
     if (_preferences.HasKey(GameTimeKey)) _gameTime = _preferences.GetFloat(GameTimeKey, 0);
     if (!std::isfinite(_gameTime) || _gameTime < 0) _gameTime = 0;
-    // The tick service may go before or after this model: each side checks the other is alive.
-    std::weak_ptr<int> alive = _alive;
-    // The ad service outlives the game context, and the subscription stays with it.
+    // Once, as the model is made; the ad service outlives the game context, so the hold ends
+    // with the model.
     if (auto* revenue = injector.TryGet<IAdRevenueSource>())
-        revenue->SubscribeRevenue([this, alive](const std::string& unit, const std::string& currency, const std::string& network,
-                                                double value, const std::string& location) {
-            if (!alive.expired()) TrackAdvertisingRevenue(unit, currency, network, value, location);
+        _revenue = revenue->SubscribeRevenue([this](const std::string& unit, const std::string& currency, const std::string& network,
+                                                    double value, const std::string& location) {
+            TrackAdvertisingRevenue(unit, currency, network, value, location);
         });
-    _updates.Subscribe([this, alive](float delta) {
-        if (!alive.expired()) TimeUpdate(delta);
-    });
-    _updates.OnFocus.Add([this, alive](bool) {
-        if (!alive.expired()) WriteGameTime();
-    });
-    _updates.OnQuit.Add([this, alive] {
-        if (!alive.expired()) WriteGameTime();
-    });
+    _tick = _updates.EveryFrame([this](float delta) { TimeUpdate(delta); });
+    _focus = _updates.OnFocus.Subscribe([this](bool) { WriteGameTime(); });
+    _quit = _updates.OnQuit.Subscribe([this] { WriteGameTime(); });
     CheckAdsWatchedOnStart();
 }
 

@@ -8,8 +8,6 @@
 namespace campfire {
 
 struct AnalyticsModelSave : ASaveData {
-    static constexpr const char* kSaveName = "AnalyticsModelSave";
-
     std::int32_t LastCampfireLevel = 1;  // sent with most events
     AdsInProgressData AdsInProgress;
 

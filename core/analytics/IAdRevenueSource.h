@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Subscription.h"
+
 namespace campfire {
 
 // Where the analytics hear of paid ad revenue: the rewarded-video service above them answers.
@@ -12,8 +14,8 @@ public:
                                         const std::string& networkName, double value, const std::string& location)>;
 
     virtual ~IAdRevenueSource() = default;
-    // Each revenue report from now on; there is no unsubscribing.
-    virtual void SubscribeRevenue(Listener listener) = 0;
+    // Each revenue report from now on, while the subscription is held.
+    virtual engine::Subscription SubscribeRevenue(Listener listener) = 0;
 };
 
 }  // namespace campfire

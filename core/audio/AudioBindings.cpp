@@ -12,7 +12,7 @@
 namespace campfire {
 
 void BindAudio(GameBindings& b) {
-    b.SaveRecord<GameSettingsModelSave>();
+    b.SaveRecord<GameSettingsModelSave>(2);
     b.Model<GameSettingsModel>();
     b.StartStep<InitializeGameAudioCommand>(eGameStartStep::InitializeGameAudio);
 }

@@ -41,13 +41,10 @@ void NetworkModel::CheckInternet(std::function<void(bool)> callback) {
 void NetworkModel::ActivateShopMonitoring(bool isMonitor) {
     if (isMonitor && !_isShopCheckActive) {
         _isShopCheckActive = true;
-        _shopTickToken = _updates.Subscribe_Unscaled([this, alive = std::weak_ptr<int>(_alive)](float delta) {
-            if (!alive.expired()) ShopModelTick(delta);
-        });
+        _shopTick = _updates.EveryFrameUnscaled([this](float delta) { ShopModelTick(delta); });
     } else if (!isMonitor && _isShopCheckActive) {
         _isShopCheckActive = false;
-        _updates.Unsubscribe_Unscaled(_shopTickToken);
-        _shopTickToken = 0;
+        _shopTick.Reset();
     }
 }
 
@@ -56,9 +53,12 @@ void NetworkModel::ShopModelTick(float delta) {
     _shopCheckTime += delta;
     if (_shopCheckTime > TIME_TO_CHECK_SHOP) {
         _shopCheckTime = 0;
-        CheckInternet([this, alive = std::weak_ptr<int>(_alive)](bool has) {
-            if (!alive.expired()) SetConnectionStatus(has);
-        });
+        // As CheckInternet, with an answer that is dropped if this model goes first.
+        if (!CheckInternetReachability()) {
+            SetConnectionStatus(false);
+            return;
+        }
+        _shopCheck = _network.PingWhileHeld([this](RequestStatus status) { SetConnectionStatus(status == RequestStatus::Success); });
     }
 }
 

@@ -44,8 +44,8 @@ private:
     bool _hasInternetConnection = false;
     float _shopCheckTime = 0;
     bool _isShopCheckActive = false;
-    std::uint64_t _shopTickToken = 0;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _shopTick;
+    engine::Subscription _shopCheck;
 };
 
 }  // namespace campfire

@@ -39,8 +39,20 @@ NetworkService::NetworkService(GameUpdateProviderService& updates, Options optio
         _options.makePing = [](const std::string& address) { return std::make_unique<engine::platform::Ping>(address); };
 }
 
-// The tick service may be gone first at shutdown; the tick checks this service's flag instead.
 NetworkService::~NetworkService() = default;
+
+engine::Subscription NetworkService::PingWhileHeld(PingCallback callback) {
+    const std::uint64_t held = _nextHeld++;
+    Ping(std::move(callback));
+    _pingCallback.back().held = held;
+    return {std::weak_ptr<void>(_self), [](void* s, std::uint64_t h) { static_cast<NetworkService*>(s)->Drop(h); }, held};
+}
+
+void NetworkService::Drop(std::uint64_t held) {
+    for (auto* list : {&_pingCallback, &_answering})
+        for (auto& w : *list)
+            if (w.held == held) w.callback = nullptr;
+}
 
 void NetworkService::Ping(PingCallback callback, const void* identity) {
     const bool waiting = identity && std::any_of(_pingCallback.begin(), _pingCallback.end(),
@@ -55,10 +67,7 @@ void NetworkService::Ping(PingCallback callback, const void* identity) {
         _warnedNoIcmp = true;
         engine::log::Warning("NETWORK :: " + _ping->Error() + "; the connection is checked by the web request alone");
     }
-    if (!_tickToken)
-        _tickToken = _updates.Subscribe_Unscaled([this, alive = std::weak_ptr<int>(_alive)](float delta) {
-            if (!alive.expired()) Tick(delta);
-        });
+    if (!_tick) _tick = _updates.EveryFrameUnscaled([this](float delta) { Tick(delta); });
 }
 
 void NetworkService::Tick(float unscaledDelta) {
@@ -98,23 +107,23 @@ void NetworkService::Tick(float unscaledDelta) {
 void NetworkService::Finish(bool success) {
     _phase = Phase::Idle;
     _isPingActive = false;
-    if (_tickToken) {
-        _updates.Unsubscribe_Unscaled(_tickToken);
-        _tickToken = 0;
-    }
-    auto waiting = std::move(_pingCallback);
+    _tick.Reset();
+    _answering = std::move(_pingCallback);
     _pingCallback.clear();
     const RequestStatus status = success ? RequestStatus::Success : RequestStatus::Error;
-    for (auto& w : waiting) {
-        if (!w.callback) continue;
+    // By index and by copy: a callback may drop a later one, or ask for a new ping.
+    for (std::size_t i = 0; i < _answering.size(); ++i) {
+        auto callback = _answering[i].callback;
+        if (!callback) continue;
         try {
-            w.callback(status);
+            callback(status);
         } catch (const std::exception& e) {
             engine::log::Error(std::string("NETWORK :: a connectivity callback failed: ") + e.what());
         } catch (...) {
             engine::log::Error("NETWORK :: a connectivity callback failed");
         }
     }
+    _answering.clear();
 }
 
 }  // namespace campfire

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "core/connectivity/RequestStatus.h"
 #include "engine/di/Injector.h"
 
@@ -44,6 +45,8 @@ public:
 
     // `identity` names the caller: a caller already waiting is not added twice.
     void Ping(PingCallback callback, const void* identity = nullptr);
+    // The same, for a caller that may go before the answer: dropped with the subscription.
+    engine::Subscription PingWhileHeld(PingCallback callback);
     bool IsPingActive() const { return _isPingActive; }
     const Options& Settings() const { return _options; }
 
@@ -52,7 +55,9 @@ private:
     struct Waiting {
         PingCallback callback;
         const void* identity;
+        std::uint64_t held = 0;  // the subscription that drops it; 0 for none
     };
+    void Drop(std::uint64_t held);
 
     void Tick(float unscaledDelta);
     void Finish(bool success);
@@ -60,14 +65,17 @@ private:
     GameUpdateProviderService& _updates;
     Options _options;
     std::vector<Waiting> _pingCallback;
+    std::vector<Waiting> _answering;  // the callbacks being called by Finish
+    std::uint64_t _nextHeld = 1;
     Phase _phase = Phase::Idle;
     bool _isPingActive = false;
     float _pingElapsed = 0;
     std::unique_ptr<engine::platform::Ping> _ping;
     std::unique_ptr<engine::platform::HttpRequest> _request;
-    std::uint64_t _tickToken = 0;
+    engine::Subscription _tick;
     bool _warnedNoIcmp = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // Owns nothing; subscriptions watch it to end quietly once the service is gone.
+    std::shared_ptr<NetworkService> _self{this, [](NetworkService*) {}};
 };
 
 }  // namespace campfire

@@ -18,8 +18,8 @@ CheckConsentCommand::CheckConsentCommand(engine::di::Injector& injector)
 }
 
 // The window may already be gone (the loader scene was replaced, the game shut down): the
-// subscription only checks that this command still lives.
-CheckConsentCommand::~CheckConsentCommand() { *_alive = false; }
+// subscription then ends quietly.
+CheckConsentCommand::~CheckConsentCommand() = default;
 
 void CheckConsentCommand::Execute() {
     Retain();
@@ -48,15 +48,11 @@ void CheckConsentCommand::Execute() {
     }
     engine::log::Info("CONSENT :: waiting for the player to confirm the consent screen");
     _window->ShowWindow();
-    auto alive = _alive;
-    _token = _window->OnConsentConfirm.Add([this, alive] {
-        if (*alive) OnConsentConfirm();
-    });
+    _confirm = _window->OnConsentConfirm.Subscribe([this] { OnConsentConfirm(); });
 }
 
 void CheckConsentCommand::OnConsentConfirm() {
-    if (_window && _token) _window->OnConsentConfirm.Remove(_token);
-    _token = 0;
+    _confirm.Reset();
     if (_preferences) {
         _preferences->SetInt(save_key, 1);
         if (!_preferences->Save()) engine::log::Warning("CONSENT :: the confirmation could not be written yet; it is tried again on quit");

@@ -35,8 +35,7 @@ private:
     ConsentWindow* _window;
     engine::platform::Preferences* _preferences;
     bool _autoAccept;
-    engine::Event<>::Token _token = 0;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    engine::Subscription _confirm;
 };
 
 }  // namespace campfire

@@ -18,10 +18,12 @@ namespace campfire {
 
 // How a subsystem moves in: one bindings function in its own folder (world/WorldBindings.cpp,
 // shop/ShopBindings.cpp, ...), called by one line in game/GameSubsystems.cpp. Everything is
-// declared once, here; names come from the types.
+// declared once, here; names come from the types. A new top-level folder also takes its place
+// once in the build's folder order (the build names a folder that has none); its tests go in
+// tests/<folder>/, which becomes <folder>_tests by itself.
 //
-//   // A save record: its class name is its document ("<data>/QV/Saves/StorageModelSave.jsf")
-//   // and must be one of SaveRecordCatalogue::kPreloadOrder. Members carry short keys.
+//   // A save record: its class name is its document ("<data>/QV/Saves/StorageModelSave.jsf").
+//   // Members carry short keys.
 //   struct StorageModelSave : ASaveData {
 //       std::map<eStorageItem, double> Items;
 //       template <class V> void Visit(V& v) { v("stor", Items); ASaveData::Visit(v); }
@@ -49,7 +51,7 @@ namespace campfire {
 //   class SellResourceCommand : public engine::di::Command { ... };
 //
 //   void BindWorld(GameBindings& b) {
-//       b.SaveRecord<StorageModelSave>();
+//       b.SaveRecord<StorageModelSave>();   // (20): a slot in the preload's order; none: last
 //       b.Model<StorageModel>();
 //       b.ConfigRecord<ResourcesJson>();
 //       b.Signal<SellResourceSignal>();
@@ -57,8 +59,8 @@ namespace campfire {
 //   }
 //
 // tests/harness/RecipeTest.cpp shows the matching test: boot, signal, advance, assert on the
-// model and on the document on disk. tests/core/contexts/CataloguesTest.cpp checks that every
-// declared record is in its catalogue.
+// model and on the document on disk. tests/core/contexts/CataloguesTest.cpp checks that no two
+// records share a name or a preload slot, and that every configuration record is in its catalogue.
 
 // What each subsystem adds to the game context and the start-up chains. Subsystems register
 // here, once, in the documented order (see game/GameSubsystems.cpp); the game context applies the
@@ -67,11 +69,13 @@ class GameBindings {
 public:
     using Apply = std::function<void(engine::di::Context&)>;
 
-    // A save record type, so the start-up preload parses its document as that record.
+    // A save record type, so the start-up preload reads its document and parses it as that
+    // record. The slot orders the preload (the documented order of the shipped records); a new
+    // record may leave it out and is read after them.
     template <class T>
-    void SaveRecord() {
-        _saveRecords.push_back(SaveCodec::Of<T>().name);
-        _records.push_back([](engine::di::Context& c) { c.Get<SaveRecordCatalogue>().Register<T>(); });
+    void SaveRecord(int preloadSlot = SaveRecordCatalogue::kAfterTheRest) {
+        _saveRecords.push_back({SaveCodec::Of<T>().name, preloadSlot});
+        _records.push_back([preloadSlot](engine::di::Context& c) { c.Get<SaveRecordCatalogue>().Register<T>(preloadSlot); });
     }
     // A configuration record type of a preloaded document (TName names it, TItem is its records).
     template <class TName, class TItem = TName>
@@ -157,7 +161,11 @@ public:
     void ApplyLateBindings(engine::di::Context& context) const;
 
     // The record names declared so far, in declaration order.
-    const std::vector<std::string>& SaveRecords() const { return _saveRecords; }
+    struct DeclaredSaveRecord {
+        std::string name;
+        int preloadSlot;
+    };
+    const std::vector<DeclaredSaveRecord>& SaveRecords() const { return _saveRecords; }
     const std::vector<std::string>& ConfigRecords() const { return _configRecords; }
 
     bool HasStartStep(eGameStartStep step) const { return static_cast<bool>(_startSteps[static_cast<std::size_t>(step)]); }
@@ -179,7 +187,8 @@ private:
     template <class S>
     using ListOf = engine::di::CommandBinder::List<S>;
 
-    std::vector<std::string> _saveRecords, _configRecords;
+    std::vector<DeclaredSaveRecord> _saveRecords;
+    std::vector<std::string> _configRecords;
     std::vector<Apply> _records, _models, _signals, _controllers, _commands, _late;
     std::vector<std::function<void(AssetConfigRegistry&)>> _assetConfigs;
     std::array<std::function<void(ListOf<GameContextStartSignal>&)>, EnumInfo<eGameStartStep>::kCount> _startSteps{};

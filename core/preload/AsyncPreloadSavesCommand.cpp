@@ -52,12 +52,11 @@ void AsyncPreloadSavesCommand::Execute() {
     SAVES_TOTAL = 0;
     SAVES_LOADING = 0;
     ACTIVE_LOADING = 0;
-    if (!_catalogue) engine::log::Warning("CACHE :: no save record catalogue is bound; save documents are only read");
+    if (!_catalogue) engine::log::Warning("CACHE :: no save record catalogue is bound; no save document is preloaded");
     // Each routine counts itself in its first step, so the waiting routine never sees a total of 0.
-    for (std::string_view name : SaveRecordCatalogue::PreloadOrder()) {
-        const SaveCodec* codec = _catalogue ? _catalogue->Find(name) : nullptr;
-        _coroutineProviderService.Run(LoadSave(std::string(name), codec));
-    }
+    if (_catalogue)
+        for (const std::string& name : _catalogue->PreloadOrder())
+            _coroutineProviderService.Run(LoadSave(name, _catalogue->Find(name)));
     _coroutineProviderService.Run(WaitForSaves());
 }
 

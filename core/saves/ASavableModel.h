@@ -5,7 +5,7 @@
 #include "core/saves/LocalSaveManagerService.h"
 #include "core/services/CoroutineProviderService.h"
 #include "engine/di/Injector.h"
-#include "engine/routines/Routine.h"
+#include "engine/core/Subscription.h"
 
 namespace campfire {
 
@@ -32,10 +32,8 @@ protected:
 
     // Restarts the half-second wait before the next write.
     void SavesUpdate() {
-        _coroutineProviderService.Stop(_saveDelay);
-        _saveDelay = _coroutineProviderService.RunAfterTime(kSaveDelaySeconds, [this, alive = std::weak_ptr<int>(_alive)] {
-            if (alive.expired()) return;
-            _saveDelay = {};
+        _saveDelay = _coroutineProviderService.AfterTime(kSaveDelaySeconds, [this] {
+            _saveDelay.Release();
             DelayedSave();
         });
     }
@@ -50,9 +48,8 @@ private:
 
     void DelayedSave() { _localSaveManagerService.template Update<T>(); }
 
-    engine::RoutineHandle _saveDelay;
-    // A pending write must not reach a model that is gone; the routine service may outlive it.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // A pending write dies with the model; the routine service may outlive it.
+    engine::Subscription _saveDelay;
 };
 
 }  // namespace campfire

@@ -6,7 +6,6 @@ namespace campfire {
 // Visit template that the writer and the reader both walk:
 //
 //   struct StorageModelSave : ASaveData {
-//       static constexpr const char* kSaveName = "StorageModelSave";
 //       std::map<int, double> StorageItems;
 //       template <class V> void Visit(V& v) {
 //           v("stor", StorageItems);
@@ -14,7 +13,8 @@ namespace campfire {
 //       }
 //   };
 //
-// kSaveName names the document (and the cache entry); without it the class name is used.
+// The class name names the document (and the cache entry): renaming a record renames its
+// document on players' phones.
 class ASaveData {
 public:
     virtual ~ASaveData() = default;

@@ -19,14 +19,10 @@ struct SaveCodec {
     SaveJson::Result (*read)(std::string_view text, ASaveData& record, std::string* error);
     void (*write)(ASaveData& record, std::string& out);
 
-    // T::kSaveName when the record declares one, else its class name.
+    // The record's class name, without namespaces: it names the document and the cache entry.
     template <class T>
     static std::string NameOf() {
-        if constexpr (requires { T::kSaveName; }) {
-            return std::string(T::kSaveName);
-        } else {
-            return engine::di::TypeName<T>();
-        }
+        return engine::di::TypeName<T>();
     }
 
     template <class T>

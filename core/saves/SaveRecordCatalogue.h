@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <span>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,49 +10,45 @@
 
 namespace campfire {
 
-// The save records the start-up preload reads, in its fixed order, and the record types that
-// subsystems have registered for those names. Bound as a cross-context singleton by
-// LocalSaveManagerContext; a subsystem declares its record once, in its bindings
-// (`b.SaveRecord<StorageModelSave>()`), and the record's class name is its document name.
-// A name nobody registered is still read by the preload but not parsed or cached.
+// The save records that subsystems have registered, and the order the start-up preload reads
+// their documents in. Bound as a cross-context singleton by LocalSaveManagerContext; a
+// subsystem declares its record once, in its bindings (`b.SaveRecord<StorageModelSave>(20)`),
+// with the slot its document takes in the preload; the record's class name is its document
+// name. Some names keep the spelling of documents already on players' phones
+// ("MapEnemiesModellSave"): do not correct them.
 class SaveRecordCatalogue {
 public:
-    // Some names keep the spelling of documents already on players' phones
-    // ("MapEnemiesModellSave"): do not correct them.
-    static constexpr auto kPreloadOrder = std::to_array<std::string_view>({
-        "CraftUpgradesModelSave",   "GachaItemsModelSave",        "GameSettingsModelSave",
-        "GachaLootBoxesModelSave",  "MapDepositesModelSave",      "MapEnemiesModellSave",
-        "MapFacilitiesModelSave",   "MapObjectivesModelSave",     "MapSlimesModelSave",
-        "MapsModelSave",            "MapSoulsModelSave",          "MissionsModelSave",
-        "ObservatoryModelSave",     "LostTempleModelSave",        "OfflineProgressModelSave",
-        "PickaxeModelSave",         "ResourcesCraftingModelSave", "ResourcesModelSave",
-        "RewardedCarouselModelSave", "RewardedLuckyWheelModelSave", "StorageModelSave",
-        "SurvivorsModelSave",       "TutorialModelSave",          "ShopModelSave",
-        "VIPBonusModelSave",        "AnalyticsModelSave",
-    });
-    static constexpr std::size_t kRecordCount = kPreloadOrder.size();
-    static std::span<const std::string_view> PreloadOrder() { return kPreloadOrder; }
-    static bool IsPreloaded(std::string_view name);
+    // The slot of a record declared without one: after every numbered slot, in declaration order.
+    static constexpr int kAfterTheRest = std::numeric_limits<int>::max();
 
     template <class T>
-    void Register() {
-        Register(SaveCodec::Of<T>());
+    void Register(int preloadSlot = kAfterTheRest) {
+        Register(SaveCodec::Of<T>(), preloadSlot);
     }
     // The type under another name (tests; records shared by two documents).
     template <class T>
-    void Register(std::string name) {
-        Register(std::move(name), SaveCodec::Of<T>());
+    void Register(std::string name, int preloadSlot = kAfterTheRest) {
+        Register(std::move(name), SaveCodec::Of<T>(), preloadSlot);
     }
-    void Register(const SaveCodec& codec) { Register(codec.name, codec); }
-    void Register(std::string name, const SaveCodec& codec);
+    void Register(const SaveCodec& codec, int preloadSlot = kAfterTheRest) { Register(codec.name, codec, preloadSlot); }
+    // A second registration of a name replaces the first (said in the log when the type differs);
+    // two names asking for one numbered slot is a wiring fault, logged as an error.
+    void Register(std::string name, const SaveCodec& codec, int preloadSlot = kAfterTheRest);
 
     // The codec registered for the name, or null.
     const SaveCodec* Find(std::string_view name) const;
-    // Every registered name, sorted.
-    std::vector<std::string> Names() const;
+    // Every registered name, by slot and then by registration.
+    std::vector<std::string> PreloadOrder() const;
+    std::size_t Count() const { return _entries.size(); }
 
 private:
-    std::unordered_map<std::string, const SaveCodec*> _codecs;
+    struct Entry {
+        std::string name;
+        const SaveCodec* codec = nullptr;
+        int slot = kAfterTheRest;
+    };
+    std::vector<Entry> _entries;  // in registration order
+    std::unordered_map<std::string, std::size_t> _byName;
 };
 
 }  // namespace campfire

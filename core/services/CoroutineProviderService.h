@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "engine/core/Subscription.h"
 #include "engine/di/View.h"
 #include "engine/routines/Routine.h"
 
@@ -28,6 +30,18 @@ public:
     engine::RoutineHandle RuntAfterFrames(int frames, std::function<void()> func);
     // Calls `func` during the routine pass of the next frame.
     engine::RoutineHandle RunNextFrame(std::function<void()> func);
+
+    // The same, cancelled when the returned subscription goes (or ended quietly once this
+    // service and its routines are gone).
+    engine::Subscription AfterTime(float delay, std::function<void()> func);
+    engine::Subscription AfterFrames(int frames, std::function<void()> func);
+    engine::Subscription NextFrame(std::function<void()> func);
+
+private:
+    engine::Subscription Hold(engine::RoutineHandle handle);
+
+    // Owns nothing; subscriptions watch it to end quietly once the service is gone.
+    std::shared_ptr<CoroutineProviderService> _self{this, [](CoroutineProviderService*) {}};
 };
 
 }  // namespace campfire

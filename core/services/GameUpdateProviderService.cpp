@@ -70,6 +70,21 @@ void GameUpdateProviderService::Unsubscribe(Token token) { Remove(_update, token
 void GameUpdateProviderService::Unsubscribe_Late(Token token) { Remove(_late, token); }
 void GameUpdateProviderService::Unsubscribe_Unscaled(Token token) { Remove(_engineUnscaledUpdateListeners, token); }
 
+engine::Subscription GameUpdateProviderService::EveryFrame(Tick callback) {
+    return {std::weak_ptr<void>(_self), [](void* s, std::uint64_t t) { static_cast<GameUpdateProviderService*>(s)->Unsubscribe(t); },
+            Subscribe(std::move(callback))};
+}
+engine::Subscription GameUpdateProviderService::EveryLateFrame(Tick callback) {
+    return {std::weak_ptr<void>(_self),
+            [](void* s, std::uint64_t t) { static_cast<GameUpdateProviderService*>(s)->Unsubscribe_Late(t); },
+            Subscribe_Late(std::move(callback))};
+}
+engine::Subscription GameUpdateProviderService::EveryFrameUnscaled(Tick callback) {
+    return {std::weak_ptr<void>(_self),
+            [](void* s, std::uint64_t t) { static_cast<GameUpdateProviderService*>(s)->Unsubscribe_Unscaled(t); },
+            Subscribe_Unscaled(std::move(callback))};
+}
+
 void GameUpdateProviderService::Update() {
     // "Unscaled" means only that this service's own TimeScale is left out: both lists get the
     // engine's frame delta, which the engine's time scale (0 while the game is paused) does scale.

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/di/View.h"
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 
 namespace campfire {
 
@@ -29,6 +31,10 @@ public:
     void Unsubscribe(Token token);
     void Unsubscribe_Late(Token token);
     void Unsubscribe_Unscaled(Token token);
+    // The same three lists, for as long as the returned subscription is held.
+    engine::Subscription EveryFrame(Tick callback);
+    engine::Subscription EveryLateFrame(Tick callback);
+    engine::Subscription EveryFrameUnscaled(Tick callback);
 
     float TimeScale = 1.f;
 
@@ -61,6 +67,8 @@ private:
     Token _nextToken = 1;
     ApplicationFocusSignal* _focusSignal = nullptr;
     ApplicationPauseSignal* _pauseSignal = nullptr;
+    // Owns nothing; subscriptions watch it to end quietly once the service is gone.
+    std::shared_ptr<GameUpdateProviderService> _self{this, [](GameUpdateProviderService*) {}};
 };
 
 }  // namespace campfire

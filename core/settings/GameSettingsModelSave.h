@@ -6,8 +6,6 @@ namespace campfire {
 
 // The player's music and sound switches and volumes (0 to 1).
 struct GameSettingsModelSave : ASaveData {
-    static constexpr const char* kSaveName = "GameSettingsModelSave";
-
     bool IsMusicEnable = true;
     bool IsSoundsEnable = true;
     float MusicVolume = 1.f;

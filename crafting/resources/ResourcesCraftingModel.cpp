@@ -45,9 +45,7 @@ bool ResourcesCraftingModel::IsCraftingNow(eCraftingType type) const {
 
 void ResourcesCraftingModel::StartModelTick() {
     if (_tick) return;
-    _tick = _updates.Subscribe([this, alive = std::weak_ptr<int>(_alive)](float delta) {
-        if (!alive.expired()) Tick(delta);
-    });
+    _tick = _updates.EveryFrame([this](float delta) { Tick(delta); });
 }
 
 void ResourcesCraftingModel::Tick(float delta) {

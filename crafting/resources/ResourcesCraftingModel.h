@@ -32,7 +32,7 @@ public:
 
     // Subscribes the slots' tick to the frame updates; once.
     void StartModelTick();
-    bool IsTicking() const { return _tick != 0; }
+    bool IsTicking() const { return _tick.Active(); }
 
     engine::Event<eCraftingType, std::int32_t> OnCraftProcesingStarted;
     engine::Event<eCraftingType, std::int32_t> OnSlotHasNewReceipt;
@@ -44,8 +44,7 @@ private:
     void TickFacility(eCraftingType type, float delta);
 
     GameUpdateProviderService& _updates;
-    std::uint64_t _tick = 0;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _tick;
 };
 
 }  // namespace campfire

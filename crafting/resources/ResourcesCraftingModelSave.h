@@ -73,7 +73,6 @@ public:
 
 class ResourcesCraftingModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "ResourcesCraftingModelSave";
 
     CraftSaveData Refinery;
     CraftSaveData Workbench;

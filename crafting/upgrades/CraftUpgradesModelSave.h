@@ -20,7 +20,6 @@ public:
 
 class CraftUpgradesModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "CraftUpgradesModelSave";
 
     std::vector<CraftUpgradeSave> PurchasedUpgrades;
     // Where the tree's content was last scrolled to.

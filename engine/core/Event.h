@@ -3,41 +3,58 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include "engine/core/Subscription.h"
 
 namespace engine {
 
-// A plain multicast callback raised synchronously. Subscribers keep the token to remove
-// themselves; removal during a raise is safe.
+// A plain multicast callback raised synchronously. A listener keeps the Subscription that
+// Subscribe returns as a member: it unsubscribes when the listener goes, and is harmless when
+// the event goes first. Removal during a raise is safe. Add / Remove by token remain for
+// owners that manage the pair themselves.
 template <class... Args>
 class Event {
 public:
     using Token = std::uint64_t;
     using Callback = std::function<void(Args...)>;
 
+    Event() = default;
+    // An event belongs to its owner: copies would share or drop listeners, so there are none.
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    Subscription Subscribe(Callback callback) {
+        const Token t = Add(std::move(callback));
+        return Subscription(std::weak_ptr<void>(_state), &Event::EndSubscription, t);
+    }
+
     Token Add(Callback callback) {
-        const Token t = _next++;
-        _subs.push_back({t, std::move(callback)});
+        const Token t = _state->next++;
+        _state->subs.push_back({t, std::move(callback)});
         return t;
     }
-    void Remove(Token token) {
-        for (auto& s : _subs)
-            if (s.token == token) s.callback = nullptr;
-        Compact();
+    void Remove(Token token) { _state->Remove(token); }
+    // Drops every listener; their subscriptions then end as no-ops.
+    void Clear() {
+        for (auto& s : _state->subs) s.callback = nullptr;
+        _state->Compact();
     }
     bool HasSubscribers() const {
-        return std::any_of(_subs.begin(), _subs.end(), [](const Sub& s) { return static_cast<bool>(s.callback); });
+        return std::any_of(_state->subs.begin(), _state->subs.end(), [](const Sub& s) { return static_cast<bool>(s.callback); });
     }
     void Raise(Args... args) {
-        ++_depth;
-        const std::size_t n = _subs.size();
+        State& state = *_state;
+        ++state.depth;
+        const std::size_t n = state.subs.size();
         for (std::size_t i = 0; i < n; ++i) {
-            if (!_subs[i].callback) continue;
-            auto cb = _subs[i].callback;
+            if (!state.subs[i].callback) continue;
+            auto cb = state.subs[i].callback;
             cb(args...);
         }
-        --_depth;
-        Compact();
+        --state.depth;
+        state.Compact();
     }
 
 private:
@@ -45,12 +62,23 @@ private:
         Token token;
         Callback callback;
     };
-    void Compact() {
-        if (_depth == 0) std::erase_if(_subs, [](const Sub& s) { return !s.callback; });
-    }
-    std::vector<Sub> _subs;
-    Token _next = 1;
-    int _depth = 0;
+    struct State {
+        std::vector<Sub> subs;
+        Token next = 1;
+        int depth = 0;
+        void Remove(Token token) {
+            for (auto& s : subs)
+                if (s.token == token) s.callback = nullptr;
+            Compact();
+        }
+        void Compact() {
+            if (depth == 0) std::erase_if(subs, [](const Sub& s) { return !s.callback; });
+        }
+    };
+    static void EndSubscription(void* state, std::uint64_t token) { static_cast<State*>(state)->Remove(token); }
+
+    // Shared with nothing: subscriptions only watch it, to end quietly once the event is gone.
+    std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
 }  // namespace engine

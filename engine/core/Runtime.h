@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "engine/core/ScreenSettings.h"
 
@@ -91,6 +94,10 @@ public:
 
     ScreenSettings& Screen() { return _screen; }
 
+    // For problems logged once per run (a missing effect template): true the first time `key`
+    // is seen by this runtime, so what a run reports does not depend on runs before it.
+    bool FirstReport(std::string_view key) { return _reported.emplace(key).second; }
+
     // Called between LateUpdate and the end-of-frame routines (the window draws here).
     void SetRenderHook(std::function<void()> hook);
 
@@ -116,6 +123,7 @@ private:
     std::function<void()> _renderHook;
     bool _lockstepWorkers = false;
     ScreenSettings _screen;
+    std::set<std::string, std::less<>> _reported;
 };
 
 }  // namespace engine

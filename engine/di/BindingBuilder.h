@@ -60,7 +60,7 @@ public:
     void ToNewSceneObject() {
         Binding b = Start(Binding::Kind::NewSceneObject, TypeName<Impl>());
         SceneObject* parent = &_context.ContextObject();
-        std::weak_ptr<void> alive = _context.Alive();
+        std::weak_ptr<void> alive = _context.Lifetime();
         Runtime* runtime = &_context.ContextObject().GetRuntime();
         b.make = [parent, alive, runtime](Injector&, std::shared_ptr<void>&) -> void* {
             SceneObject* under = alive.expired() ? nullptr : parent;
@@ -86,7 +86,7 @@ public:
     void ToChildOfContext() {
         Binding b = Start(Binding::Kind::ChildOfContext, TypeName<Impl>());
         SceneObject* parent = &_context.ContextObject();
-        std::weak_ptr<void> alive = _context.Alive();
+        std::weak_ptr<void> alive = _context.Lifetime();
         b.make = [parent, alive](Injector&, std::shared_ptr<void>&) -> void* {
             if (alive.expired()) return nullptr;
             for (std::size_t i = 0; i < parent->ChildCount(); ++i)

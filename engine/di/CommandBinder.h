@@ -35,8 +35,8 @@ struct MakeCommand<C, std::tuple<Args...>> {
 // Which commands a signal runs. Owned by a context; its bindings go with it.
 class CommandBinder {
 public:
-    CommandBinder(CommandRunner& runner, Injector& injector, std::weak_ptr<void> alive)
-        : _runner(runner), _injector(injector), _alive(std::move(alive)) {}
+    CommandBinder(CommandRunner& runner, Injector& injector, std::weak_ptr<void> contextLifetime)
+        : _runner(runner), _injector(injector), _contextLifetime(std::move(contextLifetime)) {}
     ~CommandBinder();
     CommandBinder(const CommandBinder&) = delete;
     CommandBinder& operator=(const CommandBinder&) = delete;
@@ -97,7 +97,7 @@ private:
 
     CommandRunner& _runner;
     Injector& _injector;
-    std::weak_ptr<void> _alive;
+    std::weak_ptr<void> _contextLifetime;
     std::vector<Record> _records;
 };
 
@@ -120,7 +120,7 @@ void CommandBinder::List<S>::Commit() {
             factories.push_back({m.name, [make, payload](Injector& in) { return make(in, payload); }});
         }
         auto& run = binder->_runner.Add(std::make_unique<CommandRun>(binder->_runner, std::move(factories), sequence,
-                                                                      binder->_injector, binder->_alive));
+                                                                      binder->_injector, binder->_contextLifetime));
         run.Start();
     };
     *id = once ? _signal.AddOnce(dispatch) : _signal.AddListener(dispatch);

@@ -5,12 +5,12 @@ namespace engine::di {
 Context::Context(ProcessRoot& root, SceneObject& contextObject)
     : _root(root),
       _contextObject(contextObject),
-      _commands(std::make_unique<CommandBinder>(root.Runner(), *this, std::weak_ptr<void>(_alive))) {}
+      _commands(std::make_unique<CommandBinder>(root.Runner(), *this, std::weak_ptr<void>(_lifetime))) {}
 
 Context::~Context() {
     // Command lists first: they listen to signals that the bindings below may own.
     _commands.reset();
-    _alive.reset();
+    _lifetime.reset();
     _local.clear();
 }
 

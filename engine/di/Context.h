@@ -45,7 +45,7 @@ public:
     ProcessRoot& Root() const { return _root; }
     bool Mapped() const { return _mapped; }
     // Expires when the context goes; runs and bindings made here watch it.
-    std::weak_ptr<void> Alive() const { return _alive; }
+    std::weak_ptr<void> Lifetime() const { return _lifetime; }
 
     void* Resolve(TypeKey key) override;
     bool HasBinding(TypeKey key) const override;
@@ -58,7 +58,7 @@ protected:
 private:
     ProcessRoot& _root;
     SceneObject& _contextObject;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
     std::unordered_map<TypeKey, std::unique_ptr<Binding>> _local;
     std::unique_ptr<CommandBinder> _commands;
     bool _mapped = false;

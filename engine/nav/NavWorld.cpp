@@ -23,7 +23,7 @@ NavWorld& NavWorld::Of(Runtime& runtime) {
     return ref;
 }
 
-NavWorld::NavWorld() : _alive(std::make_shared<NavWorld*>(this)) {}
+NavWorld::NavWorld() : _self(std::make_shared<NavWorld*>(this)) {}
 
 NavGeometry NavWorld::Collect(const SceneManager& scenes) {
     NavGeometry geometry;
@@ -70,7 +70,7 @@ void NavWorld::RequestBuild(Runtime& runtime, const NavBuildSettings& settings) 
     ++_requested;
     if (_collectPosted) return;
     _collectPosted = true;
-    std::weak_ptr<NavWorld*> alive = _alive;
+    std::weak_ptr<NavWorld*> alive = _self;
     platform::MainThreadQueue& mainThread = runtime.MainThread();
     platform::ThreadPool& workers = runtime.Workers();
     mainThread.Post([alive, &runtime, &mainThread, &workers, settings] {

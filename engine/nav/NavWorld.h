@@ -46,8 +46,9 @@ private:
     std::uint64_t _requested = 0;
     std::uint64_t _swapped = 0;
     bool _collectPosted = false;
-    // Work still in flight when the runtime goes checks this before touching the world.
-    std::shared_ptr<NavWorld*> _alive;
+    // Watched, as the services' own are, by the build work in flight (it crosses a worker
+    // thread, where no subscription can be ended): it drops its result once the world is gone.
+    std::shared_ptr<NavWorld*> _self;
 };
 
 }  // namespace engine::nav

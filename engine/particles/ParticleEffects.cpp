@@ -41,10 +41,8 @@ ParticleSystem* ParticleEffects::Play(Runtime& runtime, std::string_view templat
     std::vector<ParticleSystem*> systems;
     if (effect) Collect(*effect, systems);
     if (systems.empty()) {
-        static std::vector<std::string> reported;
         const std::string name(templateName);
-        if (std::find(reported.begin(), reported.end(), name) == reported.end()) {
-            reported.push_back(name);
+        if (runtime.FirstReport("particles:" + name)) {
             log::Warning("PARTICLES :: effect template \"" + name + "\" is missing or has no particle system; not shown");
         }
         if (effect) effect->Destroy();

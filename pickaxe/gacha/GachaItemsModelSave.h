@@ -46,7 +46,6 @@ public:
 
 class GachaItemsModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "GachaItemsModelSave";
 
     std::vector<GachaInventorySlotSave> Slots;
     std::vector<GachaItemSave> Items;

@@ -8,7 +8,6 @@ namespace campfire {
 
 class GachaLootBoxesModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "GachaLootBoxesModelSave";
 
     std::int32_t OpenLootBoxesCount = 0;  // pickaxe boxes opened so far
 

@@ -72,7 +72,6 @@ public:
 
 class MissionsModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "MissionsModelSave";
 
     std::shared_ptr<MissionSave> CurrentMission;  // null: none running
     std::shared_ptr<MissionsSequence> Sequence;   // null until the map's list is first built

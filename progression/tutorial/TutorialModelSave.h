@@ -20,7 +20,6 @@ public:
 
 class TutorialModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "TutorialModelSave";
 
     // The tutorial that started last; it stays when that tutorial completes.
     eTutorials LastActiveTutorial = eTutorials::Undefined;

@@ -14,7 +14,6 @@ RewardedCarouselModel::RewardedCarouselModel(engine::di::Injector& injector)
     SavesLoad();
 }
 
-// Other models and services may be gone first; callbacks check that this one still lives.
 RewardedCarouselModel::~RewardedCarouselModel() = default;
 
 void RewardedCarouselModel::Initialize() {
@@ -24,19 +23,16 @@ void RewardedCarouselModel::Initialize() {
         Unlock();
         return;
     }
-    _waitForTutorial = _tutorial.OnTutorialCompleted.Add([this, alive = std::weak_ptr<int>(_alive)](eTutorials done) {
-        if (alive.expired() || done != eTutorials::T8_Gacha) return;
-        _tutorial.OnTutorialCompleted.Remove(_waitForTutorial);
-        _waitForTutorial = 0;
+    _waitForTutorial = _tutorial.OnTutorialCompleted.Subscribe([this](eTutorials done) {
+        if (done != eTutorials::T8_Gacha) return;
+        _waitForTutorial.Reset();
         Unlock();
     });
 }
 
 void RewardedCarouselModel::Unlock() {
     _unlocked = true;
-    _tick = _updates.Subscribe([this, alive = std::weak_ptr<int>(_alive)](float delta) {
-        if (!alive.expired()) Tick(delta);
-    });
+    _tick = _updates.EveryFrame([this](float delta) { Tick(delta); });
     OnFeatureUnlocked.Raise();
 }
 

@@ -37,9 +37,8 @@ private:
     float _currentTimer = 0.0f;
     bool _initialized = false;
     bool _unlocked = false;
-    std::uint64_t _tick = 0;
-    std::uint64_t _waitForTutorial = 0;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _tick;
+    engine::Subscription _waitForTutorial;
 };
 
 }  // namespace campfire

@@ -28,7 +28,6 @@ public:
 
 class RewardedCarouselModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "RewardedCarouselModelSave";
 
     RewardedStatBonuses StatBonuses;
 

@@ -55,7 +55,6 @@ public:
 
 class ShopModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "ShopModelSave";
 
     std::vector<ShopFreeOffersSave> FreeOffers;
     std::vector<PurchasedLimitedOfferSave> PurchasedLimitedOffers;

@@ -40,9 +40,7 @@ void OfflineProgressModel::Initialize() {
     _firstStart = false;
     MarkSeen();
     // The exit time is whatever frame came last before the record was written.
-    if (!_tick) _tick = _updates.Subscribe_Unscaled([this, alive = std::weak_ptr<int>(_alive)](float) {
-        if (!alive.expired()) MarkSeen();
-    });
+    if (!_tick) _tick = _updates.EveryFrameUnscaled([this](float) { MarkSeen(); });
 }
 
 void OfflineProgressModel::ConsumeOfflineTime() {

@@ -45,8 +45,7 @@ private:
     LocalConfigsService& _configs;
     double _offlineSeconds = 0.0;
     bool _firstStart = false;  // the record was new when loaded, until the first count
-    std::uint64_t _tick = 0;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _tick;
 };
 
 }  // namespace campfire

@@ -9,7 +9,6 @@ namespace campfire {
 
 class OfflineProgressModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "OfflineProgressModelSave";
 
     // When the player last left; a new record holds the moment it was made.
     SaveDateTime LastExitDateTime =

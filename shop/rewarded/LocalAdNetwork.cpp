@@ -9,16 +9,11 @@ namespace log = engine::log;
 LocalAdNetwork::LocalAdNetwork(Scheduler scheduler) : _scheduler(std::move(scheduler)) {}
 
 void LocalAdNetwork::Later(int frames, std::function<void()> action) {
-    // Scheduled work outlives nothing: it is dropped once the network is gone.
-    std::weak_ptr<int> alive = _alive;
-    auto guarded = [alive, action = std::move(action)] {
-        if (!alive.expired()) action();
-    };
     if (frames <= 0 || !_scheduler) {
-        guarded();
+        action();
         return;
     }
-    _scheduler(frames, std::move(guarded));
+    _later.Add([this, frames](std::function<void()> call) { return _scheduler(frames, std::move(call)); }, std::move(action));
 }
 
 LocalAdNetwork::AdInfo LocalAdNetwork::InfoOf(const std::string& adUnitId, const std::string& placement) const {

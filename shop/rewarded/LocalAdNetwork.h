@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/PendingCalls.h"
+
 namespace campfire {
 
 // Plays the ad mediation SDK on this machine: it takes the same requests (initialise, load,
@@ -49,8 +51,8 @@ public:
         std::function<void(const AdInfo&)> revenuePaid;
     };
 
-    // Runs an action after a number of frames (at once for 0 or less).
-    using Scheduler = std::function<void(int frames, std::function<void()> action)>;
+    // Runs an action after a number of frames (at once for 0 or less); the subscription cancels it.
+    using Scheduler = std::function<engine::Subscription(int frames, std::function<void()> action)>;
 
     explicit LocalAdNetwork(Scheduler scheduler);
     LocalAdNetwork(const LocalAdNetwork&) = delete;
@@ -98,7 +100,8 @@ private:
     Callbacks _callbacks;
     std::unordered_map<std::string, Unit> _units;
     std::uint64_t _nextLoad = 1;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // Scheduled work outlives nothing: it is cancelled once the network is gone.
+    engine::PendingCalls _later;
 };
 
 }  // namespace campfire

@@ -9,7 +9,7 @@ namespace log = engine::log;
 
 LocalRVService::LocalRVService(engine::di::Injector& injector)
     : _injector(injector),
-      _network([this](int frames, std::function<void()> action) { AfterFrames(frames, std::move(action)); }) {
+      _network([this](int frames, std::function<void()> action) { return AfterFrames(frames, std::move(action)); }) {
     // Wired once, here: the local network needs no start-up before it can load.
     LocalAdNetwork::Callbacks callbacks;
     callbacks.initialized = [this] { HandleSdkInitialized(); };
@@ -24,7 +24,7 @@ LocalRVService::LocalRVService(engine::di::Injector& injector)
     _network.SetCallbacks(std::move(callbacks));
 }
 
-LocalRVService::~LocalRVService() { _alive.reset(); }
+LocalRVService::~LocalRVService() = default;
 
 void LocalRVService::Init() {
     log::Info("ADS :: init (local ad network)");
@@ -109,9 +109,7 @@ void LocalRVService::HandleShowEnded(const LocalAdNetwork::AdInfo& ad, bool disp
     show.Info.IsDisplayed = displayed;
     log::Info("ADS :: show at " + ad.Placement + (displayed ? " closed" : " failed") +
               (show.Info.IsRewardGranted ? ", reward granted" : ", no reward"));
-    std::weak_ptr<int> alive = _alive;
-    NextFrame([this, alive, show = std::move(show)] {
-        if (alive.expired()) return;
+    NextFrame([this, show = std::move(show)] {
         if (show.Callback) show.Callback(show.Info);
         _onRewardedDisplay.Raise(show.Info);
     });
@@ -138,13 +136,13 @@ CoroutineProviderService* LocalRVService::Runner() {
     return runner;
 }
 
-void LocalRVService::AfterFrames(int frames, std::function<void()> action) {
+engine::Subscription LocalRVService::AfterFrames(int frames, std::function<void()> action) {
     CoroutineProviderService* runner = frames > 0 ? Runner() : nullptr;
     if (!runner) {
         action();
-        return;
+        return {};
     }
-    runner->RuntAfterFrames(frames, std::move(action));
+    return runner->AfterFrames(frames, std::move(action));
 }
 
 void LocalRVService::NextFrame(std::function<void()> action) {
@@ -153,7 +151,7 @@ void LocalRVService::NextFrame(std::function<void()> action) {
         action();
         return;
     }
-    runner->RunNextFrame(std::move(action));
+    _nextFrame.Add([runner](std::function<void()> call) { return runner->NextFrame(std::move(call)); }, std::move(action));
 }
 
 }  // namespace campfire

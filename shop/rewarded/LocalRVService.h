@@ -57,7 +57,7 @@ private:
     void HandleShowEnded(const LocalAdNetwork::AdInfo& ad, bool displayed);
     void HandleRevenuePaid(const LocalAdNetwork::AdInfo& ad);
 
-    void AfterFrames(int frames, std::function<void()> action);
+    engine::Subscription AfterFrames(int frames, std::function<void()> action);
     void NextFrame(std::function<void()> action);
     // Looked up on every use: it may be bound late, or replaced.
     CoroutineProviderService* Runner();
@@ -69,7 +69,7 @@ private:
     engine::Event<RVRevenueInfo> _onRevenueDisplay;
     std::unordered_map<std::string, RVShowData> _runningAds;  // by placement text
     std::unordered_map<std::string, RVLoadData> _loadingAds;  // by ad unit id
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::PendingCalls _nextFrame;  // results waiting for the next frame die with the service
     bool _warnedNoRunner = false;
     LocalAdNetwork _network;
 };

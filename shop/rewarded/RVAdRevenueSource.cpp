@@ -8,13 +8,13 @@ namespace campfire {
 
 RVAdRevenueSource::RVAdRevenueSource(engine::di::Injector& injector) : _service(injector.TryGet<IRVService>()) {}
 
-void RVAdRevenueSource::SubscribeRevenue(Listener listener) {
-    if (!listener) return;
+engine::Subscription RVAdRevenueSource::SubscribeRevenue(Listener listener) {
+    if (!listener) return {};
     if (!_service) {
         engine::log::Warning("ANALYTICS :: no rewarded-video service; ad revenue is not reported");
-        return;
+        return {};
     }
-    _service->OnRevenueDisplay().Add([listener = std::move(listener)](RVRevenueInfo info) {
+    return _service->OnRevenueDisplay().Subscribe([listener = std::move(listener)](RVRevenueInfo info) {
         listener(info.AdUnitIdentifier, info.Currency, info.NetworkName, info.Value, info.Location);
     });
 }

@@ -14,7 +14,7 @@ class IRVService;
 class RVAdRevenueSource : public IAdRevenueSource {
 public:
     explicit RVAdRevenueSource(engine::di::Injector& injector);
-    void SubscribeRevenue(Listener listener) override;
+    engine::Subscription SubscribeRevenue(Listener listener) override;
 
 private:
     IRVService* _service = nullptr;

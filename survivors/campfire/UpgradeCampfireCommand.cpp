@@ -17,20 +17,6 @@
 
 namespace campfire {
 
-namespace {
-
-template <class T>
-T* Find(engine::di::Injector& injector) {
-    // A binding that cannot be made (no camera in the scene) is the same as none.
-    try {
-        return injector.TryGet<T>();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 void UpgradeCampfireCommand::Execute() {
     auto& facilities = _injector.Get<MapFacilitiesModel>();
     // The windows that sell the upgrade close and touches are blocked during the show, but a
@@ -50,13 +36,16 @@ void UpgradeCampfireCommand::Execute() {
 
 engine::Routine UpgradeCampfireCommand::Upgrade() {
     auto& facilities = _injector.Get<MapFacilitiesModel>();
-    auto* slimes = Find<MapSlimesModel>(_injector);
-    auto* survivors = Find<SurvivorsModel>(_injector);
-    auto* links = Find<IIslandFeatureLinks>(_injector);
-    auto* camera = Find<CameraController>(_injector);
-    auto* audio = Find<AudioService>(_injector);
-    auto* analytics = Find<AnalyticsModel>(_injector);
-    auto* banner = Find<ShowCampfireUpgradeAnimationSignal>(_injector);
+    // The show plays with whatever parts of the game are bound: the island alone (no units,
+    // survivors, camera rig, HUD or sound) still raises the level. A binding that fails to
+    // build is a wiring fault and is not hidden here.
+    auto* slimes = _injector.TryGet<MapSlimesModel>();
+    auto* survivors = _injector.TryGet<SurvivorsModel>();
+    auto* links = _injector.TryGet<IIslandFeatureLinks>();
+    auto* camera = _injector.TryGet<CameraController>();
+    auto* audio = _injector.TryGet<AudioService>();
+    auto* analytics = _injector.TryGet<AnalyticsModel>();
+    auto* banner = _injector.TryGet<ShowCampfireUpgradeAnimationSignal>();
 
     MapFacility* campfire = facilities.GetFacility(eFacilityType::CampFire);
     const bool atMaximum = campfire->Level() >= campfire->MaxLevel();

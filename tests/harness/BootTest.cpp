@@ -72,7 +72,7 @@ TEST(Boot, QuitWritesEveryLoadedRecordAndASecondBootReadsTheSameFolder) {
 
         auto& saves = game->Model<campfire::LocalSaveManagerService>();
         const auto onDisk = game->SaveDocumentsOnDisk();
-        for (std::string_view name : campfire::SaveRecordCatalogue::PreloadOrder()) {
+        for (const std::string& name : game->Model<campfire::SaveRecordCatalogue>().PreloadOrder()) {
             if (saves.IsCached(std::string(name))) {
                 EXPECT_TRUE(std::find(onDisk.begin(), onDisk.end(), name) != onDisk.end()) << name << " was loaded, not written";
             }

@@ -22,7 +22,6 @@ using engine::platform::FileSystem;
 using engine::platform::TextEncoding;
 
 struct ProbeModelSave : campfire::ASaveData {
-    static constexpr const char* kSaveName = "ProbeModelSave";
     int Coins = 0;
     std::vector<int> Items;
     double Rate = 1.0;

@@ -56,9 +56,9 @@ void UIButtonComponent::SetInteractivity(bool interactable) {
 }
 
 void UIButtonComponent::ClearCallbacks() {
-    OnPreClick = {};
-    OnClicked = {};
-    OnClickedDisabled = {};
+    OnPreClick.Clear();
+    OnClicked.Clear();
+    OnClickedDisabled.Clear();
 }
 
 void UIButtonComponent::OnPointerDown() {

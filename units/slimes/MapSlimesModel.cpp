@@ -21,15 +21,10 @@ MapSlimesModel::MapSlimesModel(engine::di::Injector& injector) : ASavableModel(i
     _units = injector.TryGet<UnitsModel>();
     _facilities = injector.TryGet<MapFacilitiesModel>();
     _updates = injector.TryGet<GameUpdateProviderService>();
-    // Either side may go first when the game shuts down: the callbacks check that the model
-    // is still there.
-    if (_updates)
-        _updates->Subscribe([this, alive = std::weak_ptr<int>(_alive)](float dt) {
-            if (!alive.expired()) Tick(dt);
-        });
+    if (_updates) _tick = _updates->EveryFrame([this](float dt) { Tick(dt); });
     if (_facilities) {
-        _facilities->OnFacilityLevelup.Add([this, alive = std::weak_ptr<int>(_alive)](eFacilityType type) {
-            if (!alive.expired() && type == eFacilityType::CampFire) ReadCampfireLevel();
+        _campfireLevelup = _facilities->OnFacilityLevelup.Subscribe([this](eFacilityType type) {
+            if (type == eFacilityType::CampFire) ReadCampfireLevel();
         });
         _campfireLevel = _facilities->GetFacilityLevel(eFacilityType::CampFire);
     }

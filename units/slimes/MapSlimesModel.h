@@ -62,7 +62,8 @@ private:
     int _campfireLevel = 1;
     float _debuffTimeLeft = 0.f;
     std::vector<CampfireSlimesEntry> _entries;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _tick;
+    engine::Subscription _campfireLevelup;
 };
 
 }  // namespace campfire

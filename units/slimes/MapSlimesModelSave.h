@@ -8,8 +8,6 @@
 namespace campfire {
 
 struct MapSlimesModelSave : ASaveData {
-    static constexpr const char* kSaveName = "MapSlimesModelSave";
-
     std::int32_t WaveIdx = 0;
     bool ClaimedReward = false;
     // Seconds waited towards each wave, by wave index.

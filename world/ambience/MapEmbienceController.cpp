@@ -63,14 +63,12 @@ void MapEmbienceController::Awake() {
 void MapEmbienceController::Start() {
     StartEnvEffects();
     if (!_links) return;
-    _links->RemovePickaxeActivityListener(_pickaxeToken);
-    _pickaxeToken = _links->AddPickaxeActivityListener([this](bool active) { SetPickaxeActive(active); });
+    _pickaxe = _links->SubscribePickaxeActivity([this](bool active) { SetPickaxeActive(active); });
     if (_links->IsPickaxeActive()) SetPickaxeActive(true);
 }
 
 void MapEmbienceController::OnDestroy() {
-    if (_links) _links->RemovePickaxeActivityListener(_pickaxeToken);
-    _pickaxeToken = 0;
+    _pickaxe.Reset();
     StopEnvEffects();
 }
 

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Subscription.h"
 #include "engine/di/View.h"
 #include "engine/random/Random.h"
 #include "engine/routines/Routine.h"
@@ -78,7 +79,7 @@ private:
     MapFacilitiesModel* _facilities = nullptr;
     CameraController* _camera = nullptr;
     IIslandFeatureLinks* _links = nullptr;
-    std::uint64_t _pickaxeToken = 0;
+    engine::Subscription _pickaxe;
     bool _campfireKnown = false;
     glm::vec3 _campfireCenter{0.f};
     glm::vec3 _position{0.f, -50.f, 0.f};

@@ -15,17 +15,15 @@ float AudioListenerController::PositionZ(float zoom, float zoomClose, float zoom
     return (zoom - zoomClose) / span * MaxPositionZ;
 }
 
-void AudioListenerController::Start() {
-    _camera = Object().GetComponentInParent<CameraController>();
-    if (_camera) _cameraAlive = _camera->AliveToken();
-}
-
 void AudioListenerController::Update() {
-    if (!_camera || _cameraAlive.expired()) return;
+    // The rig this listener sits under, looked up each frame: a few parents, never a rig that
+    // has gone.
+    const CameraController* camera = Object().GetComponentInParent<CameraController>();
+    if (!camera) return;
     // The zoom range is the current scene's: the expedition's map has its own.
-    const CameraForScene* scene = _camera->SceneConfig();
+    const CameraForScene* scene = camera->SceneConfig();
     if (!scene) return;
-    const float z = PositionZ(_camera->CurrentZoomValue(), scene->ZoomConfig.ZoomClose, scene->ZoomConfig.ZoomFar);
+    const float z = PositionZ(camera->CurrentZoomValue(), scene->ZoomConfig.ZoomClose, scene->ZoomConfig.ZoomFar);
     GetTransform().SetLocalPosition({0.f, 0.f, z});
 }
 

@@ -85,27 +85,20 @@ void CameraController::ConnectInput() {
                                       : (s == InputState::Ended ? CameraTouchState::End : CameraTouchState::Progress);
     };
     auto* input = _input;
-    const auto touch = input->OnTouchStateUpdate.Add(
-        [this, input, state] { OnTouchStateChanged(state(input->TouchState()), input->LastScreenPosition()); });
-    const auto move = input->OnTouchMoveProgress.Add([this, input] { OnTouchMoveProgress(input->LastScreenPosition()); });
-    const auto pinch = input->OnPinchStateUpdate.Add([this, input, state] { OnPinchStateChanged(state(input->PinchState())); });
-    const auto pinchMove = input->OnPinchMoveProgress.Add([this, input] { OnPinchMoveProgress(input->PinchDelta()); });
-    const auto click = input->OnTryClick.Add([this](const ClickInfo& c) { OnTryClick(c.ClickStart, c.ClickEnd, c.ClickTimeDelta); });
-    _unsubscribe.push_back([input, touch, move, pinch, pinchMove, click] {
-        input->OnTouchStateUpdate.Remove(touch);
-        input->OnTouchMoveProgress.Remove(move);
-        input->OnPinchStateUpdate.Remove(pinch);
-        input->OnPinchMoveProgress.Remove(pinchMove);
-        input->OnTryClick.Remove(click);
-    });
+    _inputSubscriptions.push_back(input->OnTouchStateUpdate.Subscribe(
+        [this, input, state] { OnTouchStateChanged(state(input->TouchState()), input->LastScreenPosition()); }));
+    _inputSubscriptions.push_back(input->OnTouchMoveProgress.Subscribe([this, input] { OnTouchMoveProgress(input->LastScreenPosition()); }));
+    _inputSubscriptions.push_back(input->OnPinchStateUpdate.Subscribe([this, input, state] { OnPinchStateChanged(state(input->PinchState())); }));
+    _inputSubscriptions.push_back(input->OnPinchMoveProgress.Subscribe([this, input] { OnPinchMoveProgress(input->PinchDelta()); }));
+    _inputSubscriptions.push_back(
+        input->OnTryClick.Subscribe([this](const ClickInfo& c) { OnTryClick(c.ClickStart, c.ClickEnd, c.ClickTimeDelta); }));
 }
 
 engine::render::Camera3D* CameraController::Current = nullptr;
 engine::Event<> CameraController::OnCameraChanged;
 
 void CameraController::OnDestroy() {
-    for (auto& undo : _unsubscribe) undo();
-    _unsubscribe.clear();
+    _inputSubscriptions.clear();
     if (Current && _cameraTransform && Current == _cameraTransform->GetComponent<engine::render::Camera3D>()) Current = nullptr;
 }
 
@@ -114,7 +107,7 @@ void CameraController::Awake() {
     auto* camera = _cameraTransform ? _cameraTransform->GetComponent<engine::render::Camera3D>() : nullptr;
     Current = camera;
     OnCameraChanged.Raise();
-    OnCameraChanged = {};
+    OnCameraChanged.Clear();
     View::Awake();
     if (camera) {
         _lens.cullingMask = camera->cullingMask;

@@ -127,9 +127,6 @@ public:
     std::int64_t FrameCount() const;
     float UnscaledDeltaTime() const;
 
-    // Views that may outlive the rig hold this and check it before they reach back.
-    std::weak_ptr<int> AliveToken() const { return _alive; }
-
     // The per-frame work; public so a headless rig can be stepped without a scene loop.
     void Tick();
 
@@ -167,8 +164,7 @@ private:
     void ConnectInput();
     engine::di::Injector* _injector = nullptr;
     InputService* _input = nullptr;
-    std::vector<std::function<void()>> _unsubscribe;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    std::vector<engine::Subscription> _inputSubscriptions;
 };
 
 }  // namespace campfire

@@ -7,18 +7,21 @@ namespace campfire {
 
 void CameraZoomScale::Inject(engine::di::Injector& injector) {
     _camera = injector.TryGet<CameraController>();
-    if (_camera) _cameraAlive = _camera->AliveToken();
+    // Held for the label's life; it ends quietly if the rig goes first.
+    if (_camera)
+        _zoomChanged = _camera->OnZoomChanged.Subscribe([this](CameraZoomInfo info) {
+            if (_following) ApplyZoom(info.ZoomValueNormalized);
+        });
 }
 
 void CameraZoomScale::Enable() {
-    if (!_camera || _token || _cameraAlive.expired()) return;
-    _token = _camera->OnZoomChanged.Add([this](CameraZoomInfo info) { ApplyZoom(info.ZoomValueNormalized); });
+    if (_following || !_zoomChanged.Active()) return;
+    _following = true;
     ApplyZoom(_camera->CurrentZoomValueNormalized());
 }
 
 void CameraZoomScale::Disable() {
-    if (_camera && _token && !_cameraAlive.expired()) _camera->OnZoomChanged.Remove(_token);
-    _token = 0;
+    _following = false;
 }
 
 void CameraZoomScale::ApplyZoom(float normalized) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Subscription.h"
 #include "engine/di/View.h"
 
 namespace campfire {
@@ -27,8 +28,8 @@ private:
     void ApplyZoom(float normalized);
 
     CameraController* _camera = nullptr;
-    std::uint64_t _token = 0;
-    std::weak_ptr<int> _cameraAlive;
+    engine::Subscription _zoomChanged;
+    bool _following = false;
 };
 
 }  // namespace campfire

@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/Subscription.h"
+
 #include "ui/enums/eTutorials.h"
 
 namespace campfire {
@@ -29,14 +31,13 @@ public:
     virtual std::uint64_t AddTutorialCompletedListener(std::function<void(eTutorials)> /*listener*/) { return 0; }
     virtual void RemoveTutorialCompletedListener(std::uint64_t /*token*/) {}
     // The survivors: how many are unlocked, the rounded average and the highest level of those
-    // (1 and 1 when none), and each unlock as it happens (token 0: nothing can be heard).
+    // (1 and 1 when none), and each unlock as it happens (an empty subscription: nothing to hear).
     virtual int UnlockedSurvivorsCount() const { return 0; }
     virtual std::pair<int, int> UnlockedSurvivorLevels() const { return {1, 1}; }
-    virtual std::uint64_t AddSurvivorUnlockedListener(std::function<void()> /*listener*/) { return 0; }
+    virtual engine::Subscription SubscribeSurvivorUnlocked(std::function<void()> /*listener*/) { return {}; }
     // The pickaxe sub-game: whether it is shown now, and each change of that (with the new state).
     virtual bool IsPickaxeActive() const { return false; }
-    virtual std::uint64_t AddPickaxeActivityListener(std::function<void(bool)> /*listener*/) { return 0; }
-    virtual void RemovePickaxeActivityListener(std::uint64_t /*token*/) {}
+    virtual engine::Subscription SubscribePickaxeActivity(std::function<void(bool)> /*listener*/) { return {}; }
 };
 
 }  // namespace campfire

@@ -10,8 +10,6 @@ namespace campfire {
 // The wallet: count by currency number, in the order the currencies were first touched (the
 // order the document lists them). A currency never touched has no entry.
 struct StorageModelSave : ASaveData {
-    static constexpr const char* kSaveName = "StorageModelSave";
-
     OrderedMap<std::int32_t, double> StorageItems;
 
     template <class V>

@@ -35,19 +35,13 @@ MapDepositesModel::MapDepositesModel(engine::di::Injector& injector)
     SavesLoad();
     for (const auto& zone : _maps.GetZonesInfo()) _tips[zone.Index] = ZoneTipsData{zone.DepositTipsMax, 0};
     _campfireLevel = _facilities.GetFacilityLevel(eFacilityType::CampFire);
-    const auto alive = std::weak_ptr<int>(_alive);
-    _tick = _updates.Subscribe([this, alive](float dt) {
-        if (!alive.expired()) Tick(dt);
+    _tick = _updates.EveryFrame([this](float dt) { Tick(dt); });
+    _campfireLevelup = _facilities.OnFacilityLevelup.Subscribe([this](eFacilityType type) {
+        if (type == eFacilityType::CampFire) _campfireLevel = _facilities.GetFacilityLevel(eFacilityType::CampFire);
     });
-    _facilities.OnFacilityLevelup.Add([this, alive](eFacilityType type) {
-        if (!alive.expired() && type == eFacilityType::CampFire) _campfireLevel = _facilities.GetFacilityLevel(eFacilityType::CampFire);
-    });
-    _objectives.OnObjectiveCompleted.Add([this, alive](MapObjective*) {
-        if (!alive.expired()) CheckZoneUnlocks();
-    });
+    _objectiveCompleted = _objectives.OnObjectiveCompleted.Subscribe([this](MapObjective*) { CheckZoneUnlocks(); });
 }
 
-// Services and models may go first at shut-down; every callback checks this model still lives.
 MapDepositesModel::~MapDepositesModel() = default;
 
 const std::vector<MapDataDepositeJson>* MapDepositesModel::CurrentConfigs() const {

@@ -91,8 +91,9 @@ private:
     std::map<int, ZoneTipsData> _tips;
     int _campfireLevel = 0;
     DepositCraftUpgradeEffects _effects;
-    std::uint64_t _tick = 0;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _tick;
+    engine::Subscription _campfireLevelup;
+    engine::Subscription _objectiveCompleted;
 };
 
 }  // namespace campfire

@@ -45,7 +45,6 @@ public:
 
 class MapDepositesModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "MapDepositesModelSave";
 
     std::vector<DepositSaveData> Deposits;
 

@@ -37,10 +37,7 @@ MapEnemiesModel::MapEnemiesModel(engine::di::Injector& injector)
         _zones[zone.Index] = ZoneEnemyData{zone.EnemiesCount, 0, zone.DepositEnemiesTrigger, 0};
     auto list = injector.Get<LocalConfigsService>().GetConfigList<MapDataEnemyJson>(1);
     Start(list ? *list : std::vector<MapDataEnemyJson>{});
-    const auto alive = std::weak_ptr<int>(_alive);
-    injector.Get<GameUpdateProviderService>().Subscribe([this, alive](float dt) {
-        if (!alive.expired()) Tick(dt);
-    });
+    _tick = injector.Get<GameUpdateProviderService>().EveryFrame([this](float dt) { Tick(dt); });
 }
 
 MapEnemiesModel::MapEnemiesModel(LocalSaveManagerService& saves, CoroutineProviderService& coroutines, engine::Random& random,
@@ -51,7 +48,6 @@ MapEnemiesModel::MapEnemiesModel(LocalSaveManagerService& saves, CoroutineProvid
     Start(std::move(configs));
 }
 
-// The frame service may go first; the tick checks this model still lives.
 MapEnemiesModel::~MapEnemiesModel() = default;
 
 void MapEnemiesModel::Start(std::vector<MapDataEnemyJson> configs) {

@@ -89,7 +89,7 @@ private:
     std::vector<std::unique_ptr<MapEnemy>> _active;
     std::function<int()> _campfireLevel;
     std::function<std::pair<int, int>()> _survivorLevels;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _tick;
 };
 
 }  // namespace campfire

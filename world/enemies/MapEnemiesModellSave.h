@@ -30,7 +30,6 @@ public:
 
 class MapEnemiesModellSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "MapEnemiesModellSave";
 
     std::vector<EnemySaveData> Enemies;
 

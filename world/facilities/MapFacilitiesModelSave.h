@@ -9,8 +9,6 @@
 namespace campfire {
 
 struct MapFacilitiesModelSave : ASaveData {
-    static constexpr const char* kSaveName = "MapFacilitiesModelSave";
-
     std::vector<std::shared_ptr<FacilitySaveData>> Facilities;
 
     template <class V>

@@ -8,8 +8,6 @@
 namespace campfire {
 
 struct MapsModelSave : ASaveData {
-    static constexpr const char* kSaveName = "MapsModelSave";
-
     eGameMaps CurrentMap = eGameMaps::Undefined;
     std::int32_t CurrentMapID = 0;
 

@@ -1,5 +1,7 @@
 #include "world/objectives/BasicObjective.h"
 
+#include <algorithm>
+
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/core/Runtime.h"
@@ -50,29 +52,24 @@ void BasicObjective::Start() {
         SetToLocked();
     else
         SetToUnlocked(true);
-    const auto alive = std::weak_ptr<int>(_alive);
-    _unlockedToken = _objectives->OnObjectiveUnlocked.Add([this, alive](MapObjective* o) {
-        if (!alive.expired() && o && o->ConfigID() == _objectiveID) SetToUnlocked(false);
+    _unlocked = _objectives->OnObjectiveUnlocked.Subscribe([this](MapObjective* o) {
+        if (o && o->ConfigID() == _objectiveID) SetToUnlocked(false);
     });
-    _completedToken = _objectives->OnObjectiveCompleted.Add([this, alive](MapObjective* o) {
-        if (!alive.expired() && o && o->ConfigID() == _objectiveID) SetToCompleted(false);
+    _completed = _objectives->OnObjectiveCompleted.Subscribe([this](MapObjective* o) {
+        if (o && o->ConfigID() == _objectiveID) SetToCompleted(false);
     });
-    if (_windows)
-        _windowClosedToken = _windows->OnWindowClosed.Add([this, alive](AWindowBase& w) {
-            if (!alive.expired()) OnWindowClosed(w);
-        });
+    if (_windows) _windowClosed = _windows->OnWindowClosed.Subscribe([this](AWindowBase& w) { OnWindowClosed(w); });
 }
 
 void BasicObjective::Update() {
     if (!_bouncing || !_objectiveClickView) return;
-    _nextBounceIn -= GetRuntime().Time().DeltaTime();
+    const float dt = GetRuntime().Time().DeltaTime();
+    _bounceLeft = std::max(0.f, _bounceLeft - dt);
+    _nextBounceIn -= dt;
     if (_nextBounceIn > 0.f) return;
     _nextBounceIn = kBounceTime + kBouncePause;
-    _bounceRunning = true;
-    const auto alive = std::weak_ptr<int>(_alive);
-    TweenExtensions::DoFancyBounce(_objectiveClickView->GetTransform(), kBounceTime, kBounceJumpPower, [this, alive] {
-        if (!alive.expired()) _bounceRunning = false;
-    });
+    _bounceLeft = kBounceTime;
+    TweenExtensions::DoFancyBounce(_objectiveClickView->GetTransform(), kBounceTime, kBounceJumpPower, nullptr);
 }
 
 void BasicObjective::OnWindowClosed(AWindowBase& window) {
@@ -90,13 +87,10 @@ void BasicObjective::ScaleMarkerHolder(float scale) {
 
 void BasicObjective::OnDestroy() {
     Unsubscribe();
-    if (_windows && _windowClosedToken) _windows->OnWindowClosed.Remove(_windowClosedToken);
-    _windowClosedToken = 0;
-    if (_objectives && _mapObjective) {
-        _objectives->OnObjectiveUnlocked.Remove(_unlockedToken);
-        _objectives->OnObjectiveCompleted.Remove(_completedToken);
-        _objectives->UnregisterObjective(_objectiveID);
-    }
+    _unlocked.Reset();
+    _completed.Reset();
+    _windowClosed.Reset();
+    if (_objectives && _mapObjective) _objectives->UnregisterObjective(_objectiveID);
     _mapObjective = nullptr;
 }
 
@@ -123,21 +117,19 @@ void BasicObjective::Clicked() {
 
 void BasicObjective::Subscribe() {
     Unsubscribe();
-    const auto alive = std::weak_ptr<int>(_alive);
     if (_storage)
-        _currencyToken = _storage->OnCurrencyUpdated.Add([this, alive](eStorageItem item) {
-            if (!alive.expired() && Requires(static_cast<int>(item), -1)) UpdateRequireItems();
+        _currencyUpdated = _storage->OnCurrencyUpdated.Subscribe([this](eStorageItem item) {
+            if (Requires(static_cast<int>(item), -1)) UpdateRequireItems();
         });
     if (_resources)
-        _resourceToken = _resources->OnResourceUpdated.Add([this, alive](eResourceItem item) {
-            if (!alive.expired() && Requires(-1, static_cast<int>(item))) UpdateRequireItems();
+        _resourceUpdated = _resources->OnResourceUpdated.Subscribe([this](eResourceItem item) {
+            if (Requires(-1, static_cast<int>(item))) UpdateRequireItems();
         });
 }
 
 void BasicObjective::Unsubscribe() {
-    if (_storage && _currencyToken) _storage->OnCurrencyUpdated.Remove(_currencyToken);
-    if (_resources && _resourceToken) _resources->OnResourceUpdated.Remove(_resourceToken);
-    _currencyToken = _resourceToken = 0;
+    _currencyUpdated.Reset();
+    _resourceUpdated.Reset();
 }
 
 bool BasicObjective::Requires(int storageItem, int resourceItem) const {
@@ -204,8 +196,8 @@ void BasicObjective::SetToCanComplete() {
 void BasicObjective::SetToCannotComplete() {
     _bouncing = false;
     // A bounce under way jumps to its end.
-    if (_bounceRunning && _objectiveClickView) GetRuntime().Tweens().Kill(&_objectiveClickView->GetTransform(), true);
-    _bounceRunning = false;
+    if (_bounceLeft > 0.f && _objectiveClickView) GetRuntime().Tweens().Kill(&_objectiveClickView->GetTransform(), true);
+    _bounceLeft = 0.f;
 }
 
 }  // namespace campfire

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Subscription.h"
 #include "engine/di/View.h"
 #include "world/camera/IClickableObject.h"
 
@@ -76,13 +77,12 @@ private:
     WindowsService* _windows = nullptr;
     MapObjective* _mapObjective = nullptr;
     eComplteState _canComplete = eComplteState::Undefined;
-    std::uint64_t _unlockedToken = 0, _completedToken = 0, _currencyToken = 0, _resourceToken = 0, _windowClosedToken = 0;
+    engine::Subscription _unlocked, _completed, _currencyUpdated, _resourceUpdated, _windowClosed;
     // The bounce routine: a bounce, then a pause, until it is ended.
     bool _bouncing = false;
-    bool _bounceRunning = false;
     float _nextBounceIn = 0.f;
+    float _bounceLeft = 0.f;  // of the bounce running now
     int _clicks = 0;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace campfire

@@ -47,9 +47,7 @@ void MapObjectivesModel::Start(std::vector<MapDataObjectiveJson> configs) {
         _unlockZones[_mapObjetiveJsons.at(id).Info.UnlocksZone] = save.Completed;
     }
     _campfireLevel = _facilities.GetFacilityLevel(eFacilityType::CampFire);
-    _levelupToken = _facilities.OnFacilityLevelup.Add([this, alive = std::weak_ptr<int>(_alive)](eFacilityType type) {
-        if (!alive.expired()) OnFacilityLevelup(static_cast<int>(type));
-    });
+    _levelup = _facilities.OnFacilityLevelup.Subscribe([this](eFacilityType type) { OnFacilityLevelup(static_cast<int>(type)); });
 }
 
 ObjectiveSaveData& MapObjectivesModel::GetOrCreateSave(std::int32_t id) {

@@ -55,8 +55,7 @@ private:
     std::vector<std::unique_ptr<MapObjective>> _activeObjectives;
     int _campfireLevel = 0;
     std::map<std::int32_t, bool> _unlockZones;
-    std::uint64_t _levelupToken = 0;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _levelup;
 };
 
 }  // namespace campfire

@@ -21,7 +21,6 @@ public:
 
 class MapObjectivesModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "MapObjectivesModelSave";
 
     std::vector<ObjectiveSaveData> Objectives;
 

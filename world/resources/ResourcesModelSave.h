@@ -11,8 +11,6 @@ namespace campfire {
 
 // Entries are shared with the model's run-time resources, which change them in place.
 struct ResourcesModelSave : ASaveData {
-    static constexpr const char* kSaveName = "ResourcesModelSave";
-
     std::vector<std::shared_ptr<RawResourceSave>> RawResources;
     std::vector<std::shared_ptr<ResourceSave>> RefinedResources;
     std::vector<std::shared_ptr<ResourceSave>> ItemResources;

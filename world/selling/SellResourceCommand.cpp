@@ -5,9 +5,6 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/hud/ShowHUDParticleAnimationSignal.h"
 #include "ui/json/TryEnum.h"
 #include "world/currencies/StorageModel.h"
@@ -27,11 +24,11 @@ int SellResourceCommand::ParticleCount(double income) {
 }
 
 void SellResourceCommand::Execute() {
-    if (!_data.SoldResource) {
-        engine::log::Warning("SELL :: a sale without a resource was ignored");
+    const eResourceItem type = _data.SoldResource;
+    if (!_resources.GetResource(type)) {
+        engine::log::Warning("SELL :: a sale of " + TryEnum<eResourceItem>::Text(type) + ", which is not a stored resource, was ignored");
         return;
     }
-    const eResourceItem type = _data.SoldResource->ResourceType();
     double units = _data.ResourceAmount;
     double income = _data.CurrencyIncome;
     if (!std::isfinite(units) || !std::isfinite(income) || units <= 0 || income < 0) {
@@ -51,13 +48,7 @@ void SellResourceCommand::Execute() {
     const int particles = _particles ? ParticleCount(income) : 0;
     _storage.Add(eStorageItem::Soft, income, particles > 0, eStorageSource::Base);
     if (particles > 0) {
-        glm::vec3 from(270.f, 480.f, 0.f);
-        if (_data.ParticlesTransform) {
-            if (auto* rect = _data.ParticlesTransform->Owner().GetComponent<engine::RectTransform>()) {
-                const auto r = rect->WorldRect();
-                from = glm::vec3(r.x + r.w * 0.5f, r.y + r.h * 0.5f, 0.f);
-            }
-        }
+        const glm::vec3 from = _data.CoinsFrom.value_or(glm::vec3(270.f, 480.f, 0.f));
         _particles->Dispatch(HUDParticleAnimationParameters(eParticleAnimationType::SoftCurrency, from,
                                                             particles, 0.f, income, true,
                                                             eResourceItem::Undefined, {}));

@@ -1,20 +1,21 @@
 #pragma once
 
-namespace engine {
-class Transform;
-}
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+#include "ui/enums/eResourceItem.h"
 
 namespace campfire {
 
-class Resource;
-
 // One sale from the storage window: what is sold, how many units, for how many coins, and
-// where the coins fly from (may be null).
+// the screen point the coins fly from (unset: the middle of the screen). Values only: the
+// command runs later in its sequence, when the window that asked may be gone.
 struct SellResourceData {
-    Resource* SoldResource = nullptr;
+    eResourceItem SoldResource = eResourceItem::Undefined;
     double ResourceAmount = 0;
     double CurrencyIncome = 0;
-    engine::Transform* ParticlesTransform = nullptr;
+    std::optional<glm::vec3> CoinsFrom;
 };
 
 }  // namespace campfire

@@ -32,21 +32,16 @@ MapSoulsModel::MapSoulsModel(engine::di::Injector& injector)
     // The sales tutorial opens the gate; the composition root answers for the tutorials.
     if (links) _canSpawnAny = [links] { return links->IsTutorialCompleted(eTutorials::T2_ResourceSales); };
     Start(ReadConfigs(injector));
-    const auto alive = std::weak_ptr<int>(_alive);
     // Zone 0 holds souls per unlocked survivor, counted again at each unlock.
     if (links) {
         ApplyCampfireZoneLimit(links->UnlockedSurvivorsCount());
-        links->AddSurvivorUnlockedListener([this, alive, links] {
-            if (!alive.expired()) ApplyCampfireZoneLimit(links->UnlockedSurvivorsCount());
-        });
+        _survivorUnlocked = links->SubscribeSurvivorUnlocked([this, links] { ApplyCampfireZoneLimit(links->UnlockedSurvivorsCount()); });
     }
     // Respawn times and multiplier draws follow the campfire as it grows.
-    facilities.OnFacilityLevelup.Add([this, alive, &facilities](eFacilityType type) {
-        if (!alive.expired() && type == eFacilityType::CampFire) SetCampfireLevel(facilities.GetFacilityLevel(eFacilityType::CampFire));
+    _campfireLevelUp = facilities.OnFacilityLevelup.Subscribe([this, &facilities](eFacilityType type) {
+        if (type == eFacilityType::CampFire) SetCampfireLevel(facilities.GetFacilityLevel(eFacilityType::CampFire));
     });
-    _updates->Subscribe([this, alive](float dt) {
-        if (!alive.expired()) Tick(dt);
-    });
+    _tick = _updates->EveryFrame([this](float dt) { Tick(dt); });
 }
 
 MapSoulsModel::MapSoulsModel(LocalSaveManagerService& saves, CoroutineProviderService& coroutines, engine::Random& random,
@@ -55,7 +50,6 @@ MapSoulsModel::MapSoulsModel(LocalSaveManagerService& saves, CoroutineProviderSe
     Start(std::move(configs));
 }
 
-// The frame service may go first; the tick checks this model still lives.
 MapSoulsModel::~MapSoulsModel() = default;
 
 void MapSoulsModel::Start(std::vector<MapDataSoulsJson> configs) {

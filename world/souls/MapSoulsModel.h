@@ -93,7 +93,7 @@ private:
     int _campfireLevel = 1;
     int _nextSoulId = 1;
     std::function<bool()> _canSpawnAny;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _tick, _survivorUnlocked, _campfireLevelUp;
 };
 
 }  // namespace campfire

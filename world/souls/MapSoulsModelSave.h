@@ -22,7 +22,6 @@ public:
 
 class MapSoulsModelSave : public ASaveData {
 public:
-    static constexpr const char* kSaveName = "MapSoulsModelSave";
 
     std::vector<SoulSaveData> Souls;
 

@@ -77,8 +77,13 @@ void StorageSalesPanel::UpdateButton() {
 
 void StorageSalesPanel::OnSellClick() {
     if (!_resource || !_sell || !(_units >= 1) || !(_income >= 1)) return;
-    engine::Transform* origin = coinsOrigin ? &coinsOrigin->GetTransform() : &GetTransform();
-    _sell->Dispatch(SellResourceData{_resource, _units, _income, origin});
+    // Where the coins start is read now: the panel may be gone when the sale's command runs.
+    std::optional<glm::vec3> from;
+    if (auto* rect = coinsOrigin ? coinsOrigin : GetComponent<engine::RectTransform>()) {
+        const auto r = rect->WorldRect();
+        from = glm::vec3(r.x + r.w * 0.5f, r.y + r.h * 0.5f, 0.f);
+    }
+    _sell->Dispatch(SellResourceData{_resource->ResourceType(), _units, _income, from});
     if (_audio) _audio->PlaySound(eSoundType::RewardGet);
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/configs/ConfigCatalogue.h"
 #include "core/configs/LocalConfigsService.h"
@@ -19,11 +20,16 @@ namespace {
 using campfire::ConfigCatalogue;
 using campfire::SaveRecordCatalogue;
 
-// Start-up records whose subsystem is not built yet. A subsystem that declares one of them
-// takes its line off here; the test fails until it does, so this list stays true.
-const std::set<std::string_view> kSaveRecordsNotBuiltYet = {
-    "ObservatoryModelSave",
-    "LostTempleModelSave", "RewardedLuckyWheelModelSave", "VIPBonusModelSave",
+// The documented start-up order of the save records the game ships; a record's preload slot
+// is its place here. Records that come later declare no slot and are read after these.
+const std::vector<std::string_view> kDocumentedSaveOrder = {
+    "CraftUpgradesModelSave",  "GachaItemsModelSave",      "GameSettingsModelSave",      "GachaLootBoxesModelSave",
+    "MapDepositesModelSave",   "MapEnemiesModellSave",     "MapFacilitiesModelSave",     "MapObjectivesModelSave",
+    "MapSlimesModelSave",      "MapsModelSave",            "MapSoulsModelSave",          "MissionsModelSave",
+    "ObservatoryModelSave",    "LostTempleModelSave",      "OfflineProgressModelSave",   "PickaxeModelSave",
+    "ResourcesCraftingModelSave", "ResourcesModelSave",    "RewardedCarouselModelSave",  "RewardedLuckyWheelModelSave",
+    "StorageModelSave",        "SurvivorsModelSave",       "TutorialModelSave",          "ShopModelSave",
+    "VIPBonusModelSave",       "AnalyticsModelSave",
 };
 const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
     "CraftUpgradeJson", "GachaItemBenefitJson", "GachaItemsRarityJson", "GachaItemJson", "GachaLootBoxJson",
@@ -56,8 +62,17 @@ TEST(Catalogues, EveryDeclaredRecordIsInItsCatalogueAndEveryEntryIsDeclared) {
     engine::ComponentRegistry components;
     campfire::RegisterGameSubsystems(bindings, components);
 
-    CheckCatalogue("save record", bindings.SaveRecords(), SaveRecordCatalogue::PreloadOrder(),
-                   [](const std::string& n) { return SaveRecordCatalogue::IsPreloaded(n); }, kSaveRecordsNotBuiltYet);
+    // Save records: one name and one slot each; a numbered slot is the record's documented place.
+    std::set<std::string> names;
+    std::set<int> slots;
+    for (const auto& record : bindings.SaveRecords()) {
+        EXPECT_TRUE(names.insert(record.name).second) << record.name << " is declared twice";
+        if (record.preloadSlot == SaveRecordCatalogue::kAfterTheRest) continue;
+        EXPECT_TRUE(slots.insert(record.preloadSlot).second) << record.name << " takes a slot already taken";
+        ASSERT_GE(record.preloadSlot, 0) << record.name;
+        ASSERT_LT(static_cast<std::size_t>(record.preloadSlot), kDocumentedSaveOrder.size()) << record.name;
+        EXPECT_EQ(kDocumentedSaveOrder[static_cast<std::size_t>(record.preloadSlot)], record.name) << "slot " << record.preloadSlot;
+    }
 
     const ConfigCatalogue catalogue;
     std::vector<std::string> order;

@@ -12,13 +12,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/contexts/GameBindings.h"
 #include "core/files/LocalFilesService.h"
 #include "core/preload/AsyncPreloadSavesCommand.h"
 #include "core/saves/LocalSaveManagerService.h"
 #include "core/saves/SaveRecordCatalogue.h"
 #include "core/services/CoroutineProviderService.h"
 #include "engine/core/Runtime.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/di/Injector.h"
+#include "game/GameSubsystems.h"
 #include "tests/support/SaveDocuments.h"
 #include "tests/support/ValuesInjector.h"
 #include "engine/platform/TextEncoding.h"
@@ -37,7 +40,19 @@ using engine::platform::testing::LogCapture;
 using engine::platform::testing::ScratchFolder;
 
 constexpr std::int64_t kFrame = 16667;
-constexpr int kRecords = 26;
+// The game's own records, as its subsystems declare them (so the preload is tested at its real size).
+const std::vector<std::string>& GameRecords() {
+    static const std::vector<std::string> names = [] {
+        GameBindings bindings;
+        engine::ComponentRegistry components;
+        RegisterGameSubsystems(bindings, components);
+        std::vector<std::string> out;
+        for (const auto& record : bindings.SaveRecords()) out.push_back(record.name);
+        return out;
+    }();
+    return names;
+}
+const int kRecords = static_cast<int>(GameRecords().size());
 
 using testsupport::ValuesInjector;
 
@@ -149,7 +164,7 @@ protected:
 };
 
 TEST_F(SavePreloadTest, WithNoDocumentsEveryNameIsTriedAndNothingCached) {
-    for (auto name : SaveRecordCatalogue::PreloadOrder()) catalogue.Register<ValueSave>(std::string(name));
+    for (const auto& name : GameRecords()) catalogue.Register<ValueSave>(name);
     LogCapture log;
     RecordingPreload preload(injector);
     preload.Execute();
@@ -160,15 +175,15 @@ TEST_F(SavePreloadTest, WithNoDocumentsEveryNameIsTriedAndNothingCached) {
     const double tail = RunToRelease(preload);
     EXPECT_GE(tail, 0.15 - 1e-6);
     EXPECT_LT(tail, 0.15 + 1.0 / 60);
-    for (auto name : SaveRecordCatalogue::PreloadOrder()) EXPECT_FALSE(saves.IsCached(std::string(name))) << name;
+    for (const auto& name : GameRecords()) EXPECT_FALSE(saves.IsCached(name)) << name;
     ASSERT_FALSE(preload.bar.empty());
     EXPECT_FLOAT_EQ(preload.bar.back(), 0.5f);
     EXPECT_EQ(log.Count(Level::Info, "CACHE :: Saves loaded in "), 1);
 }
 
 TEST_F(SavePreloadTest, AtMostThreeParseAtOnceAndTheBarFollowsTheFinishedDocuments) {
-    for (auto name : SaveRecordCatalogue::PreloadOrder()) {
-        catalogue.Register<GatedSave>(std::string(name));
+    for (const auto& name : GameRecords()) {
+        catalogue.Register<GatedSave>(name);
         WriteDocument(name, "{\"v\":7,\"fresh\":false}");
     }
     RecordingPreload preload(injector);
@@ -199,8 +214,8 @@ TEST_F(SavePreloadTest, AtMostThreeParseAtOnceAndTheBarFollowsTheFinishedDocumen
 
     RunToRelease(preload);
     EXPECT_FLOAT_EQ(preload.bar.back(), 0.5f);
-    for (auto name : SaveRecordCatalogue::PreloadOrder()) {
-        auto record = saves.Get<GatedSave>(std::string(name));
+    for (const auto& name : GameRecords()) {
+        auto record = saves.Get<GatedSave>(name);
         ASSERT_TRUE(record) << name;
         EXPECT_EQ(record->value, 7);
         EXPECT_FALSE(record->FreshSave);
@@ -230,7 +245,7 @@ TEST_F(SavePreloadTest, ARecordCachedBeforeThePreloadIsKept) {
 TEST_F(SavePreloadTest, AnUnreadableDocumentIsLeftForTheFirstGetToSetAside) {
     catalogue.Register<ValueSave>("StorageModelSave");
     WriteDocument("StorageModelSave", "{\"v\":7,");
-    WriteDocument("ShopModelSave", "{\"v\":");  // unregistered: only read
+    WriteDocument("ShopModelSave", "{\"v\":");  // unregistered: not read, left as it is
     const fs::path doc = scratch / "QV" / "Saves" / "StorageModelSave.jsf";
 
     LogCapture log;
@@ -249,7 +264,7 @@ TEST_F(SavePreloadTest, AnUnreadableDocumentIsLeftForTheFirstGetToSetAside) {
     EXPECT_EQ(log.Count(Level::Error, "StorageModelSave"), 1);
 }
 
-TEST_F(SavePreloadTest, WithoutACatalogueDocumentsAreOnlyRead) {
+TEST_F(SavePreloadTest, WithoutACatalogueNothingIsPreloadedAndDocumentsStayAsTheyAre) {
     ValuesInjector bare;
     bare.Add(coroutines);
     bare.Add(files);

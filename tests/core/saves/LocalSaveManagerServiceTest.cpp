@@ -17,6 +17,7 @@
 #include "core/saves/SaveComponents.h"
 #include "core/saves/SaveRecordCatalogue.h"
 #include "core/saves/SaveTriggerComponent.h"
+#include "core/settings/GameSettingsModelSave.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Context.h"
@@ -38,24 +39,6 @@ using engine::platform::TextEncoding;
 using engine::platform::testing::LogCapture;
 using engine::platform::testing::ScratchFolder;
 
-struct GameSettingsModelSave : ASaveData {
-    static constexpr const char* kSaveName = "GameSettingsModelSave";
-    bool IsMusicEnable = true;
-    bool IsSoundsEnable = true;
-    float MusicVolume = 1.f;
-    float SoundsVolume = 1.f;
-
-    template <class V>
-    void Visit(V& v) {
-        v("music_on", IsMusicEnable);
-        v("sounds_on", IsSoundsEnable);
-        v("music_vol", MusicVolume);
-        v("sounds_vol", SoundsVolume);
-        ASaveData::Visit(v);
-    }
-};
-
-// No kSaveName: the class name names the document.
 struct CounterSave : ASaveData {
     int count = 0;
     template <class V>
@@ -67,7 +50,6 @@ struct CounterSave : ASaveData {
 
 // Fails whenever it is written.
 struct ExplodingSave : ASaveData {
-    static constexpr const char* kSaveName = "ExplodingSave";
     template <class V>
     void Visit(V& v) {
         if constexpr (std::is_same_v<V, SaveWriter>) throw std::runtime_error("boom");
@@ -306,20 +288,29 @@ TEST_F(LocalSaveManagerServiceTest, ClearAllSavesForgetsRecordsAndDocuments) {
     EXPECT_EQ(again->count, 0);
 }
 
-TEST(SaveRecordCatalogueTest, KnowsThePreloadOrderAndRegisteredTypes) {
-    const auto& order = SaveRecordCatalogue::PreloadOrder();
-    EXPECT_EQ(order.front(), "CraftUpgradesModelSave");
-    EXPECT_EQ(order[5], "MapEnemiesModellSave");
-    EXPECT_EQ(order.back(), "AnalyticsModelSave");
-    EXPECT_EQ(std::set<std::string_view>(order.begin(), order.end()).size(), order.size());
-
+// The record's class name is its document name; the preload goes by slot, then by
+// registration, records without a slot last; a name registered again keeps one place, and
+// two names on one slot are reported as the wiring fault they are.
+TEST(SaveRecordCatalogueTest, OrdersThePreloadBySlotAndFindsRegisteredTypes) {
     SaveRecordCatalogue catalogue;
-    catalogue.Register<GameSettingsModelSave>();
-    catalogue.Register<CounterSave>("StorageModelSave");
+    LogCapture log;
+    catalogue.Register<CounterSave>();
+    catalogue.Register<GameSettingsModelSave>(2);
+    catalogue.Register<CounterSave>("StorageModelSave", 20);
+    catalogue.Register<CounterSave>("CraftUpgradesModelSave", 0);
+    catalogue.Register<CounterSave>("LateModelSave");
+    catalogue.Register<GameSettingsModelSave>(2);
+    EXPECT_EQ(catalogue.PreloadOrder(), (std::vector<std::string>{"CraftUpgradesModelSave", "GameSettingsModelSave",
+                                                                  "StorageModelSave", "CounterSave", "LateModelSave"}));
+    EXPECT_EQ(catalogue.Count(), 5u);
     ASSERT_TRUE(catalogue.Find("GameSettingsModelSave"));
     EXPECT_EQ(catalogue.Find("GameSettingsModelSave")->name, "GameSettingsModelSave");
     EXPECT_EQ(catalogue.Find("StorageModelSave"), &SaveCodec::Of<CounterSave>());
     EXPECT_FALSE(catalogue.Find("ShopModelSave"));
+    EXPECT_EQ(log.Count(Level::Error, "preload slot"), 0);
+
+    catalogue.Register<CounterSave>("ShopModelSave", 20);
+    EXPECT_EQ(log.Count(Level::Error, "StorageModelSave and ShopModelSave both take preload slot 20"), 1);
 }
 
 // The module contexts, as the system objects create them, and the trigger on a view below them.

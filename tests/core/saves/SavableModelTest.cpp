@@ -24,7 +24,6 @@ using engine::platform::TextEncoding;
 using engine::platform::testing::ScratchFolder;
 
 struct CounterModelSave : ASaveData {
-    static constexpr const char* kSaveName = "CounterModelSave";
     int count = 0;
     template <class V>
     void Visit(V& v) {

@@ -56,8 +56,7 @@ TEST(SaveKeyTable, EveryRecordTheGameRegistersWritesTheTablesKeysInOrderThenFres
     auto game = TestGame::Boot();
     const auto& catalogue = game->Model<SaveRecordCatalogue>();
     int walked = 0;
-    for (const auto& name : catalogue.Names()) {
-        if (!SaveRecordCatalogue::IsPreloaded(name)) continue;  // records of test games
+    for (const auto& name : catalogue.PreloadOrder()) {
         SCOPED_TRACE(name);
         const auto row = kSaveKeys.find(name);
         ASSERT_NE(row, kSaveKeys.end()) << "a registered record missing from the table";

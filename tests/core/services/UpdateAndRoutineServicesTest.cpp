@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,38 @@ TEST_F(Services, StoppingADelayedActionCancelsIt) {
     EXPECT_FALSE(h);
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(ran, 0);
+}
+
+// A held tick runs each frame and stops with its subscription; a delayed action held the same
+// way is cancelled when its holder goes first, and runs once when it does not.
+TEST_F(Services, HeldTicksAndDelayedActionsEndWithTheirHolder) {
+    std::optional<engine::Subscription> tick = updates.EveryFrame(Record("tick"));
+    engine::Subscription late = updates.EveryLateFrame(Record("late"));
+    Frame();
+    tick.reset();
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"tick", "late", "late"}));
+
+    int ran = 0;
+    std::optional<engine::Subscription> soon = coroutines.AfterTime(0.05f, [&] { ++ran; });
+    engine::Subscription next = coroutines.NextFrame([&] { ++ran; });
+    soon.reset();
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(ran, 1);
+}
+
+// The services may go before the models that hold their subscriptions (scenes go first at
+// shut-down): those subscriptions then end without reaching back.
+TEST_F(Services, SubscriptionsOutliveTheirServicesHarmlessly) {
+    engine::Subscription tick = updates.EveryFrameUnscaled(Record("tick"));
+    engine::Subscription later = coroutines.AfterTime(5.f, [] {});
+    updates.Object().Destroy();
+    coroutines.Object().Destroy();
+    Frame();
+    EXPECT_FALSE(tick.Active());
+    EXPECT_FALSE(later.Active());
+    tick.Reset();
+    later.Reset();
 }
 
 }  // namespace

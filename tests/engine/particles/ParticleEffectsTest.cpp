@@ -52,5 +52,16 @@ TEST_F(Effects, AnEffectPlaysWhereAskedAndGoesWhenDoneAndABadTemplateIsSkipped) 
     EXPECT_EQ(Where().Roots().size(), roots);
 }
 
+// "Once" is once per runtime: a second game in the same process (the next test) still hears
+// about its own missing template, so what a run logs does not depend on what ran before it.
+TEST_F(Effects, AMissingTemplateIsReportedOncePerRuntime) {
+    testsupport::LogCapture logs;
+    EXPECT_EQ(ParticleEffects::Play(*rt, "NoSuchEffect", {}), nullptr);
+    rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.contentRoot = dir, .seed = 1, .workerThreads = 1});
+    EXPECT_EQ(ParticleEffects::Play(*rt, "NoSuchEffect", {}), nullptr);
+    EXPECT_EQ(ParticleEffects::Play(*rt, "NoSuchEffect", {}), nullptr);
+    EXPECT_EQ(logs.Count(engine::log::Level::Warning, "NoSuchEffect"), 2);
+}
+
 }  // namespace
 }  // namespace engine::particles

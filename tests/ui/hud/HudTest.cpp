@@ -139,7 +139,7 @@ TEST_F(Hud, ASaleFliesCoinsThatLandAfterTheirLifetimeAndTheCounterCountsUp) {
     const float lifetime = coins.lifetime;
     const int punches = coins.PunchCount();
     Resource* wood = resources.GetResource(eResourceItem::Wood);
-    game->Signal<SellResourceSignal>(SellResourceData{wood, 100, 100, nullptr});
+    game->Signal<SellResourceSignal>(SellResourceData{wood->ResourceType(), 100, 100, {}});
     EXPECT_EQ(wallet().Count(eStorageItem::Soft), 110);  // credited before any coin flies
     EXPECT_EQ(coins.LiveParticles(), 1);
     game->Advance(0.16);

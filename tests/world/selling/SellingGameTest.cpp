@@ -44,7 +44,7 @@ TEST_F(Selling, ASaleCreditsTheCoinsTakesTheUnitsReportsItAndBothRecordsAreWritt
     const double units = ore->GetResourceByPercent(0.5f);
     const double income = ore->GetSalesIncome(0.5f);
     ASSERT_EQ(units, 10);
-    game->Signal<SellResourceSignal>(SellResourceData{ore, units, income, nullptr});
+    game->Signal<SellResourceSignal>(SellResourceData{ore->ResourceType(), units, income, {}});
 
     EXPECT_EQ(wallet().Count(eStorageItem::Soft), income);
     EXPECT_EQ(resources().ResourceAmount(eResourceItem::IronOre), 10);
@@ -69,16 +69,16 @@ TEST_F(Selling, ARewardIsCreditedWhenTheCommandRunsWithNoHudToFlyTo) {
 TEST_F(Selling, ASaleOfMoreThanIsStoredSellsWhatIsThereForItsShare) {
     resources().AddResource(eResourceItem::Stone, 4, false);
     Resource* stone = resources().GetResource(eResourceItem::Stone);
-    game->Signal<SellResourceSignal>(SellResourceData{stone, 10, 100, nullptr});
+    game->Signal<SellResourceSignal>(SellResourceData{stone->ResourceType(), 10, 100, {}});
     EXPECT_TRUE(game->Logged("selling what is stored"));
     EXPECT_EQ(resources().ResourceAmount(eResourceItem::Stone), 0);
     EXPECT_EQ(wallet().Count(eStorageItem::Soft), 40);
     EXPECT_EQ(sales, std::vector<std::string>{"2 x4"});
 
     // Nothing left, a negative sale, no resource: nothing changes.
-    game->Signal<SellResourceSignal>(SellResourceData{stone, 5, 50, nullptr});
-    game->Signal<SellResourceSignal>(SellResourceData{stone, -5, 50, nullptr});
-    game->Signal<SellResourceSignal>(SellResourceData{nullptr, 5, 50, nullptr});
+    game->Signal<SellResourceSignal>(SellResourceData{stone->ResourceType(), 5, 50, {}});
+    game->Signal<SellResourceSignal>(SellResourceData{stone->ResourceType(), -5, 50, {}});
+    game->Signal<SellResourceSignal>(SellResourceData{eResourceItem::Undefined, 5, 50, {}});
     EXPECT_EQ(wallet().Count(eStorageItem::Soft), 40);
     EXPECT_EQ(sales.size(), 1u);
 }

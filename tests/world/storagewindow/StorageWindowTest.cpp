@@ -12,7 +12,9 @@
 #include "engine/ui/Slider.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/ScratchFolder.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/buttons/UIButtonComponent.h"
+#include "ui/hud/ShowHUDParticleAnimationSignal.h"
 #include "ui/windows/WindowsService.h"
 #include "world/currencies/StorageModel.h"
 #include "world/resources/ResourcesModel.h"
@@ -105,8 +107,17 @@ TEST_F(StorageWindowGame, SellingThroughTheControlsCreditsCoinsTakesStockAndWrit
     window.salesPanel->slider->SetValue(0.5f);
     EXPECT_EQ(window.salesPanel->Units(), 60);
     EXPECT_EQ(text(window.salesPanel->amountText), "60");
+    // The coins start at the sell button, as placed when it was clicked (the sale carries the
+    // point, not the button).
+    ASSERT_NE(window.salesPanel->coinsOrigin, nullptr);
+    const auto button = window.salesPanel->coinsOrigin->WorldRect();
+    std::vector<glm::vec3> coinStarts;
+    auto& coins = game->Model<ShowHUDParticleAnimationSignal>();
+    const auto listening = coins.AddListener([&](const HUDParticleAnimationParameters& p) { coinStarts.push_back(p.StartPosition); });
     window.salesPanel->sellButton->OnClicked.Raise();
     game->Advance(0.2);  // the single-click strategy may hold the click a moment
+    coins.RemoveListener(listening);
+    EXPECT_EQ(coinStarts, std::vector<glm::vec3>{glm::vec3(button.x + button.w * 0.5f, button.y + button.h * 0.5f, 0.f)});
 
     EXPECT_EQ(wallet().Count(eStorageItem::Soft), 60);
     EXPECT_EQ(resources().ResourceAmount(eResourceItem::Wood), 60);
