@@ -4,7 +4,9 @@
 #include "core/signals/LifecycleSignals.h"
 #include "config/eFacilityType.h"
 #include "pickaxe/PickaxeModel.h"
+#include "shop/offers/ShopModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
+#include "world/map/BuildMapNavMeshCommand.h"
 
 namespace campfire {
 
@@ -16,9 +18,16 @@ void LinkPickaxeToCampfireCommand::Execute() {
     // The saved level, not the campfire on the map: it is the same while the island is loaded
     // and still answers during the expedition's own scene.
     auto* facilities = &_injector.Get<MapFacilitiesModel>();
-    _injector.Get<PickaxeModel>().SetCampfireLevelSource([facilities] { return facilities->GetFacilityLevel(eFacilityType::CampFire); });
+    auto level = [facilities] { return facilities->GetFacilityLevel(eFacilityType::CampFire); };
+    _injector.Get<PickaxeModel>().SetCampfireLevelSource(level);
+    // The shop's gated offers open by the same level.
+    if (auto* shop = _injector.TryGet<ShopModel>()) shop->SetCampfireLevelSource(level);
 }
 
-void BindPickaxeToCampfireLink(GameBindings& bindings) { bindings.Commands<MapLoadedSignal, LinkPickaxeToCampfireCommand>(); }
+// The one command list of a loaded map, in this order: the build of the island's walkable surface
+// starts first, then the features above the island that read its state are linked.
+void BindPickaxeToCampfireLink(GameBindings& bindings) {
+    bindings.Commands<MapLoadedSignal, BuildMapNavMeshCommand, LinkPickaxeToCampfireCommand>();
+}
 
 }  // namespace campfire

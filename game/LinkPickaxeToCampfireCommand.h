@@ -7,7 +7,7 @@
 namespace campfire {
 
 // A map has loaded: the pickaxe expedition reads the campfire's saved level from the island's
-// facilities from now on (it opens at its unlock level). The opening cutscene is passed over:
+// facilities from now on (it opens at its unlock level), and so do the shop's gated offers. The opening cutscene is passed over:
 // the facilities are made with the first island.
 class LinkPickaxeToCampfireCommand : public engine::di::Command {
 public:

@@ -2,6 +2,7 @@
 
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "pickaxe/PickaxeActivity.h"
 #include "pickaxe/PickaxeModel.h"
 #include "pickaxe/debug/PickaxeDebugComponents.h"
 #include "pickaxe/units/PickaxeUnitComponents.h"
@@ -23,6 +24,7 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.AssetConfig<AssetsConfig>();
 
     b.Model<PickaxeModel>();
+    b.Model<IPickaxeActivity, PickaxeActivity>();
     b.Model<GachaItemsModel>();
     b.Model<GachaLootBoxesModel>();
 

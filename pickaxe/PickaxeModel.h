@@ -24,7 +24,7 @@ public:
     bool IsPickaxeUnlocked() const;
     void SetCampfireLevelSource(std::function<int()> source) { _campfireLevel = std::move(source); }
 
-    const PickaxeLootData& Loot() const { return SaveData->Loot; }
+    const PickaxeLoot& Loot() const { return SaveData->PickaxeLoot; }
 
     engine::Event<> OnActivityUpdated;
 

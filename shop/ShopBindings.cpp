@@ -13,6 +13,7 @@
 #include "shop/offline/OfflineProgressModel.h"
 #include "shop/offline/ShowOfflineProgressCommand.h"
 #include "shop/rewarded/PrepareRVsCommand.h"
+#include "shop/rewarded/RVAdRevenueSource.h"
 #include "shop/rewarded/RewardedComponents.h"
 #include "shop/rewarded/RewardedModel.h"
 #include "shop/start/InitializeFeatureModelsCommand.h"
@@ -28,6 +29,7 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.ConfigRecord<OfflineProgressJson>();
 
     b.Model<RewardedModel>();
+    b.Model<IAdRevenueSource, RVAdRevenueSource>();
     b.Model<RewardedCarouselModel>();
     b.Model<OfflineProgressModel>();
     b.Model<ShopModel>();

@@ -5,6 +5,7 @@
 #include "survivors/IdleLockedSurvivorClick.h"
 #include "survivors/SurvivorUnitModule.h"
 #include "survivors/SurvivorsModel.h"
+#include "survivors/UnlockedSurvivors.h"
 #include "survivors/campfire/CampfireDangerZone.h"
 #include "survivors/campfire/CampfireDebuff.h"
 #include "survivors/campfire/CampfireFacility.h"
@@ -18,6 +19,7 @@ namespace campfire {
 void BindSurvivors(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<SurvivorsModelSave>(21);
     b.Model<SurvivorsModel>();  // 7
+    b.Model<IUnlockedSurvivors, UnlockedSurvivors>();
 
     // The campfire's show needs the survivors and slimes, so it is bound here.
     b.Commands<UpgradeCampfireSignal, UpgradeCampfireCommand>().InSequence();  // 44

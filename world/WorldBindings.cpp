@@ -35,6 +35,8 @@
 #include "world/drops/WorldDropComponents.h"
 #include "world/enemies/MapEnemiesModel.h"
 #include "world/facilities/CampfireZoneFacility.h"
+#include "world/campfire/CampfireRange.h"
+#include "world/camera/AudioListenerController.h"
 #include "world/facilities/CraftingFacilityPlaceholder.h"
 #include "world/facilities/FacilityVisuals.h"
 #include "world/facilities/MapFacilitiesModel.h"
@@ -121,7 +123,6 @@ void BindWorld(GameBindings& b, engine::ComponentRegistry& r) {
     b.Controller<CameraController>();
 
     b.Commands<CompleteMapObjectiveSignal, CompleteMapObjectiveCommand, RebuildNavMeshCommand>().InSequence();
-    b.Commands<MapLoadedSignal, BuildMapNavMeshCommand>();
 
     b.StartStep<SetupCameraCommand>(eGameStartStep::SetupCamera);
 
@@ -147,6 +148,8 @@ void BindWorld(GameBindings& b, engine::ComponentRegistry& r) {
     r.Register<CampfireUpgradeAnimation>("CampfireUpgradeAnimation", &CampfireUpgradeAnimation::ReadFields);
     r.Register<GameEffectsController>("GameEffectsController", &GameEffectsController::ReadFields);
     r.Register<CampfireZoneFacility>("CampfireZoneFacility", &CampfireZoneFacility::ReadFields);
+    r.Register<CampfireRange>("CampfireRange", &CampfireRange::ReadFields);
+    r.Register<AudioListenerController>("AudioListenerController");
     r.Register<FacilityVisuals>("FacilityVisuals", &FacilityVisuals::ReadFields);
     r.Register<StorageFacility>("StorageFacility", &StorageFacility::ReadFields);
     r.Register<StorageZoneFacility>("StorageZoneFacility", &StorageZoneFacility::ReadFields);

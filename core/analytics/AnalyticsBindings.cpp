@@ -1,6 +1,5 @@
 #include "core/analytics/AnalyticsBindings.h"
 
-#include "core/analytics/AnalyticsManager.h"
 #include "core/analytics/AnalyticsModel.h"
 #include "core/analytics/PrepareCloudAnalyticsCommand.h"
 #include "core/analytics/PrepareSocialSdkCommand.h"
@@ -15,11 +14,10 @@ namespace campfire {
 void BindAnalytics(GameBindings& b) {
     b.SaveRecord<AnalyticsModelSave>(25);
 
-    // The clients and the manager live as long as the process's bindings.
+    // The clients live as long as the process's bindings; the manager is the preload context's.
     b.Model<engine::platform::LocalAnalyticsService>();
     b.Model<engine::platform::LocalAttributionClient>();
     b.Model<engine::platform::LocalSocialSdk>();
-    b.Model<AnalyticsManager>();
     b.Model<AnalyticsModel>();  // 34 of the game context's models
 
     b.StartStep<PrepareCloudAnalyticsCommand>(eGameStartStep::PrepareCloudAnalytics);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/analytics/IAdRevenueSource.h"
 #include "core/services/GameUpdateProviderService.h"
 #include "engine/platform/LocalAnalyticsService.h"
 #include "engine/platform/LocalAttributionClient.h"
@@ -28,6 +29,13 @@ AnalyticsModel::AnalyticsModel(engine::di::Injector& injector)
     SavesLoad();
     if (_preferences.HasKey(GameTimeKey)) _gameTime = _preferences.GetFloat(GameTimeKey, 0);
     if (!std::isfinite(_gameTime) || _gameTime < 0) _gameTime = 0;
+    // Once, as the model is made; the ad service outlives the game context, so the hold ends
+    // with the model.
+    if (auto* revenue = injector.TryGet<IAdRevenueSource>())
+        _revenue = revenue->SubscribeRevenue([this](const std::string& unit, const std::string& currency, const std::string& network,
+                                                    double value, const std::string& location) {
+            TrackAdvertisingRevenue(unit, currency, network, value, location);
+        });
     _tick = _updates.EveryFrame([this](float delta) { TimeUpdate(delta); });
     _focus = _updates.OnFocus.Subscribe([this](bool) { WriteGameTime(); });
     _quit = _updates.OnQuit.Subscribe([this] { WriteGameTime(); });

@@ -99,7 +99,7 @@ private:
     CloudAnalyticsModule _cloud;
     AttributionAnalyticsModule _attribution;
     float _gameTime = 0;
-    engine::Subscription _tick, _focus, _quit;
+    engine::Subscription _tick, _focus, _quit, _revenue;
 };
 
 }  // namespace campfire

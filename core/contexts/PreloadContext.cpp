@@ -1,5 +1,6 @@
 #include "core/contexts/PreloadContext.h"
 
+#include "core/analytics/AnalyticsManager.h"
 #include "core/commands/StaticSceneChangeCommand.h"
 #include "core/scenes/GameSceneManager.h"
 #include "core/services/CoroutineProviderService.h"
@@ -14,6 +15,8 @@ void PreloadContext::MapBindings() {
     Bind<CoroutineProviderService>().CrossContext().ToNewSceneObject();
     // Managers
     Bind<GameSceneManager>().CrossContext().ToSingleton();
+    // For the whole process: the first start and the loading time are measured across scenes.
+    Bind<AnalyticsManager>().CrossContext().ToSingleton();
     // Signals
     Bind<RequestStaticSceneChangeSignal>().CrossContext().ToSingleton();
     Bind<SceneLoadStartSignal>().CrossContext().ToSingleton();

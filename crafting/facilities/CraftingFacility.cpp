@@ -87,10 +87,7 @@ void CraftingFacility::InitView() {
 }
 
 void CraftingFacility::CheckCraftingVisuals() {
-    bool working = false;
-    if (_crafting)
-        for (const auto& slot : _crafting->SaveData->Slots)
-            if (slot.Type == CraftingType() && slot.IsCrafting) working = true;
+    const bool working = _crafting && _crafting->IsCraftingNow(CraftingType());
     _working = working;
     if (_workingParticles) {
         if (working)

@@ -15,16 +15,32 @@ ResourcesCraftingModel::ResourcesCraftingModel(engine::di::Injector& injector)
 // model still lives instead of the model reaching back into the service.
 ResourcesCraftingModel::~ResourcesCraftingModel() = default;
 
+CraftSaveData& ResourcesCraftingModel::Facility(eCraftingType type) {
+    return type == eCraftingType::Items ? SaveData->Workbench : SaveData->Refinery;
+}
+
+const CraftSaveData& ResourcesCraftingModel::Facility(eCraftingType type) const {
+    return type == eCraftingType::Items ? SaveData->Workbench : SaveData->Refinery;
+}
+
 void ResourcesCraftingModel::UnlockFeature(eCraftingType type) {
-    if (!SaveData->Unlocked.insert(type).second) return;
+    auto& facility = Facility(type);
+    if (facility.IsFeatureUnlocked) return;
+    facility.IsFeatureUnlocked = true;
     OnFeatureUnlocked.Raise(type);
     SavesUpdate();
 }
 
 bool ResourcesCraftingModel::HasActiveRecipesWithoutResources(eCraftingType type) const {
-    return std::any_of(SaveData->Slots.begin(), SaveData->Slots.end(), [type](const CraftingSlotSave& s) {
-        return s.Type == type && s.ReceiptId >= 0 && !s.IsCrafting;
+    const auto& slots = Facility(type).CraftSlots;
+    return std::any_of(slots.begin(), slots.end(), [](const SlotSaveData& s) {
+        return s.HasReceiptsInUse && s.ReceiptdInfo.ReceiptID >= 0 && !s.ReceiptdInfo.CraftInProgress;
     });
+}
+
+bool ResourcesCraftingModel::IsCraftingNow(eCraftingType type) const {
+    const auto& slots = Facility(type).CraftSlots;
+    return std::any_of(slots.begin(), slots.end(), [](const SlotSaveData& s) { return s.ReceiptdInfo.CraftInProgress; });
 }
 
 void ResourcesCraftingModel::StartModelTick() {
@@ -33,13 +49,19 @@ void ResourcesCraftingModel::StartModelTick() {
 }
 
 void ResourcesCraftingModel::Tick(float delta) {
+    TickFacility(eCraftingType::Refined, delta);
+    TickFacility(eCraftingType::Items, delta);
+}
+
+void ResourcesCraftingModel::TickFacility(eCraftingType type, float delta) {
     // Counts down the products being made; the recipes' outputs are the slots' own business.
-    for (auto& slot : SaveData->Slots) {
-        if (!slot.IsCrafting) continue;
-        slot.Remaining = std::max(0.0, slot.Remaining - delta);
-        if (slot.Remaining > 0.0) continue;
-        slot.IsCrafting = false;
-        OnSomethingCrafted.Raise(slot.Type, slot.ReceiptId);
+    for (auto& slot : Facility(type).CraftSlots) {
+        auto& info = slot.ReceiptdInfo;
+        if (!info.CraftInProgress) continue;
+        info.TimeLeft = std::max(0.0f, info.TimeLeft - delta);
+        if (info.TimeLeft > 0.0f) continue;
+        info.CraftInProgress = false;
+        OnSomethingCrafted.Raise(type, info.ReceiptID);
         SavesUpdate();
     }
 }

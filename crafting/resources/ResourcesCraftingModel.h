@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/saves/ASavableModel.h"
+#include "crafting/eCraftingType.h"
 #include "crafting/resources/ResourcesCraftingModelSave.h"
 #include "engine/core/Event.h"
 
@@ -17,7 +18,13 @@ public:
     explicit ResourcesCraftingModel(engine::di::Injector& injector);
     ~ResourcesCraftingModel() override;
 
-    bool IsUnlocked(eCraftingType type) const { return SaveData->Unlocked.contains(type); }
+    // The refinery's record for Refined, the workshop's for Items.
+    CraftSaveData& Facility(eCraftingType type);
+    const CraftSaveData& Facility(eCraftingType type) const;
+
+    bool IsUnlocked(eCraftingType type) const { return Facility(type).IsFeatureUnlocked; }
+    // Some slot of the facility is making a product now.
+    bool IsCraftingNow(eCraftingType type) const;
     void UnlockFeature(eCraftingType type);
 
     // Some slot has a recipe set but is not making it (its inputs are missing).
@@ -34,6 +41,7 @@ public:
 
 private:
     void Tick(float delta);
+    void TickFacility(eCraftingType type, float delta);
 
     GameUpdateProviderService& _updates;
     engine::Subscription _tick;

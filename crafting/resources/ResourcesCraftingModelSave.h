@@ -1,43 +1,86 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "core/saves/ASaveData.h"
-#include "crafting/eCraftingType.h"
 
 namespace campfire {
 
-// One production slot of a crafting facility.
-class CraftingSlotSave {
+// What a production slot is making.
+class SlotReceiptdInfo {
 public:
-    eCraftingType Type = eCraftingType::Refined;
-    std::int32_t Slot = 0;
-    std::int32_t ReceiptId = -1;  // -1: no recipe set
-    bool IsCrafting = false;
-    double Remaining = 0.0;       // seconds left of the product being made
+    std::int32_t ReceiptID = -1;  // -1: no recipe set
+    bool CraftInProgress = false;  // the inputs of the current product were taken
+    float TimeTotal = 0.0f;
+    float TimeLeft = 0.0f;  // seconds left of the product, or of the wait before trying again
 
     template <class V>
     void Visit(V& v) {
-        v("t", Type);
-        v("s", Slot);
-        v("r", ReceiptId);
-        v("on", IsCrafting);
-        v("rem", Remaining);
+        v("ReceiptID", ReceiptID);
+        v("CraftInProgress", CraftInProgress);
+        v("TimeTotal", TimeTotal);
+        v("TimeLeft", TimeLeft);
+    }
+};
+
+// One production slot of a crafting facility.
+class SlotSaveData {
+public:
+    std::int32_t ID = 0;
+    bool Unlocked = false;
+    bool HasReceiptsInUse = false;
+    SlotReceiptdInfo ReceiptdInfo;
+
+    template <class V>
+    void Visit(V& v) {
+        v("ID", ID);
+        v("Unlocked", Unlocked);
+        v("HasReceiptsInUse", HasReceiptsInUse);
+        v("ReceiptdInfo", ReceiptdInfo);
+    }
+};
+
+// One recipe of a crafting facility.
+class ReceiptSaveData {
+public:
+    std::int32_t ID = 0;
+    bool Unlocked = false;
+
+    template <class V>
+    void Visit(V& v) {
+        v("ID", ID);
+        v("Unlocked", Unlocked);
+    }
+};
+
+// One crafting facility: built or not, its slots and its recipes.
+class CraftSaveData {
+public:
+    bool IsFeatureUnlocked = false;
+    std::vector<SlotSaveData> CraftSlots;
+    std::vector<ReceiptSaveData> Receipts;
+    std::int32_t LastUnlockedOrderID = 0;
+
+    template <class V>
+    void Visit(V& v) {
+        v("IsFeatureUnlocked", IsFeatureUnlocked);
+        v("CraftSlots", CraftSlots);
+        v("Receipts", Receipts);
+        v("LastUnlockedOrderID", LastUnlockedOrderID);
     }
 };
 
 class ResourcesCraftingModelSave : public ASaveData {
 public:
 
-    std::set<eCraftingType> Unlocked;
-    std::vector<CraftingSlotSave> Slots;
+    CraftSaveData Refinery;
+    CraftSaveData Workbench;
 
     template <class V>
     void Visit(V& v) {
-        v("unl", Unlocked);
-        v("slots", Slots);
+        v("refinery", Refinery);
+        v("workbench", Workbench);
         ASaveData::Visit(v);
     }
 };

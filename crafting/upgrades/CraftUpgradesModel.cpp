@@ -1,6 +1,8 @@
 #include "crafting/upgrades/CraftUpgradesModel.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
 
 #include "crafting/upgrades/ActivateCraftUpgradesSignal.h"
 
@@ -11,8 +13,16 @@ CraftUpgradesModel::CraftUpgradesModel(engine::di::Injector& injector)
     SavesLoad();
 }
 
+bool CraftUpgradesModel::IsPurchased(std::int32_t id) const {
+    const std::string key = std::to_string(id);
+    const auto& bought = SaveData->PurchasedUpgrades;
+    return std::any_of(bought.begin(), bought.end(), [&](const CraftUpgradeSave& s) { return s.Id == key; });
+}
+
 void CraftUpgradesModel::MarkPurchased(std::int32_t id) {
-    if (SaveData->Purchased.insert(id).second) SavesUpdate();
+    if (IsPurchased(id)) return;
+    SaveData->PurchasedUpgrades.push_back(CraftUpgradeSave{std::to_string(id)});
+    SavesUpdate();
 }
 
 void CraftUpgradesModel::RecalculateUpgradesEffectsOnStart() {

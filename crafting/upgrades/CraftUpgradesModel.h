@@ -19,7 +19,7 @@ public:
     // The tree; read from its configuration by the tree's own code, or set by tests.
     void SetUpgrades(std::vector<CraftUpgrade> upgrades) { _upgrades = std::move(upgrades); }
     const std::vector<CraftUpgrade>& Upgrades() const { return _upgrades; }
-    bool IsPurchased(std::int32_t id) const { return SaveData->Purchased.contains(id); }
+    bool IsPurchased(std::int32_t id) const;
     void MarkPurchased(std::int32_t id);
 
     // Activates, once each, the highest-level bought upgrade of every kind that is not

@@ -13,11 +13,11 @@ void PickaxePlayerDebugView::Inject(engine::di::Injector& injector) { _pickaxeMo
 void PickaxePlayerDebugView::Update() {
     if (!_pickaxeModel) return;
     const auto& loot = _pickaxeModel->Loot();
-    if (loot.PlayerLevel == _lastPlayerLevel && loot.LootID == _lastLootIndex) return;
+    if (loot.PlayerLevel == _lastPlayerLevel && loot.LootIndex == _lastLootIndex) return;
     _lastPlayerLevel = loot.PlayerLevel;
-    _lastLootIndex = loot.LootID;
+    _lastLootIndex = loot.LootIndex;
     ++_writes;
-    if (_label) _label->text = "LVL: " + std::to_string(loot.PlayerLevel) + " / LootID: " + std::to_string(loot.LootID);
+    if (_label) _label->text = "LVL: " + std::to_string(loot.PlayerLevel) + " / LootID: " + std::to_string(loot.LootIndex);
 }
 
 }  // namespace campfire

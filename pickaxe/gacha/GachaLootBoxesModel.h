@@ -1,16 +1,18 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/saves/ASavableModel.h"
 #include "pickaxe/gacha/GachaLootBoxesModelSave.h"
 
 namespace campfire {
 
-// The loot boxes waiting to be opened.
+// The pickaxe loot boxes the player has opened.
 class GachaLootBoxesModel : public ASavableModel<GachaLootBoxesModelSave> {
 public:
     explicit GachaLootBoxesModel(engine::di::Injector& injector);
 
-    std::int32_t Count(std::int32_t boxId) const;
+    std::int32_t OpenLootBoxesCount() const { return SaveData->OpenLootBoxesCount; }
 };
 
 }  // namespace campfire

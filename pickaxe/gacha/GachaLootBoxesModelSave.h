@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
 #include "core/saves/ASaveData.h"
 
@@ -10,11 +9,11 @@ namespace campfire {
 class GachaLootBoxesModelSave : public ASaveData {
 public:
 
-    std::map<std::int32_t, std::int32_t> Boxes;  // loot-box id -> how many are waiting
+    std::int32_t OpenLootBoxesCount = 0;  // pickaxe boxes opened so far
 
     template <class V>
     void Visit(V& v) {
-        v("box", Boxes);
+        v("opened", OpenLootBoxesCount);
         ASaveData::Visit(v);
     }
 };

@@ -13,7 +13,7 @@ public:
     virtual ~AMission() = default;
 
     std::int32_t MissionID() const { return _save.Id; }
-    bool IsCompleted() const { return _save.Completed; }
+    bool IsCompleted() const { return _save.MissionParameters.IsCompleted; }
 
 protected:
     MissionSave& _save;

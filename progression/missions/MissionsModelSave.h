@@ -1,37 +1,85 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/saves/ASaveData.h"
 
 namespace campfire {
 
-// One mission of the sequence as saved.
+// A mission's progress toward its target.
+class MissionParameters {
+public:
+    float TargetValue = 0.0f;
+    float CurrentValue = 0.0f;
+    bool IsCompleted = false;  // the completion was already recorded
+
+    template <class V>
+    void Visit(V& v) {
+        v("target", TargetValue);
+        v("current", CurrentValue);
+        v("complete", IsCompleted);
+    }
+};
+
+// Kept in every mission record; no kind of mission uses it yet.
+class UniqueMissionValues {
+public:
+    std::int32_t UniqueId = 0;
+    float UniqueValue = 0.0f;
+
+    template <class V>
+    void Visit(V& v) {
+        v("id", UniqueId);
+        v("value", UniqueValue);
+    }
+};
+
+// The mission started and not yet claimed.
 class MissionSave {
 public:
     std::int32_t Id = 0;
-    double Progress = 0.0;
-    bool Completed = false;
+    std::int32_t MissionType = 0;  // the kind when it started
+    ::campfire::MissionParameters MissionParameters;
+    UniqueMissionValues UniqueValues;
 
     template <class V>
     void Visit(V& v) {
         v("id", Id);
-        v("prg", Progress);
-        v("cmp", Completed);
+        v("type", MissionType);
+        v("params", MissionParameters);
+        v("uniq_values", UniqueValues);
+    }
+};
+
+// The current map's list of missions and how far the player got through it.
+class MissionsSequence {
+public:
+    bool IsCompleted = false;
+    std::int32_t MissionsNumber = 0;
+    std::vector<std::int32_t> MissionsList;           // not yet started, in list order
+    std::vector<std::int32_t> CompletedMissionsList;  // claimed, in claim order
+
+    template <class V>
+    void Visit(V& v) {
+        v("is_comp", IsCompleted);
+        v("number", MissionsNumber);
+        v("missions", MissionsList);
+        v("comp_missions", CompletedMissionsList);
     }
 };
 
 class MissionsModelSave : public ASaveData {
 public:
 
-    std::vector<MissionSave> Missions;
-    std::int32_t CurrentMission = -1;  // index into Missions, -1: none running
+    std::shared_ptr<MissionSave> CurrentMission;  // null: none running
+    std::shared_ptr<MissionsSequence> Sequence;   // null until the map's list is first built
 
     template <class V>
     void Visit(V& v) {
-        v("ms", Missions);
-        v("cur", CurrentMission);
+        v("cur_miss", CurrentMission);
+        v("seq", Sequence);
         ASaveData::Visit(v);
     }
 };

@@ -37,7 +37,7 @@ void TutorialModel::Initialize() {
     _initialized = true;
     // A tutorial that was running when the game closed starts again from its beginning.
     if (IsAnyTutorialRunning()) {
-        if (auto* running = FindHelper(SaveData->ActiveTutorial)) StartTutorial(*running);
+        if (auto* running = FindHelper(SaveData->LastActiveTutorial)) StartTutorial(*running);
         return;
     }
     if (auto* next = FindHelper(GetNextTutorialToStart())) StartTutorial(*next);
@@ -45,7 +45,16 @@ void TutorialModel::Initialize() {
 
 bool TutorialModel::IsTutorialCompleted(eTutorials tutorial) const {
     const auto& done = SaveData->CompletedTutorials;
-    return std::find(done.begin(), done.end(), tutorial) != done.end();
+    return std::any_of(done.begin(), done.end(), [tutorial](const TutorialInfo& t) { return t.TutorialType == tutorial; });
+}
+
+bool TutorialModel::IsAnyTutorialRunning() const {
+    const eTutorials last = SaveData->LastActiveTutorial;
+    return last != eTutorials::Undefined && !IsTutorialCompleted(last);
+}
+
+eTutorials TutorialModel::CurrentTutorialRunning() const {
+    return IsAnyTutorialRunning() ? SaveData->LastActiveTutorial : eTutorials::Undefined;
 }
 
 eTutorials TutorialModel::GetNextTutorialToStart() const {
@@ -65,7 +74,7 @@ void TutorialModel::RegisterHelper(std::shared_ptr<ATutorialHelper> helper) {
 }
 
 void TutorialModel::StartTutorial(ATutorialHelper& helper) {
-    SaveData->ActiveTutorial = helper.Tutorial();
+    SaveData->LastActiveTutorial = helper.Tutorial();
     _localSaveManagerService.UpdateAllLoadedSaves();
     if (helper.BlocksSaves()) {
         _localSaveManagerService.BlockSaves();
@@ -76,10 +85,9 @@ void TutorialModel::StartTutorial(ATutorialHelper& helper) {
 }
 
 void TutorialModel::CompleteActiveTutorial() {
-    const eTutorials done = SaveData->ActiveTutorial;
+    const eTutorials done = CurrentTutorialRunning();
     if (done == eTutorials::Undefined) return;
-    if (!IsTutorialCompleted(done)) SaveData->CompletedTutorials.push_back(done);
-    SaveData->ActiveTutorial = eTutorials::Undefined;
+    SaveData->CompletedTutorials.push_back(TutorialInfo{done});
     if (_blockedByTutorial) {
         _localSaveManagerService.UnblockSaves();
         _blockedByTutorial = false;
@@ -93,9 +101,8 @@ void TutorialModel::CompleteActiveTutorial() {
 void TutorialModel::CompleteAllTutorialsByCheats() {
     for (const auto& entry : EnumInfo<eTutorials>::Entries()) {
         const auto t = static_cast<eTutorials>(entry.value);
-        if (t != eTutorials::Undefined && !IsTutorialCompleted(t)) SaveData->CompletedTutorials.push_back(t);
+        if (t != eTutorials::Undefined && !IsTutorialCompleted(t)) SaveData->CompletedTutorials.push_back(TutorialInfo{t});
     }
-    SaveData->ActiveTutorial = eTutorials::Undefined;
     SavesUpdate();
     OnCompleteTutorialsByCheats.Raise();
 }

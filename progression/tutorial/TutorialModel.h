@@ -27,8 +27,9 @@ public:
     bool IsInitialized() const { return _initialized; }
 
     bool IsTutorialCompleted(eTutorials tutorial) const;
-    bool IsAnyTutorialRunning() const { return SaveData->ActiveTutorial != eTutorials::Undefined; }
-    eTutorials CurrentTutorialRunning() const { return SaveData->ActiveTutorial; }
+    // The last started tutorial runs until it is among the completed ones.
+    bool IsAnyTutorialRunning() const;
+    eTutorials CurrentTutorialRunning() const;
     eTutorials GetNextTutorialToStart() const;
 
     // Helpers are asked in the order they were registered.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "core/saves/ASaveData.h"
@@ -8,20 +7,34 @@
 
 namespace campfire {
 
-// The tutorial's record: whether the opening cutscene was seen, the tutorials done and the one
-// running.
-class TutorialModelSave : public ASaveData {
+// One completed tutorial.
+class TutorialInfo {
 public:
-
-    bool IsCinematicFinished = false;
-    std::vector<eTutorials> CompletedTutorials;
-    eTutorials ActiveTutorial = eTutorials::Undefined;
+    eTutorials TutorialType = eTutorials::Undefined;
 
     template <class V>
     void Visit(V& v) {
-        v("cin", IsCinematicFinished);
-        v("done", CompletedTutorials);
-        v("act", ActiveTutorial);
+        v("TutorialType", TutorialType);
+    }
+};
+
+class TutorialModelSave : public ASaveData {
+public:
+
+    // The tutorial that started last; it stays when that tutorial completes.
+    eTutorials LastActiveTutorial = eTutorials::Undefined;
+    std::vector<TutorialInfo> CompletedTutorials;  // in completion order, no repeats
+    bool IsCinematicFinished = false;
+    bool DialogsDisabled = false;         // survivor dialogs play without their phrases
+    bool IsSpeedUpPointerShowed = false;  // the processing speed-up hint was shown
+
+    template <class V>
+    void Visit(V& v) {
+        v("active", LastActiveTutorial);
+        v("fin", CompletedTutorials);
+        v("cin_finish", IsCinematicFinished);
+        v("dial_dis", DialogsDisabled);
+        v("speed_up", IsSpeedUpPointerShowed);
         ASaveData::Visit(v);
     }
 };

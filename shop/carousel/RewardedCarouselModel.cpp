@@ -37,8 +37,11 @@ void RewardedCarouselModel::Unlock() {
 }
 
 void RewardedCarouselModel::Tick(float delta) {
-    // Written with the next save; the carousel's offers set the next cooldown.
-    if (SaveData->Cooldown > 0.0) SaveData->Cooldown = std::max(0.0, SaveData->Cooldown - delta);
+    if (_currentTimer > 0.0f) _currentTimer = std::max(0.0f, _currentTimer - delta);
+    // The boosts' times are written with the next save.
+    auto& stats = SaveData->StatBonuses;
+    for (float* time : {&stats.GatherSpeedBonusTime, &stats.MoveSpeedBonusTime, &stats.HealSpeedBonusTime})
+        if (*time > 0.0f) *time = std::max(0.0f, *time - delta);
 }
 
 }  // namespace campfire

@@ -21,8 +21,10 @@ public:
     // Starts now when the gacha tutorial is done, otherwise when it completes. Once.
     void Initialize();
     bool IsUnlocked() const { return _unlocked; }
-    bool IsOfferReady() const { return _unlocked && SaveData->Cooldown <= 0.0; }
-    double Cooldown() const { return SaveData->Cooldown; }
+    bool IsOfferReady() const { return _unlocked && _currentTimer <= 0.0f; }
+    // Seconds left of the current phase; the offers are not saved, so a start begins at 0.
+    float CurrentTimeLeft() const { return _currentTimer; }
+    RewardedStatBonuses& BoostedStats() { return SaveData->StatBonuses; }
 
     engine::Event<> OnFeatureUnlocked;
 
@@ -32,6 +34,7 @@ private:
 
     TutorialModel& _tutorial;
     GameUpdateProviderService& _updates;
+    float _currentTimer = 0.0f;
     bool _initialized = false;
     bool _unlocked = false;
     engine::Subscription _tick;

@@ -4,18 +4,24 @@ namespace campfire {
 
 ShopModel::ShopModel(engine::di::Injector& injector) : ASavableModel(injector) { SavesLoad(); }
 
+int ShopModel::UnlockLevel(eShopOfferUnlock kind) {
+    if (kind == eShopOfferUnlock::Pickaxe) return kPickaxeUnlockCampfireLevel;
+    if (kind == eShopOfferUnlock::Calendar) return kCalendarUnlockCampfireLevel;
+    return 0;
+}
+
 void ShopModel::UnlockOffersByCampfire(int campfireLevel) {
     eShopOfferUnlock kind = eShopOfferUnlock::None;
     if (campfireLevel == kPickaxeUnlockCampfireLevel) kind = eShopOfferUnlock::Pickaxe;
     if (campfireLevel == kCalendarUnlockCampfireLevel) kind = eShopOfferUnlock::Calendar;
     if (kind == eShopOfferUnlock::None) return;
-    if (!SaveData->UnlockedOfferKinds.insert(static_cast<std::int32_t>(kind)).second) return;
+    if (!_unlocked.insert(kind).second) return;
     OnOffersUnlocked.Raise(kind);
-    SavesUpdate();
 }
 
 bool ShopModel::IsUnlocked(eShopOfferUnlock kind) const {
-    return kind == eShopOfferUnlock::None || SaveData->UnlockedOfferKinds.contains(static_cast<std::int32_t>(kind));
+    if (kind == eShopOfferUnlock::None || _unlocked.contains(kind)) return true;
+    return _campfireLevel && _campfireLevel() >= UnlockLevel(kind);
 }
 
 }  // namespace campfire

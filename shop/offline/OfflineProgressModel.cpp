@@ -18,6 +18,7 @@ OfflineProgressModel::OfflineProgressModel(engine::di::Injector& injector)
       _updates(injector.Get<GameUpdateProviderService>()),
       _configs(injector.Get<LocalConfigsService>()) {
     SavesLoad();
+    _firstStart = SaveData->FreshSave;
 }
 
 // The frame service may be gone first; the tick checks that the model still lives.
@@ -30,11 +31,13 @@ double OfflineProgressModel::MaxOfflineSeconds() const {
 
 void OfflineProgressModel::Initialize() {
     _offlineSeconds = 0.0;
-    if (SaveData->LastExitTime) {
+    // A new record has no time away: its exit time is only the moment it was made.
+    if (!_firstStart) {
         const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(_clock.Now());
-        const double away = std::chrono::duration<double>(now - *SaveData->LastExitTime).count();
+        const double away = std::chrono::duration<double>(now - SaveData->LastExitDateTime).count();
         _offlineSeconds = std::clamp(away, 0.0, MaxOfflineSeconds());
     }
+    _firstStart = false;
     MarkSeen();
     // The exit time is whatever frame came last before the record was written.
     if (!_tick) _tick = _updates.EveryFrameUnscaled([this](float) { MarkSeen(); });
@@ -48,7 +51,7 @@ void OfflineProgressModel::ConsumeOfflineTime() {
 }
 
 void OfflineProgressModel::MarkSeen() {
-    SaveData->LastExitTime = std::chrono::time_point_cast<std::chrono::microseconds>(_clock.Now());
+    SaveData->LastExitDateTime = std::chrono::time_point_cast<std::chrono::microseconds>(_clock.Now());
 }
 
 }  // namespace campfire

@@ -44,6 +44,7 @@ private:
     GameUpdateProviderService& _updates;
     LocalConfigsService& _configs;
     double _offlineSeconds = 0.0;
+    bool _firstStart = false;  // the record was new when loaded, until the first count
     engine::Subscription _tick;
 };
 

@@ -34,15 +34,16 @@ TEST(CraftUpgrades, StartReappliesTheHighestBoughtLevelOfEachKindThatIsNotOneTim
     std::sort(activated.begin(), activated.end());
     EXPECT_EQ(activated, (std::vector<int>{2, 6}));
     game->Advance(0.6);
-    EXPECT_TRUE(game->SaveOnDisk("CraftUpgradesModelSave").Contains("\"buy\":[1,2,3,5,6]"));
+    EXPECT_TRUE(game->SaveOnDisk("CraftUpgradesModelSave").Contains(R"("upgrades":[{"Id":"1"},{"Id":"2"},{"Id":"3"},{"Id":"5"},{"Id":"6"}],"posX":0.0)"));
 }
 
 TEST(ResourcesCrafting, TheStartSequenceStartsTheTickAndAFinishedProductIsReportedOnce) {
     auto game = TestGame::Boot();
     auto& crafting = game->Model<campfire::ResourcesCraftingModel>();
     EXPECT_TRUE(crafting.IsTicking());
-    crafting.SaveData->Slots.push_back({campfire::eCraftingType::Refined, 0, 7, true, 0.5});
-    crafting.SaveData->Slots.push_back({campfire::eCraftingType::Items, 0, 3, false, 0.0});
+    // A refinery slot finishing its product, a workshop slot whose inputs are missing.
+    crafting.SaveData->Refinery.CraftSlots.push_back({0, true, true, {7, true, 2.0f, 0.5f}});
+    crafting.SaveData->Workbench.CraftSlots.push_back({0, true, true, {3, false, 0.0f, 0.0f}});
     int crafted = 0;
     crafting.OnSomethingCrafted.Add([&](campfire::eCraftingType, int id) { crafted += id; });
     game->Advance(1.0);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/analytics/AnalyticsManager.h"
+#include "core/contexts/ContextRoots.h"
 #include "core/saves/LocalSaveManagerService.h"
 #include "core/saves/SaveRecordCatalogue.h"
 #include "ui/loader/SceneLoaderUI.h"
@@ -110,9 +112,17 @@ TEST(Boot, LoadingTheLoaderAgainMakesNoContextAndASecondGameSceneReusesTheSystem
     EXPECT_NE(scenes.ActiveScene()->Find("Installer"), nullptr);  // it did nothing, not even leave
     EXPECT_EQ(CountRoots(persistent, "GameplayCore.PreloadContextRoot"), 1);
 
+    auto* analytics = &game->Model<campfire::AnalyticsManager>();
     scenes.LoadScene("Main_Game", false);
     game->Advance(2.0);
     EXPECT_EQ(scenes.ActiveScene()->Name(), "Main_Game");
+    // The analytics manager is the preload context's: the new game context gets the same one.
+    auto* preload = persistent.Find("GameplayCore.PreloadContextRoot");
+    ASSERT_NE(preload, nullptr);
+    auto* root = preload->GetComponent<campfire::PreloadContextRoot>();
+    ASSERT_TRUE(root && root->GetContext());
+    EXPECT_EQ(root->GetContext()->TryGet<campfire::AnalyticsManager>(), analytics);
+    EXPECT_EQ(&game->Model<campfire::AnalyticsManager>(), analytics);
     EXPECT_NE(scenes.ActiveScene()->Find("GameplayCore.GameContextRoot"), nullptr);
     EXPECT_EQ(CountRoots(persistent, "GameplayCore.MainContextRoot"), 1);
     EXPECT_EQ(persistent.Find("GameplayCore.MainContextRoot/SystemPrefabs")->ChildCount(), modules);

@@ -86,7 +86,7 @@ TEST_P(BrokenIsland, TheGameGoesOnWithTheBrokenViewInert) {
     const fs::path content = scratch.Path() / "content";
     fs::copy(campfire::Game::DefaultContentDir(), content, fs::copy_options::recursive);
     c.breakIt(content);
-    testsupport::PutSaveDocument(scratch.Path() / "data", "TutorialModelSave", R"({"cin":true,"done":[],"act":0,"fresh":false})");
+    testsupport::PutSaveDocument(scratch.Path() / "data", "TutorialModelSave", R"({"active":0,"fin":[],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})");
 
     TestGame::Options options;
     options.contentDir = content;

@@ -54,6 +54,7 @@ TEST(IslandMap, TheCutsceneHandsOverOnceAndTheIslandIsWalkable) {
     int getOut = 0, islandLoads = 0;
     bool meshAtLoad = true;
     game->Model<campfire::GetOutOfCutsceneSignal>().AddListener([&] { ++getOut; });
+    EXPECT_EQ(game->Model<campfire::MapLoadedSignal>().ListenerCount(), 1u) << "a loaded map runs one command list";
     game->Model<campfire::MapLoadedSignal>().AddListener([&](campfire::Maps m) {
         islandLoads += m == campfire::Maps::Map_1;
         meshAtLoad = engine::nav::NavWorld::Of(game->Game().Runtime()).Mesh().Ready();
@@ -89,7 +90,7 @@ TEST(IslandMap, SoulsWaitForTheSalesTutorialAndThePickaxeForTheCampfire) {
         EXPECT_FALSE(fresh->Model<campfire::PickaxeModel>().IsPickaxeUnlocked());
     }
     testsupport::ScratchFolder scratch;
-    testsupport::PutSaveDocument(scratch.Path(), "TutorialModelSave", R"({"cin":true,"done":[1,2],"act":0,"fresh":false})");
+    testsupport::PutSaveDocument(scratch.Path(), "TutorialModelSave", R"({"active":2,"fin":[{"TutorialType":1},{"TutorialType":2}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})");
     testsupport::PutSaveDocument(scratch.Path(), "MapFacilitiesModelSave", R"({"facilities":[{"type":1,"lvl":3}],"fresh":false})");
     auto later = TestGame::Boot(TestGame::Options{.dataDir = scratch.Path()});
     ASSERT_TRUE(later->StartSequenceFinished());

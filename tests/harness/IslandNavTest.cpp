@@ -23,7 +23,7 @@ const glm::vec3 kByTheFire(3.f, 0.f, 3.5f);
 const glm::vec3 kZone1(-9.f, 0.f, 3.f), kZone2(22.f, 0.f, 4.f), kZone3(-6.f, 0.f, 34.f), kZone4(-32.f, 0.f, -12.f);
 
 std::unique_ptr<TestGame> BootOnTheIsland(testsupport::ScratchFolder& scratch) {
-    testsupport::PutSaveDocument(scratch.Path(), "TutorialModelSave", R"({"cin":true,"done":[1,2],"act":0,"fresh":false})");
+    testsupport::PutSaveDocument(scratch.Path(), "TutorialModelSave", R"({"active":2,"fin":[{"TutorialType":1},{"TutorialType":2}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})");
     auto game = TestGame::Boot(TestGame::Options{.dataDir = scratch.Path()});
     game->Advance(0.5);
     return game;

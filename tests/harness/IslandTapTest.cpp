@@ -20,6 +20,8 @@
 #include "ui/alerts/AlertsModel.h"
 #include "ui/alerts/CustomTextAlert.h"
 #include "ui/alerts/CustomTextAlertRequest.h"
+#include "ui/alerts/UpgradeCampfireAlert.h"
+#include "ui/alerts/UpgradeCampfireAlertRequest.h"
 #include "engine/ui/Label.h"
 #include "world/deposits/BasicResourceDeposit.h"
 #include "world/facilities/StorageFacility.h"
@@ -102,7 +104,7 @@ TEST(IslandTap, ATapReachesTheDepositObjectiveOrBuildingUnderTheFinger) {
     EXPECT_EQ(deposit->Clicks(), 1) << deposit->Object().Path();
     EXPECT_EQ(AllDepositClicks(*game), 1) << "no other deposit took the tap";
 
-    // The bridge across the river: locked until campfire level 2, so its tap says so.
+    // The bridge across the river: locked until campfire level 2, so its tap asks for that level.
     BasicObjective* bridge = nullptr;
     for (auto* o : game->Game().Runtime().Scenes().FindObjectsOfType<BasicObjective>())
         if (o->ObjectiveID() == 1) bridge = o;
@@ -117,7 +119,14 @@ TEST(IslandTap, ATapReachesTheDepositObjectiveOrBuildingUnderTheFinger) {
     ASSERT_TRUE(InThePlayfield(camera, onBridge)) << onBridge.x << "," << onBridge.y;
     Tap(*game, onBridge);
     EXPECT_EQ(bridge->Clicks(), 1);
-    EXPECT_TRUE(game->Logged("OBJECTIVES :: objective 1 needs campfire level 2"));
+    {
+        auto& alerts = game->Model<campfire::AlertsModel>();
+        auto* upgrade = dynamic_cast<campfire::UpgradeCampfireAlert*>(alerts.Find(typeid(campfire::UpgradeCampfireAlertRequest)));
+        ASSERT_NE(upgrade, nullptr) << "the locked bridge asked for the campfire alert";
+        EXPECT_TRUE(alerts.IsOnScreen(typeid(campfire::UpgradeCampfireAlertRequest)));
+        ASSERT_NE(upgrade->_levelLabel, nullptr);
+        EXPECT_EQ(upgrade->_levelLabel->text, "LVL 2");
+    }
     EXPECT_EQ(AllDepositClicks(*game), 1);
 
     // The storage's crates: before the sales tutorial its tap says the building is still locked.

@@ -39,7 +39,7 @@ TEST(TutorialModel, FinishingTheCinematicWritesTheRecordAtOnceEvenWhileSavesAreH
 
     saves.BlockSaves();
     tutorial.FinishCinematic();
-    EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains("\"cin\":true"));
+    EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains("\"cin_finish\":true"));
     EXPECT_TRUE(saves.IsSaveBlocked()) << "the hold stays as it was";
     EXPECT_EQ(raised, 1);
 
@@ -72,7 +72,7 @@ TEST(TutorialModel, InitializeWaitsForTheCinematicThenStartsTheFirstHelperThatCa
     EXPECT_EQ(completed, (std::vector<eTutorials>{eTutorials::T2_ResourceSales}));
     EXPECT_TRUE(tutorial.IsTutorialCompleted(eTutorials::T2_ResourceSales));
     EXPECT_FALSE(saves.IsSaveBlocked());
-    EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains("\"done\":[2]"));
+    EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"("fin":[{"TutorialType":2}])"));
     // The next one that can start follows at once.
     EXPECT_EQ(begun.back(), eTutorials::T3_CraftUpgrades);
 }

@@ -63,16 +63,33 @@ void AmbienceParticles::Attach(engine::SceneObject& owner, const std::string& ma
     child.SetActive(true);
 }
 
+namespace {
+
+// Whether the drop's flat path, from where it starts to where it lands, comes nearer to the
+// centre than the radius.
+bool FallsThrough(const AmbienceParticles::Particle& p, const glm::vec3& center, float radius) {
+    const glm::vec2 a(p.position.x - center.x, p.position.z - center.z);
+    const glm::vec2 d(p.velocity.x * p.life, p.velocity.z * p.life);
+    const float len2 = glm::dot(d, d);
+    const float t = len2 > 0.f ? glm::clamp(-glm::dot(a, d) / len2, 0.f, 1.f) : 0.f;
+    const glm::vec2 nearest = a + d * t;
+    return glm::dot(nearest, nearest) < radius * radius;
+}
+
+}  // namespace
+
 void AmbienceParticles::Emit(const glm::vec3& at, int count, engine::Random& random) {
     CatchUp();
     for (int i = 0; i < count && _particles.size() < kMaxParticles; ++i) {
         Particle p;
         switch (_kind) {
             case Kind::Rain:
-                // Spread over the emitter's square, falling slightly slanted.
-                p.position = at + glm::vec3(random.Range(0.f, _spread.x), random.Range(-1.f, 1.f), random.Range(0.f, _spread.y));
+                // Spread over the emitter's square round its centre, falling slightly slanted.
+                p.position = at + glm::vec3(random.Range(-0.5f, 0.5f) * _spread.x, random.Range(-1.f, 1.f),
+                                            random.Range(-0.5f, 0.5f) * _spread.y);
                 p.velocity = {0.8f, -kRainSpeed, 0.3f};
                 p.life = (p.position.y + 0.2f) / kRainSpeed;
+                if (_keepOutRadius > 0.f && FallsThrough(p, _keepOutCenter, _keepOutRadius)) continue;
                 break;
             case Kind::Lightning:
                 p.position = at;

@@ -39,8 +39,14 @@ public:
     // Where Play and Emit start particles (the authored system's position).
     void SetPosition(const glm::vec3& p) { _position = p; }
     const glm::vec3& Position() const { return _position; }
-    // The square (x, z) a rain emitter spreads its drops over.
+    // The square (x, z) a rain emitter spreads its drops over, centred on the emitter.
     void SetSpread(glm::vec2 spread) { _spread = spread; }
+    // Rain only: no drop falls through the flat disc around `center`. The emitters keep their
+    // centres outside it, but their squares' corners reach in.
+    void SetKeepOut(const glm::vec3& center, float radius) {
+        _keepOutCenter = center;
+        _keepOutRadius = radius;
+    }
 
     void Emit(const glm::vec3& at, int count, engine::Random& random);
     void Emit(int count, engine::Random& random) { Emit(_position, count, random); }
@@ -69,6 +75,8 @@ private:
     Kind _kind;
     glm::vec3 _position{0.f};
     glm::vec2 _spread{4.f, 4.f};
+    glm::vec3 _keepOutCenter{0.f};
+    float _keepOutRadius = 0.f;
     std::vector<Particle> _particles;
     std::vector<glm::mat4> _matrices;
     engine::render::InstancedRenderer* _renderer = nullptr;

@@ -1,5 +1,6 @@
 #include "world/ambience/MapEmbienceController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/ComponentFields.h"
@@ -12,6 +13,7 @@
 #include "base/utils/ListExtensions.h"
 #include "world/ambience/AmbienceGrid.h"
 #include "world/camera/CameraController.h"
+#include "world/ambience/IPickaxeActivity.h"
 #include "world/facilities/MapFacilitiesModel.h"
 
 namespace campfire {
@@ -45,6 +47,7 @@ void MapEmbienceController::ReadFields(MapEmbienceController& c, const engine::C
 void MapEmbienceController::Inject(engine::di::Injector& injector) {
     _facilities = injector.TryGet<MapFacilitiesModel>();
     _camera = injector.TryGet<CameraController>();
+    _pickaxeActivity = injector.TryGet<IPickaxeActivity>();  // none: the expedition is never shown
 }
 
 void MapEmbienceController::Awake() {
@@ -57,9 +60,17 @@ void MapEmbienceController::Awake() {
     if (!_facilities) engine::log::Warning("AMBIENCE :: no facilities model; the ambience stays off");
 }
 
-void MapEmbienceController::Start() { StartEnvEffects(); }
+void MapEmbienceController::Start() {
+    StartEnvEffects();
+    if (!_pickaxeActivity) return;
+    _pickaxe = _pickaxeActivity->SubscribePickaxeActivity([this](bool active) { SetPickaxeActive(active); });
+    if (_pickaxeActivity->IsPickaxeActive()) SetPickaxeActive(true);
+}
 
-void MapEmbienceController::OnDestroy() { StopEnvEffects(); }
+void MapEmbienceController::OnDestroy() {
+    _pickaxe.Reset();
+    StopEnvEffects();
+}
 
 CameraController* MapEmbienceController::Camera() {
     if (!_camera) _camera = ViewInjector().TryGet<CameraController>();
@@ -157,7 +168,10 @@ engine::Routine MapEmbienceController::RainRoutine() {
         const auto view = CurrentView();
         if (!view) continue;
         auto& random = _random;
-        for (const auto& e : AmbienceGrid::RainWave(*view, _rainShapeScale, base, Campfire())) _rain.Emit(e.position, e.count, random);
+        const AmbienceCampfire fire = Campfire();
+        // The light's range plus the emitter's half size stays dry, drops included.
+        _rain.SetKeepOut(fire.center, std::min(_rainShapeScale.x, _rainShapeScale.y) / 2.f + fire.range);
+        for (const auto& e : AmbienceGrid::RainWave(*view, _rainShapeScale, base, fire)) _rain.Emit(e.position, e.count, random);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Subscription.h"
 #include "engine/di/View.h"
 #include "engine/random/Random.h"
 #include "engine/routines/Routine.h"
@@ -19,12 +21,13 @@ class ComponentFields;
 namespace campfire {
 
 class CameraController;
+class IPickaxeActivity;
 class MapFacilitiesModel;
 
 // The night ambience around the view: rain everywhere except in the campfire's light,
 // lightning and blinking eyes away from it. Its effects follow the camera's look point. It
 // waits, logging once, while there is no camera or no campfire yet, and is silent while the
-// pickaxe sub-game runs (SetPickaxeActive).
+// pickaxe sub-game runs (SetPickaxeActive, called on each change of the sub-game's activity).
 class MapEmbienceController : public engine::di::View {
 public:
     static void ReadFields(MapEmbienceController& c, const engine::ComponentFields& f);
@@ -75,6 +78,8 @@ private:
 
     MapFacilitiesModel* _facilities = nullptr;
     CameraController* _camera = nullptr;
+    IPickaxeActivity* _pickaxeActivity = nullptr;
+    engine::Subscription _pickaxe;
     bool _campfireKnown = false;
     glm::vec3 _campfireCenter{0.f};
     glm::vec3 _position{0.f, -50.f, 0.f};

@@ -94,14 +94,22 @@ void CameraController::ConnectInput() {
         input->OnTryClick.Subscribe([this](const ClickInfo& c) { OnTryClick(c.ClickStart, c.ClickEnd, c.ClickTimeDelta); }));
 }
 
+engine::render::Camera3D* CameraController::Current = nullptr;
+engine::Event<> CameraController::OnCameraChanged;
+
 void CameraController::OnDestroy() {
     _inputSubscriptions.clear();
+    if (Current && _cameraTransform && Current == _cameraTransform->GetComponent<engine::render::Camera3D>()) Current = nullptr;
 }
 
 void CameraController::Awake() {
-    View::Awake();
     _lockState = InputLock::Free;
-    if (auto* camera = _cameraTransform ? _cameraTransform->GetComponent<engine::render::Camera3D>() : nullptr) {
+    auto* camera = _cameraTransform ? _cameraTransform->GetComponent<engine::render::Camera3D>() : nullptr;
+    Current = camera;
+    OnCameraChanged.Raise();
+    OnCameraChanged.Clear();
+    View::Awake();
+    if (camera) {
         _lens.cullingMask = camera->cullingMask;
         _lens.nearClip = camera->nearClip;
     }

@@ -22,6 +22,9 @@
 namespace engine {
 class ComponentFields;
 class SceneObject;
+namespace render {
+class Camera3D;
+}
 }  // namespace engine
 
 namespace campfire {
@@ -38,6 +41,11 @@ public:
     using Raycaster = std::function<int(const engine::render::Ray& ray, float length, unsigned mask, std::span<ClickHit> out)>;
 
     static void ReadFields(CameraController& c, const engine::ComponentFields& f);
+
+    // The camera of the rig made last, null once that rig is gone.
+    static engine::render::Camera3D* Current;
+    // Raised once when a rig is made, then emptied: subscribe for the next rig only.
+    static engine::Event<> OnCameraChanged;
 
     engine::SceneObject* _rotationTransform = nullptr;
     engine::SceneObject* _cameraTransform = nullptr;

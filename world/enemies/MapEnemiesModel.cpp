@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "world/campfire/IUnlockedSurvivors.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/map/MapsModel.h"
 
@@ -20,10 +21,18 @@ const EnemyRewardJson* MapEnemy::GetReward(int campfireLevel) const {
     return Config ? StepForCampfire(Config->Reward, campfireLevel) : nullptr;
 }
 
+double MapEnemy::GetBalanceValue(eUnitStats stat, int level) const { return Balance ? Balance->GetValue(stat, level) : 0.0; }
+
+void MapEnemy::SetRespawnCooldown() const {
+    if (!Model) return;
+    if (auto* save = Model->GetEnemySave(UniqID)) save->Cooldown = Config ? Config->Info.RespawnTime : 0.f;
+}
+
 MapEnemiesModel::MapEnemiesModel(engine::di::Injector& injector)
     : ASavableModel(injector), _random(injector.Get<CoroutineProviderService>().GetRuntime().GetRandom()) {
     auto& facilities = injector.Get<MapFacilitiesModel>();
     _campfireLevel = [&facilities] { return facilities.GetFacilityLevel(eFacilityType::CampFire); };
+    if (auto* survivors = injector.TryGet<IUnlockedSurvivors>()) _survivorLevels = [survivors] { return survivors->UnlockedSurvivorLevels(); };
     for (const auto& zone : injector.Get<MapsModel>().GetZonesInfo())
         _zones[zone.Index] = ZoneEnemyData{zone.EnemiesCount, 0, zone.DepositEnemiesTrigger, 0};
     auto list = injector.Get<LocalConfigsService>().GetConfigList<MapDataEnemyJson>(1);
@@ -47,6 +56,7 @@ void MapEnemiesModel::Start(std::vector<MapDataEnemyJson> configs) {
             engine::log::Error("ENEMIES :: enemy " + std::to_string(c.EnemyID) + " is configured twice; the first entry is kept");
             continue;
         }
+        _balance.emplace(c.EnemyID, UnitStatBalance(c.Balance));
         _configs.emplace(c.EnemyID, std::move(c));
     }
     SavesLoad();
@@ -65,14 +75,8 @@ MapEnemy* MapEnemiesModel::RegisterEnemy(int uniqID, int zoneID, int configId, e
     if (config == _configs.end()) return nullptr;  // and no slot taken
     if (auto z = _zones.find(zoneID); z != _zones.end()) ++z->second.EnemiesWasSpawned;
     const int level = GetEnemyLevel();
-    auto* save = GetEnemySave(uniqID);
-    if (!save) {
-        SaveData->Enemies.push_back({uniqID, 0, -1.f});
-        save = &SaveData->Enemies.back();
-        SavesUpdate();
-    }
-    save->EnemyLevel = level;
-    _active.push_back(std::make_unique<MapEnemy>(MapEnemy{zoneID, uniqID, level, unit, &config->second}));
+    GetOrCreateEnemySave(uniqID, config->second).EnemyLevel = level;
+    _active.push_back(std::make_unique<MapEnemy>(MapEnemy{zoneID, uniqID, level, unit, &config->second, &_balance[configId], this}));
     return _active.back().get();
 }
 
@@ -99,6 +103,23 @@ const MapEnemiesModel::ZoneEnemyData* MapEnemiesModel::Zone(int zone) const {
     return it == _zones.end() ? nullptr : &it->second;
 }
 
+MapEnemy* MapEnemiesModel::GetEnemy(int unitID) const {
+    for (const auto& e : _active)
+        if (e->UniqID == unitID) return e.get();
+    return nullptr;
+}
+
+bool MapEnemiesModel::EnemyHasSave(int uniqID) const {
+    return std::any_of(SaveData->Enemies.begin(), SaveData->Enemies.end(), [&](const EnemySaveData& e) { return e.EnemyUniqID == uniqID; });
+}
+
+EnemySaveData& MapEnemiesModel::GetOrCreateEnemySave(int uniqID, const MapDataEnemyJson& /*configuration*/) {
+    if (auto* save = GetEnemySave(uniqID)) return *save;
+    SaveData->Enemies.emplace_back(uniqID, 0, -1.f);
+    SavesUpdate();
+    return SaveData->Enemies.back();
+}
+
 EnemySaveData* MapEnemiesModel::GetEnemySave(int uniqID) {
     for (auto& e : SaveData->Enemies)
         if (e.EnemyUniqID == uniqID) return &e;
@@ -110,14 +131,10 @@ void MapEnemiesModel::ClearEnemySave(int uniqID) {
     SavesUpdate();
 }
 
-EnemySaveData& MapEnemiesModel::GetCooldownData(int uniqID) {
+IEnemyColldown& MapEnemiesModel::GetCooldownData(int uniqID) {
     if (auto* save = GetEnemySave(uniqID)) return *save;
-    SaveData->Enemies.push_back({uniqID, 0, -1.f});
+    SaveData->Enemies.emplace_back(uniqID, 0, -1.f);
     return SaveData->Enemies.back();
-}
-
-void MapEnemiesModel::SetRespawnCooldown(const MapEnemy& enemy) {
-    if (auto* save = GetEnemySave(enemy.UniqID)) save->Cooldown = enemy.Config ? enemy.Config->Info.RespawnTime : 0.f;
 }
 
 void MapEnemiesModel::Tick(float dt) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/MapDataEnemyJson.h"
+#include "config/UnitStatBalance.h"
 #include "core/saves/ASavableModel.h"
 #include "world/enemies/MapEnemiesModellSave.h"
 
@@ -18,15 +19,25 @@ class Random;
 
 namespace campfire {
 
+class MapEnemiesModel;
+
+// An enemy on the map. Its unit carries the same id (spawners give the unit the id they
+// register).
 struct MapEnemy {
     int ZoneID = 0;
     int UniqID = 0;
     int Level = 1;
     engine::Component* Unit = nullptr;
     const MapDataEnemyJson* Config = nullptr;
+    const UnitStatBalance* Balance = nullptr;
+    MapEnemiesModel* Model = nullptr;
 
     // The reward step in force at that campfire level; null without steps.
     const EnemyRewardJson* GetReward(int campfireLevel) const;
+    // The kind's formula for the stat at the level; 0 when it has none.
+    double GetBalanceValue(eUnitStats stat, int level) const;
+    // Despawned from a fixed point: the save waits the kind's respawn time.
+    void SetRespawnCooldown() const;
 };
 
 // Enemies per zone against the zone's limit, their levels, respawn cooldowns and saves.
@@ -44,7 +55,8 @@ public:
                     std::vector<MapDataEnemyJson> configs, std::vector<ZoneEnemyData> zonesByIndex, std::function<int()> campfireLevel);
     ~MapEnemiesModel() override;
 
-    // (rounded average, highest) level of the unlocked survivors; (1, 1) until survivors say.
+    // (rounded average, highest) level of the unlocked survivors; the island's feature links
+    // answer in the game, (1, 1) while nothing does.
     void SetSurvivorLevels(std::function<std::pair<int, int>()> levels) { _survivorLevels = std::move(levels); }
 
     // None for a unit whose kind is not configured; such a unit takes no zone slot.
@@ -53,10 +65,15 @@ public:
     bool TriggerDepositInZone(int zone);
     bool CanSpawnEnemyInZone(int zone) const;
     int GetEnemyLevel();
+    // The active enemy whose unit has that id, or null.
+    MapEnemy* GetEnemy(int unitID) const;
+    bool EnemyHasSave(int uniqID) const;
     EnemySaveData* GetEnemySave(int uniqID);
     void ClearEnemySave(int uniqID);
-    EnemySaveData& GetCooldownData(int uniqID);
-    void SetRespawnCooldown(const MapEnemy& enemy);
+    // A new save starts at level 0, free to spawn, and is written with the next save.
+    EnemySaveData& GetOrCreateEnemySave(int uniqID, const MapDataEnemyJson& configuration);
+    // Made when missing (not saved until the next write).
+    IEnemyColldown& GetCooldownData(int uniqID);
     void Tick(float dt);
 
     const ZoneEnemyData* Zone(int zone) const;
@@ -67,6 +84,7 @@ private:
 
     engine::Random& _random;
     std::map<int, MapDataEnemyJson> _configs;
+    std::map<int, UnitStatBalance> _balance;  // by enemy kind
     std::map<int, ZoneEnemyData> _zones;
     std::vector<std::unique_ptr<MapEnemy>> _active;
     std::function<int()> _campfireLevel;

@@ -1,8 +1,17 @@
 #include "world/objectives/BasicObjective.h"
 
+#include <algorithm>
+
+#include "engine/anim/TweenManager.h"
 #include "engine/assets/ComponentFields.h"
+#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/FrameClock.h"
+#include "ui/alerts/AlertsModel.h"
+#include "ui/alerts/UpgradeCampfireAlertRequest.h"
+#include "ui/tweens/TweenExtensions.h"
+#include "ui/windows/AWindowBase.h"
 #include "world/storage/StorageModel.h"
 #include "world/objectives/MapObjectivesModel.h"
 #include "world/objectives/MapObjectivesPopupRequest.h"
@@ -20,6 +29,7 @@ void BasicObjective::ReadFields(BasicObjective& c, const engine::ComponentFields
 
 void BasicObjective::Inject(engine::di::Injector& injector) {
     _objectives = injector.TryGet<MapObjectivesModel>();
+    _alerts = injector.TryGet<AlertsModel>();
     _storage = injector.TryGet<StorageModel>();
     _resources = injector.TryGet<ResourcesModel>();
     _windows = injector.TryGet<WindowsService>();
@@ -48,12 +58,38 @@ void BasicObjective::Start() {
     _completed = _objectives->OnObjectiveCompleted.Subscribe([this](MapObjective* o) {
         if (o && o->ConfigID() == _objectiveID) SetToCompleted(false);
     });
+    if (_windows) _windowClosed = _windows->OnWindowClosed.Subscribe([this](AWindowBase& w) { OnWindowClosed(w); });
+}
+
+void BasicObjective::Update() {
+    if (!_bouncing || !_objectiveClickView) return;
+    const float dt = GetRuntime().Time().DeltaTime();
+    _bounceLeft = std::max(0.f, _bounceLeft - dt);
+    _nextBounceIn -= dt;
+    if (_nextBounceIn > 0.f) return;
+    _nextBounceIn = kBounceTime + kBouncePause;
+    _bounceLeft = kBounceTime;
+    TweenExtensions::DoFancyBounce(_objectiveClickView->GetTransform(), kBounceTime, kBounceJumpPower, nullptr);
+}
+
+void BasicObjective::OnWindowClosed(AWindowBase& window) {
+    // Any objectives popup: the one that shrank this marker may have been opened by another view.
+    if (_windows && _windows->ClassNameOf(window) == "MapObjectivesPopup") ScaleMarkerHolder(1.f);
+}
+
+void BasicObjective::ScaleMarkerHolder(float scale) {
+    if (!_objectiveClickMeshHolder) return;
+    auto& tr = _objectiveClickMeshHolder->GetTransform();
+    auto& tweens = GetRuntime().Tweens();
+    tweens.Kill(&tr);
+    tweens.Scale(tr, scale, kMarkerScaleTime);
 }
 
 void BasicObjective::OnDestroy() {
     Unsubscribe();
     _unlocked.Reset();
     _completed.Reset();
+    _windowClosed.Reset();
     if (_objectives && _mapObjective) _objectives->UnregisterObjective(_objectiveID);
     _mapObjective = nullptr;
 }
@@ -62,8 +98,10 @@ void BasicObjective::Clicked() {
     ++_clicks;
     if (!_mapObjective || _mapObjective->Completed()) return;
     if (!_mapObjective->ReadyToComplete()) {
-        engine::log::Info("OBJECTIVES :: objective " + std::to_string(_objectiveID) + " needs campfire level " +
-                          std::to_string(_mapObjective->Info().CampfireRequired));
+        if (!_alerts) return;
+        auto request = std::make_shared<UpgradeCampfireAlertRequest>();
+        request->CampfireLevel = _mapObjective->Info().CampfireRequired;
+        _alerts->RequestAlert(request);
         return;
     }
     engine::log::Info("OBJECTIVES :: objective " + std::to_string(_objectiveID) + " tapped");
@@ -74,6 +112,7 @@ void BasicObjective::Clicked() {
     request->ObjectiveID = _objectiveID;
     request->ShowWithShading = false;
     _windows->RequestWindow(request);
+    ScaleMarkerHolder(0.f);
 }
 
 void BasicObjective::Subscribe() {
@@ -116,16 +155,27 @@ void BasicObjective::UpdateRequireItems() {
         SetToCannotComplete();
 }
 
-void BasicObjective::SetToCompleted(bool /*instant*/) {
+void BasicObjective::SetToCompleted(bool instant) {
     SetActive(_clickTrigger, false);
-    SetActive(_objectiveClickView, false);
     Unsubscribe();
+    // The bounce ends first, so that ending it does not also end the pop-out.
     SetToCannotComplete();
+    if (_objectiveClickView) {
+        if (instant || !_objectiveClickView->ActiveSelf())
+            _objectiveClickView->SetActive(false);
+        else
+            TweenExtensions::DoHideFancy(*_objectiveClickView, kPopOutTime, nullptr);
+    }
 }
 
-void BasicObjective::SetToUnlocked(bool /*instant*/) {
+void BasicObjective::SetToUnlocked(bool instant) {
     SetActive(_clickTrigger, true);
-    SetActive(_objectiveClickView, true);
+    if (_objectiveClickView) {
+        if (instant)
+            _objectiveClickView->SetActive(true);
+        else
+            TweenExtensions::DoShowFancy(*_objectiveClickView, kPopInTime, nullptr);
+    }
     Subscribe();
     _canComplete = eComplteState::Undefined;
     UpdateRequireItems();
@@ -135,9 +185,19 @@ void BasicObjective::SetToLocked() {
     SetActive(_clickTrigger, true);
     SetActive(_objectiveClickView, false);
     Unsubscribe();
+    SetToCannotComplete();
 }
 
-void BasicObjective::SetToCanComplete() {}
-void BasicObjective::SetToCannotComplete() {}
+void BasicObjective::SetToCanComplete() {
+    _bouncing = true;
+    _nextBounceIn = 0.f;
+}
+
+void BasicObjective::SetToCannotComplete() {
+    _bouncing = false;
+    // A bounce under way jumps to its end.
+    if (_bounceLeft > 0.f && _objectiveClickView) GetRuntime().Tweens().Kill(&_objectiveClickView->GetTransform(), true);
+    _bounceLeft = 0.f;
+}
 
 }  // namespace campfire

@@ -14,6 +14,8 @@ class SceneObject;
 
 namespace campfire {
 
+class AlertsModel;
+class AWindowBase;
 class MapObjective;
 class MapObjectivesModel;
 class ResourcesModel;
@@ -27,6 +29,13 @@ public:
     enum class eComplteState { Undefined = 0, CanComplete = 1, CanNotComplete = 2 };
 
     static void ReadFields(BasicObjective& c, const engine::ComponentFields& f);
+
+    static constexpr float kPopInTime = 0.2f;
+    static constexpr float kPopOutTime = 0.3f;
+    static constexpr float kMarkerScaleTime = 0.25f;
+    static constexpr float kBounceTime = 0.85f;
+    static constexpr float kBounceJumpPower = 1.5f;
+    static constexpr float kBouncePause = 3.f;
 
     std::int32_t _objectiveID = 0;
     engine::SceneObject* _objectiveClickView = nullptr;
@@ -44,26 +53,35 @@ public:
     virtual void SetToLocked();
     void SetToCanComplete();
     void SetToCannotComplete();
+    bool IsBouncing() const { return _bouncing; }
 
 protected:
     void Inject(engine::di::Injector& injector) override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+    static void SetActive(engine::SceneObject* object, bool active);
 
 private:
     void Subscribe();
     void Unsubscribe();
     void UpdateRequireItems();
     bool Requires(int storageItem, int resourceItem) const;
-    static void SetActive(engine::SceneObject* object, bool active);
+    void ScaleMarkerHolder(float scale);
+    void OnWindowClosed(AWindowBase& window);
 
     MapObjectivesModel* _objectives = nullptr;
+    AlertsModel* _alerts = nullptr;
     StorageModel* _storage = nullptr;
     ResourcesModel* _resources = nullptr;
     WindowsService* _windows = nullptr;
     MapObjective* _mapObjective = nullptr;
     eComplteState _canComplete = eComplteState::Undefined;
-    engine::Subscription _unlocked, _completed, _currencyUpdated, _resourceUpdated;
+    engine::Subscription _unlocked, _completed, _currencyUpdated, _resourceUpdated, _windowClosed;
+    // The bounce routine: a bounce, then a pause, until it is ended.
+    bool _bouncing = false;
+    float _nextBounceIn = 0.f;
+    float _bounceLeft = 0.f;  // of the bounce running now
     int _clicks = 0;
 };
 

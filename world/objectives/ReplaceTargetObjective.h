@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "world/objectives/BasicObjective.h"
 
 namespace campfire {
@@ -18,6 +20,8 @@ public:
 
 private:
     void ShowBuilt(bool built);
+
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace campfire

@@ -2,15 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
+#include "engine/core/Runtime.h"
+#include "engine/ui/UiEventSystem.h"
 #include "ui/hud/ShowHUDParticleAnimationSignal.h"
+#include "world/camera/CameraController.h"
 #include "world/storage/StorageModel.h"
 
 namespace campfire {
 
 AddCurrencyCommand::AddCurrencyCommand(engine::di::Injector& injector, const eStorageItem& currencyType, const double& count)
     : _storage(injector.Get<StorageModel>()),
-      _particles(injector.TryGet<ShowHUDParticleAnimationSignal>()), _currencyType(currencyType), _count(count) {}
+      _particles(injector.TryGet<ShowHUDParticleAnimationSignal>()),
+      _start(_particles ? StartPoint(injector) : glm::vec3(0.f)),
+      _currencyType(currencyType),
+      _count(count) {}
+
+glm::vec3 AddCurrencyCommand::StartPoint(engine::di::Injector& injector) {
+    const auto& screen = injector.Get<engine::Runtime>().UiEvents().Screen();
+    const glm::vec3 middle(screen.canvasSize.x * 0.5f, screen.canvasSize.y * 0.5f, 0.f);
+    CameraController* camera = nullptr;
+    // No rig in the scene (a screen without the island) is the same as none.
+    try {
+        camera = injector.TryGet<CameraController>();
+    } catch (const std::exception&) {
+        camera = nullptr;
+    }
+    glm::vec3 canvas;
+    if (!camera || !screen.worldToCanvas || !screen.worldToCanvas(camera->GetCameraForwardPosition(5.f), canvas)) return middle;
+    return {canvas.x, canvas.y, 0.f};
+}
 
 int AddCurrencyCommand::ParticleCount(double amount) {
     if (!(amount >= 1)) return 0;
@@ -33,8 +55,8 @@ void AddCurrencyCommand::Execute() {
     const int particles = _particles ? ParticleCount(_count) : 0;
     _storage.Add(_currencyType, _count, particles > 0, eStorageSource::Base);
     if (particles <= 0) return;
-    // Rewards fly from the middle of the screen.
-    _particles->Dispatch(HUDParticleAnimationParameters(GetAnimType(_currencyType), glm::vec3(270.f, 480.f, 0.f),
+    // Rewards fly from just in front of the camera.
+    _particles->Dispatch(HUDParticleAnimationParameters(GetAnimType(_currencyType), _start,
                                                         particles, 0.f, _count, true, eResourceItem::Undefined, {}));
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/di/Command.h"
+#include <glm/glm.hpp>
+
 #include "engine/di/Injector.h"
 #include "base/enums/eStorageItem.h"
 #include "ui/hud/eParticleAnimationType.h"
 
 namespace campfire {
 
+class CameraController;
 class ShowHUDParticleAnimationSignal;
 class StorageModel;
 
@@ -20,10 +23,14 @@ public:
     // Particles to fly for an amount: the whole part, at most 5.
     static int ParticleCount(double amount);
     static eParticleAnimationType GetAnimType(eStorageItem currency);
+    // The HUD point the particles start from: where the point 5 units in front of the camera
+    // shows on the canvas; the canvas middle without a camera.
+    static glm::vec3 StartPoint(engine::di::Injector& injector);
 
 private:
     StorageModel& _storage;
     ShowHUDParticleAnimationSignal* _particles = nullptr;
+    glm::vec3 _start;
     eStorageItem _currencyType;
     double _count;
 };

@@ -11,6 +11,7 @@
 #include "engine/random/Random.h"
 #include "base/utils/ListExtensions.h"
 #include "base/utils/RandomUtils.h"
+#include "world/campfire/IUnlockedSurvivors.h"
 #include "world/facilities/MapFacilitiesModel.h"
 
 namespace campfire {
@@ -26,12 +27,24 @@ MapSoulsModel::MapSoulsModel(engine::di::Injector& injector)
     : ASavableModel(injector),
       _random(injector.Get<CoroutineProviderService>().GetRuntime().GetRandom()),
       _updates(&injector.Get<GameUpdateProviderService>()) {
-    _campfireLevel = injector.Get<MapFacilitiesModel>().GetFacilityLevel(eFacilityType::CampFire);
+    auto& facilities = injector.Get<MapFacilitiesModel>();
+    _campfireLevel = facilities.GetFacilityLevel(eFacilityType::CampFire);
     // The sales tutorial opens the gate. Absent in games built without the tutorials: then the
     // gate stays as the model's default.
     if (auto* tutorials = injector.TryGet<ITutorialProgress>())
         _canSpawnAny = [tutorials] { return tutorials->IsTutorialCompleted(eTutorials::T2_ResourceSales); };
+    // Absent without the survivors: zone 0 keeps no soul.
+    auto* survivors = injector.TryGet<IUnlockedSurvivors>();
     Start(ReadConfigs(injector));
+    // Zone 0 holds souls per unlocked survivor, counted again at each unlock.
+    if (survivors) {
+        ApplyCampfireZoneLimit(survivors->UnlockedSurvivorsCount());
+        _survivorUnlocked = survivors->SubscribeSurvivorUnlocked([this, survivors] { ApplyCampfireZoneLimit(survivors->UnlockedSurvivorsCount()); });
+    }
+    // Respawn times and multiplier draws follow the campfire as it grows.
+    _campfireLevelUp = facilities.OnFacilityLevelup.Subscribe([this, &facilities](eFacilityType type) {
+        if (type == eFacilityType::CampFire) SetCampfireLevel(facilities.GetFacilityLevel(eFacilityType::CampFire));
+    });
     _tick = _updates->EveryFrame([this](float dt) { Tick(dt); });
 }
 
@@ -44,7 +57,10 @@ MapSoulsModel::MapSoulsModel(LocalSaveManagerService& saves, CoroutineProviderSe
 MapSoulsModel::~MapSoulsModel() = default;
 
 void MapSoulsModel::Start(std::vector<MapDataSoulsJson> configs) {
-    for (auto& c : configs) _configs.emplace(c.ZoneID, std::move(c));
+    for (auto& c : configs) {
+        _balance.try_emplace(c.ZoneID, c.Balance);
+        _configs.emplace(c.ZoneID, std::move(c));
+    }
     SavesLoad();
     for (const auto& [zone, config] : _configs) {
         auto& data = _zones[zone];
@@ -94,7 +110,7 @@ MapSoul* MapSoulsModel::RegisterSoul(int uniqID, int zoneID, engine::Component* 
     ++data.SoulsWasSpawned;
     // Each zone walks its own shuffled shares; a new pass draws a new multiplier.
     int& index = _rewardIndex[zoneID];
-    auto mapSoul = std::make_unique<MapSoul>(MapSoul{uniqID, index, zoneID, soul, &config->second});
+    auto mapSoul = std::make_unique<MapSoul>(MapSoul{uniqID, index, zoneID, soul, &config->second, &_balance[zoneID]});
     ++index;
     if (index >= static_cast<int>(data.RewardDistribution.size())) {
         index = 0;
@@ -123,6 +139,12 @@ void MapSoulsModel::UnregisterSoul(int uniqID, bool setToRespawn) {
         return;
     }
     if (auto z = _zones.find(zone); z != _zones.end()) --z->second.SoulsWasSpawned;
+}
+
+MapSoul* MapSoulsModel::GetSoul(int unitID) const {
+    for (const auto& s : _active)
+        if (s->UniqID == unitID) return s.get();
+    return nullptr;
 }
 
 int MapSoulsModel::GetRandomSoulIdForUnit(const engine::Component& /*unit*/) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/MapDataSoulsJson.h"
+#include "config/UnitStatBalance.h"
 #include "core/saves/ASavableModel.h"
 #include "engine/core/Event.h"
 #include "world/souls/MapSoulsModelSave.h"
@@ -21,13 +22,17 @@ namespace campfire {
 class GameUpdateProviderService;
 class MapFacilitiesModel;
 
-// A soul on the map.
+// A soul on the map; its unit carries the same id.
 struct MapSoul {
     int UniqID = 0;
     int RewardIndex = 0;
     int ZoneID = 0;
     engine::Component* Unit = nullptr;
     const MapDataSoulsJson* Config = nullptr;
+    const UnitStatBalance* Balance = nullptr;
+
+    // The zone's soul formula for the stat at the level; 0 when it has none.
+    double GetBalanceValue(eUnitStats stat, int level) const { return Balance ? Balance->GetValue(stat, level) : 0.0; }
 };
 
 // Souls per zone, their reward shares and respawn cooldowns.
@@ -53,15 +58,19 @@ public:
     // None for a zone without configuration; such a soul takes no slot.
     MapSoul* RegisterSoul(int uniqID, int zoneID, engine::Component* soul);
     void UnregisterSoul(int uniqID, bool setToRespawn);
+    // The active soul whose unit has that id, or null.
+    MapSoul* GetSoul(int unitID) const;
     // A fresh id for a soul about to be registered; never one a live soul holds.
     int GetRandomSoulIdForUnit(const engine::Component& unit);
     float GetRewradMultiplierForSoul(const MapSoul& soul) const;
     void SkipCooldown();
     void ClickSoulEvent() { OnSoulClicked.Raise(); }
     void Tick(float dt);
-    // Zone 0's limit: per unlocked survivor.
+    // Zone 0's limit: per unlocked survivor. In the game, applied at start and at each unlock.
     void ApplyCampfireZoneLimit(int unlockedSurvivors);
+    // The level respawn times and multiplier draws use; in the game, the campfire's at each upgrade.
     void SetCampfireLevel(int level) { _campfireLevel = level; }
+    int CampfireLevel() const { return _campfireLevel; }
 
     int ActiveSoulsOnMap() const { return static_cast<int>(_active.size()); }
     const ZoneSoulsData* Zone(int zone) const;
@@ -77,13 +86,14 @@ private:
     engine::Random& _random;
     GameUpdateProviderService* _updates = nullptr;
     std::map<int, MapDataSoulsJson> _configs;
+    std::map<int, UnitStatBalance> _balance;  // by zone
     std::map<int, ZoneSoulsData> _zones;
     std::map<int, int> _rewardIndex;  // per zone
     std::vector<std::unique_ptr<MapSoul>> _active;
     int _campfireLevel = 1;
     int _nextSoulId = 1;
     std::function<bool()> _canSpawnAny;
-    engine::Subscription _tick;
+    engine::Subscription _tick, _survivorUnlocked, _campfireLevelUp;
 };
 
 }  // namespace campfire

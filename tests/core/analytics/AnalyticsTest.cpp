@@ -17,6 +17,7 @@
 #include "engine/platform/LocalSocialSdk.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TextEncoding.h"
+#include "shop/rewarded/IRVService.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -254,6 +255,23 @@ TEST_F(Analytics, EveryEventCarriesItsParametersInOrder) {
               R"({"campfire":2,"ads":{"HasAdsInprogress":true,"AdsPlacement":"lucky_wheel"},"fresh":false})");
     m.TrackLoadingComplete();
     EXPECT_NE(Events().back().find(R"(["missionsID",7])"), std::string::npos);
+}
+
+// The rewarded-video service's revenue reports reach the analytics as they come, once each.
+TEST_F(Analytics, EachRevenueReportOfTheAdServiceIsSentAsAPurchase) {
+    auto game = Boot();
+    ASSERT_TRUE(game->StartSequenceFinished());
+    game->Model<AnalyticsModel>();
+    game->Model<IRVService>().OnRevenueDisplay().Raise(RVRevenueInfo{"rv_unit", "USD", "local", 0.5, "DE"});
+    int purchases = 0;
+    for (const auto& line : Events())
+        if (line.find(R"("event":"purchase")") != std::string::npos) {
+            ++purchases;
+            EXPECT_NE(line.find(R"(["adUnitIdentifier","rv_unit"],["currency","USD"],["networkName","local"],["value",0.5],["location","DE"])"),
+                      std::string::npos)
+                << line;
+        }
+    EXPECT_EQ(purchases, 1);
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ namespace {
 
 using economy_testing::EconomyGame;
 
+const char* kBothBuilt = R"({"refinery":{"IsFeatureUnlocked":true,"CraftSlots":[],"Receipts":[],"LastUnlockedOrderID":0},"workbench":{"IsFeatureUnlocked":true,"CraftSlots":[],"Receipts":[],"LastUnlockedOrderID":0},"fresh":false})";
+const char* kRefineryBuilt = R"({"refinery":{"IsFeatureUnlocked":true,"CraftSlots":[],"Receipts":[],"LastUnlockedOrderID":0},"workbench":{"IsFeatureUnlocked":false,"CraftSlots":[],"Receipts":[],"LastUnlockedOrderID":0},"fresh":false})";
+
 struct Crafting : ::testing::Test {
     EconomyGame setup;
     std::unique_ptr<testing::TestGame> game;
@@ -73,14 +76,14 @@ TEST_F(Crafting, ALockedRefineryIsHiddenAndDeafUntilItsFeatureUnlocksThenPopsIn)
 }
 
 TEST_F(Crafting, WorkAndAMissingInputShowOnTheirOwnBuildingOnly) {
-    Boot({{"ResourcesCraftingModelSave", R"({"unl":[0,1],"slots":[],"fresh":false})"}});
+    Boot({{"ResourcesCraftingModelSave", kBothBuilt}});
     auto& refinery = *Find<RefineryFacility>();
     auto& workshop = *Find<WorkshopFacility>();
     ASSERT_TRUE(refinery._workingParticles && refinery._sawRotation && refinery._exclamationMark);
     EXPECT_FALSE(refinery.IsWorking());
     EXPECT_FALSE(refinery._sawRotation->Enabled());
 
-    Model().SaveData->Slots.push_back({eCraftingType::Refined, 0, 3, true, 10.0});
+    Model().SaveData->Refinery.CraftSlots.push_back({0, true, true, {3, true, 10.0f, 10.0f}});
     Model().OnCraftProcesingStarted.Raise(eCraftingType::Refined, 0);
     EXPECT_TRUE(refinery.IsWorking());
     EXPECT_TRUE(refinery._workingParticles->IsPlaying());
@@ -89,7 +92,7 @@ TEST_F(Crafting, WorkAndAMissingInputShowOnTheirOwnBuildingOnly) {
     EXPECT_FALSE(workshop._workingParticles->IsPlaying());
 
     // The slot keeps its recipe but stops: it lacks the inputs.
-    Model().SaveData->Slots[0].IsCrafting = false;
+    Model().SaveData->Refinery.CraftSlots[0].ReceiptdInfo.CraftInProgress = false;
     Model().OnSlotHasNewReceipt.Raise(eCraftingType::Refined, 0);
     EXPECT_FALSE(refinery._workingParticles->IsPlaying());
     game->Advance(0.55);
@@ -99,7 +102,7 @@ TEST_F(Crafting, WorkAndAMissingInputShowOnTheirOwnBuildingOnly) {
     EXPECT_FLOAT_EQ(refinery._exclamationMark->GetTransform().LocalScale().x, 1.f);
     EXPECT_FALSE(workshop.IsExclamationMarkActive());
 
-    Model().SaveData->Slots[0].ReceiptId = -1;
+    Model().SaveData->Refinery.CraftSlots[0].ReceiptdInfo.ReceiptID = -1;
     for (int i = 0; i < 12 && refinery.IsExclamationMarkActive(); ++i) game->Advance(0.05);
     EXPECT_FALSE(refinery.IsExclamationMarkActive()) << "checked every half second";
     EXPECT_TRUE(refinery._exclamationMark->ActiveSelf()) << "shrinking away";
@@ -108,7 +111,7 @@ TEST_F(Crafting, WorkAndAMissingInputShowOnTheirOwnBuildingOnly) {
 }
 
 TEST_F(Crafting, AProductFindsAFreeSpotOrReusesTheNewestAndEachLabelFreesItsSpotAtItsEnd) {
-    Boot({{"ResourcesCraftingModelSave", R"({"unl":[0],"slots":[],"fresh":false})"}});
+    Boot({{"ResourcesCraftingModelSave", kRefineryBuilt}});
     auto& refinery = *Find<RefineryFacility>();
     ASSERT_EQ(refinery._animationPlaceholders.size(), 3u);
     int freed = 0;
@@ -145,7 +148,7 @@ TEST_F(Crafting, ARefineryWithoutProductSpotsSaysSoAndGoesOn) {
     ASSERT_NE(key, std::string::npos);
     doc.replace(key, std::string("\"_animationPlaceholders\"").size(), "\"_unusedPlaceholders\"");
     setup.content["Templates/Refinery.json"] = doc;
-    Boot({{"ResourcesCraftingModelSave", R"({"unl":[0],"slots":[],"fresh":false})"}});
+    Boot({{"ResourcesCraftingModelSave", kRefineryBuilt}});
     EXPECT_TRUE(game->Logged("has no product placeholders"));
     auto& refinery = *Find<RefineryFacility>();
     Model().OnSomethingCrafted.Raise(eCraftingType::Refined, 7);

@@ -9,6 +9,8 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/WorldCanvasProjection.h"
 #include "tests/harness/TestGame.h"
 #include "ui/hud/DataBinder_Med_IdleCurrency.h"
 #include "ui/hud/HUDParticleAnimationItem.h"
@@ -20,6 +22,7 @@
 #include "ui/windows/WindowsService.h"
 #include "ui/hud/ShowHUDParticleAnimationSignal.h"
 #include "ui/hud/UIParticlesToTarget.h"
+#include "world/camera/CameraController.h"
 #include "world/storage/StorageModel.h"
 #include "world/hud/MoneyHUD.h"
 #include "world/resources/ResourcesModel.h"
@@ -280,6 +283,27 @@ TEST_F(Hud, ARefreshWithoutParticlesStillUpdatesTheCounterAfterTheLifetime) {
     EXPECT_EQ(coins.LiveParticles(), 0);
     EXPECT_EQ(coins.PunchCount(), punches);
     EXPECT_FALSE(completed);
+}
+
+// A reward's particles start where the point 5 units in front of the camera shows on the
+// canvas, whatever size the canvas has.
+TEST_F(Hud, ARewardFliesFromThePointJustInFrontOfTheCamera) {
+    auto& rt = game->Game().Runtime();
+    engine::UiScreen screen = rt.UiEvents().Screen();
+    screen.canvasSize = {600.f, 1000.f};
+    screen.worldToCanvas = engine::WorldCanvasProjection::FromMainCamera(rt, screen.canvasSize);
+    rt.UiEvents().SetScreen(screen);
+    std::vector<glm::vec3> starts;
+    game->Model<ShowHUDParticleAnimationSignal>().AddListener([&](const HUDParticleAnimationParameters& p) { starts.push_back(p.StartPosition); });
+
+    game->Signal<AddCurrencySignal>(eStorageItem::Hard, 3.0);
+    ASSERT_EQ(starts.size(), 1u);
+    glm::vec3 expected;
+    ASSERT_TRUE(screen.worldToCanvas(game->Model<CameraController>().GetCameraForwardPosition(5.f), expected));
+    EXPECT_NEAR(starts[0].x, expected.x, 0.01f);
+    EXPECT_NEAR(starts[0].y, expected.y, 0.01f);
+    EXPECT_NEAR(starts[0].x, 300.f, 0.5f) << "straight ahead is the canvas middle";
+    EXPECT_NEAR(starts[0].y, 500.f, 0.5f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -9,6 +10,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
+#include "pickaxe/PickaxeModel.h"
 #include "tests/harness/TestGame.h"
 #include "world/ambience/GrassSpawner.h"
 #include "world/ambience/MapEmbienceController.h"
@@ -41,9 +43,10 @@ TEST(AmbienceOnTheIsland, GrassRainLightningAndEyesKeepToTheirPlacesAroundTheCam
     const float range = static_cast<float>(fire->GetBalanceValue(eFormulaParams::Range));
     ASSERT_GT(range, 1.f);
 
-    // A drop starts anywhere on its emitter's 4 x 4 square, whose corner keeps range + 2 from
-    // the fire, and drifts half a metre while it falls.
-    const float rainFree = range + 2.f - 4.f * std::sqrt(2.f) - 0.6f;
+    // No drop, from where it starts to where it lands, comes within the light's range plus the
+    // rain emitter's half size.
+    const float rainFree = range + std::min(ambience._rainShapeScale.x, ambience._rainShapeScale.y) / 2.f;
+    ASSERT_GT(rainFree, range);
     float nearestDrop = 1e9f, nearestBolt = 1e9f, nearestEyes = 1e9f;
     std::size_t mostDrops = 0;
     int boltFrames = 0, eyesFrames = 0;
@@ -73,6 +76,28 @@ TEST(AmbienceOnTheIsland, GrassRainLightningAndEyesKeepToTheirPlacesAroundTheCam
     ASSERT_NE(time, nullptr);
     EXPECT_NEAR(time->y, game->Game().Runtime().Time().UnscaledTime(), 0.05f);
     EXPECT_NE(globals.FindVector("_cameraDirection"), nullptr);
+}
+
+// The expedition's mode switches the island's ambience off and on through the pickaxe model's
+// activity event, as the mode commands raise it.
+TEST(AmbienceOnTheIsland, TheAmbienceFallsSilentWhileThePickaxeModeIsActive) {
+    auto game = TestGame::Boot();
+    game->Advance(8.0);
+    auto controllers = game->Game().Runtime().Scenes().FindObjectsOfType<MapEmbienceController>();
+    ASSERT_EQ(controllers.size(), 1u);
+    MapEmbienceController& ambience = *controllers.front();
+    ASSERT_GT(ambience.Rain().Alive(), 0u) << "it rains on the island";
+
+    auto& pickaxe = game->Model<PickaxeModel>();
+    pickaxe.EnterPickaxeMode();
+    EXPECT_TRUE(ambience.PickaxeActive());
+    game->Advance(2.0);
+    EXPECT_EQ(ambience.Rain().Alive() + ambience.Lightning().Alive() + ambience.Eyes().Alive(), 0u);
+
+    pickaxe.ExitPickaxeMode();
+    EXPECT_FALSE(ambience.PickaxeActive());
+    game->Advance(1.0);
+    EXPECT_GT(ambience.Rain().Alive(), 0u) << "the rain starts again";
 }
 
 }  // namespace

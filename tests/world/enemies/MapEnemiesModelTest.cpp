@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "core/saves/LocalSaveManagerService.h"
@@ -21,6 +22,16 @@ struct Enemies : ::testing::Test {
         campfire::MapDataEnemyJson wolf;
         wolf.EnemyID = 5;
         wolf.Info.RespawnTime = 30.f;
+        // Two health formulas: the first one listed counts.
+        for (auto [stat, type, a] : {std::tuple{campfire::eUnitStats::Health, campfire::eFormulaType::MulByLevel, 10.0},
+                                     std::tuple{campfire::eUnitStats::Damage, campfire::eFormulaType::Static_A, 4.0},
+                                     std::tuple{campfire::eUnitStats::Health, campfire::eFormulaType::Static_A, 99.0}}) {
+            campfire::UnitStatBalanceFormula formula;
+            formula.Param = stat;
+            formula.FormulaType = type;
+            formula.A = a;
+            wolf.Balance.push_back(formula);
+        }
         for (int level : {1, 5, 10}) {
             campfire::EnemyRewardJson step;
             step.CampfireLevel = level;
@@ -62,10 +73,25 @@ TEST_F(Enemies, LevelsRewardsAndCooldowns) {
     ASSERT_NE(wolf, nullptr);
     EXPECT_EQ(wolf->GetReward(7)->CampfireLevel, 5);
     EXPECT_EQ(wolf->GetReward(0)->CampfireLevel, 1);
-    enemies->SetRespawnCooldown(*wolf);
-    EXPECT_FALSE(enemies->GetEnemySave(3)->CanSpawn());
+    EXPECT_DOUBLE_EQ(wolf->GetBalanceValue(campfire::eUnitStats::Health, 3), 30.0) << "the first health formula";
+    EXPECT_DOUBLE_EQ(wolf->GetBalanceValue(campfire::eUnitStats::Damage, 3), 4.0);
+    EXPECT_DOUBLE_EQ(wolf->GetBalanceValue(campfire::eUnitStats::Speed, 3), 0.0) << "no formula for the stat";
+    EXPECT_EQ(enemies->GetEnemy(3), wolf);
+    EXPECT_EQ(enemies->GetEnemy(4), nullptr);
+
+    wolf->SetRespawnCooldown();
+    const campfire::IEnemyColldown& wait = enemies->GetCooldownData(3);
+    EXPECT_EQ(wait.ID(), 3);
+    EXPECT_FLOAT_EQ(wait.CooldownLeft(), 30.f);
+    EXPECT_FALSE(wait.CanSpawn());
     enemies->Tick(30.f);
-    EXPECT_TRUE(enemies->GetEnemySave(3)->CanSpawn());
+    EXPECT_TRUE(wait.CanSpawn());
+
+    EXPECT_FALSE(enemies->EnemyHasSave(8));
+    enemies->GetCooldownData(8);
+    EXPECT_TRUE(enemies->EnemyHasSave(8)) << "asking for a wait makes the save";
+    enemies->ClearEnemySave(8);
+    EXPECT_FALSE(enemies->EnemyHasSave(8));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ struct Buildings : ::testing::Test {
     }
 };
 
-const char* kUnlocked = R"({"unl":[0,1],"slots":[],"fresh":false})";
+const char* kUnlocked = R"({"refinery":{"IsFeatureUnlocked":true,"CraftSlots":[],"Receipts":[],"LastUnlockedOrderID":0},"workbench":{"IsFeatureUnlocked":true,"CraftSlots":[],"Receipts":[],"LastUnlockedOrderID":0},"fresh":false})";
 
 TEST_F(Buildings, EachShowsTheLookOfItsSavedLevelAndSwapsItOutThenInOnALevelUp) {
     Boot({{"MapFacilitiesModelSave", R"({"facilities":[{"type":3,"lvl":2},{"type":6,"lvl":4},{"type":7,"lvl":3}],"fresh":false})"},

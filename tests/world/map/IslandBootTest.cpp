@@ -43,7 +43,7 @@ TEST(IslandBoot, AFirstStartPlaysTheCutsceneThenTheIslandAndASecondStartGoesStra
         ASSERT_TRUE(Loaded(*game, "Map_1"));
         EXPECT_FALSE(Loaded(*game, "Map_0_StartCutscene"));
         EXPECT_EQ(game->Model<campfire::MapsModel>().ActiveMapScene(), "Map_1");
-        EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains("\"cin\":true")) << "written at once";
+        EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains("\"cin_finish\":true")) << "written at once";
 
         auto& model = game->Model<campfire::MapDepositesModel>();
         deposits = model.ActiveDeposits().size();

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputEvents.h"
 #include "engine/input/InputQueue.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,11 +29,13 @@
 #include "world/storage/StorageModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/objectives/BasicObjective.h"
+#include "world/objectives/CompleteMapObjectiveSignal.h"
 #include "world/objectives/MapObjectivesModel.h"
 #include "world/objectives/MapObjectiveRequireItem.h"
 #include "world/objectives/MapObjectivesPopup.h"
 #include "world/objectives/NextRegionWindow.h"
 #include "world/objectives/NextRegionWindowRequest.h"
+#include "world/objectives/ReplaceTargetObjective.h"
 #include "world/resources/ResourcesModel.h"
 
 namespace {
@@ -371,6 +374,72 @@ TEST(NextRegionWindow, TheCloseButtonWaitsASecondAndTheContentGrowsOnNarrowDispl
     if (g.game->Game().Runtime().Injection().TryGet<ShowGameplayUISignal>()) {
         EXPECT_EQ(gameplayUI, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}}));
     }
+}
+
+// The bridge's marker and looks on the shipped map, from locked to rebuilt: the marker pops in
+// when the campfire reaches the bridge's level, bounces while the bridge can be paid, shrinks
+// while its popup is open and grows back when it closes; on completion the marker pops out and
+// the broken bridge makes way for the built one.
+TEST(MapObjectivesPopup, TheBridgesMarkerAndLooksFollowItsStateWithTheirAnimations) {
+    auto game = TestGame::Boot();
+    game->Advance(9.0);
+    auto* view = dynamic_cast<ReplaceTargetObjective*>(game->Model<MapObjectivesModel>().GetObjective(1)->View());
+    ASSERT_TRUE(view && view->_objectiveClickView && view->_objectiveClickMeshHolder && view->_brokendBridge && view->_buildedBridge);
+    engine::SceneObject& marker = *view->_objectiveClickView;
+    engine::SceneObject& holder = *view->_objectiveClickMeshHolder;
+    auto scale = [](engine::SceneObject& o) { return o.GetTransform().LocalScale().x; };
+    EXPECT_FALSE(marker.ActiveSelf()) << "locked: no marker";
+
+    game->Model<MapFacilitiesModel>().UpgradeFacility(eFacilityType::CampFire);
+    game->Advance(0.1);
+    EXPECT_TRUE(marker.ActiveSelf());
+    EXPECT_GT(scale(marker), 0.05f);
+    EXPECT_LT(scale(marker), 0.95f) << "halfway through its 0.2 s pop-in";
+    game->Advance(0.4);
+    EXPECT_FLOAT_EQ(scale(marker), 1.f);
+    EXPECT_FALSE(view->IsBouncing()) << "nothing to pay with yet";
+
+    auto& storage = game->Model<StorageModel>();
+    storage.Add(eStorageItem::Soft, 1000);
+    game->Model<ResourcesModel>().AddResource(eResourceItem::Wood, 100);
+    EXPECT_TRUE(view->IsBouncing());
+    const glm::vec3 rest = marker.GetTransform().Position();
+    float highest = rest.y;
+    for (int i = 0; i < 30; ++i) {
+        game->Frame();
+        highest = std::max(highest, marker.GetTransform().Position().y);
+    }
+    EXPECT_GT(highest, rest.y + 0.3f) << "the bounce jumps";
+    storage.Take(eStorageItem::Soft, 900);
+    EXPECT_FALSE(view->IsBouncing()) << "too few coins now";
+    EXPECT_FLOAT_EQ(scale(marker), 1.f) << "the bounce ended at its end";
+    EXPECT_NEAR(marker.GetTransform().Position().y, rest.y, 1e-3f);
+    storage.Add(eStorageItem::Soft, 900);
+
+    view->Clicked();
+    game->Advance(0.35);
+    auto& windows = game->Model<WindowsService>();
+    auto* popup = dynamic_cast<MapObjectivesPopup*>(windows.FindInstance("MapObjectivesPopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FLOAT_EQ(scale(holder), 0.f) << "shrunk under the open popup";
+    windows.CloseWindow(*popup);
+    game->Advance(0.6);
+    EXPECT_FLOAT_EQ(scale(holder), 1.f) << "grown back after it closed";
+
+    auto* plank = view->_buildedBridge->GetComponentInChildren<engine::render::MeshRenderer>(true);
+    ASSERT_NE(plank, nullptr);
+    game->Signal<CompleteMapObjectiveSignal>(1);
+    game->Advance(0.15);
+    EXPECT_TRUE(marker.ActiveSelf()) << "popping out over 0.3 s";
+    EXPECT_TRUE(view->_brokendBridge->ActiveSelf());
+    EXPECT_FALSE(plank->Enabled()) << "the built bridge is walked on but not shown yet";
+    game->Advance(0.25);
+    EXPECT_FALSE(marker.ActiveSelf());
+    EXPECT_FALSE(view->_brokendBridge->ActiveSelf());
+    EXPECT_TRUE(view->_buildedBridge->ActiveSelf());
+    EXPECT_TRUE(plank->Enabled()) << "popping in after the broken one went";
+    game->Advance(0.5);
+    EXPECT_FLOAT_EQ(scale(*view->_buildedBridge), 1.f);
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ MapDataSoulsJson Zone(int id, int perZone, std::vector<float> distribution, floa
     step.Formula.FormulaType = campfire::eFormulaType::Static_A;
     step.Formula.A = respawn;
     z.Respawn = {step};
+    campfire::UnitStatBalanceFormula health;  // zone n: 5 (n + 1) health per level
+    health.Param = campfire::eUnitStats::Health;
+    health.FormulaType = campfire::eFormulaType::MulByLevel;
+    health.A = 5.0 * (id + 1);
+    z.Balance = {health};
     return z;
 }
 
@@ -89,6 +94,41 @@ TEST_F(Souls, LimitsTheSalesGateAndRespawnSlots) {
     souls->Tick(0.1f);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(souls->Zone(1)->SoulsWasSpawned, 1);
+}
+
+TEST_F(Souls, ASoulIsFoundByItsUnitsIdAndReadsItsZonesFormulas) {
+    auto* first = souls->RegisterSoul(41, 1, nullptr);
+    auto* second = souls->RegisterSoul(42, 2, nullptr);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(souls->GetSoul(42), second);
+    EXPECT_EQ(souls->GetSoul(7), nullptr);
+    EXPECT_DOUBLE_EQ(first->GetBalanceValue(campfire::eUnitStats::Health, 2), 20.0);
+    EXPECT_DOUBLE_EQ(second->GetBalanceValue(campfire::eUnitStats::Health, 2), 30.0);
+    EXPECT_DOUBLE_EQ(first->GetBalanceValue(campfire::eUnitStats::Damage, 2), 0.0);
+    souls->UnregisterSoul(42, false);
+    EXPECT_EQ(souls->GetSoul(42), nullptr);
+}
+
+TEST_F(Souls, ADefeatedSoulWaitsTheRespawnTimeOfTheCampfireLevelSetLast) {
+    // Zone 3 respawns in 60 s up to level 3, 10 s more per level after.
+    MapDataSoulsJson growing = Zone(3, 2, {100}, 0.f);
+    growing.Respawn.front().Formula = {};
+    growing.Respawn.front().Formula.FormulaType = campfire::eFormulaType::GhostyRespawn;
+    growing.Respawn.front().Formula.A = 60;
+    growing.Respawn.front().Formula.B = 10;
+    growing.Respawn.front().Formula.C = 3;
+    MapSoulsModel model(game->Model<campfire::LocalSaveManagerService>(), game->Model<campfire::CoroutineProviderService>(),
+                        game->Game().Runtime().GetRandom(), {growing}, 2);
+    struct Case {
+        int level;
+        float respawn;
+    };
+    for (const Case c : {Case{2, 60.f}, Case{5, 80.f}, Case{3, 60.f}}) {
+        model.SetCampfireLevel(c.level);
+        ASSERT_NE(model.RegisterSoul(500 + c.level, 3, nullptr), nullptr);
+        model.UnregisterSoul(500 + c.level, true);
+        EXPECT_FLOAT_EQ(model.SaveData->Souls.back().Cooldown, c.respawn) << "level " << c.level;
+    }
 }
 
 }  // namespace
