@@ -28,7 +28,10 @@ void BindUnits(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<UnitsModel>();       // 17
     b.Model<UnitBehaviourTrees>();
 
-    // Component types that templates and scenes may name.
+    RegisterUnitsComponents(r);
+}
+
+void RegisterUnitsComponents(engine::ComponentRegistry& r) {
     r.Register<Unit>("Unit", &Unit::ReadFields);
     Unit::RegisterTemplateCheck(r);
     r.Register<UnitMove>("UnitMove", &UnitMove::ReadFields);

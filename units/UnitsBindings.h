@@ -11,5 +11,7 @@ class GameBindings;
 // The folder's one entry: its part of the game context and the component types its
 // templates and scenes may name.
 void BindUnits(GameBindings& bindings, engine::ComponentRegistry& components);
+// The component types alone, for rigs that build units without a game.
+void RegisterUnitsComponents(engine::ComponentRegistry& components);
 
 }  // namespace campfire

@@ -11,7 +11,9 @@
 #include "survivors/SurvivorUnitModule.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/campfire/CampfireFacility.h"
+#include "engine/scene/Transform.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitStats.h"
 #include "world/campfire/CampfireRange.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/MapFacility.h"
@@ -105,9 +107,9 @@ TEST_F(SurvivorLinks, TheShippedCampfireCarriesItsZoneAndTheNightDrainsASurvivor
     object.GetTransform().SetPosition(campfire->Object().GetTransform().Position() + glm::vec3(safe + 3.f, 0.f, 0.f));
     auto& unit = object.AddComponent<Unit>();
     object.AddComponent<SurvivorUnitModule>().SetSurvivorId(1);
-    unit.Controllers().Stats.OverrideStat(eUnitStats::Health, UnitStat(100.f));
+    unit.Controllers().Stats->OverrideStat(eUnitStats::Health, UnitStat(100.f));
     game->Advance(1.0);
-    EXPECT_LT(unit.Controllers().Stats.GetStat(eUnitStats::Health).Current, 100.f);
+    EXPECT_LT(unit.Controllers().Stats->GetStat(eUnitStats::Health).Current, 100.f);
     EXPECT_EQ(game->Model<SurvivorsModel>().SurvivorsInDangerZone(), std::vector<int>{1});
 }
 

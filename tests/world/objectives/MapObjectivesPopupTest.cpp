@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/scene/Transform.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputEvents.h"
 #include "engine/input/InputQueue.h"
