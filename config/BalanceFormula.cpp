@@ -27,6 +27,11 @@ double R2(double x) {
 
 double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
 
+// std::min and std::max keep their first argument against a NaN; a NaN coefficient must reach
+// the non-finite guard instead of being dropped by the comparison.
+double Min(double a, double b) { return std::isnan(b) ? b : std::min(a, b); }
+double Max(double a, double b) { return std::isnan(b) ? b : std::max(a, b); }
+
 }  // namespace
 
 void BalanceFormula::ReadFields(JsonFieldReader& r) { ReadFormulaFields(r); }
@@ -136,15 +141,15 @@ double BalanceFormula::Get_SurvivorAbilityPrice(int level, float multiplier) con
 }
 
 double BalanceFormula::Get_DepositCapacity(int level) const {
-    return RN(std::min(A * std::pow(B, static_cast<double>(level)), C));
+    return RN(Min(A * std::pow(B, static_cast<double>(level)), C));
 }
 
 double BalanceFormula::Get_DepositCooldown(int level) const {
-    return RN(std::max(A, A + B * static_cast<double>(level)));
+    return RN(Max(A, A + B * static_cast<double>(level)));
 }
 
 double BalanceFormula::Get_GhostyRespawn(int level) const {
-    return RN(std::max(A, A + B * (static_cast<double>(level) - C)));
+    return RN(Max(A, A + B * (static_cast<double>(level) - C)));
 }
 
 double BalanceFormula::Get_GachaRarityPoints(int level) const {

@@ -20,9 +20,10 @@ TimedHoldCommand::~TimedHoldCommand() {
 void TimedHoldCommand::BeginHold() {
     _inExecute = true;
     _pending = std::make_shared<bool>(true);
-    _tick = _updates.Subscribe_Unscaled([this, pending = _pending](float delta) {
+    // Real time, so a paused game cannot hold start-up for ever.
+    _tick = _updates.Subscribe_Unscaled([this, pending = _pending](float) {
         if (!*pending) return;
-        _waited += delta;
+        _waited += _updates.RealDeltaTime();
         if (_waited < _timeoutSeconds) return;
         engine::log::Error(_timeoutMessage);
         Finish();

@@ -67,7 +67,8 @@ void NetworkService::Ping(PingCallback callback, const void* identity) {
         _warnedNoIcmp = true;
         engine::log::Warning("NETWORK :: " + _ping->Error() + "; the connection is checked by the web request alone");
     }
-    if (!_tick) _tick = _updates.EveryFrameUnscaled([this](float delta) { Tick(delta); });
+    // The 5 s count real time: a probe started under a paused game must still give up.
+    if (!_tick) _tick = _updates.EveryFrameUnscaled([this](float) { Tick(_updates.RealDeltaTime()); });
 }
 
 void NetworkService::Tick(float unscaledDelta) {

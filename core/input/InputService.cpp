@@ -68,8 +68,9 @@ bool InputService::TryGetTouchedUIObjects(std::vector<engine::RaycastHit>& resul
     auto& runtime = GetRuntime();
     runtime.UiEvents().RaycastAll(runtime.Scenes(), touches.front(), result);
     for (const auto& hit : result) {
-        // Canvas elements are on the interface layer unless their object says otherwise.
-        const int layer = hit.object->Layer() == 0 ? kUiLayer : hit.object->Layer();
+        // The interface layers; a canvas element on any other layer (a world-space label, say)
+        // lets the touch through to the map.
+        const int layer = hit.object->Layer();
         if (layer == kUiLayer || layer == 6 || layer == 31) return true;
     }
     return false;

@@ -70,6 +70,8 @@ void GameUpdateProviderService::Unsubscribe(Token token) { Remove(_update, token
 void GameUpdateProviderService::Unsubscribe_Late(Token token) { Remove(_late, token); }
 void GameUpdateProviderService::Unsubscribe_Unscaled(Token token) { Remove(_engineUnscaledUpdateListeners, token); }
 
+float GameUpdateProviderService::RealDeltaTime() const { return GetRuntime().Time().UnscaledDeltaTime(); }
+
 engine::Subscription GameUpdateProviderService::EveryFrame(Tick callback) {
     return {std::weak_ptr<void>(_self), [](void* s, std::uint64_t t) { static_cast<GameUpdateProviderService*>(s)->Unsubscribe(t); },
             Subscribe(std::move(callback))};

@@ -37,6 +37,9 @@ public:
     engine::Subscription EveryFrameUnscaled(Tick callback);
 
     float TimeScale = 1.f;
+    // This frame's real time, which the engine's time scale leaves alone: for time-outs that
+    // must run out while the game is paused.
+    float RealDeltaTime() const;
 
     engine::Event<bool> OnPause;
     engine::Event<bool> OnFocus;

@@ -31,6 +31,14 @@ bool Vec3(const json& node, const char* key, glm::vec3& out) {
     out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
     return true;
 }
+
+bool IsCanvasElement(const json& node) {
+    const auto cs = node.find("components");
+    if (cs == node.end() || !cs->is_array()) return false;
+    for (const auto& c : *cs)
+        if (c.is_object() && c.value("type", std::string()) == "RectTransform") return true;
+    return false;
+}
 }  // namespace
 
 // Builds one document (a template or a scene) whose references resolve within it.
@@ -66,6 +74,7 @@ public:
             if (auto a = overrides->find("active"); a != overrides->end() && a->is_boolean()) active = a->get<bool>();
         o._activeSelf = active;
         if (auto l = node.find("layer"); l != node.end() && l->is_number_integer()) o._layer = l->get<int>();
+        else if (parent && IsCanvasElement(node)) o._layer = parent->_layer;  // on its canvas's layer unless it says otherwise
 
         glm::vec3 v;
         if (Vec3(node, "position", v)) o.GetTransform().SetLocalPosition(v);

@@ -1,6 +1,10 @@
 #include "engine/render/PropertyBlock.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/render/ShaderPropertyIds.h"
 
 namespace engine::render {
 
@@ -24,6 +28,30 @@ const glm::vec4* PropertyBlock::Find(std::string_view name) const {
     for (const auto& [key, v] : _values)
         if (key == name) return &v;
     return nullptr;
+}
+
+namespace {
+
+const std::string* Named(int id) {
+    const std::string* name = ShaderPropertyIds::NameOf(id);
+    if (!name) log::Warning("RENDER :: shader property handle " + std::to_string(id) + " was never handed out; ignored");
+    return name;
+}
+
+}  // namespace
+
+void PropertyBlock::SetVector(int id, const glm::vec4& value) {
+    if (const std::string* name = Named(id)) SetVector(*name, value);
+}
+
+bool PropertyBlock::Remove(int id) {
+    const std::string* name = Named(id);
+    return name && Remove(*name);
+}
+
+const glm::vec4* PropertyBlock::Find(int id) const {
+    const std::string* name = Named(id);
+    return name ? Find(*name) : nullptr;
 }
 
 }  // namespace engine::render

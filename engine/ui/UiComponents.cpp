@@ -180,20 +180,22 @@ void UiComponents::Register(ComponentRegistry& r) {
         f.ReadRef("fillRect", s.fillRect);
         f.ReadRef("handleRect", s.handleRect);
     });
-    r.Register<ScrollRect>("ScrollRect", [](ScrollRect& s, const ComponentFields& f) {
-        f.ReadRef("content", s.content);
-        f.ReadRef("viewport", s.viewport);
-        f.Read("horizontal", s.horizontal);
-        f.Read("vertical", s.vertical);
-        ReadChoice<ScrollRect::MovementType>(f, "movementType",
-                                             {{"unrestricted", ScrollRect::MovementType::Unrestricted},
-                                              {"elastic", ScrollRect::MovementType::Elastic},
-                                              {"clamped", ScrollRect::MovementType::Clamped}},
-                                             s.movementType);
-        f.Read("elasticity", s.elasticity);
-        f.Read("inertia", s.inertia);
-        f.Read("decelerationRate", s.decelerationRate);
-    });
+    r.Register<ScrollRect>("ScrollRect", [](ScrollRect& s, const ComponentFields& f) { ReadScrollRectFields(s, f); });
+}
+
+void UiComponents::ReadScrollRectFields(ScrollRect& s, const ComponentFields& f) {
+    f.ReadRef("content", s.content);
+    f.ReadRef("viewport", s.viewport);
+    f.Read("horizontal", s.horizontal);
+    f.Read("vertical", s.vertical);
+    ReadChoice<ScrollRect::MovementType>(f, "movementType",
+                                         {{"unrestricted", ScrollRect::MovementType::Unrestricted},
+                                          {"elastic", ScrollRect::MovementType::Elastic},
+                                          {"clamped", ScrollRect::MovementType::Clamped}},
+                                         s.movementType);
+    f.Read("elasticity", s.elasticity);
+    f.Read("inertia", s.inertia);
+    f.Read("decelerationRate", s.decelerationRate);
 }
 
 }  // namespace engine

@@ -134,13 +134,24 @@ TEST(IslandTap, ATapReachesTheDepositObjectiveOrBuildingUnderTheFinger) {
     EXPECT_EQ(alert->_textLabel->text, "KEEP PROGRESSING TO UNLOCK");
     EXPECT_EQ(AllDepositClicks(*game), 1);
 
-    // The open beach south-west of the camp: nothing there takes a tap.
-    const glm::vec2 bare = OnScreen(camera, glm::vec3(-1.5f, 0.f, -14.f));
-    if (InThePlayfield(camera, bare)) {
-        Tap(*game, bare);
-        EXPECT_EQ(AllDepositClicks(*game), 1);
-        EXPECT_EQ(bridge->Clicks(), 1);
-    }
+    // The open beach south-west of the camp, brought into view: nothing there takes a tap.
+    const glm::vec3 beach(-1.5f, 0.f, -14.f);
+    camera.LookAtPoint(beach);
+    camera.FocusStop(true, true);
+    game->Frame();
+    const glm::vec2 bare = OnScreen(camera, beach);
+    ASSERT_TRUE(InThePlayfield(camera, bare)) << bare.x << "," << bare.y;
+    const int objectiveClicks = [&] {
+        int n = 0;
+        for (auto* o : game->Game().Runtime().Scenes().FindObjectsOfType<BasicObjective>()) n += o->Clicks();
+        return n;
+    }();
+    Tap(*game, bare);
+    EXPECT_EQ(AllDepositClicks(*game), 1);
+    int objectivesAfter = 0;
+    for (auto* o : game->Game().Runtime().Scenes().FindObjectsOfType<BasicObjective>()) objectivesAfter += o->Clicks();
+    EXPECT_EQ(objectivesAfter, objectiveClicks);
+    EXPECT_EQ(bridge->Clicks(), 1);
 }
 
 // Drags that keep pushing the view one way glide to rest on the island's bounds, never past them:

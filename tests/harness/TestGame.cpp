@@ -49,8 +49,9 @@ TestGame::~TestGame() {
 std::unique_ptr<TestGame> TestGame::Boot(Options options, double maxSeconds) {
     auto game = std::make_unique<TestGame>(std::move(options));
     game->Start();
-    const double until = game->Game().Runtime().Time().Time() + maxSeconds;
-    while (!game->StartSequenceFinished() && game->Game().Runtime().Time().Time() < until) game->Frame();
+    // Real time, as Advance counts it: a game paused during start-up still gives up.
+    const double until = game->Game().Runtime().Time().UnscaledTime() + maxSeconds;
+    while (!game->StartSequenceFinished() && game->Game().Runtime().Time().UnscaledTime() < until) game->Frame();
     return game;
 }
 

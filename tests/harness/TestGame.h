@@ -50,7 +50,7 @@ public:
     };
 
     // Starts the game from the loader scene and runs frames until the start sequence has
-    // finished (or `maxSeconds` of game time passed).
+    // finished (or `maxSeconds` of real time passed).
     static std::unique_ptr<TestGame> Boot() { return Boot(Options{}, 10.0); }
     static std::unique_ptr<TestGame> Boot(Options options, double maxSeconds = 10.0);
     explicit TestGame(Options options);

@@ -8,6 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/LogCapture.h"
+#include "engine/core/Runtime.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/PropertyBlock.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/constants/Shaders.h"
 #include "ui/enums/eResourceItem.h"
 #include "ui/utils/ColorExtensions.h"
@@ -16,7 +24,9 @@
 #include "ui/utils/IntExtensions.h"
 #include "ui/utils/MatrixExtensions.h"
 #include "ui/utils/ObjectExtensions.h"
+#include "ui/utils/ParticleSystemExtensions.h"
 #include "ui/utils/RoundingExtensions.h"
+#include "ui/utils/SpriteExtensions.h"
 #include "ui/utils/StringBuilderExtensions.h"
 #include "ui/utils/StringExtensions.h"
 
@@ -130,6 +140,76 @@ TEST(ShadersTest, PropertyHandlesAreStableAndDistinct) {
     EXPECT_NE(MainTex, MainTexST);
     EXPECT_NE(PropertyToID("_SomethingNew"), PropertyToID("_SomethingElse"));
     EXPECT_EQ(PropertyToID("_SomethingNew"), PropertyToID(std::string("_Something") + "New"));
+}
+
+// A parent system with a child: reset alone or with the child, then restarted from the start.
+TEST(ParticleSystemExtensionsTest, ResetsStopAndClearAndTheRestartPlaysFromTheStart) {
+    engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+    auto& parentObject = rt.Scenes().CreateObject("Effect");
+    auto& parent = parentObject.AddComponent<engine::particles::ParticleSystem>();
+    auto& child = rt.Scenes().CreateObject("Sparks", &parentObject).AddComponent<engine::particles::ParticleSystem>();
+    parent.settings.burst = 4;
+    child.settings.burst = 2;
+    for (auto* ps : {&parent, &child}) {
+        ps->settings.lifetime = 10.f;
+        ps->settings.emissionRate = 0.f;
+        ps->Play();
+    }
+    ASSERT_EQ(parent.Particles().size(), 4u);
+
+    EXPECT_FALSE(ParticleSystemExtensions::exFullReset(parent, false));
+    EXPECT_FALSE(parent.IsPlaying());
+    EXPECT_TRUE(parent.Particles().empty());
+    EXPECT_TRUE(child.IsPlaying()) << "without children the child goes on";
+    EXPECT_EQ(child.Particles().size(), 2u);
+
+    EXPECT_FALSE(ParticleSystemExtensions::exFullReset(parent, true));
+    EXPECT_FALSE(child.IsPlaying());
+    EXPECT_TRUE(child.Particles().empty());
+
+    child.Emit(1);  // left over from an earlier run: the restart clears it before its burst
+    EXPECT_FALSE(ParticleSystemExtensions::exFullResetPlay(parent, true));
+    EXPECT_TRUE(parent.IsPlaying());
+    EXPECT_TRUE(child.IsPlaying());
+    EXPECT_EQ(parent.Particles().size(), 4u);
+    EXPECT_EQ(child.Particles().size(), 2u);
+}
+
+TEST(SpriteExtensionsTest, TheUvOffsetIsTheSpritesRectangleInTextureFractions) {
+    engine::render::SpriteAtlas atlas(256, 128);
+    const engine::render::Sprite* sprite = atlas.Add("Icon", 64, 32);
+    ASSERT_NE(sprite, nullptr);
+    const glm::vec4 st = SpriteExtensions::exGetUvOffset(*sprite);
+    EXPECT_FLOAT_EQ(st.x, 64.f / 256.f);
+    EXPECT_FLOAT_EQ(st.y, 32.f / 128.f);
+    EXPECT_FLOAT_EQ(st.z, sprite->uv.x);
+    EXPECT_FLOAT_EQ(st.w, sprite->uv.y);
+    EXPECT_GT(st.z, 0.f) << "the atlas keeps a gap before its first sprite";
+}
+
+// The handles are the renderer's: a value set through one is the value of the shader's name.
+TEST(ShadersTest, MaterialPropertiesTakeTheHandles) {
+    using namespace Constants::Shaders;
+    engine::render::PropertyBlock block;
+    block.SetFloat(Dissolve, 0.25f);
+    block.SetColor(ColorCenter, engine::Color{1.f, 0.5f, 0.f, 1.f});
+    ASSERT_NE(block.Find("_Dissolve"), nullptr);
+    EXPECT_FLOAT_EQ(block.Find("_Dissolve")->x, 0.25f);
+    EXPECT_EQ(*block.Find("_ColorCenter"), glm::vec4(1.f, 0.5f, 0.f, 1.f));
+    block.SetFloat("_MainTexProgress", 0.75f);
+    ASSERT_NE(block.Find(MainTexProgress), nullptr);
+    EXPECT_FLOAT_EQ(block.Find(MainTexProgress)->x, 0.75f);
+    EXPECT_TRUE(block.Remove(Dissolve));
+    EXPECT_EQ(block.Find("_Dissolve"), nullptr);
+
+    engine::render::Material material;
+    material.properties.SetFloat(FresnelPower, 3.f);
+    EXPECT_FLOAT_EQ(material.properties.Find("_FresnelPower")->x, 3.f);
+
+    test::LogCapture log;
+    block.SetFloat(1 << 30, 1.f);  // no such handle: logged, nothing stored
+    EXPECT_EQ(block.Values().size(), 2u);
+    EXPECT_EQ(log.Count(engine::log::Level::Warning, "shader property handle"), 1);
 }
 
 }  // namespace

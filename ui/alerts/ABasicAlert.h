@@ -76,13 +76,15 @@ protected:
         RefreshInfo();
     }
 
-    // Canvas y runs down: a fraction of the overlay's height from its bottom edge.
+    // A fraction of the overlay's height up from its bottom edge, as an offset from the alert's
+    // own (authored) anchors; the bottom edge sits (1 - pivot.y) * h below the overlay's pivot and
+    // canvas y runs down. Alerts are authored anchored at the overlay's middle.
     void SetStartPosition() {
         if (!_selfRect || !_data) return;
         const float h = ParentHeight();
+        const float pivotY = _canvasRect ? _canvasRect->pivot.y : 0.5f;
         const float uv = std::clamp(_data->PositionUV, 0.f, 1.f);
-        _selfRect->anchorMin = _selfRect->anchorMax = {0.5f, 0.f};
-        _selfRect->anchoredPosition.y = h * (1.f - uv);
+        _selfRect->anchoredPosition.y = h * (1.f - pivotY) - h * uv;
     }
 
     std::shared_ptr<T> _data;

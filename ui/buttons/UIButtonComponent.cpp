@@ -83,6 +83,7 @@ void UIButtonComponent::OnPointerClick() {
         OnClickedDisabled.Raise();
         return;
     }
+    if (Object().ActiveInHierarchy()) onClick.Raise();
     if (!_clickStrategy) return;
     if (_clickStrategy->CanClick() && Object().ActiveInHierarchy() && HasFlag(_state, CustomButtonState::Bttn_Up)) {
         _state = _state | CustomButtonState::Bttn_Ready;

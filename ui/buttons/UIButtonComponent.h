@@ -30,6 +30,9 @@ public:
     // pointer event to one handler, the button).
     engine::Event<> OnPressed;
     engine::Event<> OnReleased;
+    // The plain button click: every completed tap on an interactable, active button, at once and
+    // whatever the strategy holds back (tab rows act on it, so quick taps are never lost).
+    engine::Event<> onClick;
 
     bool _interactable = true;
     int _inputDelayMs = 125;

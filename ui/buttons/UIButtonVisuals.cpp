@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/buttons/UIButtonComponent.h"
+#include "ui/utils/ParticleSystemExtensions.h"
 
 namespace campfire {
 
@@ -95,20 +96,11 @@ void UIButtonVisuals::PreClick() {
             }
         }
     }
-    if (_onClickPlayVfx) {
-        std::vector<engine::particles::ParticleSystem*> systems;
-        _onClickPlayVfx->Object().GetComponentsInChildren(systems);
-        for (auto* system : systems) {
-            system->Clear();
-            system->Play();
-        }
-    }
+    if (_onClickPlayVfx) ParticleSystemExtensions::exFullResetPlay(*_onClickPlayVfx, true);
 }
 
 void UIButtonVisuals::PlayVfx() {
-    if (!_onClickPlayVfx) return;
-    _onClickPlayVfx->Clear();
-    _onClickPlayVfx->Play();
+    if (_onClickPlayVfx) ParticleSystemExtensions::exFullResetPlay(*_onClickPlayVfx, false);
 }
 
 void UIButtonVisuals::KillScale() {

@@ -1,15 +1,9 @@
 #include "ui/constants/Shaders.h"
 
-#include <string>
-#include <unordered_map>
+#include "engine/render/ShaderPropertyIds.h"
 
 namespace campfire::Constants::Shaders {
 
-int PropertyToID(std::string_view name) {
-    // Function-local so the handles above can be made during static initialisation.
-    static std::unordered_map<std::string, int> ids;
-    const int next = static_cast<int>(ids.size()) + 1;
-    return ids.try_emplace(std::string(name), next).first->second;
-}
+int PropertyToID(std::string_view name) { return engine::render::ShaderPropertyIds::ToId(name); }
 
 }  // namespace campfire::Constants::Shaders

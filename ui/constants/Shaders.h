@@ -4,8 +4,8 @@
 
 namespace campfire::Constants::Shaders {
 
-// Interns a shader property name: the same name always gives the same handle within a run,
-// different names different handles. Main thread only.
+// Interns a shader property name with the renderer: the same name always gives the same handle
+// within a run, different names different handles; property blocks and materials take it.
 int PropertyToID(std::string_view name);
 
 // The property names our shaders declare.

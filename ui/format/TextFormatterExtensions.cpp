@@ -1,9 +1,14 @@
 #include "ui/format/TextFormatterExtensions.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+
+#include "engine/log/Log.h"
 
 namespace campfire {
 
@@ -205,17 +210,22 @@ char32_t Decode(std::string_view s, std::size_t& i) {
     return cp;
 }
 
+// The C library's classification under a UTF-8 character type, opened once: every alphabet's
+// capitals, as the library knows them. Without such a locale only A to Z count (logged once).
+locale_t Utf8Ctype() {
+    static const locale_t ctype = [] {
+        for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+            if (locale_t l = newlocale(LC_CTYPE_MASK, name, static_cast<locale_t>(nullptr))) return l;
+        engine::log::Warning("FORMAT :: no UTF-8 character classification on this system; only A to Z count as capitals");
+        return static_cast<locale_t>(nullptr);
+    }();
+    return ctype;
+}
+
 bool IsUpper(char32_t c) {
-    if (c >= U'A' && c <= U'Z') return true;
-    if (c >= 0xC0 && c <= 0xDE) return c != 0xD7;                  // Latin-1 capitals
-    if (c >= 0x100 && c <= 0x137) return c % 2 == 0;                // Latin Extended-A, first run
-    if (c >= 0x139 && c <= 0x148) return c % 2 == 1;
-    if (c >= 0x14A && c <= 0x177) return c % 2 == 0;
-    if (c == 0x178 || c == 0x179 || c == 0x17B || c == 0x17D) return true;
-    if (c >= 0x391 && c <= 0x3AB) return c != 0x3A2;                // Greek capitals
-    if (c >= 0x400 && c <= 0x42F) return true;                      // Cyrillic capitals
-    if (c >= 0x460 && c <= 0x4FF) return c % 2 == 0 && !(c >= 0x482 && c <= 0x489);
-    return false;
+    if (c == 0xFFFD) return false;  // a broken byte
+    if (const locale_t ctype = Utf8Ctype()) return iswupper_l(static_cast<wint_t>(c), ctype) != 0;
+    return c >= U'A' && c <= U'Z';
 }
 
 }  // namespace

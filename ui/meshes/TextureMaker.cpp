@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "ui/utils/SpriteExtensions.h"
 
 namespace campfire {
 
@@ -119,7 +120,7 @@ TextureMaker& TextureMaker::DrawSprite(const engine::render::Sprite& src, glm::v
     if (!_current || !_drawMaterial) return *this;
     _drawMaterial->color = col;
     _drawMaterial->mainTexture = src.Texture();
-    _drawMaterial->mainTextureST = {src.uv.w, src.uv.h, src.uv.x, src.uv.y};
+    _drawMaterial->mainTextureST = SpriteExtensions::exGetUvOffset(src);
     DrawGrid(uv, scale, _drawMaterial->mainTexture, col);
     return *this;
 }

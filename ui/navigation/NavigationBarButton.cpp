@@ -9,11 +9,11 @@
 namespace campfire {
 
 void NavigationBarButton::Awake() {
-    if (button) _click = button->OnClicked.Add([this] { ClickOnButton(); });
+    if (button) _click = button->onClick.Add([this] { ClickOnButton(); });
 }
 
 void NavigationBarButton::OnDestroy() {
-    if (button && _click) button->OnClicked.Remove(_click);
+    if (button && _click) button->onClick.Remove(_click);
     _click = 0;
 }
 

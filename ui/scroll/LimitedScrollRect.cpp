@@ -20,7 +20,8 @@ void LimitedScrollRect::ClampContentPosition() {
         p.x = x;
     }
     if (vertical) {
-        const float y = p.y < -_limits->MaxY ? -_limits->MaxY : (p.y > _limits->MinY ? _limits->MinY : p.y);
+        // The limits are y-up offsets ([-MaxY, MinY]); canvas y runs down, so they flip.
+        const float y = p.y < -_limits->MinY ? -_limits->MinY : (p.y > _limits->MaxY ? _limits->MaxY : p.y);
         if (y != p.y) velocity.y = 0.f;
         p.y = y;
     }

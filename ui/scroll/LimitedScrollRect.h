@@ -8,7 +8,8 @@
 namespace campfire {
 
 // A scroll view whose content never leaves a hard rectangle of positions, whatever the drag, the
-// inertia or the elasticity do; drags with two or more fingers down are ignored.
+// inertia or the elasticity do; drags with two or more fingers down are ignored. The limits are
+// y-up: the content may sit from MaxY below its start to MinY above it.
 class LimitedScrollRect : public engine::ScrollRect {
 public:
     // The limits in force (the window may change the record's fields later).

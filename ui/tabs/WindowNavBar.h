@@ -30,7 +30,7 @@ public:
             _tabElementsDict[tab.tabType] = tab;
             if (!tab.button) continue;
             const T type = tab.tabType;
-            _bound.push_back({tab.button, tab.button->OnClicked.Add([this, type] { OnClickTabButton(type); })});
+            _bound.push_back({tab.button, tab.button->onClick.Add([this, type] { OnClickTabButton(type); })});
         }
     }
 
@@ -60,7 +60,7 @@ public:
     }
 
     void Clear() {
-        for (auto& [button, token] : _bound) button->OnClicked.Remove(token);
+        for (auto& [button, token] : _bound) button->onClick.Remove(token);
         _bound.clear();
         _tabElementsDict.clear();
     }

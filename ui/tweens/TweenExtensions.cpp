@@ -28,13 +28,13 @@ void Invoke(const TweenExtensions::Callback& callback) {
     if (callback) callback();
 }
 
-// The fade beside a UI pop: from `from` whatever the group shows when it starts.
+// The fade beside a UI pop: from `from` whatever the group shows when it starts. The pops run on
+// the game's scaled time like the world's (a paused game holds them), unlike the windows.
 void FadeBetween(engine::CanvasGroup& group, float from, float to, float time) {
     engine::CanvasGroup* g = &group;
     TweensOf(group.Object())
         .To<float>([from] { return from; }, [g](const float& v) { g->alpha = v; }, to, time)
         .SetEase(EaseCurve::InSine)
-        .SetUnscaled()
         .SetTarget(g)
         .SetLifeObject(&group.Object());
 }
@@ -110,7 +110,6 @@ void TweenExtensions::DoShowFancyUI(engine::CanvasGroup& group, float time, Call
         .Append(tweens.Scale(tr, glm::vec3(1.f), 0.3f * time));
     sequence.SetLifeObject(&object)
         .SetTarget(&tr)
-        .SetUnscaled()
         .OnComplete([cb = std::move(completeCallback)] { Invoke(cb); });
 }
 
@@ -130,7 +129,6 @@ void TweenExtensions::DoHideFancyUI(engine::CanvasGroup& group, float time, Call
     engine::SceneObject* o = &object;
     sequence.SetLifeObject(&object)
         .SetTarget(&group)
-        .SetUnscaled()
         .OnComplete([o, cb = std::move(completeCallback)] {
             o->SetActive(false);
             Invoke(cb);

@@ -5,6 +5,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiComponents.h"
+#include "ui/scroll/LimitedScrollRect.h"
 #include "ui/widgets/CustomFrameImage.h"
 #include "ui/widgets/LabelTextDuplicate.h"
 #include "ui/widgets/RewardListGrid.h"
@@ -44,6 +46,10 @@ void RegisterWidgetComponents(engine::ComponentRegistry& r) {
     r.Register<ScrollRectMover>("ScrollRectMover", [](ScrollRectMover& m, const engine::ComponentFields& f) {
         f.Read("needSkipAnimationByDrag", m.needSkipAnimationByDrag);
         f.ReadRef("_scrollRect", m._scrollRect);
+    });
+    // Its limits come from the window that uses it (Init), not from the template.
+    r.Register<LimitedScrollRect>("LimitedScrollRect", [](LimitedScrollRect& s, const engine::ComponentFields& f) {
+        engine::UiComponents::ReadScrollRectFields(s, f);
     });
     r.Register<LabelTextDuplicate>("LabelTextDuplicate", [](LabelTextDuplicate& d, const engine::ComponentFields& f) {
         f.ReadRef("_sourceText", d._sourceText);

@@ -13,8 +13,8 @@ constexpr float kShadingIn = 0.2f;
 constexpr float kShadingOut = 0.125f;
 }  // namespace
 
-void PopupsCanvas::FadeShading(float from, float to, float duration, bool deactivateAfter) {
-    if (shading) ShadingFade::Run(GetRuntime(), *shading, from, to, duration, deactivateAfter, true);
+void PopupsCanvas::FadeShading(float from, float to, float duration, bool deactivateAfter, std::function<void()> onFaded) {
+    if (shading) ShadingFade::Run(GetRuntime(), *shading, from, to, duration, deactivateAfter, true, std::move(onFaded));
 }
 
 void PopupsCanvas::ShowWindow(AWindowBase& window, std::function<void()> onCompleteShow) {
@@ -40,8 +40,11 @@ void PopupsCanvas::HideWindow(AWindowBase& window, std::function<void()> onCompl
         if (!r.ShowWithAnimation || r.HideInstantly) {
             FadeShading(0.f, 0.f, 0.f, true);
         } else {
+            // Cleared by the fade itself too: a popup whose close completed before this step
+            // (no hide animation) has had its CheckAfterClose already, and a flag left set
+            // would hide the shading under the next popup when any later popup closes.
             _isShadingHidingActive = true;
-            FadeShading(shading->color.a, 0.f, kShadingOut, true);
+            FadeShading(shading->color.a, 0.f, kShadingOut, true, [this] { _isShadingHidingActive = false; });
         }
     }
 }

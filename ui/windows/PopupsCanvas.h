@@ -25,7 +25,7 @@ public:
     float shadingAlpha = 0.7f;
 
 private:
-    void FadeShading(float from, float to, float duration, bool deactivateAfter);
+    void FadeShading(float from, float to, float duration, bool deactivateAfter, std::function<void()> onFaded = {});
     bool _isShadingHidingActive = false;
 };
 

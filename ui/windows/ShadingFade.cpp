@@ -8,7 +8,7 @@
 namespace campfire {
 
 void ShadingFade::Run(engine::Runtime& runtime, engine::Image& shading, float from, float to, float duration, bool deactivateAfter,
-                      bool unscaled) {
+                      bool unscaled, std::function<void()> onFaded) {
     auto& tweens = runtime.Tweens();
     tweens.Kill(&shading);
     shading.Object().SetActive(true);
@@ -17,12 +17,14 @@ void ShadingFade::Run(engine::Runtime& runtime, engine::Image& shading, float fr
     if (duration <= 0.f) {
         shading.color.a = to;
         if (deactivateAfter) shading.Object().SetActive(false);
+        if (onFaded) onFaded();
         return;
     }
     engine::Color end = shading.color;
     end.a = to;
-    tweens.ColorTo(shading, end, duration).SetUnscaled(unscaled).SetTarget(image).OnComplete([image, deactivateAfter] {
+    tweens.ColorTo(shading, end, duration).SetUnscaled(unscaled).SetTarget(image).OnComplete([image, deactivateAfter, onFaded = std::move(onFaded)] {
         if (deactivateAfter) image->Object().SetActive(false);
+        if (onFaded) onFaded();
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class Image;
 class Runtime;
@@ -8,11 +10,11 @@ class Runtime;
 namespace campfire {
 
 // The fades of a canvas's shared shading: the image's alpha from one value to another, then
-// (when asked) the shading deactivated. A duration of 0 sets the value at once.
+// (when asked) the shading deactivated and `onFaded` run. A duration of 0 sets the value at once.
 class ShadingFade {
 public:
     static void Run(engine::Runtime& runtime, engine::Image& shading, float from, float to, float duration, bool deactivateAfter,
-                    bool unscaled);
+                    bool unscaled, std::function<void()> onFaded = {});
     static void Stop(engine::Runtime& runtime, engine::Image& shading);
     static bool IsActive(const engine::Image& shading);
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "ui/buttons/UIButtonAnimator.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/format/TextFormatterExtensions.h"
 #include "world/resources/Resource.h"
@@ -68,6 +69,7 @@ void StorageSalesPanel::Recompute() {
 void StorageSalesPanel::UpdateButton() {
     const bool active = _resource && _resource->Amount() >= 1;
     if (sellButton) sellButton->SetInteractivity(active);
+    if (buttonAnimator) buttonAnimator->SetActive(active);
     if (buttonImage) {
         buttonImage->sprite = active ? activeSprite : inactiveSprite;
         buttonImage->color = active ? activeColor : inactiveColor;

@@ -18,6 +18,7 @@ namespace campfire {
 class AudioService;
 class Resource;
 class SellResourceSignal;
+class UIButtonAnimator;
 class UIButtonComponent;
 
 // Sells a share of one resource: the slider is the fraction of the stock (1 = all of it), the
@@ -30,6 +31,7 @@ public:
     UIButtonComponent* sellButton = nullptr;
     engine::Image* buttonImage = nullptr;
     engine::Label* buttonLabel = nullptr;
+    UIButtonAnimator* buttonAnimator = nullptr;  // presses only animate while the button sells
     engine::RectTransform* coinsOrigin = nullptr;
     std::string activeSprite = "Button", inactiveSprite = "Button";
     engine::Color activeColor{0.33f, 0.68f, 0.33f, 1.f}, inactiveColor{0.35f, 0.38f, 0.45f, 1.f};

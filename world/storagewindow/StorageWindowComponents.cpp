@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "ui/buttons/UIButtonAnimator.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "world/storagewindow/StorageNavBar.h"
 #include "world/storagewindow/StorageResourceInfoItem.h"
@@ -49,6 +50,7 @@ void RegisterStorageWindowComponents(engine::ComponentRegistry& r) {
         f.ReadRef("sellButton", p.sellButton);
         f.ReadRef("buttonImage", p.buttonImage);
         f.ReadRef("buttonLabel", p.buttonLabel);
+        f.ReadRef("buttonAnimator", p.buttonAnimator);
         f.ReadRef("coinsOrigin", p.coinsOrigin);
         f.Read("activeSprite", p.activeSprite);
         f.Read("inactiveSprite", p.inactiveSprite);

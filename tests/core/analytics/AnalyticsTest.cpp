@@ -11,6 +11,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/contexts/GameBindings.h"
+#include "core/settings/GameSettingsModel.h"
 #include "engine/di/Command.h"
 #include "engine/platform/LocalAnalyticsService.h"
 #include "engine/platform/LocalSocialSdk.h"
@@ -111,6 +112,41 @@ TEST_F(Analytics, ClientsThatNeverAnswerHoldStartUpFiveSecondsAtMost) {
     const auto events = Events();
     ASSERT_FALSE(events.empty());
     EXPECT_NE(events[0].find(R"(["user_pseudo_id",null])"), std::string::npos) << events[0];
+}
+
+// Pauses (or resumes) the game in a start step of its own.
+template <bool Paused>
+class PauseGameCommand : public engine::di::Command {
+public:
+    explicit PauseGameCommand(engine::di::Injector& in) : _in(in) {}
+    void Execute() override { _in.Get<GameSettingsModel>().PauseGame(Paused); }
+
+private:
+    engine::di::Injector& _in;
+};
+
+// The holds count real time: with the game paused (time scale 0) around each of the two client
+// steps, silent clients still let start-up go on after 5 s each. (The preload between them waits
+// on game time, so the game runs there; the steps that pause and resume stand in for the
+// analytics send and the rewarded-video preparation, which this test does not look at.)
+TEST_F(Analytics, SilentClientsUnderAPausedGameStillLetStartUpGoOn) {
+    ClientScript::apply = [](engine::di::Injector& in) {
+        in.Get<engine::platform::LocalAnalyticsService>().Scripted().answers = false;
+        in.Get<engine::platform::LocalSocialSdk>().answers = false;
+        in.Get<GameSettingsModel>().PauseGame(true);
+    };
+    TestGame::Options o;
+    o.dataDir = data;
+    o.configure = [](GameBindings& b) {
+        b.StartStep<ScriptClientsCommand>(eGameStartStep::SetupDebugConsole);
+        b.StartStep<PauseGameCommand<false>>(eGameStartStep::SendStartAnalytics);
+        b.StartStep<PauseGameCommand<true>>(eGameStartStep::PrepareRVs);
+        b.StartStep<PauseGameCommand<false>>(eGameStartStep::InjectDebugConsoleCheats);
+    };
+    auto game = TestGame::Boot(std::move(o), 20.0);
+    ASSERT_TRUE(game->StartSequenceFinished());
+    EXPECT_TRUE(game->Logged("ANALYTICS :: the analytics client did not answer within 5 s"));
+    EXPECT_TRUE(game->Logged("SOCIAL :: the social SDK did not initialise within 5 s"));
 }
 
 TEST_F(Analytics, AnUnavailableClientIsLoggedAndStartUpGoesOn) {

@@ -10,6 +10,7 @@
 
 #include "core/connectivity/NetworkModel.h"
 #include "core/services/GameUpdateProviderService.h"
+#include "core/settings/GameSettingsModel.h"
 #include "engine/platform/Ping.h"
 #include "tests/core/connectivity/LocalHttpServer.h"
 #include "tests/harness/TestGame.h"
@@ -94,17 +95,22 @@ TEST_F(Connectivity, CallersOfOneProbeShareItsAnswerAndAFailingCallerStopsNoOthe
     EXPECT_EQ(server.Requests(), 2);
 }
 
+// The 5 s are real time: under a paused game (time scale 0) the silent ping gives way all the same.
 TEST_F(Connectivity, APingThatNeverAnswersGivesWayToTheWebPageAfterFiveSeconds) {
-    testsupport::LocalHttpServer server(200);
-    NetworkService service(Updates(), Probe(server.Url(), true));
-    bool answered = false;
-    service.Ping([&](RequestStatus s) { answered = s == RequestStatus::Success; });
-    game->Advance(4.9);
-    EXPECT_EQ(server.Requests(), 0);
-    game->Advance(0.2);
-    RunUntil([&] { return answered; });
-    EXPECT_TRUE(answered);
-    EXPECT_EQ(server.Requests(), 1);
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "running");
+        game->Model<GameSettingsModel>().PauseGame(paused);
+        testsupport::LocalHttpServer server(200);
+        NetworkService service(Updates(), Probe(server.Url(), true));
+        bool answered = false;
+        service.Ping([&](RequestStatus s) { answered = s == RequestStatus::Success; });
+        game->Advance(4.9);
+        EXPECT_EQ(server.Requests(), 0);
+        game->Advance(0.2);
+        RunUntil([&] { return answered; });
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(server.Requests(), 1);
+    }
 }
 
 TEST_F(Connectivity, ALoopbackPingAnswersOrSaysWhyItCannot) {

@@ -7,6 +7,8 @@
 #include "core/input/InputService.h"
 #include "engine/input/InputQueue.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/hud/SettingsButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -42,8 +44,8 @@ struct Input : ::testing::Test {
     }
     void Push(P::Phase phase, float x, float y, int id = 0) { game->Game().Runtime().Input().Push(P{phase, id, x, y}); }
     void Frame() { game->Frame(); }
-    // A panel of the interface over the top-left quarter of the screen.
-    void AddPanel(int layer = 0) {
+    // A panel over the top-left quarter of the screen, on the interface layer unless asked.
+    engine::SceneObject& AddPanel(int layer = InputService::kUiLayer) {
         auto& scenes = game->Game().Runtime().Scenes();
         auto& canvas = scenes.CreateObject("TestCanvas");
         canvas.AddComponent<engine::Canvas>().sortOrder = 50;
@@ -53,6 +55,7 @@ struct Input : ::testing::Test {
         t.anchorMin = t.anchorMax = t.pivot = {0.f, 0.f};
         t.sizeDelta = {270.f, 480.f};
         panel.AddComponent<engine::Image>();
+        return panel;
     }
 };
 
@@ -88,11 +91,34 @@ TEST_F(Input, ATouchBegunOverTheInterfaceNeitherDragsNorClicks) {
     EXPECT_EQ(service->TouchState(), InputState::Progress);
 }
 
-TEST_F(Input, InterfaceHitsOnOtherLayersDoNotBlock) {
-    AddPanel(8);
-    Push(P::Phase::Down, 100, 100);
+// Layers 5, 6 and 31 are the interface; a canvas element on any other, the default 0 included,
+// lets the touch start a drag.
+TEST_F(Input, OnlyTheInterfaceLayersBlockATouch) {
+    auto& panel = AddPanel();
+    for (const int layer : {0, 1, 5, 6, 8, 30, 31}) {
+        SCOPED_TRACE(layer);
+        panel.SetLayer(layer);
+        Push(P::Phase::Down, 100, 100);
+        Frame();
+        const bool blocks = layer == 5 || layer == 6 || layer == 31;
+        EXPECT_EQ(service->TouchState(), blocks ? InputState::None : InputState::Begin);
+        EXPECT_EQ(service->CheckTouchOverUI(), blocks);
+        Push(P::Phase::Up, 100, 100);
+        Frame();
+        Frame();
+    }
+}
+
+// The shipped screens are authored on the interface layer: a touch on the HUD starts no drag.
+TEST_F(Input, ATouchOnTheGameHudStartsNoDrag) {
+    auto* hud = game->Game().Runtime().Scenes().FindObjectOfType<campfire::SettingsButton>();
+    ASSERT_NE(hud, nullptr);
+    const auto r = hud->GetComponent<engine::RectTransform>()->WorldRect();
+    EXPECT_EQ(hud->Object().Layer(), InputService::kUiLayer);
+    Push(P::Phase::Down, r.x + r.w * 0.5f, r.y + r.h * 0.5f);
     Frame();
-    EXPECT_EQ(service->TouchState(), InputState::Begin);
+    EXPECT_TRUE(service->CheckTouchOverUI());
+    EXPECT_EQ(service->TouchState(), InputState::None);
 }
 
 TEST_F(Input, TwoFingersPinchAndVetoTheClickUntilAllAreUp) {

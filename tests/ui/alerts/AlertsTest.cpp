@@ -118,10 +118,15 @@ TEST_F(Alerts, PositionsClampToTheOverlaysEdges) {
         float uv;
         float y;  // from the top, on the 960-high reference screen
     };
-    for (const Case c : {Case{0.5f, 480.f}, Case{1.f, 0.f}, Case{1.2f, 0.f}, Case{0.f, 960.f}, Case{-1.f, 960.f}}) {
+    for (const Case c : {Case{0.5f, 480.f}, Case{1.f, 0.f}, Case{1.2f, 0.f}, Case{0.f, 960.f}, Case{-1.f, 960.f}, Case{0.25f, 720.f}}) {
         Text("x", 1.5f, c.uv);
         Seconds(0.02);
-        EXPECT_FLOAT_EQ(Alert<CustomTextAlert>()->GetComponent<engine::RectTransform>()->anchoredPosition.y, c.y) << "uv " << c.uv;
+        const auto* rect = Alert<CustomTextAlert>()->GetComponent<engine::RectTransform>();
+        const auto r = rect->WorldRect();
+        EXPECT_FLOAT_EQ(r.y + r.h * 0.5f, c.y) << "uv " << c.uv;
+        // Placed through its offset only: the template's middle anchors stay as authored.
+        EXPECT_EQ(rect->anchorMin, glm::vec2(0.5f, 0.5f)) << "uv " << c.uv;
+        EXPECT_EQ(rect->anchorMax, glm::vec2(0.5f, 0.5f)) << "uv " << c.uv;
         Seconds(2.0);
     }
 }

@@ -185,4 +185,29 @@ TEST(TextFormatTest, CamelCaseAndCapitalLetters) {
     EXPECT_EQ(F::exAddSpaceBetweenCapitalLetters("a\xC3"), "a\xC3");  // a cut sequence stays as it is
 }
 
+// Capitals of every alphabet, by the C library's classification, against their small letters.
+TEST(TextFormatTest, CapitalsOfEveryAlphabetGetTheirBlank) {
+    struct Case {
+        const char* what;
+        const char* upper;
+        const char* lower;
+    } const cases[] = {
+        {"Latin", "A", "a"},
+        {"Armenian Ayb", "\xD4\xB1", "\xD5\xA1"},
+        {"Latin Extended-B B with hook", "\xC6\x81", "\xC9\x93"},
+        {"Latin Extended-B DZ with caron", "\xC7\x84", "\xC7\x86"},
+        {"full-width A", "\xEF\xBC\xA1", "\xEF\xBD\x81"},
+        {"Cyrillic Zhe with breve (U+04C1)", "\xD3\x81", "\xD3\x82"},
+        {"Cyrillic Em with tail (U+04CD)", "\xD3\x8D", "\xD3\x8E"},
+        {"Greek Sigma", "\xCE\xA3", "\xCF\x83"},
+        {"Georgian An", "\xE1\x82\xA0", "\xE2\xB4\x80"},
+    };
+    for (const auto& c : cases) {
+        const std::string u = c.upper, l = c.lower;
+        EXPECT_EQ(F::exAddSpaceBetweenCapitalLetters("x" + u + l), "x " + u + l) << c.what;
+        EXPECT_EQ(F::exAddSpaceBetweenCapitalLetters("x" + l + l), "x" + l + l) << c.what << ": a small letter gets none";
+        EXPECT_EQ(F::exAddSpaceBetweenCapitalLetters(u + u), u + " " + u) << c.what << ": none before the first";
+    }
+}
+
 }  // namespace

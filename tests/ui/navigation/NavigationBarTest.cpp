@@ -4,13 +4,17 @@
 #include <string>
 
 #include "core/audio/AudioManagerView.h"
+#include "core/overlays/UiOverlayInputBlockerController.h"
 #include "core/settings/SettingsPopupRequest.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputEvents.h"
+#include "engine/input/InputQueue.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "pickaxe/PickaxeModel.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "tests/core/audio/AudioTestSupport.h"
@@ -50,7 +54,19 @@ struct NavigationBarGame : ::testing::Test {
             if (b && b->type == type) return *b;
         throw std::runtime_error("no tab");
     }
-    // A player's tap: the engine button raises its click 125 ms later.
+    // A finger on the tab's rectangle, down for one frame, through the UI event system. Returns
+    // after the release frame: no time for a held-back click to come.
+    void touch(T type) {
+        auto* rect = tab(type).GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const auto r = rect->WorldRect();
+        using P = engine::input::PointerEvent;
+        rt().Input().Push(P{P::Phase::Down, 0, r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        game->Frame();
+        rt().Input().Push(P{P::Phase::Up, 0, r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        game->Frame();
+    }
+    // A tap on the tab's button handlers (the pipeline from the screen is the test of its own).
     void tap(T type) {
         auto* button = tab(type).button;
         ASSERT_NE(button, nullptr);
@@ -204,6 +220,39 @@ TEST_F(NavigationBarGame, ASecondTapClosesAndSwitchingTabsSwapsWithoutAnimation)
     EXPECT_TRUE(windows().IsWindowOpened<StorageWindow>());
     EXPECT_TRUE(storage()->RequestArgs->ShowWithAnimation);
     EXPECT_EQ(bar().CurrentActiveButton(), &tab(T::Storage));
+}
+
+// From a screen touch through the UI event system, the tab acts in the frame of the release, and a
+// second tap right after (two frames later, well inside the button's 125 ms) is not lost.
+TEST_F(NavigationBarGame, ATouchOnATabActsAtOnceAndAQuickSecondTouchCounts) {
+    unlockEverything();
+    game->Advance(0.5);
+    touch(T::Pickaxe);
+    EXPECT_TRUE(game->Model<PickaxeModel>().IsPickaxeActive());
+    EXPECT_EQ(bar().CurrentActiveButton(), &tab(T::Pickaxe));
+    touch(T::Pickaxe);
+    EXPECT_FALSE(game->Model<PickaxeModel>().IsPickaxeActive()) << "the second tap left the expedition";
+    EXPECT_EQ(bar().CurrentActiveButton(), nullptr);
+
+    touch(T::Storage);
+    EXPECT_EQ(bar().CurrentActiveButton(), &tab(T::Storage));
+    EXPECT_TRUE(windows().IsWindowOpened<StorageWindow>());
+}
+
+// The shipped bar slides off the bottom edge by its own height while input is blocked (the
+// campfire upgrade blocks it), and back.
+TEST_F(NavigationBarGame, TheBarSlidesAwayWhileInputIsBlocked) {
+    auto* rect = bar().GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    const float height = rect->WorldRect().h;
+    ASSERT_GT(height, 0.f);
+    auto& blocker = game->Model<UiOverlayInputBlockerController>();
+    blocker.Block();
+    game->Advance(0.6);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, height);
+    blocker.Unblock();
+    game->Advance(0.6);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 0.f);
 }
 
 // A tab window opened from the map highlights its tab; closed by its own button, every tab is

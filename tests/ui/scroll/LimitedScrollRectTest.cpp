@@ -1,17 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateLoader.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputQueue.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 #include "ui/scroll/LimitedScrollRect.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace campfire {
 namespace {
 
-// A 300x300 view over a 1000x1000 content, limited to x in [-200, 50], y in [-300, 0].
+// A 300x300 view over a 1000x1000 content, limited to x in [-200, 50] and, y-up, to y in
+// [-300, 0]: on the y-down canvas the content may move down 300 and not up at all.
 struct Limited : ::testing::Test {
     engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
     LimitedScrollRect* view = nullptr;
@@ -54,19 +63,28 @@ struct Limited : ::testing::Test {
 };
 
 TEST_F(Limited, ADragPastALimitStopsAtItOnThatAxisOnly) {
-    Drag({270, 480}, {570, 380});  // +300 x (past MinX 50), -100 y (inside)
+    Drag({270, 480}, {570, 580});  // +300 x (past MinX 50), 100 down (inside)
     EXPECT_FLOAT_EQ(content->anchoredPosition.x, 50.f);
-    EXPECT_NEAR(content->anchoredPosition.y, -100.f, 1.f);
+    EXPECT_NEAR(content->anchoredPosition.y, 100.f, 1.f);
     Frames(120);  // whatever inertia is left stays inside
     EXPECT_LE(content->anchoredPosition.x, 50.f);
-    EXPECT_GE(content->anchoredPosition.y, -300.f);
-    EXPECT_LE(content->anchoredPosition.y, 0.f);
+    EXPECT_GE(content->anchoredPosition.y, 0.f);
+    EXPECT_LE(content->anchoredPosition.y, 300.f);
+}
+
+// MinY is the room above the start, MaxY the room below it.
+TEST_F(Limited, TheYLimitsAreUpAndDownLikeEveryOtherYUpOffset) {
+    Drag({270, 480}, {270, 380});  // 100 up: MinY 0 leaves no room
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0.f);
+    limits.MinY = 40.f;
+    Drag({270, 480}, {270, 380});
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, -40.f);
 }
 
 TEST_F(Limited, AFlingEndsRestingAtTheLimit) {
-    Drag({270, 480}, {270, 230});  // 250 of the 300 allowed; the inertia would carry it further
+    Drag({270, 480}, {270, 730});  // 250 of the 300 allowed; the inertia would carry it further
     Frames(240);
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, -300.f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 300.f);
 }
 
 TEST_F(Limited, ZeroLimitsHoldTheContentAtTheOriginAndADisabledAxisIsFree) {
@@ -89,18 +107,37 @@ TEST_F(Limited, ASecondFingerFreezesTheDrag) {
     engine::PointerEventData d;
     d.position = d.pressPosition = {270, 480};
     view->OnBeginDrag(d);
-    content->anchoredPosition = {0.f, -50.f};
+    content->anchoredPosition = {0.f, 50.f};
     d.delta = {-80.f, -80.f};
     d.position = {190, 400};
     view->OnDrag(d);
-    EXPECT_EQ(content->anchoredPosition, glm::vec2(0.f, -50.f));
+    EXPECT_EQ(content->anchoredPosition, glm::vec2(0.f, 50.f));
     // One finger left: the drag moves the content again.
     input.Push(engine::input::PointerEvent{engine::input::PointerEvent::Phase::Up, 1, 200, 200});
     Frames(1);
     d.position = {150, 360};
     d.delta = {-40.f, -40.f};
     view->OnDrag(d);
-    EXPECT_NE(content->anchoredPosition, glm::vec2(0.f, -50.f));
+    EXPECT_NE(content->anchoredPosition, glm::vec2(0.f, 50.f));
+}
+
+// A template names it like any other component and keeps the scroll view's own settings.
+TEST(LimitedScrollRectTemplate, IsBuiltFromATemplateWithTheScrollViewsFields) {
+    engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+    engine::UiComponents::Register(rt.Components());
+    RegisterWidgetComponents(rt.Components());
+    const engine::Template tmpl("Tree", std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({ "name": "Tree", "components": [
+        { "type": "RectTransform" },
+        { "type": "LimitedScrollRect", "content": "Content", "horizontal": false, "inertia": false, "decelerationRate": 0.5 } ],
+        "children": [ { "name": "Content", "components": [ { "type": "RectTransform" } ] } ] })")));
+    auto* o = engine::TemplateLoader::Instantiate(rt, tmpl, nullptr, nullptr);
+    ASSERT_NE(o, nullptr);
+    auto* view = o->GetComponent<LimitedScrollRect>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->content, o->Children().front()->GetComponent<engine::RectTransform>());
+    EXPECT_FALSE(view->horizontal);
+    EXPECT_FALSE(view->inertia);
+    EXPECT_FLOAT_EQ(view->decelerationRate, 0.5f);
 }
 
 }  // namespace

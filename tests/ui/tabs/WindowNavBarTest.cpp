@@ -4,7 +4,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
-#include "ui/buttons/ButtonInstantClickStrategy.h"
 #include "ui/tabs/WindowNavBar.h"
 
 namespace campfire {
@@ -23,8 +22,7 @@ struct NavBar : ::testing::Test {
             auto& o = rt.Scenes().CreateObject("Tab", &bar.Object());
             WindowTabButtonElements<eTestTab> tab;
             tab.tabType = t;
-            tab.button = &o.AddComponent<UIButtonComponent>();
-            tab.button->SetClickStrategy<ButtonInstantClickStrategy>();
+            tab.button = &o.AddComponent<UIButtonComponent>();  // the default single-click strategy
             tab.select = &rt.Scenes().CreateObject("Select", &o);
             tab.text = &rt.Scenes().CreateObject("Text", &o).AddComponent<engine::Label>();
             if (t != eTestTab::Resources) tab.icon = &rt.Scenes().CreateObject("Icon", &o).AddComponent<engine::Image>();
@@ -54,6 +52,19 @@ TEST_F(NavBar, TapsRaiseTheirTabAndALockedTabTakesNone) {
     bar.SetLockedState(eTestTab::Items, false);
     Tap(eTestTab::Items);
     EXPECT_EQ(clicks.back(), eTestTab::Items);
+}
+
+// The bar acts on the plain click: the default strategy's 125 ms hold neither delays a tab nor
+// swallows a second tap.
+TEST_F(NavBar, TapsActAtOnceAndASecondQuickTapIsNotLost) {
+    bar.Init();
+    int actions = 0;
+    bar.tabs[0].button->OnClicked.Add([&] { ++actions; });
+    Tap(eTestTab::Resources);
+    Tap(eTestTab::Refined);
+    Tap(eTestTab::Resources);
+    EXPECT_EQ(clicks, (std::vector<eTestTab>{eTestTab::Resources, eTestTab::Refined, eTestTab::Resources}));
+    EXPECT_EQ(actions, 0) << "the strategy's own click is still held back";
 }
 
 TEST_F(NavBar, TheActiveTabIsWhiteAndSelectedTheOthersTinted) {

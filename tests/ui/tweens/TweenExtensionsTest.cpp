@@ -84,11 +84,14 @@ TEST_F(FancyFixture, HideFancyLeavesTheObjectInactiveAtScaleOneAndCompletesAnEar
     EXPECT_EQ(tr.LocalScale(), glm::vec3(1.f));
 }
 
-TEST_F(FancyFixture, ShowFancyUISquashesThroughItsStepsOnRealTime) {
+TEST_F(FancyFixture, ShowFancyUISquashesThroughItsStepsOnScaledTime) {
     auto& group = object.AddComponent<engine::CanvasGroup>();
-    rt.Time().SetTimeScale(0.f);  // a paused game: UI motion goes on
+    rt.Time().SetTimeScale(0.f);  // a paused game holds the pop where it starts
     TweenExtensions::DoShowFancyUI(group, 1.f, [&] { log.push_back("ui shown"); });
+    Run(0.5f);
     EXPECT_EQ(group.alpha, 0.f);
+    EXPECT_EQ(tr.LocalScale(), glm::vec3(0.f));
+    rt.Time().SetTimeScale(1.f);
     Run(0.2f);
     ExpectScale(tr.LocalScale(), {0.4f, 1.5f, 1.f});
     Run(0.25f);
@@ -106,6 +109,11 @@ TEST_F(FancyFixture, ShowFancyUISquashesThroughItsStepsOnRealTime) {
 TEST_F(FancyFixture, HideFancyUIEndsInactiveAndAShowAfterItStartsClean) {
     auto& group = object.AddComponent<engine::CanvasGroup>();
     TweenExtensions::DoHideFancyUI(group, 1.f, [&] { log.push_back("ui hidden"); });
+    rt.Time().SetTimeScale(0.f);  // held while paused, too
+    Run(0.3f);
+    EXPECT_EQ(group.alpha, 1.f);
+    EXPECT_EQ(tr.LocalScale(), glm::vec3(1.f));
+    rt.Time().SetTimeScale(1.f);
     Run(0.2f);
     ExpectScale(tr.LocalScale(), {1.15f, 0.9f, 1.f});
     Run(0.3f);

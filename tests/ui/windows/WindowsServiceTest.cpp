@@ -327,6 +327,29 @@ TEST_F(Windows, TheSharedShadingFadesInWithTheFirstPopupAndOutWithTheLast) {
     EXPECT_NEAR(shading.color.a, 0.6f, 1e-4);
 }
 
+// PopupA and PopupB close at once (no strategy), so the manager's after-close check has run before
+// the shading starts its fade out; the fade's own end must clear the hiding flag, or B's close
+// would take the shading from under A, which is still open.
+TEST_F(Windows, AFadedOutShadingLeavesNoHidingFlagForTheNextClose) {
+    auto& shading = *popupCanvas->shading;
+    ASSERT_TRUE(Request<PopupARequest>());
+    Seconds(0.3);
+    Instance<PopupA>()->Close();
+    EXPECT_TRUE(popupCanvas->IsShadingHiding());
+    Seconds(0.3);
+    EXPECT_FALSE(shading.Object().ActiveSelf());
+    EXPECT_FALSE(popupCanvas->IsShadingHiding()) << "cleared when the 0.125 s fade ended";
+
+    ASSERT_TRUE(Request<PopupARequest>());
+    ASSERT_TRUE(Request<PopupBRequest>());
+    Seconds(0.3);
+    Instance<PopupB>()->Close();
+    Seconds(0.3);
+    EXPECT_EQ(Open(), std::vector<std::string>{"PopupA"});
+    EXPECT_TRUE(shading.Object().ActiveSelf()) << "A keeps its shading";
+    EXPECT_NEAR(shading.color.a, 0.6f, 1e-4);
+}
+
 TEST_F(Windows, WithoutAnimationTheWindowIsInItsOpenedPoseAtOnce) {
     auto r = Make<PopupCRequest>();
     r->ShowWithAnimation = false;

@@ -104,13 +104,24 @@ const std::vector<Case> kCases = {
     {"health on another kind", K::Static_A, 5, 0, 0, 0, Entry::HealthRaw, 3, 10.0f, 0},
     // Non-finite results become 0.
     {"NaN coefficient", K::Static_A, kNaN, 0, 0, 0, Entry::Level, 1, 0, 0},
+    // A NaN on the far side of the cap or floor comparison is not dropped by it.
+    {"deposit capacity with a NaN cap", K::DepositCapacity, 50, 1.1, kNaN, 0, Entry::Level, 5, 0, 0},
+    {"deposit capacity with a NaN base", K::DepositCapacity, 50, kNaN, 1000, 0, Entry::Level, 5, 0, 0},
+    {"deposit cooldown with a NaN step", K::DepositCooldown, 30, kNaN, 0, 0, Entry::Level, 3, 0, 0},
+    {"respawn with a NaN step", K::GhostyRespawn, 60, kNaN, 3, 0, Entry::Level, 5, 0, 0},
+    {"respawn with a NaN start level", K::GhostyRespawn, 60, 10, kNaN, 0, Entry::Level, 5, 0, 0},
     {"infinite coefficient", K::MulByLevel, kInf, 0, 0, 0, Entry::Level, 2, 0, 0},
     {"overflowing power with infinite cap", K::DepositCapacity, 10, 1e10, kInf, 0, Entry::Level, 400, 0, 0},
     {"price power overflows single precision", K::SurvivorAbilityPrice, 1, 1e10, 0, 0, Entry::Multiplier, 10, 1.0f, 0},
     {"attack by health over D 0", K::SurvivorAttack, 0, 0, 0, 0, Entry::HealthRaw, 0, 10.0f, 0},
-    // Extreme levels do not overflow the integer steps.
-    {"crit chance at the lowest level", K::SurvivorCritChance, 0, 0, 0, 0, Entry::Level, std::numeric_limits<int>::min(), 0, 0},
-    {"gacha points at the lowest level", K::GachaRarityPoints, 1, 0, 0, 0, Entry::Level, std::numeric_limits<int>::min(), 0, 1},
+    // Extreme levels do not overflow the integer steps: level - 1 wrapped in 32 bits would turn the
+    // sign of the B term (crit: +536870913.25, gacha: +268435457).
+    // Crit: M = -2147483649, sq(M) = 2^62, so 0.5 + 0.25 * M + 2^-62 * 2^62 = -536870910.75.
+    {"crit chance at the lowest level", K::SurvivorCritChance, 0.5, 0.25, std::ldexp(1.0, -62), 0, Entry::Level,
+     std::numeric_limits<int>::min(), 0, -536870910.75},
+    // Gacha: K = -2147483649 / 2 = -1073741824, so RN(0.5 + 0.25 * K) = RN(-268435455.5) = -268435455.
+    {"gacha points at the lowest level", K::GachaRarityPoints, 0.5, 0.25, 0, 0, Entry::Level, std::numeric_limits<int>::min(), 0,
+     -268435455},
 };
 
 TEST(BalanceFormula, EveryKindGivesItsWorkedValues) {

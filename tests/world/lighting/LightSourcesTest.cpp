@@ -58,6 +58,23 @@ TEST_F(Lights, TheStrengthAnimatesLinearlyToAClampedTargetAndANewAnimationTakesO
     EXPECT_EQ(renderer.Properties().Find("_EdgePower")->x, 1.f);
     wave.AnimateEdgePower(0.f, 0.f);  // no time: there at the first step
     EXPECT_EQ(wave.EdgePower(), 0.f);
+
+    // A new animation started half way through takes over from where the first stands, and the
+    // first never comes back.
+    // (Each first step, at the call, counts the last frame's 0.1 s.)
+    wave.AnimateEdgePower(1.f, 1.f);
+    EXPECT_NEAR(wave.EdgePower(), 0.1f, 1e-4f);
+    Frames(4);
+    ASSERT_NEAR(wave.EdgePower(), 0.5f, 1e-4f);
+    wave.AnimateEdgePower(0.f, 1.f);
+    EXPECT_NEAR(wave.EdgePower(), 0.45f, 1e-4f);  // 0.5 * (1 - 0.1): from where the first stood
+    Frames(4);
+    EXPECT_NEAR(wave.EdgePower(), 0.25f, 1e-4f);
+    Frames(6);
+    EXPECT_EQ(wave.EdgePower(), 0.f);
+    Frames(10);
+    EXPECT_EQ(wave.EdgePower(), 0.f);
+    EXPECT_EQ(renderer.Properties().Find("_EdgePower")->x, 0.f);
     wave.SetRenderState(false);
     EXPECT_FALSE(renderer.Enabled());
 }

@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "config/FacilityBalanceFormula.h"
+#include "config/MapDataFacilityJson.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/harness/TestGame.h"
 #include "world/currencies/StorageModel.h"
 #include "world/deposits/BasicResourceDeposit.h"
 #include "world/deposits/IDepositView.h"
 #include "world/deposits/MapDepositesModel.h"
+#include "world/facilities/FacilitySaveData.h"
 #include "world/facilities/MapFacilitiesModel.h"
+#include "world/facilities/MapFacility.h"
 #include "world/objectives/CompleteMapObjectiveSignal.h"
 #include "world/objectives/MapObjectivesModel.h"
 #include "world/resources/ResourcesModel.h"
@@ -16,6 +27,9 @@ namespace {
 
 using namespace campfire;
 using campfire::testing::TestGame;
+
+// Where a stand-in campfire stands.
+class FireSpot : public engine::Component {};
 
 // The shipped island after the opening cutscene.
 std::unique_ptr<TestGame> OnTheIsland() {
@@ -36,7 +50,11 @@ TEST(IslandPlay, ADepositEmptiesCoolsDownAndRefillsAndADestroyedOneTakesOnlyItsO
     EXPECT_EQ(deposits.CollectFromDeposit(eResourceDeposit::Tree, id, eResourceItem::Wood, max + 5), left);
     EXPECT_EQ(deposits.CollectFromDeposit(eResourceDeposit::Tree, id, eResourceItem::Wood, 1), 0);
     const float cooldown = tree->CooldownLeft();
-    EXPECT_GT(cooldown, 0.f);
+    // The shipped trees cool down 90, 112, 135 and 158 s in zones 1 to 4 (no craft boost yet).
+    const float shipped[] = {90.f, 112.f, 135.f, 158.f};
+    ASSERT_GE(tree->ZoneIndex, 1);
+    ASSERT_LE(tree->ZoneIndex, 4);
+    EXPECT_FLOAT_EQ(cooldown, shipped[tree->ZoneIndex - 1]);
     int restored = 0;
     deposits.OnDepositRestored.Add([&](eResourceDeposit, std::int32_t) { ++restored; });
     game->Advance(cooldown + 0.2);
@@ -57,6 +75,55 @@ TEST(IslandPlay, ADepositEmptiesCoolsDownAndRefillsAndADestroyedOneTakesOnlyItsO
     game->Advance(0.1);
     EXPECT_EQ(deposits.GetDeposit(eResourceDeposit::Tree, otherId), nullptr);
     EXPECT_EQ(deposits.GetDeposit(eResourceDeposit::Tree, id), tree);
+}
+
+// A deposit's range level is the first campfire level whose light reaches it, or one past the
+// last level plus one when none does. A campfire of ranges 5, 10 and 15 (levels 0 to 2) placed 4,
+// 10 and 16 units from a shipped tree gives it levels 0, 1 and 4; the shipped campfire's own
+// sorting follows the same rule for every deposit of the map.
+TEST(IslandPlay, ADepositsLevelIsTheFirstCampfireRangeThatReachesIt) {
+    auto game = OnTheIsland();
+    auto& deposits = game->Model<MapDepositesModel>();
+    const MapFacility* shipped = game->Model<MapFacilitiesModel>().GetFacility(eFacilityType::CampFire);
+    ASSERT_NE(shipped, nullptr);
+    std::vector<double> ranges;
+    for (int level = 0; level <= shipped->MaxLevel(); ++level) ranges.push_back(shipped->GetBalanceValue(eFormulaParams::Range, level));
+    int lit = 0, beyond = 0;
+    for (const auto& d : deposits.ActiveDeposits()) {
+        ASSERT_TRUE(d->Sorted);
+        int expected = static_cast<int>(ranges.size()) + 1;
+        for (std::size_t i = 0; i < ranges.size(); ++i)
+            if (static_cast<double>(d->Distance) <= ranges[i]) {
+                expected = static_cast<int>(i);
+                break;
+            }
+        EXPECT_EQ(d->Level, expected) << d->DepositUniqId() << " at " << d->Distance;
+        (expected <= shipped->Level() ? lit : beyond) += 1;
+    }
+    EXPECT_GT(lit, 0) << "some deposits serve the first fire";
+    EXPECT_GT(beyond, 0) << "some wait for a bigger one";
+
+    MapDeposit* tree = deposits.GetDeposit(eResourceItem::Wood);
+    ASSERT_NE(tree, nullptr);
+    MapDataFacilityJson config;
+    config.FacilityType = eFacilityType::CampFire;
+    config.Progression.MaxLevel = 2;
+    FacilityBalanceFormula range;
+    range.Param = eFormulaParams::Range;
+    range.FormulaType = eFormulaType::MulByLevel_PlusB;
+    range.A = 5;  // 5, 10, 15 at levels 0, 1, 2
+    range.B = 5;
+    config.SetBalance({range});
+    auto& fireObject = game->Game().Runtime().Scenes().CreateObject("TestFire");
+    auto& fireView = fireObject.AddComponent<FireSpot>();
+    const MapFacility fire(eFacilityType::CampFire, &fireView, config, std::make_shared<FacilitySaveData>());
+    for (const auto& [distance, level] : {std::pair{4.f, 0}, std::pair{10.f, 1}, std::pair{16.f, 4}}) {
+        fireObject.GetTransform().SetPosition(tree->Position() + glm::vec3(distance, 0.f, 0.f));
+        deposits.SortDeposites(&fire);
+        EXPECT_NEAR(tree->Distance, distance, 1e-3f);
+        EXPECT_EQ(tree->Level, level) << "at " << distance;
+    }
+    deposits.SortDeposites(shipped);
 }
 
 TEST(IslandPlay, AnObjectiveOpensAtItsCampfireLevelRefusesAnUnpaidPriceThenOpensItsZone) {

@@ -71,6 +71,24 @@ struct PopupGame {
         game->Advance(0.1);
         return dynamic_cast<MapObjectivesPopup*>(game->Model<WindowsService>().FindInstance("MapObjectivesPopup"));
     }
+    // A player's tap: a finger on the screen over the bridge, the camera's ray into its collider.
+    MapObjectivesPopup* TouchBridge() {
+        auto* view = dynamic_cast<BasicObjective*>(Bridge().View());
+        if (!view) return nullptr;
+        auto& camera = game->Model<CameraController>();
+        const glm::vec3 site = view->GetTransform().Position() + glm::vec3(0.f, 1.f, 0.f);
+        camera.LookAtPoint(view->GetTransform().Position());
+        camera.FocusStop(true, true);
+        game->Frame();
+        const glm::vec3 s = camera.WorldToScreen(site);
+        auto& input = game->Game().Runtime().Input();
+        input.Push(P{P::Phase::Down, 0, s.x, s.y});
+        game->Frame();
+        input.Push(P{P::Phase::Up, 0, s.x, s.y});
+        game->Frame();
+        game->Advance(0.1);
+        return dynamic_cast<MapObjectivesPopup*>(game->Model<WindowsService>().FindInstance("MapObjectivesPopup"));
+    }
     glm::vec2 ExpectedPlace(const MapObjectivesPopup& popup) {
         const glm::vec3 s = game->Model<CameraController>().WorldToScreen(Bridge().Position() + glm::vec3(0, 3, 0));
         return {s.x * popup.ResolutionScale().x, s.y * popup.ResolutionScale().y};
@@ -79,9 +97,12 @@ struct PopupGame {
 
 TEST(MapObjectivesPopup, ATapShowsTheRequirementsPinnedOverTheObjectiveAndTheButtonPaysOnceEverythingIsHeld) {
     PopupGame g;
-    MapObjectivesPopup* popup = g.TapBridge();
+    auto* bridge = dynamic_cast<BasicObjective*>(g.Bridge().View());
+    ASSERT_NE(bridge, nullptr);
+    MapObjectivesPopup* popup = g.TouchBridge();
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(g.IsOpen());
+    ASSERT_TRUE(g.IsOpen()) << "the touch went through the camera's ray to the bridge";
+    EXPECT_EQ(bridge->Clicks(), 1);
     EXPECT_EQ(popup->WindowType(), eWindowType::UnderHudPopup);
     EXPECT_FALSE(popup->RequestArgs->ShowWithShading);
     EXPECT_EQ(popup->_description->text, g.Bridge().Info().Description);

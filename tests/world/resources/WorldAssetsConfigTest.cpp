@@ -39,13 +39,15 @@ TEST(WorldAssetsConfig, TheShippedResourcesAllHaveArtAndAMissingOneHasNone) {
 TEST(WorldAssetsConfig, TheLastEntryOfAZoneDecidesItsEnemyAndOtherZonesGetTheDefault) {
     const auto config = JsonFieldReader::ReadRecord<EnemiesAssetsConfig>(nlohmann::json::parse(R"({
         "DefaultEnemy": "Wolf",
-        "EnemiesForZones": [{"ZoneID": 2, "Units": ["Crab"]}, {"ZoneID": 2, "Units": ["Boar", "Bear"]}, {"ZoneID": 3, "Units": []}]})"));
+        "EnemiesForZones": [{"ZoneID": 2, "Units": ["Crab"]}, {"ZoneID": 2, "Units": ["Boar", "Bear"]}, {"ZoneID": 3, "Units": []},
+                              {"ZoneID": 4, "Units": ["Crab"]}, {"ZoneID": 4, "Units": []}]})"));
     engine::Random random(7);
     std::set<std::string> zone2;
     for (int i = 0; i < 50; ++i) zone2.insert(config.GetRandomEnemy(2, random));
     EXPECT_EQ(zone2, (std::set<std::string>{"Boar", "Bear"}));
     EXPECT_EQ(config.GetRandomEnemy(1, random), "Wolf");
     EXPECT_EQ(config.GetRandomEnemy(3, random), "Wolf");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(config.GetRandomEnemy(4, random), "Wolf") << "an empty last entry decides too";
 }
 
 }  // namespace

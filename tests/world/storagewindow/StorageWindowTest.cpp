@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/InputEvents.h"
+#include "engine/input/InputQueue.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/ScratchFolder.h"
@@ -56,6 +59,16 @@ struct StorageWindowGame : ::testing::Test {
         return *window;
     }
     static std::string text(engine::Label* label) { return label ? label->text : "<none>"; }
+    void TapOn(engine::Component* target) {
+        ASSERT_NE(target, nullptr);
+        const auto r = target->GetComponent<engine::RectTransform>()->WorldRect();
+        using P = engine::input::PointerEvent;
+        auto& input = game->Game().Runtime().Input();
+        input.Push(P{P::Phase::Down, 0, r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        game->Frame();
+        input.Push(P{P::Phase::Up, 0, r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        game->Advance(0.3);
+    }
 };
 
 TEST_F(StorageWindowGame, RowsTabsAndOffsetsFollowTheStockAndTheSelection) {
@@ -68,8 +81,8 @@ TEST_F(StorageWindowGame, RowsTabsAndOffsetsFollowTheStockAndTheSelection) {
     EXPECT_FALSE(window.navBar->tabs[0].lockIcon->ActiveSelf());
     EXPECT_TRUE(window.refinedTab->Rows().empty()) << "locked resources have no row";
 
-    window.navBar->tabs[0].button->OnClicked.Raise();
-    game->Advance(0.3);
+    TapOn(window.navBar->tabs[0].button);
+    EXPECT_EQ(window.ActiveTab(), eStorageTab::Resources);
     auto& raw = *window.resourcesTab;
     ASSERT_EQ(raw.Rows().size(), 2u);
     EXPECT_EQ(text(raw.Rows()[0]->nameText), "WOOD");
@@ -87,7 +100,22 @@ TEST_F(StorageWindowGame, RowsTabsAndOffsetsFollowTheStockAndTheSelection) {
     EXPECT_EQ(window.salesPanel->Units(), 45) << "the first showing sells everything";
     EXPECT_EQ(window.salesPanel->Income(), 90);
 
-    window.navBar->tabs[1].button->OnClicked.Raise();  // locked: takes no tap
+    // A player's tap on the locked refined tab, from the screen through the UI event system: the
+    // button is not interactable, so the bar raises nothing and the window stays as it was.
+    int tabClicks = 0;
+    int refused = 0;
+    window.navBar->OnClickButton.Add([&](eStorageTab) { ++tabClicks; });
+    window.navBar->tabs[1].button->OnClickedDisabled.Add([&] { ++refused; });
+    TapOn(window.navBar->tabs[1].button);
+    EXPECT_GT(refused, 0) << "the touch reached the locked tab";
+    EXPECT_EQ(tabClicks, 0);
+    EXPECT_EQ(window.ActiveTab(), eStorageTab::Resources);
+    EXPECT_TRUE(window.resourcesTab->Object().ActiveSelf());
+    EXPECT_FALSE(window.refinedTab->Object().ActiveSelf());
+    EXPECT_TRUE(window.salesPanel->Object().ActiveSelf()) << "the selection survives the locked tap";
+    EXPECT_TRUE(raw.Rows()[1]->outline->ActiveSelf());
+
+    // Switching tabs (as an unlocked tab's click does) drops the selection.
     window.ShowTab(eStorageTab::Items, false);
     EXPECT_FALSE(window.salesPanel->Object().ActiveSelf());
     EXPECT_FALSE(raw.Rows()[1]->outline->ActiveSelf());
