@@ -103,10 +103,13 @@ TEST_F(SurvivorLinks, TheShippedCampfireCarriesItsZoneAndTheNightDrainsASurvivor
     const float safe = static_cast<float>(fire->GetBalanceValue(eFormulaParams::Range, fire->Level()));
     EXPECT_FLOAT_EQ(range->_rangeLevels[1], safe) << "the drawing's level 2 is the light's range";
 
+    // Made as a template would make it: a survivor by the time it is enabled and registered.
     auto& object = scenes.CreateObject("Survivor");
+    object.SetActive(false);
     object.GetTransform().SetPosition(campfire->Object().GetTransform().Position() + glm::vec3(safe + 3.f, 0.f, 0.f));
     auto& unit = object.AddComponent<Unit>();
     object.AddComponent<SurvivorUnitModule>().SetSurvivorId(1);
+    object.SetActive(true);
     unit.Controllers().Stats->OverrideStat(eUnitStats::Health, UnitStat(100.f));
     game->Advance(1.0);
     EXPECT_LT(unit.Controllers().Stats->GetStat(eUnitStats::Health).Current, 100.f);
