@@ -319,18 +319,7 @@ void BM_PreloadConfigsCommand(benchmark::State& state) {
         state.SkipWithError("the preload never finished");
         return;
     }
-    for (auto _ : state) {
-        LocalConfigsService configs(rt.GetAssets(), rt.Workers());
-        RegisterAll(configs.Catalogue());
-        ServicesInjector injector(coroutines, configs);
-        AsyncPreloadConfigsCommand command(injector);
-        command.Execute();
-        frames = 0;
-        while (command.IsRetained() && frames < 100000) {
-            rt.Tick(16667);
-            ++frames;
-        }
-    }
+    for (auto _ : state) preload(frames);
     state.SetBytesProcessed(state.iterations() * Synthesised().configBytes);
     state.counters["frames"] = frames;
 }
