@@ -35,6 +35,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/WorldCanvasProjection.h"
+#include "bench/support/WindowedFrame.h"
 #endif
 
 namespace {
@@ -115,29 +116,12 @@ void BM_SoftwareFrame(benchmark::State& state) {
             state.SkipWithError("GL ES setup failed");
             return;
         }
-        engine::render::WorldRenderer worldRenderer;
-        engine::render::Font font;
-        font.Load(engine::render::Font::Locate(rt.GetAssets().Root(), "DejaVuSans.ttf"));
-        engine::SpriteLibrary sprites;
-        sprites.LoadFolder(rt.GetAssets().Root() / "Sprites");
-        sprites.Upload(renderer);
-        engine::render::DrawList list;
+        WindowedFrame frame(rt, renderer, world);
         engine::render::WorldStats stats;
         float t = 0.f;
         for (auto _ : state) {
             island.game->Tick(16667);
-            engine::UiScreen screen;
-            screen.canvasSize = renderer.Space().canvasSize;
-            screen.font = &font;
-            screen.sprites = &sprites;
-            screen.worldToCanvas = engine::WorldCanvasProjection::FromMainCamera(rt, screen.canvasSize);
-            list.Clear();
-            engine::CanvasRenderer::Draw(rt.Scenes(), list, screen);
-            renderer.BeginFrame(engine::Color{0.04f, 0.07f, 0.13f, 1.f});
-            stats = worldRenderer.Render(engine::render::RenderWorld::Of(rt), world, renderer.Space().canvasSize, renderer.ViewportSize(),
-                                         t += 1.f / 60.f);
-            renderer.Submit(list);
-            renderer.EndFrame();
+            stats = frame.Draw(t += 1.f / 60.f);
             glFinish();
         }
         state.counters["gpuPasses"] = stats.passes;

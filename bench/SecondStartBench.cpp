@@ -30,6 +30,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/WorldCanvasProjection.h"
+#include "bench/support/WindowedFrame.h"
 #endif
 
 namespace {
@@ -108,27 +109,8 @@ int WindowedStart(const std::filesystem::path& data, bool& opened) {
             return -1;
         }
         rt.SetRenderer(&renderer);
-        engine::render::WorldRenderer worldRenderer;
-        engine::render::Font font;
-        font.Load(engine::render::Font::Locate(rt.GetAssets().Root(), "DejaVuSans.ttf"));
-        engine::SpriteLibrary sprites;
-        sprites.LoadFolder(rt.GetAssets().Root() / "Sprites");
-        sprites.Upload(renderer);
-        engine::render::DrawList list;
-        rt.SetRenderHook([&] {
-            engine::UiScreen screen;
-            screen.canvasSize = renderer.Space().canvasSize;
-            screen.font = &font;
-            screen.sprites = &sprites;
-            screen.worldToCanvas = engine::WorldCanvasProjection::FromMainCamera(rt, screen.canvasSize);
-            list.Clear();
-            engine::CanvasRenderer::Draw(rt.Scenes(), list, screen);
-            renderer.BeginFrame(engine::Color{0.04f, 0.07f, 0.13f, 1.f});
-            worldRenderer.Render(engine::render::RenderWorld::Of(rt), world, renderer.Space().canvasSize, renderer.ViewportSize(),
-                                 static_cast<float>(rt.Time().UnscaledTime()));
-            renderer.Submit(list);
-            renderer.EndFrame();
-        });
+        WindowedFrame drawn(rt, renderer, world);
+        rt.SetRenderHook([&] { drawn.Draw(static_cast<float>(rt.Time().UnscaledTime())); });
         game.Start();
         auto last = std::chrono::steady_clock::now();
         for (int frame = 1; frame <= kMaxFrames; ++frame) {
