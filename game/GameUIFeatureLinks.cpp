@@ -27,7 +27,8 @@ GameUIFeatureLinks::GameUIFeatureLinks(engine::di::Injector& injector)
 
 bool GameUIFeatureLinks::IsRefinedCraftingUnlocked() const { return _crafting && _crafting->IsUnlocked(eCraftingType::Refined); }
 
-int GameUIFeatureLinks::CampfireLevel() const { return _facilities ? _facilities->CampfireLevel() : 0; }
+// The saved level: the HUD and the bar ask at their start, before the island's campfire is on the map.
+int GameUIFeatureLinks::CampfireLevel() const { return _facilities ? _facilities->GetFacilityLevel(eFacilityType::CampFire) : 0; }
 
 PickaxeModel* GameUIFeatureLinks::Pickaxe() const { return _injector.TryGet<PickaxeModel>(); }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/ui/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "base/constants/Scenes.h"
 #include "base/enums/EnumInfo.h"
 #include "base/enums/eResourceItem.h"
@@ -71,7 +71,7 @@ TEST(TryEnumTest, ReadsNamesAndNumericTextSilently) {
         {"true", kExisting},
         {R"(["Wood"])", kExisting},
     };
-    test::LogCapture log;
+    testsupport::LogCapture log;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);
         EXPECT_EQ(TryEnum<eResourceItem>::Read(json::parse(c.document), kExisting, "Type"), c.expected);

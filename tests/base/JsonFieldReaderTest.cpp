@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/ui/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "base/enums/eResourceItem.h"
 #include "base/json/JsonFieldReader.h"
 #include "base/json/TryEnum.h"
@@ -73,7 +73,7 @@ TEST(JsonFieldReaderTest, ReadsMatchingValues) {
         "Tint": {"r": 1, "b": 0.5}, "Price": {"Base": 7, "Weights": "1;2"},
         "Steps": [{"Base": 1}, {"Weights": 3}]
     })");
-    test::LogCapture log;
+    testsupport::LogCapture log;
     const auto sample = JsonFieldReader::ReadRecord<SampleJson>(doc);
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_TRUE(sample.Enabled);
@@ -98,7 +98,7 @@ TEST(JsonFieldReaderTest, ReadsMatchingValues) {
 }
 
 TEST(JsonFieldReaderTest, MissingKeysAndNullsKeepFieldsSilently) {
-    test::LogCapture log;
+    testsupport::LogCapture log;
     const SampleJson defaults;
     for (const char* text : {"{}", R"({"Count": null, "Name": null, "Steps": null, "Price": null})"}) {
         const auto sample = JsonFieldReader::ReadRecord<SampleJson>(json::parse(text));
@@ -117,7 +117,7 @@ TEST(JsonFieldReaderTest, WrongTypesKeepFieldsAndLogEachOnce) {
         "Levels": [1, "2"], "Tags": "a", "Inputs": ["Wood", "Plank"],
         "Tint": [1, 2], "Price": 3, "Steps": {"Base": 1}
     })");
-    test::LogCapture log;
+    testsupport::LogCapture log;
     const SampleJson defaults;
     const auto sample = JsonFieldReader::ReadRecord<SampleJson>(doc, "Doc[0]");
     EXPECT_EQ(sample.Enabled, defaults.Enabled);
@@ -144,7 +144,7 @@ TEST(JsonFieldReaderTest, WrongTypesKeepFieldsAndLogEachOnce) {
 }
 
 TEST(JsonFieldReaderTest, DocumentListSkipsBadElements) {
-    test::LogCapture log;
+    testsupport::LogCapture log;
     const auto steps = JsonFieldReader::ReadRecordList<PriceJson>(
         json::parse(R"([{"Base": 2}, 5, null, {"Base": "x"}, {}])"), "PriceConfig");
     ASSERT_EQ(steps.size(), 3u);
@@ -158,7 +158,7 @@ TEST(JsonFieldReaderTest, DocumentListSkipsBadElements) {
 }
 
 TEST(JsonFieldReaderTest, NonObjectRecordReadsAsDefaults) {
-    test::LogCapture log;
+    testsupport::LogCapture log;
     const auto price = JsonFieldReader::ReadRecord<PriceJson>(json::parse("[1, 2]"));
     EXPECT_EQ(price.Base, 1.0);
     EXPECT_TRUE(log.Lines().empty());

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/ui/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "base/json/TryFloatArray.h"
 #include "base/json/TryIntArray.h"
 
@@ -39,7 +39,7 @@ TEST(TryIntArrayTest, ReadsTextsNumbersAndArrays) {
         {R"({"a":1})", kIntExisting},
         {R"([1, "2", "x", 3.5, 4])", {1, 2, 4}},
     };
-    test::LogCapture log;
+    testsupport::LogCapture log;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);
         EXPECT_EQ(TryIntArray::Read(json::parse(c.document), kIntExisting, "v"), c.expected);
@@ -64,7 +64,7 @@ TEST(TryFloatArrayTest, SplitsOnSemicolonsOnly) {
         {"null", kFloatExisting},
         {"[0.5, \"0.25\", null, 2]", {0.5f, 0.25f, 2.f}},
     };
-    test::LogCapture log;
+    testsupport::LogCapture log;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);
         EXPECT_EQ(TryFloatArray::Read(json::parse(c.document), kFloatExisting, "v"), c.expected);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/ui/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "base/json/TryDouble.h"
 #include "base/json/TryFloat.h"
 #include "base/json/TryInt.h"
@@ -54,7 +54,7 @@ const NumberCase<std::int32_t> kIntCases[] = {
 TEST(TryIntTest, ReadsLenientlyAndLogsOnlyFailures) {
     for (const auto& c : kIntCases) {
         SCOPED_TRACE(c.document);
-        test::LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_EQ(TryInt::Read(json::parse(c.document), kIntExisting, "Items[0].Count"), c.expected);
         EXPECT_EQ(log.Errors(), c.logged ? 1 : 0);
         EXPECT_EQ(log.Lines().size(), c.logged ? 1u : 0u);
@@ -62,7 +62,7 @@ TEST(TryIntTest, ReadsLenientlyAndLogsOnlyFailures) {
 }
 
 TEST(TryIntTest, LogLineNamesPathValueAndTypes) {
-    test::LogCapture log;
+    testsupport::LogCapture log;
     TryInt::Read(json("abc"), 1, "[3].Count");
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, engine::log::Level::Error);
@@ -82,7 +82,7 @@ TEST(TryLongTest, KeepsAllSixtyFourBits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);
-        test::LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_EQ(TryLong::Read(json::parse(c.document), 9, "v"), c.expected);
         EXPECT_EQ(log.Errors(), c.logged ? 1 : 0);
     }
@@ -110,7 +110,7 @@ TEST(TryFloatTest, ReadsDecimalTextOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);
-        test::LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_EQ(TryFloat::Read(json::parse(c.document), kExisting, "v"), c.expected);
         EXPECT_EQ(log.Errors(), c.logged ? 1 : 0);
     }
@@ -128,7 +128,7 @@ TEST(TryDoubleTest, ReadsTheWholeDoubleRange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);
-        test::LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_EQ(TryDouble::Read(json::parse(c.document), 2.0, "v"), c.expected);
         EXPECT_EQ(log.Errors(), c.logged ? 1 : 0);
     }

@@ -7,7 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
-#include "tests/ui/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "base/constants/Shaders.h"
 #include "base/enums/eResourceItem.h"
 #include "base/utils/ColorExtensions.h"
@@ -34,7 +34,7 @@ namespace campfire {
 namespace {
 
 TEST(DbgTest, WrapsMessagesInColourMarkupAtInfoLevel) {
-    test::LogCapture log;
+    testsupport::LogCapture log;
     const std::vector<engine::Color> red{{1.f, 0.f, 0.f, 1.f}};
     Dbg::Log("got {coins} and {gems}!", red);
     Dbg::Log("plain");
@@ -206,7 +206,7 @@ TEST(ShadersTest, MaterialPropertiesTakeTheHandles) {
     material.properties.SetFloat(FresnelPower, 3.f);
     EXPECT_FLOAT_EQ(material.properties.Find("_FresnelPower")->x, 3.f);
 
-    test::LogCapture log;
+    testsupport::LogCapture log;
     block.SetFloat(1 << 30, 1.f);  // no such handle: logged, nothing stored
     EXPECT_EQ(block.Values().size(), 2u);
     EXPECT_EQ(log.Count(engine::log::Level::Warning, "shader property handle"), 1);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "tests/ui/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "base/json/TryDate.h"
 
 namespace campfire {
@@ -43,7 +43,7 @@ TEST(TryDateTest, ReadsDayMonthYearWithOptionalTime) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);
-        test::LogCapture log;
+        testsupport::LogCapture log;
         EXPECT_EQ(TryDate::Read(json::parse(c.document), kExisting, "Start"), c.expected);
         EXPECT_EQ(log.Errors(), c.logged ? 1 : 0);
     }

@@ -33,23 +33,6 @@ using campfire::BasicObjective;
 using campfire::BasicResourceDeposit;
 using campfire::CameraController;
 using campfire::testing::TestGame;
-using P = engine::input::PointerEvent;
-
-// The first start's cutscene has handed over: the island with its rig, as a player sees it.
-std::unique_ptr<TestGame> OnTheIsland() {
-    auto game = TestGame::Boot();
-    game->Advance(9.0);
-    return game;
-}
-
-void Tap(TestGame& game, glm::vec2 at) {
-    auto& input = game.Game().Runtime().Input();
-    input.Push(P{P::Phase::Down, 0, at.x, at.y});
-    game.Frame();
-    input.Push(P{P::Phase::Up, 0, at.x, at.y});
-    game.Frame();
-    game.Frame();
-}
 
 // Away from the HUD's bars at the top and bottom of the portrait screen.
 bool InThePlayfield(const CameraController& camera, glm::vec2 p) {
@@ -93,14 +76,14 @@ int AllDepositClicks(TestGame& game) {
 // service reports the tap, the rig casts its ray into the colliders of the shipped templates and
 // scene, and the tap choice calls the clickable under the finger, and only it.
 TEST(IslandTap, ATapReachesTheDepositObjectiveOrBuildingUnderTheFinger) {
-    auto game = OnTheIsland();
+    auto game = TestGame::BootOnTheIsland();
     auto& camera = game->Model<CameraController>();
     ASSERT_TRUE(camera.HasSceneConfig());
 
     BasicResourceDeposit* deposit = LoneDepositInView(*game, camera);
     ASSERT_NE(deposit, nullptr) << "a deposit of the camp is in view";
     // Its look stands on the ground; the finger goes on its middle, a little above the root.
-    Tap(*game, OnScreen(camera, deposit->WorldPosition() + glm::vec3(0.f, 0.5f, 0.f)));
+    game->TapWorld(deposit->WorldPosition() + glm::vec3(0.f, 0.5f, 0.f));
     EXPECT_EQ(deposit->Clicks(), 1) << deposit->Object().Path();
     EXPECT_EQ(AllDepositClicks(*game), 1) << "no other deposit took the tap";
 
@@ -117,7 +100,7 @@ TEST(IslandTap, ATapReachesTheDepositObjectiveOrBuildingUnderTheFinger) {
     }
     const glm::vec2 onBridge = OnScreen(camera, site);
     ASSERT_TRUE(InThePlayfield(camera, onBridge)) << onBridge.x << "," << onBridge.y;
-    Tap(*game, onBridge);
+    game->Tap(onBridge);
     EXPECT_EQ(bridge->Clicks(), 1);
     {
         auto& alerts = game->Model<campfire::AlertsModel>();
@@ -135,7 +118,7 @@ TEST(IslandTap, ATapReachesTheDepositObjectiveOrBuildingUnderTheFinger) {
     camera.LookAtPoint(storage->GetTransform().Position());
     camera.FocusStop(true, true);
     game->Frame();
-    Tap(*game, OnScreen(camera, storage->GetTransform().Position() + glm::vec3(0.f, 0.8f, -0.7f)));
+    game->TapWorld(storage->GetTransform().Position() + glm::vec3(0.f, 0.8f, -0.7f));
     auto& alerts = game->Model<campfire::AlertsModel>();
     auto* alert = dynamic_cast<campfire::CustomTextAlert*>(alerts.Find(typeid(campfire::CustomTextAlertRequest)));
     ASSERT_NE(alert, nullptr) << "the storage's tap asked for its alert";
@@ -155,7 +138,7 @@ TEST(IslandTap, ATapReachesTheDepositObjectiveOrBuildingUnderTheFinger) {
         for (auto* o : game->Game().Runtime().Scenes().FindObjectsOfType<BasicObjective>()) n += o->Clicks();
         return n;
     }();
-    Tap(*game, bare);
+    game->Tap(bare);
     EXPECT_EQ(AllDepositClicks(*game), 1);
     int objectivesAfter = 0;
     for (auto* o : game->Game().Runtime().Scenes().FindObjectsOfType<BasicObjective>()) objectivesAfter += o->Clicks();
@@ -166,28 +149,19 @@ TEST(IslandTap, ATapReachesTheDepositObjectiveOrBuildingUnderTheFinger) {
 // Drags that keep pushing the view one way glide to rest on the island's bounds, never past them:
 // the look point ends inside the map's bounds polygon, near its edge, in each direction.
 TEST(IslandTap, DragsPastTheShoreStopAtTheBounds) {
-    auto game = OnTheIsland();
+    auto game = TestGame::BootOnTheIsland();
     auto& camera = game->Model<CameraController>();
     ASSERT_TRUE(camera.HasSceneConfig());
     auto* bounds = game->Game().Runtime().Scenes().FindObjectOfType<campfire::CameraBounds>();
     ASSERT_NE(bounds, nullptr);
     std::vector<glm::vec2> polygon;
     for (auto* corner : bounds->_borderPoints) polygon.emplace_back(corner->GetTransform().Position().x, corner->GetTransform().Position().z);
-    auto& input = game->Game().Runtime().Input();
     const glm::vec2 middle = camera.Lens().screenSize * 0.5f;
 
     for (const glm::vec2 step : {glm::vec2(0.f, 80.f), glm::vec2(80.f, 0.f), glm::vec2(0.f, -80.f), glm::vec2(-80.f, 0.f)}) {
         for (int drag = 0; drag < 8; ++drag) {
-            glm::vec2 at = middle - step * 3.f;
-            input.Push(P{P::Phase::Down, 0, at.x, at.y});
-            game->Frame();
-            for (int i = 0; i < 6; ++i) {
-                at += step;
-                input.Push(P{P::Phase::Move, 0, at.x, at.y});
-                game->Frame();
-            }
-            input.Push(P{P::Phase::Up, 0, at.x, at.y});
-            game->Frame();
+            const glm::vec2 from = middle - step * 3.f;
+            game->Drag(from, from + step * 6.f, 6);
         }
         game->Advance(1.0);  // the glide comes to rest
         const glm::vec3 look = camera.GetCameraLookPoint();
@@ -208,7 +182,7 @@ TEST(IslandTap, DragsPastTheShoreStopAtTheBounds) {
 // input service: spreading zooms in and pinching zooms out, each eased by the spring over several
 // frames and held within the map's zoom limits however far the gesture goes.
 TEST(IslandTap, TheWheelZoomsTheViewWithItsSpringWithinTheLimits) {
-    auto game = OnTheIsland();
+    auto game = TestGame::BootOnTheIsland();
     auto& camera = game->Model<CameraController>();
     ASSERT_TRUE(camera.HasSceneConfig());
     const auto& limits = camera.SceneConfig()->ZoomConfig;

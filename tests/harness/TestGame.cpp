@@ -5,11 +5,23 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/InputEvents.h"
+#include "engine/input/InputQueue.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameClock.h"
+#include "tests/support/LogWatch.h"
+#include "engine/render/ReferenceSpace.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/windows/AWindowRequest.h"
+#include "ui/windows/WindowsService.h"
+#include "world/camera/CameraController.h"
 
 namespace campfire::testing {
 
@@ -28,8 +40,16 @@ std::filesystem::path FreshFolder() {
 TestGame::TestGame(Options options) {
     _ownsDataDir = options.dataDir.empty();
     _dataDir = _ownsDataDir ? FreshFolder() : options.dataDir;
+    for (const auto& prepared : options.preparedData) {
+        std::error_code ec;
+        std::filesystem::create_directories(_dataDir, ec);
+        std::filesystem::copy(std::filesystem::path(CAMPFIRE_TEST_DATA_DIR) / prepared, _dataDir,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) ADD_FAILURE() << "prepared data \"" << prepared << "\": " << ec.message();
+    }
     _previousSink = engine::log::SetSink([this](engine::log::Level level, std::string_view line) {
         _log.push_back(std::string(engine::log::LevelName(level)) + ": " + std::string(line));
+        testsupport::LogWatch::Seen(level, line);
     });
     _game = std::make_unique<campfire::Game>(
         GameOptions{.contentDir = options.contentDir, .dataDir = _dataDir, .seed = options.seed, .configure = options.configure,
@@ -55,6 +75,18 @@ std::unique_ptr<TestGame> TestGame::Boot(Options options, double maxSeconds) {
     return game;
 }
 
+std::unique_ptr<TestGame> TestGame::BootOnTheIsland(Options options) {
+    options.preparedData.insert(options.preparedData.begin(), kOnTheIsland);
+    auto game = Boot(std::move(options), 10.0);
+    auto& camera = game->Model<CameraController>();
+    const double until = game->Game().Runtime().Time().UnscaledTime() + 10.0;
+    while (!camera.HasSceneConfig() && game->Game().Runtime().Time().UnscaledTime() < until) game->Frame();
+    if (!camera.HasSceneConfig()) ADD_FAILURE() << "the island never loaded";
+    // The loading screen fades out over the island and holds the touches until it is gone.
+    game->Advance(1.0);
+    return game;
+}
+
 void TestGame::Start() { _game->Start(); }
 
 void TestGame::Frame() { _game->Tick(16667); }
@@ -65,6 +97,64 @@ void TestGame::Advance(double seconds) {
 }
 
 void TestGame::MoveWallClock(double seconds) { _game->Runtime().WallClock().Advance(seconds); }
+
+void TestGame::Tap(glm::vec2 at, double settle) {
+    using P = engine::input::PointerEvent;
+    auto& input = _game->Runtime().Input();
+    input.Push(P{P::Phase::Down, 0, at.x, at.y});
+    Frame();
+    input.Push(P{P::Phase::Up, 0, at.x, at.y});
+    Frame();
+    Frame();
+    Advance(settle);
+}
+
+void TestGame::TapOn(const engine::Component* widget, double settle) {
+    const auto* rect = widget ? widget->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) {
+        ADD_FAILURE() << "no widget to tap";
+        return;
+    }
+    const auto r = rect->WorldRect();
+    Tap({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, settle);
+}
+
+glm::vec2 TestGame::TapWorld(const glm::vec3& world, double settle) {
+    const auto& camera = Model<CameraController>();
+    const glm::vec3 screen = camera.WorldToScreen(world);
+    const glm::vec2 size = camera.Lens().screenSize;
+    if (size.x <= 0.f || screen.z <= 0.f) {
+        ADD_FAILURE() << "the point is not in front of the camera";
+        return {};
+    }
+    // The camera's screen may be the window's; the input queue speaks canvas pixels.
+    const float toCanvas = engine::render::ReferenceSpace::kReferenceWidth / size.x;
+    const glm::vec2 at{screen.x * toCanvas, screen.y * toCanvas};
+    Tap(at, settle);
+    return at;
+}
+
+void TestGame::Drag(glm::vec2 from, glm::vec2 to, int steps, double settle) {
+    using P = engine::input::PointerEvent;
+    auto& input = _game->Runtime().Input();
+    input.Push(P{P::Phase::Down, 0, from.x, from.y});
+    Frame();
+    for (int i = 1; i <= steps; ++i) {
+        const glm::vec2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+        input.Push(P{P::Phase::Move, 0, at.x, at.y});
+        Frame();
+    }
+    input.Push(P{P::Phase::Up, 0, to.x, to.y});
+    Frame();
+    Frame();
+    Advance(settle);
+}
+
+bool TestGame::OpenWindow(std::shared_ptr<AWindowRequest> request, double settle) {
+    const bool accepted = Model<WindowsService>().RequestWindow(std::move(request));
+    Advance(settle);
+    return accepted;
+}
 
 SavedDocument TestGame::SaveOnDisk(const std::string& name) const {
     auto bytes = engine::platform::FileSystem::ReadWholeFile(_dataDir / "QV" / "Saves" / (name + ".jsf"));
@@ -84,6 +174,9 @@ std::vector<std::string> TestGame::SaveDocumentsOnDisk() const {
 bool TestGame::StartSequenceFinished() const { return _game->StartSequenceFinished(); }
 
 bool TestGame::Logged(const std::string& fragment) const {
+    // Asking for a line names it as one the test expects.
+    testsupport::LogWatch::AllowText(engine::log::Level::Warning, fragment);
+    testsupport::LogWatch::AllowText(engine::log::Level::Error, fragment);
     for (const auto& l : _log)
         if (l.find(fragment) != std::string::npos) return true;
     return false;

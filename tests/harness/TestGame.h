@@ -8,10 +8,21 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include "game/Game.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
+
+namespace engine {
+class Component;
+}
+
+namespace campfire {
+class AWindowRequest;
+}
 
 namespace campfire::testing {
 
@@ -47,12 +58,21 @@ public:
         std::function<void(GameBindings&)> configure;
         // A first start confirms the consent screen by itself, as --accept-consent does.
         bool acceptConsent = true;
+        // Folders under tests/data copied into the data folder before the start, in order: a prepared save.
+        std::vector<std::string> preparedData;
     };
+
+    // The prepared save of a player who has seen the opening cutscene: the game starts on the island.
+    static constexpr const char* kOnTheIsland = "OnTheIsland";
 
     // Starts the game from the loader scene and runs frames until the start sequence has
     // finished (or `maxSeconds` of real time passed).
     static std::unique_ptr<TestGame> Boot() { return Boot(Options{}, 10.0); }
     static std::unique_ptr<TestGame> Boot(Options options, double maxSeconds = 10.0);
+    // Boots from kOnTheIsland (then the options' own prepared folders) and runs until the island's
+    // camera rig has its scene (at most 10 s more) and the loading screen is gone.
+    static std::unique_ptr<TestGame> BootOnTheIsland() { return BootOnTheIsland(Options{}); }
+    static std::unique_ptr<TestGame> BootOnTheIsland(Options options);
     explicit TestGame(Options options);
     ~TestGame();
 
@@ -62,6 +82,19 @@ public:
     void Frame();
     // Moves the wall clock (offline time), not the game clock.
     void MoveWallClock(double seconds);
+
+    // A player's finger, through the input queue and so the UI event system and the camera's tap ray.
+    // Points are canvas pixels (540 wide, y down). Each verb ends with two frames after the finger
+    // lifts (the click lands), then `settle` seconds of frames.
+    void Tap(glm::vec2 at, double settle = 0.0);
+    // The middle of a widget's rectangle.
+    void TapOn(const engine::Component* widget, double settle = 0.0);
+    // Where the island's camera shows a world point; returns that canvas point.
+    glm::vec2 TapWorld(const glm::vec3& world, double settle = 0.0);
+    // Down at `from`, `steps` moves of a frame each ending at `to`, up at `to`.
+    void Drag(glm::vec2 from, glm::vec2 to, int steps, double settle = 0.0);
+    // Asks the window service for the window, as its opener does, then runs `settle` seconds.
+    bool OpenWindow(std::shared_ptr<AWindowRequest> request, double settle = 0.5);
 
     template <class T>
     T& Model() {

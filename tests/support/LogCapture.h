@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "tests/support/LogWatch.h"
 
 namespace testsupport {
 
-// Collects every log line while alive, instead of printing it. Worker threads log too.
+// Collects every log line while alive, instead of printing it, and shows it to the test's log
+// watch. A query for a text or a pattern names those lines as ones the
+// test expects. Worker threads log too.
 class LogCapture {
 public:
     struct Line {
@@ -21,8 +24,11 @@ public:
 
     LogCapture() {
         _previous = engine::log::SetSink([this](engine::log::Level level, std::string_view text) {
-            std::lock_guard lock(_mutex);
-            _lines.push_back({level, std::string(text)});
+            {
+                std::lock_guard lock(_mutex);
+                _lines.push_back({level, std::string(text)});
+            }
+            LogWatch::Seen(level, text);
         });
     }
     ~LogCapture() { engine::log::SetSink(std::move(_previous)); }
@@ -35,6 +41,7 @@ public:
     }
     // Lines at `level` containing `part`.
     int Count(engine::log::Level level, std::string_view part = {}) const {
+        LogWatch::AllowText(level, part);
         std::lock_guard lock(_mutex);
         int n = 0;
         for (const auto& l : _lines)
@@ -43,6 +50,7 @@ public:
     }
     // Lines at `level` that are exactly of the form `pattern`.
     int CountMatching(engine::log::Level level, const std::regex& pattern) const {
+        LogWatch::AllowMatching(level, pattern);
         std::lock_guard lock(_mutex);
         int n = 0;
         for (const auto& l : _lines)

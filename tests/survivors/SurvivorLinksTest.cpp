@@ -19,7 +19,6 @@
 #include "world/facilities/MapFacility.h"
 #include "world/facilities/CampfireZoneFacility.h"
 #include "tests/harness/TestGame.h"
-#include "tests/support/ScratchFolder.h"
 #include "world/enemies/MapEnemiesModel.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
 #include "world/souls/MapSoulsModel.h"
@@ -31,14 +30,11 @@ namespace {
 // (level 20) still locked, and the campfire at level 2. Nothing below sets a limit, a level or
 // a survivor count on the island's models: the game's own links carry them.
 struct SurvivorLinks : ::testing::Test {
-    testsupport::ScratchFolder scratch;
     std::unique_ptr<testing::TestGame> game;
 
     void SetUp() override {
         testing::TestGame::Options options;
-        options.dataDir = scratch.Path() / "data";
-        std::filesystem::copy(std::filesystem::path(CAMPFIRE_TEST_DATA_DIR) / "SurvivorsUnlocked", options.dataDir,
-                              std::filesystem::copy_options::recursive);
+        options.preparedData = {"SurvivorsUnlocked"};
         game = testing::TestGame::Boot(std::move(options), 10.0);
         ASSERT_TRUE(game->StartSequenceFinished());
         game->Advance(0.5);

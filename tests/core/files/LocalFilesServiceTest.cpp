@@ -16,7 +16,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Gzip.h"
 #include "engine/platform/TextEncoding.h"
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/platform/ScratchFolder.h"
 
 namespace campfire {
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using engine::log::Level;
 using engine::platform::FileSystem;
 using engine::platform::TextEncoding;
-using engine::platform::testing::LogCapture;
+using testsupport::LogCapture;
 using engine::platform::testing::ScratchFolder;
 
 std::string ReadBytes(const fs::path& file) { return FileSystem::ReadWholeFile(file).value_or(std::string()); }

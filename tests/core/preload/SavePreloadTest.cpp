@@ -27,7 +27,7 @@
 #include "engine/platform/TextEncoding.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/platform/ScratchFolder.h"
 
 namespace campfire {
@@ -36,7 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::log::Level;
 using engine::platform::TextEncoding;
-using engine::platform::testing::LogCapture;
+using testsupport::LogCapture;
 using engine::platform::testing::ScratchFolder;
 
 constexpr std::int64_t kFrame = 16667;

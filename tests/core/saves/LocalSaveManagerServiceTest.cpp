@@ -28,7 +28,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/platform/ScratchFolder.h"
 
 namespace campfire {
@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 using engine::log::Level;
 using engine::platform::FileSystem;
 using engine::platform::TextEncoding;
-using engine::platform::testing::LogCapture;
+using testsupport::LogCapture;
 using engine::platform::testing::ScratchFolder;
 
 struct CounterSave : ASaveData {

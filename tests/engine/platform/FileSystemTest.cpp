@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/platform/ScratchFolder.h"
 
 namespace engine::platform {
@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::log::Level;
-using testing::LogCapture;
+using testsupport::LogCapture;
 using testing::ScratchFolder;
 
 void WritePlain(const fs::path& file, std::string_view bytes) {

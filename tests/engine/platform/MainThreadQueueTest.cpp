@@ -8,11 +8,11 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/ThreadPool.h"
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
-using engine::platform::testing::LogCapture;
+using testsupport::LogCapture;
 
 TEST(MainThreadQueueTest, WorkPostedFromWorkersRunsOnTheMainThreadAtTheNextFrameInOrder) {
     engine::Runtime rt(engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1, .workerThreads = 3});

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/platform/FileSystem.h"
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/platform/ScratchFolder.h"
 
 namespace engine::platform {
@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::log::Level;
-using testing::LogCapture;
+using testsupport::LogCapture;
 using testing::ScratchFolder;
 
 class PreferencesTest : public ::testing::Test {

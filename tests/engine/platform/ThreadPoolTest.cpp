@@ -8,13 +8,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine::platform {
 namespace {
 
 using engine::log::Level;
-using testing::LogCapture;
+using testsupport::LogCapture;
 
 TEST(ThreadPoolTest, RunsEveryTaskAndReportsDone) {
     ThreadPool pool(3);

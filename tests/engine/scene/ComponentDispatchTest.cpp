@@ -138,7 +138,7 @@ TEST_F(SceneDispatch, UpdatesRunOnlyForOverridersInEnableOrder) {
 
 TEST_F(SceneDispatch, AComponentStoppedOrFailingInAnUpdateDoesNotStopTheFrame) {
     std::vector<std::string> errors;
-    engine::log::SetSink([&](engine::log::Level level, std::string_view line) {
+    auto previous = engine::log::SetSink([&](engine::log::Level level, std::string_view line) {
         if (level == engine::log::Level::Error) errors.emplace_back(line);
     });
     auto& o = rt.Scenes().CreateObject("O");
@@ -151,7 +151,7 @@ TEST_F(SceneDispatch, AComponentStoppedOrFailingInAnUpdateDoesNotStopTheFrame) {
     a.disableInUpdate = &b;
     a.throwInUpdate = true;
     Frame();
-    engine::log::SetSink({});
+    engine::log::SetSink(std::move(previous));
     EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "c.Update", "a.Late", "c.Late"}));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("failed in Update: boom"), std::string::npos) << errors[0];

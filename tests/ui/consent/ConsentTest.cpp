@@ -5,7 +5,6 @@
 #include "core/consent/CheckConsentCommand.h"
 #include "ui/consent/ConsentWindow.h"
 #include "engine/di/ProcessRoot.h"
-#include "engine/input/InputQueue.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/SceneManager.h"
@@ -18,18 +17,6 @@ namespace campfire {
 namespace {
 
 using testing::TestGame;
-
-// A finger on the middle of a button, as a player would tap it.
-void Tap(TestGame& game, UIButtonComponent* button) {
-    ASSERT_NE(button, nullptr);
-    const auto rect = button->GetComponent<engine::RectTransform>()->WorldRect();
-    const float x = rect.x + rect.w * 0.5f, y = rect.y + rect.h * 0.5f;
-    auto& input = game.Game().Runtime().Input();
-    input.Push(engine::input::PointerEvent{engine::input::PointerEvent::Phase::Down, 0, x, y});
-    game.Frame();
-    input.Push(engine::input::PointerEvent{engine::input::PointerEvent::Phase::Up, 0, x, y});
-    game.Advance(0.3);
-}
 
 std::unique_ptr<TestGame> StartWithoutConsent(const std::filesystem::path& data, double seconds) {
     TestGame::Options options;
@@ -52,10 +39,10 @@ TEST(Consent, AFirstStartWaitsForTheConfirmationAndASecondStartSkipsTheScreen) {
 
         // The pages open in the browser and leave the screen up.
         auto& pages = game->Model<engine::platform::UrlOpener>();
-        Tap(*game, window->_termsButton);
+        game->TapOn(window->_termsButton, 0.3);
         EXPECT_EQ(pages.OpenedCount(), 1);
         EXPECT_TRUE(pages.LastOpened().starts_with("https://"));
-        Tap(*game, window->_privacyButton);
+        game->TapOn(window->_privacyButton, 0.3);
         EXPECT_EQ(pages.OpenedCount(), 2);
         EXPECT_TRUE(window->IsShown());
         EXPECT_FALSE(game->Model<engine::platform::Preferences>().HasKey(CheckConsentCommand::save_key));

@@ -55,17 +55,8 @@ struct NavigationBarGame : ::testing::Test {
         throw std::runtime_error("no tab");
     }
     // A finger on the tab's rectangle, down for one frame, through the UI event system. Returns
-    // after the release frame: no time for a held-back click to come.
-    void touch(T type) {
-        auto* rect = tab(type).GetComponent<engine::RectTransform>();
-        ASSERT_NE(rect, nullptr);
-        const auto r = rect->WorldRect();
-        using P = engine::input::PointerEvent;
-        rt().Input().Push(P{P::Phase::Down, 0, r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-        game->Frame();
-        rt().Input().Push(P{P::Phase::Up, 0, r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-        game->Frame();
-    }
+    // just after the release: no time for a held-back click to come.
+    void touch(T type) { game->TapOn(&tab(type)); }
     // A tap on the tab's button handlers (the pipeline from the screen is the test of its own).
     void tap(T type) {
         auto* button = tab(type).button;

@@ -3,7 +3,6 @@
 #include "core/settings/GameSettingsModel.h"
 #include "ui/settings/SettingsPopup.h"
 #include "ui/settings/SettingsSlider.h"
-#include "engine/input/InputQueue.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -17,28 +16,13 @@ namespace {
 
 using testing::TestGame;
 
-void TapAt(TestGame& game, float x, float y) {
-    auto& input = game.Game().Runtime().Input();
-    input.Push(engine::input::PointerEvent{engine::input::PointerEvent::Phase::Down, 0, x, y});
-    game.Frame();
-    input.Push(engine::input::PointerEvent{engine::input::PointerEvent::Phase::Up, 0, x, y});
-    game.Advance(0.3);
-}
-
-void Tap(TestGame& game, engine::Component* target) {
-    ASSERT_NE(target, nullptr);
-    const auto r = target->GetComponent<engine::RectTransform>()->WorldRect();
-    TapAt(game, r.x + r.w * 0.5f, r.y + r.h * 0.5f);
-}
-
 struct SettingsPopupFixture : ::testing::Test {
     std::unique_ptr<TestGame> game = TestGame::Boot();
     WindowsService& windows = game->Model<WindowsService>();
     GameSettingsModel& settings = game->Model<GameSettingsModel>();
 
     SettingsPopup* Open() {
-        EXPECT_TRUE(windows.RequestWindow(std::make_shared<SettingsPopupRequest>()));
-        game->Advance(0.5);
+        EXPECT_TRUE(game->OpenWindow(std::make_shared<SettingsPopupRequest>()));
         return dynamic_cast<SettingsPopup*>(windows.FindInstance("SettingsPopup"));
     }
 };
@@ -67,7 +51,7 @@ TEST_F(SettingsPopupFixture, OpensThroughTheWindowManagerFilledFromTheModelWitho
 TEST_F(SettingsPopupFixture, TheIconsAndSlidersChangeTheModelAndTheRecordIsWritten) {
     SettingsPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
-    Tap(*game, popup->musicSlider->enableAudioButton);
+    game->TapOn(popup->musicSlider->enableAudioButton, 0.3);
     EXPECT_FALSE(settings.IsMusicEnable());
     EXPECT_EQ(settings.MusicVolume(), 0.f);
     game->Advance(0.6);
@@ -77,21 +61,21 @@ TEST_F(SettingsPopupFixture, TheIconsAndSlidersChangeTheModelAndTheRecordIsWritt
     EXPECT_FLOAT_EQ(settings.SoundsVolume(), 0.25f);
     EXPECT_TRUE(settings.IsSoundsEnable());
 
-    Tap(*game, popup->termsButton);
+    game->TapOn(popup->termsButton, 0.3);
     EXPECT_EQ(game->Model<engine::platform::UrlOpener>().OpenedCount(), 1);
 }
 
 TEST_F(SettingsPopupFixture, TheCloseButtonAndTheShadingCloseItAndItStopsListening) {
     SettingsPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
-    Tap(*game, popup->closeButton);
+    game->TapOn(popup->closeButton, 0.3);
     game->Advance(0.5);
     EXPECT_FALSE(windows.IsWindowOpened<SettingsPopup>());
     popup->musicSlider->slider->SetValue(0.5f);  // closed: the model no longer follows
     EXPECT_EQ(settings.MusicVolume(), 1.f);
 
     ASSERT_NE(Open(), nullptr);
-    TapAt(*game, 270.f, 40.f);  // the shading above the panel
+    game->Tap({270.f, 40.f}, 0.3);  // the shading above the panel
     game->Advance(0.5);
     EXPECT_FALSE(windows.IsWindowOpened<SettingsPopup>());
     EXPECT_FALSE(windows.IsAnyWindowOpened());

@@ -9,7 +9,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "tests/support/ScratchFolder.h"
 #include "tests/world/EconomyGame.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitMove.h"
@@ -351,11 +350,8 @@ TEST(DepositsOnTheIsland, AnAnimalStartsDeadOnAPartStockAndComesBackAtItsDeposit
 TEST(DepositsOnTheIsland, ASavedIslandShowsEachDepositInTheLookOfItsStock) {
     // The prepared save behind the screenshots: part-gathered and emptied deposits near the camp.
     testing::TestGame::Options options;
-    testsupport::ScratchFolder scratch;
-    options.dataDir = scratch.Path() / "data";
-    std::filesystem::copy(std::filesystem::path(CAMPFIRE_TEST_DATA_DIR) / "DepositLooks", options.dataDir, std::filesystem::copy_options::recursive);
-    auto game = TestGame::Boot(std::move(options), 10.0);
-    game->Advance(8.0);
+    options.preparedData = {"DepositLooks"};
+    auto game = TestGame::BootOnTheIsland(std::move(options));
     struct Case {
         eResourceDeposit type;
         int id, look;

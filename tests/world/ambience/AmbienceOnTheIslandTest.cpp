@@ -26,8 +26,7 @@ float Flat(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x
 // The shipped island carries the ambience: grass over the island, rain everywhere but in the
 // campfire's light, lightning and eyes away from the fire, and the shader globals set each frame.
 TEST(AmbienceOnTheIsland, GrassRainLightningAndEyesKeepToTheirPlacesAroundTheCampfire) {
-    auto game = TestGame::Boot();
-    game->Advance(8.0);
+    auto game = TestGame::BootOnTheIsland();
     auto& scenes = game->Game().Runtime().Scenes();
     const auto controllers = scenes.FindObjectsOfType<MapEmbienceController>();
     ASSERT_EQ(controllers.size(), 1u);
@@ -81,8 +80,7 @@ TEST(AmbienceOnTheIsland, GrassRainLightningAndEyesKeepToTheirPlacesAroundTheCam
 // The expedition's mode switches the island's ambience off and on through the pickaxe model's
 // activity event, as the mode commands raise it.
 TEST(AmbienceOnTheIsland, TheAmbienceFallsSilentWhileThePickaxeModeIsActive) {
-    auto game = TestGame::Boot();
-    game->Advance(8.0);
+    auto game = TestGame::BootOnTheIsland();
     auto controllers = game->Game().Runtime().Scenes().FindObjectsOfType<MapEmbienceController>();
     ASSERT_EQ(controllers.size(), 1u);
     MapEmbienceController& ambience = *controllers.front();

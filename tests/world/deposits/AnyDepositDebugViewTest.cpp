@@ -17,8 +17,7 @@ using campfire::testing::TestGame;
 // The label over a real deposit of the island: stock, then whole seconds of cooldown, then the
 // refilled stock, refreshed every 0.3 s.
 TEST(AnyDepositDebugView, ShowsTheStockThenTheWholeSecondsOfCooldownThenTheRefill) {
-    auto game = TestGame::Boot();
-    game->Advance(8.0);
+    auto game = TestGame::BootOnTheIsland();
     auto& deposits = game->Model<MapDepositesModel>();
     MapDeposit* tree = deposits.GetDeposit(eResourceItem::Wood);
     ASSERT_NE(tree, nullptr);

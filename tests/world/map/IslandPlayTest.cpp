@@ -31,12 +31,8 @@ using campfire::testing::TestGame;
 // Where a stand-in campfire stands.
 class FireSpot : public engine::Component {};
 
-// The shipped island after the opening cutscene.
-std::unique_ptr<TestGame> OnTheIsland() {
-    auto game = TestGame::Boot();
-    game->Advance(8.0);
-    return game;
-}
+// The shipped island, the opening cutscene seen.
+std::unique_ptr<TestGame> OnTheIsland() { return TestGame::BootOnTheIsland(); }
 
 TEST(IslandPlay, ADepositEmptiesCoolsDownAndRefillsAndADestroyedOneTakesOnlyItsOwnRecord) {
     auto game = OnTheIsland();

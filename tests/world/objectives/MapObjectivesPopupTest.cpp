@@ -55,10 +55,9 @@ void Press(UIButtonComponent& button) {
 // The shipped island after the cutscene, the campfire at level 2: the bridge (objective 1, 150
 // coins and 40 wood) is ready.
 struct PopupGame {
-    std::unique_ptr<TestGame> game = TestGame::Boot();
+    std::unique_ptr<TestGame> game = TestGame::BootOnTheIsland();
 
     PopupGame() {
-        game->Advance(9.0);
         game->Model<MapFacilitiesModel>().UpgradeFacility(eFacilityType::CampFire);
         game->Frame();
     }
@@ -84,13 +83,7 @@ struct PopupGame {
         camera.LookAtPoint(view->GetTransform().Position());
         camera.FocusStop(true, true);
         game->Frame();
-        const glm::vec3 s = camera.WorldToScreen(site);
-        auto& input = game->Game().Runtime().Input();
-        input.Push(P{P::Phase::Down, 0, s.x, s.y});
-        game->Frame();
-        input.Push(P{P::Phase::Up, 0, s.x, s.y});
-        game->Frame();
-        game->Advance(0.1);
+        game->TapWorld(site, 0.1);
         return dynamic_cast<MapObjectivesPopup*>(game->Model<WindowsService>().FindInstance("MapObjectivesPopup"));
     }
     glm::vec2 ExpectedPlace(const MapObjectivesPopup& popup) {
@@ -201,10 +194,7 @@ TEST(MapObjectivesPopup, ItFadesWhileAFingerDragsTheMapAndClosesOnATapOrOffScree
     EXPECT_TRUE(g.IsOpen()) << "a drag is not a tap";
 
     // A tap on the map closes it.
-    input.Push(P{P::Phase::Down, 0, 100.f, 800.f});
-    g.game->Frame();
-    input.Push(P{P::Phase::Up, 0, 100.f, 800.f});
-    g.game->Advance(0.2);
+    g.game->Tap({100.f, 800.f}, 0.2);
     EXPECT_FALSE(g.IsOpen());
 
     // Open again, then move the view far away: it closes by itself, nothing paid.
@@ -354,8 +344,7 @@ TEST(NextRegionWindow, TheCloseButtonWaitsASecondAndTheContentGrowsOnNarrowDispl
     if (auto* signal = g.game->Game().Runtime().Injection().TryGet<ShowGameplayUISignal>())
         signal->AddListener([&](const bool& visible, const bool& immediate) { gameplayUI.emplace_back(visible, immediate); });
     auto& windows = g.game->Model<WindowsService>();
-    ASSERT_TRUE(windows.RequestWindow(std::make_shared<NextRegionWindowRequest>()));
-    g.game->Advance(0.1);
+    ASSERT_TRUE(g.game->OpenWindow(std::make_shared<NextRegionWindowRequest>(), 0.1));
     auto* window = dynamic_cast<NextRegionWindow*>(windows.FindInstance("NextRegionWindow"));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->WindowType(), eWindowType::Popup);
@@ -382,8 +371,7 @@ TEST(NextRegionWindow, TheCloseButtonWaitsASecondAndTheContentGrowsOnNarrowDispl
 // while its popup is open and grows back when it closes; on completion the marker pops out and
 // the broken bridge makes way for the built one.
 TEST(MapObjectivesPopup, TheBridgesMarkerAndLooksFollowItsStateWithTheirAnimations) {
-    auto game = TestGame::Boot();
-    game->Advance(9.0);
+    auto game = TestGame::BootOnTheIsland();
     auto* view = dynamic_cast<ReplaceTargetObjective*>(game->Model<MapObjectivesModel>().GetObjective(1)->View());
     ASSERT_TRUE(view && view->_objectiveClickView && view->_objectiveClickMeshHolder && view->_brokendBridge && view->_buildedBridge);
     engine::SceneObject& marker = *view->_objectiveClickView;

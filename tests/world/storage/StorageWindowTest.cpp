@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "tests/harness/TestGame.h"
-#include "tests/support/ScratchFolder.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/hud/ShowHUDParticleAnimationSignal.h"
@@ -32,15 +31,12 @@ namespace {
 
 // The shipped save fixture: 120 wood and 45 stone in storage, an empty wallet.
 struct StorageWindowGame : ::testing::Test {
-    testsupport::ScratchFolder scratch;
     std::unique_ptr<testing::TestGame> game;
     std::vector<std::string> sales;
 
     void SetUp() override {
         testing::TestGame::Options options;
-        options.dataDir = scratch.Path() / "data";
-        std::filesystem::copy(std::filesystem::path(CAMPFIRE_TEST_DATA_DIR) / "StorageStock", options.dataDir,
-                              std::filesystem::copy_options::recursive);
+        options.preparedData = {"StorageStock"};
         game = testing::TestGame::Boot(std::move(options), 10.0);
         ASSERT_TRUE(game->StartSequenceFinished());
         resources().OnResourceSell.Add([this](eResourceItem type, double amount) {
@@ -52,23 +48,13 @@ struct StorageWindowGame : ::testing::Test {
     StorageWindow& open(eStorageTab tab = eStorageTab::Resources) {
         auto request = std::make_shared<StorageWindowRequest>();
         request->StartTab = tab;
-        EXPECT_TRUE(game->Model<WindowsService>().RequestWindow(request));
-        game->Advance(1.0);
+        EXPECT_TRUE(game->OpenWindow(request, 1.0));
         auto* window = game->Game().Runtime().Scenes().FindObjectOfType<StorageWindow>();
         if (!window) throw std::runtime_error("no storage window");
         return *window;
     }
     static std::string text(engine::Label* label) { return label ? label->text : "<none>"; }
-    void TapOn(engine::Component* target) {
-        ASSERT_NE(target, nullptr);
-        const auto r = target->GetComponent<engine::RectTransform>()->WorldRect();
-        using P = engine::input::PointerEvent;
-        auto& input = game->Game().Runtime().Input();
-        input.Push(P{P::Phase::Down, 0, r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-        game->Frame();
-        input.Push(P{P::Phase::Up, 0, r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-        game->Advance(0.3);
-    }
+    void TapOn(engine::Component* target) { game->TapOn(target, 0.3); }
 };
 
 TEST_F(StorageWindowGame, RowsTabsAndOffsetsFollowTheStockAndTheSelection) {
