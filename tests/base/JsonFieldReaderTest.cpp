@@ -111,6 +111,20 @@ TEST(JsonFieldReaderTest, MissingKeysAndNullsKeepFieldsSilently) {
 }
 
 TEST(JsonFieldReaderTest, WrongTypesKeepFieldsAndLogEachOnce) {
+    testsupport::ExpectLog(R"(Cannot convert \[Doc\[\d+\]\.Enabled = \d+\], with type integer to bool)");
+    testsupport::ExpectLog(R"(Cannot convert \[Doc\[\d+\]\.Count = \d+\.\d+\], with type double to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[Doc\[\d+\]\.Big = \d+\], with type string to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[Doc\[\d+\]\.Speed = fast\], with type string to float)");
+    testsupport::ExpectLog(R"(Cannot convert \[Doc\[\d+\]\.Income = \[\.\.\. \d+ elements\]\], with type array to double)");
+    testsupport::ExpectLog(R"(Cannot convert \[Doc\[\d+\]\.Name = \d+\], with type integer to string)");
+    testsupport::ExpectLog(R"(Cannot convert \[Doc\[\d+\]\.Type = wood\], with type string to eResourceItem)");
+    testsupport::ExpectLog(R"(Cannot convert \[Doc\[\d+\]\.LenientCount = x\], with type string to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[Doc\[\d+\]\.Levels\[\d+\] = \d+\], with type string to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[Doc\[\d+\]\.Tags = a\], with type string to string)");
+    testsupport::ExpectLog(R"(Cannot convert \[Doc\[\d+\]\.Inputs\[\d+\] = Plank\], with type string to eResourceItem)");
+    testsupport::ExpectLog(R"(Cannot convert \[Doc\[\d+\]\.Tint = \[\.\.\. \d+ elements\]\], with type array to color)");
+    testsupport::ExpectLog(R"(Cannot convert \[Doc\[\d+\]\.Price = \d+\], with type integer to record)");
+    testsupport::ExpectLog(R"(Cannot convert \[Doc\[\d+\]\.Steps = \{\.\.\. \d+ members\}\], with type object to record)");
     const json doc = json::parse(R"({
         "Enabled": 1, "Count": 2.5, "Big": "5", "Speed": "fast", "Income": [1], "Name": 5,
         "Type": "wood", "Lenient": 7, "LenientCount": "x",
@@ -144,6 +158,10 @@ TEST(JsonFieldReaderTest, WrongTypesKeepFieldsAndLogEachOnce) {
 }
 
 TEST(JsonFieldReaderTest, DocumentListSkipsBadElements) {
+    testsupport::ExpectLog(R"(Cannot convert \[PriceConfig\[\d+\] = \d+\], with type integer to record)");
+    testsupport::ExpectLog(R"(Cannot convert \[PriceConfig\[\d+\] = null\], with type null to record)");
+    testsupport::ExpectLog(R"(Cannot convert \[PriceConfig\[\d+\]\.Base = x\], with type string to double)");
+    testsupport::ExpectLog(R"(Cannot convert \[PriceConfig = \{\.\.\. \d+ members\}\], with type object to record list)");
     testsupport::LogCapture log;
     const auto steps = JsonFieldReader::ReadRecordList<PriceJson>(
         json::parse(R"([{"Base": 2}, 5, null, {"Base": "x"}, {}])"), "PriceConfig");

@@ -52,6 +52,15 @@ const NumberCase<std::int32_t> kIntCases[] = {
 };
 
 TEST(TryIntTest, ReadsLenientlyAndLogsOnlyFailures) {
+    testsupport::ExpectLog(R"(Cannot convert \[Items\[\d+\]\.Count = abc\], with type string to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[Items\[\d+\]\.Count = \d+\.\d+\], with type string to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[Items\[\d+\]\.Count = \d+e\d+\], with type string to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[Items\[\d+\]\.Count =    \], with type string to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[Items\[\d+\]\.Count = \d+e\+\d+\], with type double to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[Items\[\d+\]\.Count = \d+\], with type integer to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[Items\[\d+\]\.Count = \d+\], with type string to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[Items\[\d+\]\.Count = \[\.\.\. \d+ elements\]\], with type array to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[Items\[\d+\]\.Count = \{\.\.\. \d+ members\}\], with type object to int\d+)");
     for (const auto& c : kIntCases) {
         SCOPED_TRACE(c.document);
         testsupport::LogCapture log;
@@ -62,6 +71,7 @@ TEST(TryIntTest, ReadsLenientlyAndLogsOnlyFailures) {
 }
 
 TEST(TryIntTest, LogLineNamesPathValueAndTypes) {
+    testsupport::ExpectLog(R"(Cannot convert \[\[\d+\]\.Count = abc\], with type string to int\d+)");
     testsupport::LogCapture log;
     TryInt::Read(json("abc"), 1, "[3].Count");
     ASSERT_EQ(log.Lines().size(), 1u);
@@ -70,6 +80,9 @@ TEST(TryIntTest, LogLineNamesPathValueAndTypes) {
 }
 
 TEST(TryLongTest, KeepsAllSixtyFourBits) {
+    testsupport::ExpectLog(R"(Cannot convert \[v = \d+\], with type integer to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[v = \d+\], with type string to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[v = \d+\.\d+e\+\d+\], with type double to int\d+)");
     const NumberCase<std::int64_t> cases[] = {
         {"3000000000", 3000000000LL, false},
         {R"("-9223372036854775808")", INT64_MIN, false},
@@ -89,6 +102,13 @@ TEST(TryLongTest, KeepsAllSixtyFourBits) {
 }
 
 TEST(TryFloatTest, ReadsDecimalTextOnly) {
+    testsupport::ExpectLog(R"(Cannot convert \[v = \d+,\d+\], with type string to float)");
+    testsupport::ExpectLog(R"(Cannot convert \[v = inf\], with type string to float)");
+    testsupport::ExpectLog(R"(Cannot convert \[v = NaN\], with type string to float)");
+    testsupport::ExpectLog(R"(Cannot convert \[v = \d+x\d+\], with type string to float)");
+    testsupport::ExpectLog(R"(Cannot convert \[v = \d+e\d+\], with type string to float)");
+    testsupport::ExpectLog(R"(Cannot convert \[v = \d+e\+\d+\], with type double to float)");
+    testsupport::ExpectLog(R"(Cannot convert \[v = \d+\.\d+f\], with type string to float)");
     constexpr float kExisting = -1.f;
     const NumberCase<float> cases[] = {
         {R"("1.5")", 1.5f, false},
@@ -117,6 +137,8 @@ TEST(TryFloatTest, ReadsDecimalTextOnly) {
 }
 
 TEST(TryDoubleTest, ReadsTheWholeDoubleRange) {
+    testsupport::ExpectLog(R"(Cannot convert \[v = abc\], with type string to double)");
+    testsupport::ExpectLog(R"(Cannot convert \[v = \d+e\d+\], with type string to double)");
     const NumberCase<double> cases[] = {
         {R"("1e39")", 1e39, false},
         {"1.25", 1.25, false},

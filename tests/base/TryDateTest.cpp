@@ -15,6 +15,14 @@ using nlohmann::json;
 const DateTime kExisting{2001, 2, 3, 4, 5, 6};
 
 TEST(TryDateTest, ReadsDayMonthYearWithOptionalTime) {
+    testsupport::ExpectLog(R"(Cannot convert \[Start = \d+/\d+/\d+\], with type string to date)");
+    testsupport::ExpectLog(R"(Cannot convert \[Start = \d+/\d+\], with type string to date)");
+    testsupport::ExpectLog(R"(Cannot convert \[Start = a/\d+/\d+\], with type string to date)");
+    testsupport::ExpectLog(R"(Cannot convert \[Start = \d+/\d+/\d+-\d+:\d+:\d+\], with type string to date)");
+    testsupport::ExpectLog(R"(Cannot convert \[Start = \d+/\d+/\d+-\d+:\d+\], with type string to date)");
+    testsupport::ExpectLog(R"(Cannot convert \[Start = \d+/\d+/\d+-\d+:\], with type string to date)");
+    testsupport::ExpectLog(R"(Cannot convert \[Start = \d+\], with type integer to date)");
+    testsupport::ExpectLog(R"(Cannot convert \[Start = true\], with type boolean to date)");
     const struct {
         const char* document;
         DateTime expected;

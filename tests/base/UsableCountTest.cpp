@@ -22,6 +22,7 @@ TEST(UsableCount, FiniteAndNotBelowZeroOnly) {
 }
 
 TEST(UsableCount, ARefusedCountIsOneWarningNamingTheOperation) {
+    testsupport::ExpectLog(R"(STORAGE :: refused to take -\d+\.\d+ Coins)");
     testsupport::LogCapture log;
     EXPECT_TRUE(UsableCount::Check("STORAGE ::", "add", 2.0, "Coins", "counts are never negative"));
     EXPECT_EQ(log.CountAll(), 0);

@@ -16,6 +16,7 @@
 #include "config/ResourcesJson.h"
 #include "tests/support/SaveDocuments.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -44,6 +45,22 @@ void Put(const std::filesystem::path& file, const std::string& text) {
 // skipped (and the element or field), and the player's unreadable save is kept aside instead of
 // overwritten.
 TEST(BrokenContent, TheGameBootsThroughBadDocumentsAndLogsEachOne) {
+    testsupport::ExpectLog(R"(ASSETS :: template "SystemPrefabs/Broken" is not a readable JSON object)");
+    testsupport::ExpectLog(R"(ASSETS :: unknown component type "NoSuchThing" on SystemPrefabs/Odd)");
+    testsupport::ExpectLog(R"(CACHE :: MapsConfig was left out: the document is a JSON object, not an array of records)");
+    testsupport::ExpectLog(R"(Cannot convert \[SurvivorsList\[\d+\] = \d+\], with type integer to record)");
+    testsupport::ExpectLog(R"(Cannot convert \[SurvivorsList\[\d+\] = two\], with type string to record)");
+    testsupport::ExpectLog(R"(Cannot convert \[SurvivorsList\[\d+\]\.Id = three\], with type string to int\d+)");
+    testsupport::ExpectLog(R"(Cannot convert \[SurvivorsList\[\d+\]\.Level = \[\.\.\. \d+ elements\]\], with type array to int\d+)");
+    testsupport::ExpectLog(R"(CACHE :: Resources was left out: \[json\.exception\.parse_error\.\d+\] parse error at line \d+, column \d+: syntax error while parsing object key - invalid literal)");
+    testsupport::ExpectLog(R"(CONFIGS :: document "Json/MapsConfig\.json" cannot be read: the document is a JSON object, not an array of records)");
+    testsupport::ExpectLog(R"(MAPS :: the "MapsConfig" document is missing or unreadable)");
+    testsupport::ExpectLog(R"(MAPS :: "MapsConfig" has no entry for CrashSite)");
+    testsupport::ExpectLog(R"(FACILITIES :: map \d+ configures no campfire)");
+    testsupport::ExpectLog(R"(CONFIGS :: document "Json/Resources\.json" cannot be read: \[json\.exception\.parse_error\.\d+\] parse error at line \d+, column \d+: syntax error while parsing object key - invalid literal)");
+    testsupport::ExpectLog(R"(RESOURCES :: the "Resources" document is missing or unreadable)");
+    testsupport::ExpectLog(R"(FILES :: moved '.*' aside to '.*')");
+    testsupport::ExpectLog(R"(SAVES :: StorageModelSave cannot be read \(\[json\.exception\.parse_error\.\d+\] parse error at line \d+, column \d+: syntax error while parsing value - unexpected end of input)");
     testsupport::ScratchFolder scratch;
     const auto content = scratch / "content";
     std::filesystem::copy(campfire::Game::DefaultContentDir(), content, std::filesystem::copy_options::recursive);

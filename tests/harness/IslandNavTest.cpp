@@ -12,6 +12,7 @@
 #include "world/objectives/MapObjective.h"
 #include "world/objectives/MapObjectivesModel.h"
 #include "world/resources/ResourcesModel.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ TEST(IslandNav, EachZoneOpensWhenItsObjectiveIsDone) {
 
 // A player who paid for nothing changed nothing on the map: no rebuild.
 TEST(IslandNav, AnObjectiveThatCannotBePaidLeavesTheMeshAlone) {
+    testsupport::ExpectLog(R"(OBJECTIVES :: objective \d+ cannot be paid)");
     testsupport::ScratchFolder scratch;
     auto game = BootOnTheIsland(scratch);
     auto& nav = engine::nav::NavWorld::Of(game->Game().Runtime());

@@ -14,6 +14,7 @@
 #include "engine/platform/TextEncoding.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/SaveDocuments.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -126,6 +127,8 @@ TEST_F(SavePipeline, FreshGameSeedsTheRecordAndQuitWritesIt) {
 // Whatever is wrong with the player's document (bad text, a member of the wrong type, a pipe
 // that would block a read for good), the game boots, keeps the document aside and starts fresh.
 TEST_F(SavePipeline, UnreadableDocumentIsSetAsideBeforeAFreshRecordIsWritten) {
+    testsupport::ExpectLog(R"(FILES :: moved '.*' aside to '.*')");
+    testsupport::ExpectLog(R"(FILES :: cannot read '.*': it is not a regular file)");
     const std::filesystem::path doc = data / "QV" / "Saves" / "ProbeModelSave.jsf";
     const std::filesystem::path bad = std::filesystem::path(doc) += ".bad";
     struct Case {
@@ -162,6 +165,7 @@ TEST_F(SavePipeline, UnreadableDocumentIsSetAsideBeforeAFreshRecordIsWritten) {
 // object copied the nesting) used to overflow the stack on every start. Now the game boots,
 // keeps the document aside with a fresh record, and boots again from what it wrote.
 TEST_F(SavePipeline, ADocumentNestedFarTooDeepIsKeptAsideAndTheGameBootsTwice) {
+    testsupport::ExpectLog(R"(FILES :: moved '.*' aside to '.*')");
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const std::string text = R"({"music_on":)" + deep + R"(,"sounds_on":false,"music_vol":0.25,"sounds_vol":0.5,"fresh":false})";
     testsupport::PutSaveDocument(data, "GameSettingsModelSave", text);

@@ -8,6 +8,7 @@
 #include "tests/world/EconomyGame.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/map/MapsModel.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -20,6 +21,8 @@ using engine::platform::TextEncoding;
 // range is brought to the nearest sane one (one log line per document) and written back so; a
 // record that names no configured map has no sane value and is kept aside for a fresh one.
 TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
+    testsupport::ExpectLog(R"(FACILITIES :: the campfire level was asked before a campfire was on the map)");
+    testsupport::ExpectLog(R"(FILES :: moved '.*' aside to '.*')");
     struct Case {
         const char* what;
         const char* record;
@@ -160,6 +163,7 @@ std::string Damaged(const std::string& document, const std::string& after, const
 // Content out of range (a negative stock or level, a region the game does not have, a second
 // region under one id) is logged and brought to a sane value before any record takes it.
 TEST(SaveRanges, ContentOutOfRangeNeverReachesASave) {
+    testsupport::ExpectLog(R"(DEPOSITS :: Herbs #\d+ in zone \d+ has a stock of \d+)");
     EconomyGame setup;
     std::string maps = FileSystem::ReadWholeFile(Game::DefaultContentDir() / "Json" / "MapsConfig.json").value_or("");
     const auto last = maps.rfind(']');

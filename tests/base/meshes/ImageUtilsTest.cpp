@@ -52,6 +52,7 @@ TEST_F(SizeFromSprite, TheImageTakesItsSpritesWholeTextureAtTheSpritesDensity) {
 }
 
 TEST_F(SizeFromSprite, AMissingImageOrSpriteIsLoggedAndChangesNothing) {
+    testsupport::ExpectLog(R"(SPRITES :: no sprite "NoSuchSprite")");
     ImageUtils::SetSizeFromSprite(nullptr);
     image->sprite = "NoSuchSprite";
     ImageUtils::SetSizeFromSprite(image);

@@ -187,6 +187,9 @@ TEST_F(AudioServiceTest, ATypeWithoutAnEntryPlaysNothingAndIsLoggedOnce) {
 }
 
 TEST_F(AudioServiceTest, WithoutAViewOrAConfigurationNothingIsHeardAndNothingBreaks) {
+    testsupport::ExpectLog(R"(AUDIO :: the audio configuration has no music of type Main)");
+    testsupport::ExpectLog(R"(AUDIO :: the audio configuration has no sound of type UIDefaultTap)");
+    testsupport::ExpectLog(R"(AUDIO :: "Configs/AudioConfig\.json" is missing)");
     AudioService lone(AudioConfig::FromText("not json", "Configs/AudioConfig.json"));
     EXPECT_EQ(log.Count(engine::log::Level::Warning, "is not a JSON object"), 1);
     lone.Initialize(true, true, 1.f, 1.f);

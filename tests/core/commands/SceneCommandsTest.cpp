@@ -21,6 +21,7 @@
 #include "engine/di/ProcessRoot.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ TEST_F(SceneCommands, GameSceneLoadsOnTheNextFrameAndFinishesTheFrameAfter) {
 }
 
 TEST_F(SceneCommands, UnloadGameMapWaitsForTheUnloadThenSignalsTheMap) {
+    testsupport::ExpectLog(R"(SCENE :: cannot unload "Map_\d+_Pickaxe": it is not open)");
     rt->Scenes().LoadScene("Main_Game", false);
     rt->Scenes().LoadScene("Map_1", true);
     rt->Tick(16667);

@@ -16,6 +16,7 @@
 #include "engine/platform/ThreadPool.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/core/configs/ConfigTestSupport.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -42,6 +43,7 @@ protected:
 };
 
 TEST_F(ConfigsProviderServiceTest, ServesTheFirstConfigurationOfAClassInFileNameOrder) {
+    testsupport::ExpectLog(R"(CONFIGS :: asset configuration "Configs/notes\.json" cannot be read: \[json\.exception\.parse_error\.\d+\] parse error at line \d+, column \d+: syntax error while parsing value - invalid literal)");
     content.Write("Configs", "b_Global", R"({"class": "GlobalConfig", "DisableTutorial": true, "FakeOfflineTime": 3600})");
     content.Write("Configs", "a_Global", R"({"class": "GlobalConfig", "DisableDialogs": true})");
     content.Write("Configs", "notes", "not read: wrong extension");

@@ -10,6 +10,7 @@
 #include "engine/core/BoundedJsonParser.h"
 #include <nlohmann/json.hpp>
 #include "tests/core/configs/ConfigTestSupport.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -115,6 +116,7 @@ TEST(DeepNesting, TheLimitIsExactAndAllowsEveryLevelUpToIt) {
 // A value of the wrong kind within the limit is still only a field that keeps its default, and
 // the log line names its kind in a few characters.
 TEST(DeepNesting, ShallowerWrongKindsAreLoggedByKindNotByValue) {
+    testsupport::ExpectLog(R"(Cannot convert \[Long\.Level = xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\.\.\.\], with type string to int\d+)");
     const std::string nested = Nested(kLimit - 3);
     const std::string texts[] = {"[" + nested + "]", R"([{"Level": )" + nested + R"(, "Other": 2}])"};
     for (const auto& text : texts) {

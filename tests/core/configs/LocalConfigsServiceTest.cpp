@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/ThreadPool.h"
 #include "tests/core/configs/ConfigTestSupport.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -162,6 +163,11 @@ SampleResourceJson Resource(eResourceItem type, int level, double price, std::ve
 }
 
 TEST_F(LocalConfigsServiceTest, BadDocumentsAreReadLenientlyOrLeftOutWithALogLine) {
+    testsupport::ExpectLog(R"(Cannot convert \[Resources\[\d+\] = x\], with type string to record)");
+    testsupport::ExpectLog(R"(Cannot convert \[Resources\[\d+\] = null\], with type null to record)");
+    testsupport::ExpectLog(R"(Cannot convert \[Resources\[\d+\] = \[\.\.\. \d+ elements\]\], with type array to record)");
+    testsupport::ExpectLog(R"(Cannot convert \[Resources\[\d+\]\.Price = cheap\], with type string to double)");
+    testsupport::ExpectLog(R"(Cannot convert \[Resources\[\d+\]\.Title = \d+\], with type integer to string)");
     const SampleResourceJson fresh;
     const std::vector<BadDocumentCase> cases = {
         {"malformed JSON", R"([{"Level": 1,])", false, {}, "parse error"},

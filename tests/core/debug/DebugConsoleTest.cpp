@@ -15,6 +15,11 @@ using namespace campfire;
 using campfire::testing::TestGame;
 
 TEST(DebugConsole, LinesReachOnlyRegisteredCommandsWordByWordAndEveryRunIsLogged) {
+    testsupport::ExpectLog(R"(DEBUG :: unknown console command 'rm' \(try 'help'\))");
+    testsupport::ExpectLog(R"(DEBUG :: the console command 'echo' exists already)");
+    testsupport::ExpectLog(R"(DEBUG :: a console command needs a one-word name and a handler \('two words'\))");
+    testsupport::ExpectLog(R"(DEBUG :: a console command needs a one-word name and a handler \(''\))");
+    testsupport::ExpectLog(R"(DEBUG :: a console command needs a one-word name and a handler \('none'\))");
     DebugConsole console;
     console.Setup();
     console.Setup();  // twice adds nothing

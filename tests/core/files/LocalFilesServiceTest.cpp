@@ -127,6 +127,8 @@ TEST_F(LocalFilesServiceTest, EveryReadMakesAMissingFolderAgain) {
 // A name that is there but is no regular file is unreadable, not missing, and a read returns at
 // once (a pipe would otherwise wait for a writer for good).
 TEST_F(LocalFilesServiceTest, ADocumentThatIsNoRegularFileIsUnreadableNotMissing) {
+    testsupport::ExpectLog(R"(FILES :: cannot read '.*': it is not a regular file)");
+    testsupport::ExpectLog(R"(FILES :: cannot read '.*': it is a folder)");
     fs::create_directories(Saves());
     ASSERT_EQ(::mkfifo(Doc("Pipe").c_str(), 0600), 0);
     fs::create_directories(Doc("Folder"));
@@ -157,6 +159,7 @@ TEST_F(LocalFilesServiceTest, DeletingForgetsCachedTexts) {
 }
 
 TEST_F(LocalFilesServiceTest, MovingAsideKeepsTheBytesAndForgetsTheText) {
+    testsupport::ExpectLog(R"(FILES :: moved '.*' aside to '.*')");
     const std::string bytes = TextEncoding::EncodeUtf16LeWithBom("{broken");
     WriteBytes(Doc("Bad"), bytes);
     ASSERT_EQ(files.GetJsonFile("Saves", "Bad"), "{broken");

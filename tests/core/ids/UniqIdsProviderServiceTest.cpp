@@ -6,6 +6,7 @@
 
 #include "engine/platform/DeviceId.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ TEST(UniqIdsProviderService, BothIdsCarryOneDeviceIdThatStaysAcrossRuns) {
 }
 
 TEST(UniqIdsProviderService, AKeptValueThatIsNoIdentifierIsReplaced) {
+    testsupport::ExpectLog(R"(DEVICE :: '.*' holds no device identifier)");
     for (const char* kept : {"", "short", "0123456789ABCDEF0123456789ABCDEF", "0123456789abcdef0123456789abcdef\n"}) {
         testsupport::ScratchFolder data;
         std::ofstream(data / "device_id", std::ios::binary) << kept;

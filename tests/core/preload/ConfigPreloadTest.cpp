@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
 #include "tests/core/configs/ConfigTestSupport.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -141,6 +142,8 @@ TEST_F(ConfigPreloadTest, EntriesWhoseRecordsAreNotBuiltAreCountedButReadNothing
 }
 
 TEST_F(ConfigPreloadTest, RegisteredDocumentsAreCachedAndBrokenOrUnregisteredOnesAreLeftOut) {
+    testsupport::ExpectLog(R"(CONFIGS :: ObservatoryJson is not read at start-up)");
+    testsupport::ExpectLog(R"(CONFIGS :: CraftUpgradeJson names no document \(kCustomName\))");
     auto& catalogue = configs.Catalogue();
     const auto sample = [&](const char* recordClass, const char* document, ConfigCatalogue::Parser parse) {
         return catalogue.Register(recordClass, document, "Sample", std::move(parse));

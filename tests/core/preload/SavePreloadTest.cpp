@@ -243,6 +243,7 @@ TEST_F(SavePreloadTest, ARecordCachedBeforeThePreloadIsKept) {
 }
 
 TEST_F(SavePreloadTest, AnUnreadableDocumentIsLeftForTheFirstGetToSetAside) {
+    testsupport::ExpectLog(R"(FILES :: moved '.*' aside to '.*')");
     catalogue.Register<ValueSave>("StorageModelSave");
     WriteDocument("StorageModelSave", "{\"v\":7,");
     WriteDocument("ShopModelSave", "{\"v\":");  // unregistered: not read, left as it is
@@ -265,6 +266,7 @@ TEST_F(SavePreloadTest, AnUnreadableDocumentIsLeftForTheFirstGetToSetAside) {
 }
 
 TEST_F(SavePreloadTest, WithoutACatalogueNothingIsPreloadedAndDocumentsStayAsTheyAre) {
+    testsupport::ExpectLog(R"(CACHE :: no save record catalogue is bound)");
     ValuesInjector bare;
     bare.Add(coroutines);
     bare.Add(files);

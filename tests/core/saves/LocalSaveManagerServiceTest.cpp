@@ -167,6 +167,7 @@ TEST_F(LocalSaveManagerServiceTest, BlockedSavesSerialiseButWriteNothing) {
 }
 
 TEST_F(LocalSaveManagerServiceTest, UnreadableDocumentIsSetAsideBeforeAFreshRecordReplacesIt) {
+    testsupport::ExpectLog(R"(FILES :: moved '.*' aside to '.*')");
     const std::string broken = Utf16("{\"count\":5,\"fres");
     WriteBytes(Doc("CounterSave"), broken);
     saves.Get<GameSettingsModelSave>();
@@ -203,6 +204,9 @@ TEST_F(LocalSaveManagerServiceTest, UnreadableDocumentIsSetAsideBeforeAFreshReco
 // A document whose member has the wrong type, or that is there but cannot be read at all, is
 // treated as unreadable text is: kept aside, then a fresh record.
 TEST_F(LocalSaveManagerServiceTest, DocumentsThatAreNotTheRecordAreKeptAsideToo) {
+    testsupport::ExpectLog(R"(FILES :: moved '.*' aside to '.*')");
+    testsupport::ExpectLog(R"(FILES :: cannot read '.*': it is not a regular file)");
+    testsupport::ExpectLog(R"(FILES :: cannot read '.*': it is a folder)");
     struct Case {
         const char* what;
         void (*prepare)(const fs::path& doc);
@@ -239,6 +243,8 @@ TEST_F(LocalSaveManagerServiceTest, DocumentsThatAreNotTheRecordAreKeptAsideToo)
 
 // When the unreadable document cannot even be moved aside, this run must not write over it.
 TEST_F(LocalSaveManagerServiceTest, AnUnreadableDocumentThatCannotBeMovedAsideIsNeverWritten) {
+    testsupport::ExpectLog(R"(FILES :: cannot read '.*': it is a folder)");
+    testsupport::ExpectLog(R"(FILES :: cannot move aside '.*': Directory not empty)");
     fs::create_directories(Doc("CounterSave"));
     WriteBytes(Doc("CounterSave") / "inside", "x");
     // Every place it could go is taken, the last by a full folder.

@@ -109,6 +109,8 @@ TEST_F(FigureFixture, ClipsPoseNamedPartsAndLayersBlendByWeight) {
 }
 
 TEST_F(FigureFixture, EachAnimatorGetsItsOwnBehavioursFromTheDocument) {
+    testsupport::ExpectLog(R"(ANIMATOR :: Controller 'Figure' layer 'Base' state 'Idle' has no clip)");
+    testsupport::ExpectLog(R"(ANIMATOR :: Controller 'Figure' layer 'Base' state 'Walk': unknown behaviour 'Dance')");
     auto controller = library.Parse(kFigure, "file");
     ASSERT_TRUE(controller);
     Animator& a = Figure("a");
@@ -122,6 +124,8 @@ TEST_F(FigureFixture, EachAnimatorGetsItsOwnBehavioursFromTheDocument) {
 }
 
 TEST_F(FigureFixture, AMissingPartIsLoggedOnceAndTheRestStillMoves) {
+    testsupport::ExpectLog(R"(ANIMATOR :: Controller 'Figure' layer 'Base' state 'Idle' has no clip)");
+    testsupport::ExpectLog(R"(ANIMATOR :: Controller 'Figure' layer 'Base' state 'Walk': unknown behaviour 'Dance')");
     auto controller = library.Parse(kFigure, "file");
     ASSERT_TRUE(controller);
     auto& root = rt.Scenes().CreateObject("armless");
@@ -136,6 +140,7 @@ TEST_F(FigureFixture, AMissingPartIsLoggedOnceAndTheRestStillMoves) {
 }
 
 TEST(AnimatorControllerLibrary, RefusesAMalformedDocumentNamingTheFault) {
+    testsupport::ExpectLog(R"(ANIMATOR :: Controller 'Slime' layer 'Base' state 'A' has no clip)");
     struct Case {
         const char* doc;
         const char* named;

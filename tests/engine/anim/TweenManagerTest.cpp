@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/CanvasGroup.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ TEST_F(TweenFixture, LoopsRestartOrYoyoAndInfiniteLoopsKeepGoing) {
 }
 
 TEST_F(TweenFixture, EmptyAndFinishedHandlesAndBadNumbersAreHarmless) {
+    testsupport::ExpectLog(R"(TWEEN :: A finished, killed or self tween cannot join a sequence)");
     Tween empty;
     empty.SetEase(EaseCurve::InSine).SetDelay(1.f).OnComplete([] {}).Kill(true);
     EXPECT_FALSE(empty.IsActive());

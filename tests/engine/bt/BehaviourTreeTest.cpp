@@ -277,6 +277,8 @@ TEST(Blackboard, KeepsEachVariableToItsType) {
 }
 
 TEST(TaskRegistry, RefusesASecondRegistrationAndCompositeNames) {
+    testsupport::ExpectLog(R"(BT :: Task type 'Probe' is registered already or names a composite)");
+    testsupport::ExpectLog(R"(BT :: Task type 'Sequence' is registered already or names a composite)");
     testsupport::LogCapture logs;
     auto r = bttest::MakeRegistry();
     EXPECT_FALSE(r.Register<Probe>("Probe"));

@@ -32,6 +32,7 @@ std::string DeepObject(const std::string& first, const std::string& rest) {
 // Every reader of shipped content, and the stored preferences, refuses a document nested too
 // deep before building it, logs it and goes on as for any unreadable document.
 TEST(DeepContent, ContentReadersAndThePreferencesRefuseADocumentNestedTooDeep) {
+    testsupport::ExpectLog(R"(FILES :: moved '.*' aside to '.*')");
     platform::testing::ScratchFolder dir;
     testsupport::LogCapture log;
 

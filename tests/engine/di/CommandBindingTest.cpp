@@ -7,6 +7,7 @@
 #include "engine/di/Context.h"
 #include "engine/di/ContextRoot.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -156,12 +157,14 @@ TEST_F(Fixture, AtOnceCommandDispatchedInsideAnotherRunsBeforeTheOuterGoesOn) {
 }
 
 TEST_F(Fixture, FailingCommandIsLoggedAndTheSequenceGoesOn) {
+    testsupport::ExpectLog(R"(COMMAND :: ThrowingCommand failed: boom)");
     Make([](TestContext& c) { c.Commands().Bind(c.Get<StartSignal>()).To<ThrowingCommand>().To<AfterCommand>().InSequence(); });
     ctx->Get<StartSignal>().Dispatch();
     EXPECT_EQ(Lines(), (std::vector<std::string>{"after"}));
 }
 
 TEST_F(Fixture, ContextGoneStopsItsBindingsButRunsInFlightFinishSafely) {
+    testsupport::ExpectLog(R"(COMMAND :: AfterCommand skipped: the context that bound it is gone)");
     Make([](TestContext& c) { c.Commands().Bind(c.Get<PingSignal>()).To<WaitCommand>().To<AfterCommand>().InSequence(); });
     auto& journal = ctx->Get<Journal>();  // cross-context: outlives the context
     auto* held = &ctx->Get<Held>();

@@ -4,6 +4,7 @@
 
 #include "engine/input/InputQueue.h"
 #include "engine/input/InputScript.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -14,6 +15,15 @@ using engine::input::PinchEvent;
 using engine::input::PointerEvent;
 
 TEST(InputScriptTest, ReadsTapsAndScriptLinesAndSkipsBadOnes) {
+    testsupport::ExpectLog(R"(INPUT :: tap "\d+\.\d+:\d+" is not SECONDS:X,Y)");
+    testsupport::ExpectLog(R"(INPUT :: tap "x:\d+,\d+" is not SECONDS:X,Y)");
+    testsupport::ExpectLog(R"(INPUT :: tap "-\d+:\d+,\d+" is not SECONDS:X,Y)");
+    testsupport::ExpectLog(R"(INPUT :: tap "\d+:\d+,\d+,\d+" is not SECONDS:X,Y)");
+    testsupport::ExpectLog(R"(INPUT :: script line "\d+ pinch \d+" cannot be read)");
+    testsupport::ExpectLog(R"(INPUT :: script line "\d+ jump \d+ \d+" cannot be read)");
+    testsupport::ExpectLog(R"(INPUT :: script line "\d+ tap \d+" cannot be read)");
+    testsupport::ExpectLog(R"(INPUT :: script line "\d+ down \d+ \d+ \d+" cannot be read)");
+    testsupport::ExpectLog(R"(INPUT :: script line "nan tap \d+ \d+" cannot be read)");
     struct Case {
         const char* text;
         bool tapSpec;  // --tap form rather than a script line

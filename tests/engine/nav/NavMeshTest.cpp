@@ -132,6 +132,9 @@ TEST(NavMeshTest, TallAndTurnedObstaclesAreSolidToTheGround) {
 }
 
 TEST(NavMeshTest, UnbuiltAndEmptyMeshesAnswerNothing) {
+    testsupport::ExpectLog(R"(NAV :: nothing to build a navigation mesh from)");
+    testsupport::ExpectLog(R"(NAV :: no walkable area in the navigation geometry)");
+    testsupport::ExpectLog(R"(NAV :: the navigation geometry has broken or huge coordinates)");
     testsupport::LogCapture logs;
     NavMesh mesh;
     EXPECT_FALSE(mesh.Ready());

@@ -30,6 +30,7 @@ struct Effects : WorldFixture {
 // A template's systems play at the point and the effect goes once they are done; a missing
 // template or one without particles shows nothing, says so once, and leaves nothing behind.
 TEST_F(Effects, AnEffectPlaysWhereAskedAndGoesWhenDoneAndABadTemplateIsSkipped) {
+    testsupport::ExpectLog(R"(ASSETS :: template "Templates/NoSuchEffect" was not found)");
     ParticleSystem* fx = ParticleEffects::Play(*rt, "Sparks", {2.f, 1.f, 3.f});
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(fx->materialName, "particle_glow");
@@ -55,6 +56,7 @@ TEST_F(Effects, AnEffectPlaysWhereAskedAndGoesWhenDoneAndABadTemplateIsSkipped) 
 // "Once" is once per runtime: a second game in the same process (the next test) still hears
 // about its own missing template, so what a run logs does not depend on what ran before it.
 TEST_F(Effects, AMissingTemplateIsReportedOncePerRuntime) {
+    testsupport::ExpectLog(R"(ASSETS :: template "Templates/NoSuchEffect" was not found)");
     testsupport::LogCapture logs;
     EXPECT_EQ(ParticleEffects::Play(*rt, "NoSuchEffect", {}), nullptr);
     rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.contentRoot = dir, .seed = 1, .workerThreads = 1});

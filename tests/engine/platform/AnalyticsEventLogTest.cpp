@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/engine/platform/ScratchFolder.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ TEST(AnalyticsEventLog, EachEventIsOneJsonLineInParameterOrder) {
 
 // A line that does not fit is taken back, so the file stays readable line by line.
 TEST(AnalyticsEventLog, ALineThatCannotBeWrittenWholeIsNotWrittenAtAll) {
+    testsupport::ExpectLog(R"(ANALYTICS :: an event could not be written to .*/analytics\.jsonl)");
     engine::platform::testing::ScratchFolder scratch;
     AnalyticsEventLog log(scratch.Path() / "analytics.jsonl");
     ASSERT_TRUE(log.Append("analytics", "tutorial", {AnalyticsParameter::Integer("step_id", 1)}));
@@ -56,6 +58,7 @@ TEST(AnalyticsEventLog, ALineThatCannotBeWrittenWholeIsNotWrittenAtAll) {
 }
 
 TEST(AnalyticsEventLog, AFolderThatCannotHoldTheFileIsReportedNotFatal) {
+    testsupport::ExpectLog(R"(ANALYTICS :: cannot open /proc/no-such-folder/analytics\.jsonl: No such file or directory)");
     AnalyticsEventLog log("/proc/no-such-folder/analytics.jsonl");
     EXPECT_FALSE(log.Append("analytics", "tutorial", engine::platform::AnalyticsParameters{}));
 }

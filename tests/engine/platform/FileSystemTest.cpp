@@ -89,6 +89,9 @@ struct FailingWrite {
 class FileSystemFailingWriteTest : public ::testing::TestWithParam<FailingWrite> {};
 
 TEST_P(FileSystemFailingWriteTest, ReturnsFalseLogsAndLeavesOldStateAndNoTemporaries) {
+    testsupport::AllowLog(R"(FILES :: cannot create folder '.*': Not a directory)");
+    testsupport::AllowLog(R"(FILES :: cannot read '.*': it is a folder)");
+    testsupport::AllowLog(R"(FILES :: cannot write '': not a file path)");
     ScratchFolder dir;
     const fs::path target = GetParam().prepare(dir.Path());
     const auto before = Names(dir.Path());
@@ -135,6 +138,7 @@ TEST(FileSystemTest, WriteIntoReadOnlyFolderFailsAndKeepsOldFile) {
 
 // A second broken copy must not replace the first, which is often the one worth recovering.
 TEST(FileSystemTest, MoveAsideKeepsEarlierCopiesNumberedAndReportsMissingFile) {
+    testsupport::ExpectLog(R"(FILES :: moved '.*' aside to '.*')");
     ScratchFolder dir;
     const fs::path file = dir / "Doc.jsf";
     const char* expected[] = {"Doc.jsf.bad", "Doc.jsf.bad.2", "Doc.jsf.bad.3", "Doc.jsf.bad.4", "Doc.jsf.bad.4"};
@@ -207,6 +211,8 @@ TEST(FileSystemCrashTest, FilesWrittenTogetherAreAllOldOrAllNewWhereverTheWriter
 // A commit record is only followed when it is whole, names temporaries in its own folder and
 // was left by a process that is gone.
 TEST(FileSystemTest, ACommitRecordIsFollowedOnlyWhenItIsWholeAndItsWriterIsGone) {
+    testsupport::ExpectLog(R"(FILES :: the commit record '.*' is not whole)");
+    testsupport::ExpectLog(R"(FILES :: moved '.*' aside to '.*')");
     const std::string own = std::to_string(::getpid());
     const std::string parent = std::to_string(::getppid());
     struct Case {
@@ -239,6 +245,7 @@ TEST(FileSystemTest, ACommitRecordIsFollowedOnlyWhenItIsWholeAndItsWriterIsGone)
 }
 
 TEST(FileSystemTest, FolderHelpersReportInsteadOfThrowing) {
+    testsupport::ExpectLog(R"(FILES :: cannot create folder '.*': Not a directory)");
     ScratchFolder dir;
     WritePlain(dir / "file", "x");
     LogCapture log;

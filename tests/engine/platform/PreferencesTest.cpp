@@ -126,6 +126,7 @@ TEST_F(PreferencesTest, BrokenFileIsMovedAsideAndStoreStartsEmpty) {
 }
 
 TEST_F(PreferencesTest, FailedSaveKeepsChangesPendingAndRetries) {
+    testsupport::ExpectLog(R"(FILES :: cannot create folder '.*': Not a directory)");
     {
         std::ofstream out(dir / "blocker");
         out << "a file where the folder should be";

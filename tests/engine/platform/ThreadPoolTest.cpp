@@ -55,6 +55,8 @@ TEST(ThreadPoolTest, IsDoneOnlyAfterTheTaskReturnedAndCopiesShareState) {
 }
 
 TEST(ThreadPoolTest, ThrowingTaskIsDoneFailedAndLoggedWithoutStoppingTheWorker) {
+    testsupport::ExpectLog(R"(POOL :: a worker task failed: unknown exception)");
+    testsupport::ExpectLog(R"(POOL :: a worker task failed: bad_function_call)");
     LogCapture log;
     ThreadPool pool(1);
     const TaskHandle bad = pool.Submit([] { throw std::runtime_error("broken save text"); });

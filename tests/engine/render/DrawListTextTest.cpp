@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/LogWatch.h"
 
 namespace engine::render {
 namespace {
@@ -135,6 +136,7 @@ TEST_F(DrawListTextTest, TrailingSpacesTakeNoWidthAndEmptyTextNothing) {
 }
 
 TEST_F(DrawListTextTest, Utf8IsDecodedAndBrokenBytesShowAsReplacement) {
+    testsupport::ExpectLog(R"(FONT :: DejaVuSans\.ttf has no glyph for U\+\d+F\d+)");
     const float size = 40.f;
     EXPECT_NEAR(DrawList::MeasureText(font(), "\xE2\x82\xAC", size).x, Advance(U"\u20AC", size), 1e-3f);  // €
     EXPECT_NEAR(DrawList::MeasureText(font(), "\xF0\x9F\x94\xA5", size).x, Advance(U"\U0001F525", size), 1e-3f);

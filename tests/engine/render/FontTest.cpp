@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/LogWatch.h"
 
 namespace engine::render {
 namespace {
@@ -53,6 +54,7 @@ TEST(FontTest, BrokenFileFailsCleanly) {
 }
 
 TEST(FontTest, GlyphsAreRenderedOnceAsDistanceFields) {
+    testsupport::ExpectLog(R"(FONT :: DejaVuSans\.ttf has no glyph for U\+E\d+)");
     auto font = testing::LoadDejaVu();
     CAMPFIRE_REQUIRE_FONT(font);
     EXPECT_GT(font->Ascender(), 0.f);
@@ -85,6 +87,7 @@ TEST(FontTest, GlyphsAreRenderedOnceAsDistanceFields) {
 }
 
 TEST(FontTest, AtlasGrowsDownwardsKeepingEarlierGlyphs) {
+    testsupport::ExpectLog(R"(FONT :: DejaVuSans\.ttf has no glyph for U\+)");
     auto font = testing::LoadDejaVu();
     CAMPFIRE_REQUIRE_FONT(font);
     const Font::Glyph& a = font->GetGlyph(U'A');

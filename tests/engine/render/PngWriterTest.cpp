@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/LogWatch.h"
 
 namespace engine::render {
 namespace {
@@ -132,6 +133,8 @@ TEST(PngWriterTest, RoundTripsPixelsWhateverTheStride) {
 }
 
 TEST(PngWriterTest, BadArgumentsAndUnwritablePathsFail) {
+    testsupport::ExpectLog(R"(RENDER :: cannot write .*/missing-folder/shot\.png)");
+    testsupport::ExpectLog(R"(RENDER :: no PNG for an image of \d+x\d+ \(stride \d+\))");
     const std::uint8_t pixel[4] = {1, 2, 3, 4};
     EXPECT_TRUE(PngWriter::Encode(0, 1, pixel, 4).empty());
     EXPECT_TRUE(PngWriter::Encode(1, -1, pixel, 4).empty());

@@ -127,6 +127,9 @@ TEST_F(WorldRendererTest, TwoCamerasDrawInDepthOrderAndLightsReachTheFrame) {
 }
 
 TEST_F(WorldRendererTest, TemplatesNameShapesMaterialsCamerasAndLights) {
+    testsupport::ExpectLog(R"(TEMPLATE :: a Camera\d+D pass is not an object)");
+    testsupport::ExpectLog(R"(TEMPLATE :: Camera\d+D pass : unknown event "sideways")");
+    testsupport::ExpectLog(R"(RENDER :: no material "glow")");
     WorldComponents::Register(rt->Components());
     const auto doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({
       "name": "Island", "children": [
@@ -170,6 +173,8 @@ TEST_F(WorldRendererTest, TemplatesNameShapesMaterialsCamerasAndLights) {
 }
 
 TEST(MaterialLibraryTest, DocumentsAddMaterialsAndSkipBrokenEntries) {
+    testsupport::ExpectLog(R"(RENDER :: a material of test has no name)");
+    testsupport::ExpectLog(R"(RENDER :: material document broken is not a JSON array)");
     testsupport::LogCapture logs;
     MaterialLibrary lib;
     EXPECT_EQ(lib.LoadDocument(R"([

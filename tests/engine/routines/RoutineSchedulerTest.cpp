@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ TEST_F(RoutineFixture, StoppingClearsTheHandleAndDisablingAComponentStopsItsRout
 }
 
 TEST_F(RoutineFixture, ErrorInARoutineIsContainedAndLogged) {
+    testsupport::ExpectLog(R"(ROUTINE :: routine failed: broken step)");
     rt.Routines().Start([&]() -> Routine {
         co_await engine::NextFrame{};
         throw std::runtime_error("broken step");

@@ -9,6 +9,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ struct SceneFixture : ::testing::Test {
 };
 
 TEST_F(SceneFixture, SceneLoadsNextFrameWiresReferencesAndRunsLifecycleInOrder) {
+    testsupport::ExpectLog(R"(ASSETS :: unknown component type "Nope" on Odd)");
     WriteScene("A", R"({"objects":[
         {"name":"First","components":[{"type":"Probe","tag":"a","peer":"Second/Child"}]},
         {"name":"Second","children":[{"name":"Child","components":[{"type":"Probe","tag":"b"}]}]},
@@ -88,6 +90,8 @@ TEST_F(SceneFixture, ReplacingLoadDestroysOldScenesButNotPersistentObjects) {
 }
 
 TEST_F(SceneFixture, MissingOrBrokenSceneOpensEmptyWithoutCrashing) {
+    testsupport::ExpectLog(R"(SCENE :: scene "Missing" was not found in the content folder)");
+    testsupport::ExpectLog(R"(SCENE :: scene "Broken" is not a readable JSON object)");
     WriteScene("Broken", "{ not json");
     rt->Scenes().LoadScene("Missing", false);
     rt->Scenes().LoadScene("Broken", true);
@@ -110,6 +114,7 @@ TEST_F(SceneFixture, DestroyHappensAtTheEndOfTheFrame) {
 namespace {
 
 TEST_F(SceneFixture, NestedTemplatesResolveTheirOwnReferencesAndWakeOnlyWhenActive) {
+    testsupport::ExpectLog(R"(ASSETS :: template "SystemPrefabs/Missing" was not found)");
     std::filesystem::create_directories(dir / "SystemPrefabs");
     std::ofstream(dir / "SystemPrefabs" / "Pair.json")
         << R"({"name":"Pair","components":[{"type":"Probe","tag":"outer","peer":"Inner"}],

@@ -13,6 +13,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -72,6 +73,10 @@ TEST(BatchingTest, PanelsIconsAndLabelsOfOneAtlasShareOneDrawCall) {
 }
 
 TEST(BatchingTest, MissingSpritesAndBadDocumentsAreLoggedNotFatal) {
+    testsupport::ExpectLog(R"(SPRITES :: partial\.json: a sprite without a name or size)");
+    testsupport::ExpectLog(R"(SPRITES :: sprite "Huge" of \d+x\d+ does not fit an atlas)");
+    testsupport::ExpectLog(R"(SPRITES :: partial\.json: sprite "A" is defined twice)");
+    testsupport::ExpectLog(R"(SPRITES :: no sprite documents in /nonexistent/Sprites)");
     testsupport::LogCapture logs;
     engine::SpriteLibrary sprites;
     EXPECT_FALSE(sprites.LoadDocument("not json", "broken.json"));

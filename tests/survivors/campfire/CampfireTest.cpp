@@ -34,6 +34,7 @@
 #include "world/interactions/InteractionPoints.h"
 #include "world/lighting/LightSource.h"
 #include "world/lighting/LightWave.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -135,6 +136,7 @@ TEST_F(Camp, TheLightFogAndBorderAreSizedFromTheRangeAndShrinkToTheFirstLevelWhi
 }
 
 TEST_F(Camp, TheUpgradeShowKeepsItsTimingsAndIgnoresASecondRequest) {
+    testsupport::ExpectLog(R"(CAMPFIRE :: an upgrade was asked for while the upgrade show runs)");
     Build();
     std::optional<double> bannerAt, lookAt, resizeAt, waveAt, endAt;
     int bannerLevel = 0;

@@ -16,6 +16,7 @@
 #include "units/slimes/MapSlimesModel.h"
 #include "units/taps/UnitSoulTap.h"
 #include "world/souls/MapSoulsModel.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -171,6 +172,7 @@ TEST_F(Souls, AZoneLoadedDuringAnAttackStaysEmptyUntilTheAttackEnds) {
 }
 
 TEST_F(Souls, AZoneWithoutASoulTemplateSaysSoAndStaysEmpty) {
+    testsupport::ExpectLog(R"(ASSETS :: template "Templates/NoSuchSoul" was not found)");
     Boot();
     OpenGate();
     auto& o = Scenes().CreateObject("Zone");

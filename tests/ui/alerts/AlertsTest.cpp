@@ -65,6 +65,8 @@ struct Alerts : ::testing::Test {
 };
 
 TEST_F(Alerts, RequestsOfOneKindRefreshOneAlertThatStaysItsDurationAfterTheLast) {
+    testsupport::ExpectLog(R"(ASSETS :: template "Windows/Missing" was not found)");
+    testsupport::ExpectLog(R"(ALERTS :: the alert template \[Windows/Missing\] is missing)");
     Text("one");
     Seconds(0.5);
     Text("two");
@@ -83,6 +85,8 @@ TEST_F(Alerts, RequestsOfOneKindRefreshOneAlertThatStaysItsDurationAfterTheLast)
 }
 
 TEST_F(Alerts, TheRestartedTimerKeepsTheFirstRequestsDuration) {
+    testsupport::ExpectLog(R"(ASSETS :: template "Windows/Missing" was not found)");
+    testsupport::ExpectLog(R"(ALERTS :: the alert template \[Windows/Missing\] is missing)");
     Text("first", 1.5f);
     Seconds(0.5);
     Text("second", 5.f);
@@ -91,6 +95,8 @@ TEST_F(Alerts, TheRestartedTimerKeepsTheFirstRequestsDuration) {
 }
 
 TEST_F(Alerts, ARequestWhileHidingOnlyChangesTheText) {
+    testsupport::ExpectLog(R"(ASSETS :: template "Windows/Missing" was not found)");
+    testsupport::ExpectLog(R"(ALERTS :: the alert template \[Windows/Missing\] is missing)");
     Text("first");
     Seconds(1.75);
     auto* alert = Alert<CustomTextAlert>();
@@ -106,6 +112,8 @@ TEST_F(Alerts, ARequestWhileHidingOnlyChangesTheText) {
 }
 
 TEST_F(Alerts, APunchCompletesTheAppearingScale) {
+    testsupport::ExpectLog(R"(ASSETS :: template "Windows/Missing" was not found)");
+    testsupport::ExpectLog(R"(ALERTS :: the alert template \[Windows/Missing\] is missing)");
     Text("one");
     Seconds(0.05);
     Text("two");
@@ -115,6 +123,8 @@ TEST_F(Alerts, APunchCompletesTheAppearingScale) {
 }
 
 TEST_F(Alerts, PositionsClampToTheOverlaysEdges) {
+    testsupport::ExpectLog(R"(ASSETS :: template "Windows/Missing" was not found)");
+    testsupport::ExpectLog(R"(ALERTS :: the alert template \[Windows/Missing\] is missing)");
     struct Case {
         float uv;
         float y;  // from the top, on the 960-high reference screen
@@ -133,6 +143,8 @@ TEST_F(Alerts, PositionsClampToTheOverlaysEdges) {
 }
 
 TEST_F(Alerts, KindsShowSideBySideWithTheirTexts) {
+    testsupport::ExpectLog(R"(ASSETS :: template "Windows/Missing" was not found)");
+    testsupport::ExpectLog(R"(ALERTS :: the alert template \[Windows/Missing\] is missing)");
     Text("hello");
     auto crafting = std::make_shared<UnlockCraftingAlertRequest>();
     crafting->CraftingType = UnlockCraftingAlertRequest::kItems;
@@ -148,6 +160,8 @@ TEST_F(Alerts, KindsShowSideBySideWithTheirTexts) {
 }
 
 TEST_F(Alerts, AKindWithoutATemplateIsIgnoredWithALogLine) {
+    testsupport::ExpectLog(R"(ASSETS :: template "Windows/Missing" was not found)");
+    testsupport::ExpectLog(R"(ALERTS :: the alert template \[Windows/Missing\] is missing)");
     testsupport::LogCapture log;
     alerts->RequestAlert(std::make_shared<CheckInternetAlertRequest>());
     Seconds(0.1);

@@ -207,6 +207,7 @@ TEST_F(ButtonEffects, EachPreClickSpawnsTheBurstAtTheCentreAndRestartsTheSystemW
 }
 
 TEST_F(ButtonEffects, AMissingEffectTemplateIsReportedOnceAndTheTapStillWorks) {
+    testsupport::ExpectLog(R"(ASSETS :: template "Templates/NoSuchBurst" was not found)");
     look->_onClickSpawnVfx = "Templates/NoSuchBurst";
     int clicks = 0;
     button->OnClicked.Add([&] { ++clicks; });

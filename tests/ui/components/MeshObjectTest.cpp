@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "ui/components/MeshObject.h"
 #include "ui/components/MeshObjectView.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ TEST_F(MeshObjectFixture, MeshAccessClampsGettersAndRefusesSetters) {
 }
 
 TEST_F(MeshObjectFixture, ValuesSetEarlierStayAndEveryRendererCarriesThemThroughAMaterialSwap) {
+    testsupport::ExpectLog(R"(RENDER :: no material "highlight")");
     auto& root = Build(0.f, 0.f, 2.f);
     auto& m = root.AddComponent<MeshObject>();
     m.mRendererSetFloat("_Glow", 0.5f);

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/components/SpriteFrameAnimator.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ TEST_F(AnimatorFixture, AFrameAdvancesOnlyWhenMoreThanItsTimeHasGathered) {
 }
 
 TEST_F(AnimatorFixture, NoFramesOrNoSpeedPlayNothingAndNeverCrash) {
+    testsupport::ExpectLog(R"(UI :: Sprite animation on 'fx' has no frames)");
     auto& empty = Make({}, 30, true);
     Frames(5, 20000);
     EXPECT_TRUE(empty.shown.empty());

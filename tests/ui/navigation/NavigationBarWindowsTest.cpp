@@ -171,6 +171,9 @@ struct NavigationBarWindows : ::testing::Test {
 // A full window that is not a tab's hides the bar; it comes back once only tab windows are
 // left. The observatory keeps it, and while it is open the bar is not shown again either.
 TEST_F(NavigationBarWindows, FullWindowsOutsideTheTabsHideTheBarUntilOnlyTabWindowsRemain) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[ManagementWindow\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[SurvivorUpgradeWindow\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[ObservatoryWindow\] has no animation strategy)");
     Open<ManagementRequest>();
     EXPECT_TRUE(barShown.empty());
     EXPECT_EQ(bar->CurrentActiveButton(), &tab(T::Assigment));
@@ -194,6 +197,9 @@ TEST_F(NavigationBarWindows, FullWindowsOutsideTheTabsHideTheBarUntilOnlyTabWind
 // highlight; the loot box closing leaves the highlight; opening the shop from the expedition
 // leaves pickaxe mode.
 TEST_F(NavigationBarWindows, SwitchingTabWindowsSwapsThemAtOnceAndTheSpecialWindowsKeepTheirRules) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[ManagementWindow\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[ShopWindow\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[GachaLootBoxWindow\] has no animation strategy)");
     tab(T::Assigment).ClickOnButton();
     Seconds(0.6);
     ASSERT_NE(Instance<ManagementWindow>(), nullptr);

@@ -3,6 +3,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/time/FrameClock.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire::windowstest {
 namespace {
@@ -22,6 +23,10 @@ struct QueueCase {
 class QueueRules : public Windows, public ::testing::WithParamInterface<QueueCase> {};
 
 TEST_P(QueueRules, OnABusyLayer) {
+    testsupport::AllowLog(R"(WINDOWS :: \[WindowA\] has no animation strategy)");
+    testsupport::AllowLog(R"(WINDOWS :: \[WindowB\] has no animation strategy)");
+    testsupport::AllowLog(R"(WINDOWS :: \[PopupA\] has no animation strategy)");
+    testsupport::AllowLog(R"(WINDOWS :: \[PopupB\] has no animation strategy)");
     const QueueCase& c = GetParam();
     ASSERT_TRUE(c.popupLayer ? Request<PopupARequest>() : Request<WindowARequest>());
     const bool result = c.popupLayer ? Request<PopupBRequest>(c.type) : Request<WindowBRequest>(c.type);
@@ -47,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<QueueCase>& info) { return info.param.name; });
 
 TEST_F(Windows, QueuedPopupsOpenOneAfterTheOtherInRequestOrder) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupA\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupB\] has no animation strategy)");
     ASSERT_TRUE(Request<PopupARequest>());
     ASSERT_TRUE(Request<PopupBRequest>(Q::Queued));
     ASSERT_TRUE(Request<PopupCRequest>(Q::Queued));
@@ -60,6 +67,11 @@ TEST_F(Windows, QueuedPopupsOpenOneAfterTheOtherInRequestOrder) {
 }
 
 TEST_F(Windows, AForceRequestDropsTheWaitingOnesClosesTheLayerWithOneSoundAndTurnsQueued) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupA\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupB\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[PlainWindow\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: no canvas for the layer UnderHudPopup)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[WindowA\] has no animation strategy)");
     ASSERT_TRUE(Request<PopupARequest>());
     ASSERT_TRUE(Request<PopupBRequest>(Q::Above));
     ASSERT_TRUE(Request<PlainRequest>());  // another layer stays open
@@ -82,6 +94,8 @@ TEST_F(Windows, AForceRequestDropsTheWaitingOnesClosesTheLayerWithOneSoundAndTur
 }
 
 TEST_F(Windows, TheSameRequestObjectWaitsOnce) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[WindowA\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[WindowB\] has no animation strategy)");
     ASSERT_TRUE(Request<WindowARequest>());
     auto waiting = Make<WindowBRequest>(Q::Queued);
     EXPECT_TRUE(windows->RequestWindow(waiting));
@@ -94,6 +108,7 @@ TEST_F(Windows, TheSameRequestObjectWaitsOnce) {
 }
 
 TEST_F(Windows, ARefreshRunsTheHooksWithoutEventsSoundsOrAnimation) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupA\] has no animation strategy)");
     ASSERT_TRUE(Request<PopupARequest>());
     AWindowBase* first = Instance<PopupA>();
     Journal().clear();
@@ -115,6 +130,7 @@ TEST_F(Windows, ARefreshRunsTheHooksWithoutEventsSoundsOrAnimation) {
 }
 
 TEST_F(Windows, OneLiveInstancePerWindowKeptAcrossOpenings) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[WindowA\] has no animation strategy)");
     ASSERT_TRUE(Request<WindowARequest>());
     AWindowBase* first = Instance<WindowA>();
     first->Close();
@@ -128,6 +144,7 @@ TEST_F(Windows, OneLiveInstancePerWindowKeptAcrossOpenings) {
 }
 
 TEST_F(Windows, EventsAndHooksComeInTheirOrder) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[WindowA\] has no animation strategy)");
     ASSERT_TRUE(Request<WindowARequest>());
     Instance<WindowA>()->Close();
     EXPECT_EQ(events, (std::vector<std::string>{"startOpening WindowA", "opened WindowA", "startClosing WindowA", "closed WindowA"}));
@@ -140,6 +157,9 @@ TEST_F(Windows, EventsAndHooksComeInTheirOrder) {
 }
 
 TEST_F(Windows, TheWhiteListLocksNewWindowsButNotRefreshesOrClosing) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupA\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[WindowA\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupB\] has no animation strategy)");
     ASSERT_TRUE(Request<PopupARequest>());
     windows->LockWindowsOpening();
     EXPECT_FALSE(Request<WindowARequest>());
@@ -154,6 +174,9 @@ TEST_F(Windows, TheWhiteListLocksNewWindowsButNotRefreshesOrClosing) {
 }
 
 TEST_F(Windows, BulkClosingPlaysAtMostOneSound) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupA\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupB\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[WindowA\] has no animation strategy)");
     ASSERT_TRUE(Request<PopupARequest>());
     ASSERT_TRUE(Request<PopupBRequest>());
     ASSERT_TRUE(Request<WindowARequest>());
@@ -170,6 +193,9 @@ TEST_F(Windows, BulkClosingPlaysAtMostOneSound) {
 }
 
 TEST_F(Windows, TappingTheShadingClosesTheLastPopupNotANewerWindow) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupA\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupB\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[WindowA\] has no animation strategy)");
     ASSERT_TRUE(Request<PopupARequest>());
     ASSERT_TRUE(Request<PopupBRequest>());
     ASSERT_TRUE(Request<WindowARequest>());
@@ -180,6 +206,7 @@ TEST_F(Windows, TappingTheShadingClosesTheLastPopupNotANewerWindow) {
 }
 
 TEST_F(Windows, QueriesOnTheOpenList) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupA\] has no animation strategy)");
     auto special = std::make_shared<PopupARequest>();
     EXPECT_FALSE(windows->HasSeveralOpenWindowsByType(eWindowType::Popup));
     ASSERT_TRUE(windows->RequestWindow(special));
@@ -193,6 +220,7 @@ TEST_F(Windows, QueriesOnTheOpenList) {
 }
 
 TEST_F(Windows, BadRequestsAreRefusedWithALogLine) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[WindowA\] has no animation strategy)");
     EXPECT_FALSE(Request<OrphanRequest>());
     EXPECT_FALSE(windows->RequestWindow(nullptr));
     EXPECT_FALSE(windows->RequestWindowByName("NoSuchWindow"));
@@ -203,6 +231,7 @@ TEST_F(Windows, BadRequestsAreRefusedWithALogLine) {
 }
 
 TEST_F(Windows, ALayerWithoutACanvasOpensAndClosesWithoutLeavingInputBlocked) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[PlainWindow\] has no animation strategy)");
     ASSERT_TRUE(Request<PlainRequest>());
     EXPECT_FALSE(blocker->IsUiBlocked());
     EXPECT_EQ(log.Count(engine::log::Level::Warning, "no canvas for the layer UnderHudPopup"), 1);
@@ -217,6 +246,7 @@ TEST_F(Windows, ALayerWithoutACanvasOpensAndClosesWithoutLeavingInputBlocked) {
 // A destroyed canvas leaves the service's list: its layer then opens as a layer without one
 // (ASan would catch a window parented to the freed canvas).
 TEST_F(Windows, ADestroyedCanvasIsForgottenAndItsLayerOpensWithoutIt) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupA\] has no animation strategy)");
     popupCanvas->Object().Destroy();
     popupCanvas = nullptr;
     Frames(1);
@@ -241,6 +271,7 @@ TEST_F(Windows, ATemplateWithoutAnAnimationStrategyIsLoggedAndOpensAtOnce) {
 }
 
 TEST_F(Windows, ASecondTemplateOfAWindowIsSkipped) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[WindowA\] has no animation strategy)");
     Template("ZDuplicate", R"({ "type": "RectTransform" }, { "type": "WindowA" })");
     TearDown();
     Start();
@@ -251,6 +282,7 @@ TEST_F(Windows, ASecondTemplateOfAWindowIsSkipped) {
 
 // Animated popups: input stays blocked while any window animates.
 TEST_F(Windows, OverlappingAnimationsReleaseInputOnlyWhenTheLastEnds) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[WindowA\] has no animation strategy)");
     ASSERT_TRUE(Request<PopupCRequest>());
     EXPECT_TRUE(blocker->IsUiBlocked());
     EXPECT_EQ(events.back(), "startOpening PopupC");
@@ -301,6 +333,8 @@ TEST_F(Windows, AWindowRequestedWhileItClosesEndsUpOpen) {
 }
 
 TEST_F(Windows, TheSharedShadingFadesInWithTheFirstPopupAndOutWithTheLast) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupA\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupB\] has no animation strategy)");
     auto& shading = *popupCanvas->shading;
     ASSERT_TRUE(Request<PopupCRequest>());
     EXPECT_TRUE(shading.Object().ActiveSelf());
@@ -332,6 +366,8 @@ TEST_F(Windows, TheSharedShadingFadesInWithTheFirstPopupAndOutWithTheLast) {
 // the shading starts its fade out; the fade's own end must clear the hiding flag, or B's close
 // would take the shading from under A, which is still open.
 TEST_F(Windows, AFadedOutShadingLeavesNoHidingFlagForTheNextClose) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupA\] has no animation strategy)");
+    testsupport::ExpectLog(R"(WINDOWS :: \[PopupB\] has no animation strategy)");
     auto& shading = *popupCanvas->shading;
     ASSERT_TRUE(Request<PopupARequest>());
     Seconds(0.3);

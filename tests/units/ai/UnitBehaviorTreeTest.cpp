@@ -108,6 +108,7 @@ TEST_F(BrainRig, APauseKeepsTheRunningTaskAndAStopAfterItIsStillFull) {
 }
 
 TEST_F(BrainRig, AUnitWithoutItsTreeIdlesWithALogLine) {
+    testsupport::ExpectLog(R"(BT :: Tree 'Nowhere' refused: no document BehaviourTrees/Nowhere\.json)");
     testsupport::LogCapture logs;
     Unit& u = Spawn("Nowhere", {0.f, 0.f, 0.f});
     Frames(2);

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "units/animation/AnimationsTrigger.h"
 #include "units/animation/TriggerBehaviour.h"
+#include "tests/support/LogWatch.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ TEST_F(TriggerFixture, WithoutATimeOnlyEntryAndExitAreRaisedAndOneBehaviourServe
 }
 
 TEST_F(TriggerFixture, RelayRaisesOnlyToListenersAndAMissingRelayDropsEvents) {
+    testsupport::ExpectLog(R"(ANIMATION :: 'no relay' has trigger states but no AnimationsTrigger)");
     AnimationsTrigger quiet;
     quiet.TriggerOnEnter(eAnimationTrigger::Hit);  // no listeners: nothing happens
     quiet.Trigger(eAnimationTrigger::Hit);

@@ -122,6 +122,9 @@ TEST_F(AmbienceSceneTest, AnEmptyGridOrAMissingMeshDrawsNothing) {
 }
 
 TEST_F(AmbienceSceneTest, AmbienceWithoutCameraOrCampfireWaitsQuietlyWhereItWasPlaced) {
+    testsupport::ExpectLog(R"(RENDER :: no material "rain")");
+    testsupport::ExpectLog(R"(RENDER :: no material "lightning")");
+    testsupport::ExpectLog(R"(RENDER :: no material "eyes")");
     testsupport::LogCapture logs;
     engine::SceneObject* root = Build(R"({ "name": "Ambience", "position": [5, 5, 5],
         "components": [ { "type": "MapEmbienceController", "_lightningDelay": 1, "_eyesDelay": 1, "_dropletsWaveDelay": -4 } ] })");

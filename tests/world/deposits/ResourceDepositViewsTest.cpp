@@ -146,6 +146,7 @@ float TiltTowardsX(const engine::SceneObject& o) {
 }
 
 TEST(ResourceDepositHits, ATreeLeansAwayFromItsStrikerThenBackPastUprightThenStandsStill) {
+    testsupport::ExpectLog(R"(DEPOSITS :: Deposit finds no deposits model)");
     auto rt = MakeRuntime();
     LookedDeposit d(rt);
     auto& tree = d.root.AddComponent<TreeDeposit>();
@@ -182,6 +183,7 @@ TEST(ResourceDepositHits, ATreeLeansAwayFromItsStrikerThenBackPastUprightThenSta
 }
 
 TEST(ResourceDepositHits, StonesSquashWithALiftAndHerbsSquashInPlace) {
+    testsupport::ExpectLog(R"(DEPOSITS :: Deposit finds no deposits model)");
     struct Case {
         bool herbs;
         glm::vec3 squash, stretch;

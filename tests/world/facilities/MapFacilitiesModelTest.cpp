@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/world/EconomyGame.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -83,6 +84,7 @@ TEST(MapFacilitiesModel, TheFormulaInForceIsTheLastStartedOneAndTheLastEntryOfAT
 }
 
 TEST(MapFacilitiesModel, AMapWithoutACampfireIsLoggedAndTheGameStillBoots) {
+    testsupport::ExpectLog(R"(FACILITIES :: the campfire level was asked before a campfire was on the map)");
     EconomyGame setup;
     setup.content["Json/MapDataFacilities_1.json"] = R"([{"FacilityType": "Storage", "Progression": {"StartLevel": 1, "MaxLevel": 1},
         "Balance": [{"Param": "Range", "FormulaType": "Exponential", "A": 3}, {"Param": "Capacity", "FormulaType": 40, "A": 3}]}])";

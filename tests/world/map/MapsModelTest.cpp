@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/world/EconomyGame.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -30,6 +31,7 @@ TEST(MapsModel, AFreshSaveStartsOnTheCrashSiteAndIsWrittenHalfASecondLater) {
 }
 
 TEST(MapsModel, RegionsAdvanceInAscendingOrderAndTheFirstEntryOfARegionWins) {
+    testsupport::ExpectLog(R"(CONFIGS :: document "Json/MapDataFacilities_\d+\.json" was not found)");
     EconomyGame setup;
     setup.content["Json/MapsConfig.json"] = R"([
         {"MapID": 1, "MapType": "CrashSite", "Zones": [{"Index": 0}]},

@@ -93,6 +93,7 @@ struct PopupGame {
 };
 
 TEST(MapObjectivesPopup, ATapShowsTheRequirementsPinnedOverTheObjectiveAndTheButtonPaysOnceEverythingIsHeld) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[MapObjectivesPopup\] has no animation strategy)");
     PopupGame g;
     auto* bridge = dynamic_cast<BasicObjective*>(g.Bridge().View());
     ASSERT_NE(bridge, nullptr);
@@ -162,6 +163,7 @@ TEST(MapObjectivesPopup, ATapShowsTheRequirementsPinnedOverTheObjectiveAndTheBut
 }
 
 TEST(MapObjectivesPopup, ItFadesWhileAFingerDragsTheMapAndClosesOnATapOrOffScreenWithoutPaying) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[MapObjectivesPopup\] has no animation strategy)");
     PopupGame g;
     MapObjectivesPopup* popup = g.TapBridge();
     ASSERT_NE(popup, nullptr);
@@ -214,6 +216,7 @@ TEST(MapObjectivesPopup, ItFadesWhileAFingerDragsTheMapAndClosesOnATapOrOffScree
 // The close limits as the canvas sees them (x from the left, y from the bottom): beyond 30 % of
 // the panel's size past an edge (the vertical test on the panel's middle) it closes.
 TEST(MapObjectivesPopup, ItClosesOnceItsObjectiveLeavesTheCanvasByMoreThanThirtyPercentOfThePanel) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[MapObjectivesPopup\] has no animation strategy)");
     PopupGame g;
     MapObjectivesPopup* popup = g.TapBridge();
     ASSERT_NE(popup, nullptr);
@@ -271,6 +274,8 @@ TEST(MapObjectivesPopup, ItClosesOnceItsObjectiveLeavesTheCanvasByMoreThanThirty
 // A template with fewer rows than the objective has requirements: the missing ones are not
 // shown, and the button stays off however much is held.
 TEST(MapObjectivesPopup, RequirementsWithoutARowKeepTheButtonOff) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[MapObjectivesPopup\] has no animation strategy)");
+    testsupport::ExpectLog(R"(OBJECTIVES :: the popup has rows for \d+ of the \d+ requirements of objective \d+)");
     PopupGame g;
     g.game->Model<StorageModel>().Add(eStorageItem::Soft, 1000);
     g.game->Model<ResourcesModel>().AddResource(eResourceItem::Wood, 100);
@@ -371,6 +376,7 @@ TEST(NextRegionWindow, TheCloseButtonWaitsASecondAndTheContentGrowsOnNarrowDispl
 // while its popup is open and grows back when it closes; on completion the marker pops out and
 // the broken bridge makes way for the built one.
 TEST(MapObjectivesPopup, TheBridgesMarkerAndLooksFollowItsStateWithTheirAnimations) {
+    testsupport::ExpectLog(R"(WINDOWS :: \[MapObjectivesPopup\] has no animation strategy)");
     auto game = TestGame::BootOnTheIsland();
     auto* view = dynamic_cast<ReplaceTargetObjective*>(game->Model<MapObjectivesModel>().GetObjective(1)->View());
     ASSERT_TRUE(view && view->_objectiveClickView && view->_objectiveClickMeshHolder && view->_brokendBridge && view->_buildedBridge);

@@ -153,6 +153,7 @@ TEST(ResourcesModel, ARawResourceTakesFourSurvivorsInOrder) {
 }
 
 TEST(ResourcesModel, BadDocumentsAreLoggedAndRepairedWithoutLosingStock) {
+    testsupport::ExpectLog(R"(RESOURCES :: empty resource entries in the save were left out)");
     EconomyGame setup;
     setup.content["Json/Resources.json"] = R"([
         {"ResourceSubtype": "Raw", "ResourceType": "Wood", "SellPrice": 1},

@@ -10,6 +10,7 @@
 #include "world/selling/AddCurrencySignal.h"
 #include "world/selling/SellResourceCommand.h"
 #include "world/selling/SellResourceSignal.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -67,6 +68,8 @@ TEST_F(Selling, ARewardIsCreditedWhenTheCommandRunsWithNoHudToFlyTo) {
 }
 
 TEST_F(Selling, ASaleOfMoreThanIsStoredSellsWhatIsThereForItsShare) {
+    testsupport::ExpectLog(R"(SELL :: a sale of -\d+\.\d+ Stone for \d+\.\d+ coins was ignored)");
+    testsupport::ExpectLog(R"(SELL :: a sale of Undefined, which is not a stored resource, was ignored)");
     resources().AddResource(eResourceItem::Stone, 4, false);
     Resource* stone = resources().GetResource(eResourceItem::Stone);
     game->Signal<SellResourceSignal>(SellResourceData{stone->ResourceType(), 10, 100, {}});
