@@ -7,6 +7,7 @@
 #include "engine/render/WorldComponents.h"
 #include "game/GameUIFeatureLinks.h"
 #include "game/LinkPickaxeToCampfireCommand.h"
+#include "game/SurvivorBonusLinks.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
@@ -34,6 +35,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindCore(bindings, components);
     BindPickaxeToCampfireLink(bindings);
     BindGameUIFeatureLinks(bindings);
+    BindSurvivorBonusLinks(bindings);
     BindUi(bindings, components);
     RegisterEngineComponents(components);
     BindWorld(bindings, components);
