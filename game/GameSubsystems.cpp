@@ -5,9 +5,7 @@
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/WorldComponents.h"
-#include "game/GameUIFeatureLinks.h"
 #include "game/LinkPickaxeToCampfireCommand.h"
-#include "game/SurvivorBonusLinks.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
@@ -34,8 +32,6 @@ void RegisterEngineComponents(engine::ComponentRegistry& components) {
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings, components);
     BindPickaxeToCampfireLink(bindings);
-    BindGameUIFeatureLinks(bindings);
-    BindSurvivorBonusLinks(bindings);
     BindUi(bindings, components);
     RegisterEngineComponents(components);
     BindWorld(bindings, components);

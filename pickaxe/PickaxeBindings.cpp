@@ -3,10 +3,12 @@
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "pickaxe/PickaxeActivity.h"
+#include "pickaxe/PickaxeMode.h"
 #include "pickaxe/PickaxeModel.h"
 #include "pickaxe/debug/PickaxeDebugComponents.h"
 #include "pickaxe/units/PickaxeUnitComponents.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
+#include "pickaxe/gacha/SurvivorGearBonuses.h"
 #include "pickaxe/gacha/GachaLootBoxesModel.h"
 #include "pickaxe/renderers/AssetsConfig.h"
 #include "pickaxe/renderers/GachaItemsConfig.h"
@@ -25,7 +27,9 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
 
     b.Model<PickaxeModel>();
     b.Model<IPickaxeActivity, PickaxeActivity>();
+    b.Model<IPickaxeMode, PickaxeMode>();
     b.Model<GachaItemsModel>();
+    b.Model<ISurvivorGearBonuses, SurvivorGearBonuses>();
     b.Model<GachaLootBoxesModel>();
 
     b.StartStep<SpawnLootboxRendererCommand>(eGameStartStep::SpawnLootboxRenderer);

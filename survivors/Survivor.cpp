@@ -5,7 +5,8 @@
 
 #include "base/utils/RoundingExtensions.h"
 #include "engine/log/Log.h"
-#include "survivors/ISurvivorBonusSources.h"
+#include "survivors/ISurvivorCarouselBonuses.h"
+#include "survivors/ISurvivorGearBonuses.h"
 #include "survivors/ISurvivorStatMultipliers.h"
 #include "survivors/SurvivorCraftUpgradeEffects.h"
 
@@ -15,18 +16,22 @@ namespace {
 
 const SurvivorCraftUpgradeEffects kNoCraftEffects{};
 
-// Nothing equipped, no carousel bonus running.
-class NoBonuses final : public ISurvivorBonusSources {
+class NoGear final : public ISurvivorGearBonuses {
 public:
-    float GearSurvivorCapacityBoost() const override { return 1.f; }
-    float GearSurvivorResourcePerTimeBoost() const override { return 1.f; }
-    float GearBoostCollectTime() const override { return 1.f; }
+    float SurvivorCapacityBoost() const override { return 1.f; }
+    float SurvivorResourcePerTimeBoost() const override { return 1.f; }
+    float BoostCollectTime() const override { return 1.f; }
+};
+const NoGear kNoGear;
+
+class NoCarousel final : public ISurvivorCarouselBonuses {
+public:
     float GatherSpeedBonusTime() const override { return 0.f; }
     float GatherSpeedMultiplier() const override { return 1.f; }
     float MoveSpeedBonusTime() const override { return 0.f; }
     float MoveSpeedMultiplier() const override { return 1.f; }
 };
-const NoBonuses kNoBonuses;
+const NoCarousel kNoCarousel;
 
 double RN(double x) { return RoundingExtensions::RoundToNearest(x); }
 
@@ -34,13 +39,15 @@ double RN(double x) { return RoundingExtensions::RoundToNearest(x); }
 
 Survivor::Survivor(std::shared_ptr<SurvivorSaveData> save, SurvivorJson survivorJson, const ISurvivorStatMultipliers* lostTemple)
     : _save(std::move(save)), _config(std::move(survivorJson)), _lostTemple(lostTemple), _craftEffects(&kNoCraftEffects),
-      _bonuses(&kNoBonuses) {
+      _gear(&kNoGear), _carousel(&kNoCarousel) {
     if (IsUnlocked()) _nextLevelXp = CalcExpForLevel(Level() + 1);
 }
 
-void Survivor::SetBonusEffects(const SurvivorCraftUpgradeEffects* effects, const ISurvivorBonusSources* bonuses) {
+void Survivor::SetBonusEffects(const SurvivorCraftUpgradeEffects* effects, const ISurvivorGearBonuses* gearEffects,
+                               const ISurvivorCarouselBonuses* carouselBonuses) {
     _craftEffects = effects ? effects : &kNoCraftEffects;
-    _bonuses = bonuses ? bonuses : &kNoBonuses;
+    _gear = gearEffects ? gearEffects : &kNoGear;
+    _carousel = carouselBonuses ? carouselBonuses : &kNoCarousel;
 }
 
 void Survivor::Unlock() {
@@ -147,20 +154,20 @@ double Survivor::GetAbilityEffectValue(eSurvivorAbility ability, int levelShift)
 
 double Survivor::GetProcessingTimeAbilityValue(int levelShift, bool skipTempBoosts) const {
     const double base = GetAbilityBalanceValue(eSurvivorAbility::ProcessingTime, eFormulaParams::Ability, levelShift);
-    const float carousel = !skipTempBoosts && _bonuses->GatherSpeedBonusTime() > 0.f ? _bonuses->GatherSpeedMultiplier() - 1.f : 0.f;
-    const float divisor = 1.f + (1.f - _craftEffects->SurvivorProcessingTimeBoost) + (1.f - _bonuses->GearBoostCollectTime()) + carousel;
+    const float carousel = !skipTempBoosts && _carousel->GatherSpeedBonusTime() > 0.f ? _carousel->GatherSpeedMultiplier() - 1.f : 0.f;
+    const float divisor = 1.f + (1.f - _craftEffects->SurvivorProcessingTimeBoost) + (1.f - _gear->BoostCollectTime()) + carousel;
     return RoundingExtensions::RoundToTwoPlaces(base / static_cast<double>(divisor));
 }
 
 double Survivor::GetResourceCapacityAbilityValue(int levelShift) const {
     const double base = GetAbilityBalanceValue(eSurvivorAbility::ResourceCapacity, eFormulaParams::Ability, levelShift);
-    const float factor = _craftEffects->SurvivorCapacityBoost + _bonuses->GearSurvivorCapacityBoost() - 1.f;
+    const float factor = _craftEffects->SurvivorCapacityBoost + _gear->SurvivorCapacityBoost() - 1.f;
     return RN(base * static_cast<double>(factor));
 }
 
 double Survivor::GetResourceGatheringAbilityValue(int levelShift) const {
     const double base = GetAbilityBalanceValue(eSurvivorAbility::ResourceGathering, eFormulaParams::Ability, levelShift);
-    return RN(base * static_cast<double>(_bonuses->GearSurvivorResourcePerTimeBoost()));
+    return RN(base * static_cast<double>(_gear->SurvivorResourcePerTimeBoost()));
 }
 
 double Survivor::GetResourceRate(bool skipTempBoosts) const {
@@ -171,7 +178,7 @@ double Survivor::GetResourceRate(bool skipTempBoosts) const {
 }
 
 float Survivor::GetUnitMoveSpeed() const {
-    const float carousel = _bonuses->MoveSpeedBonusTime() > 0.f ? _bonuses->MoveSpeedMultiplier() - 1.f : 0.f;
+    const float carousel = _carousel->MoveSpeedBonusTime() > 0.f ? _carousel->MoveSpeedMultiplier() - 1.f : 0.f;
     return kBaseMoveSpeed * (_craftEffects->SurvivorSpeedBoost + carousel);
 }
 

@@ -10,7 +10,8 @@
 
 namespace campfire {
 
-class ISurvivorBonusSources;
+class ISurvivorCarouselBonuses;
+class ISurvivorGearBonuses;
 class ISurvivorStatMultipliers;
 struct SurvivorCraftUpgradeEffects;
 
@@ -30,7 +31,8 @@ public:
 
     void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
     // Null sources count as "nothing applies".
-    void SetBonusEffects(const SurvivorCraftUpgradeEffects* effects, const ISurvivorBonusSources* bonuses);
+    void SetBonusEffects(const SurvivorCraftUpgradeEffects* effects, const ISurvivorGearBonuses* gearEffects,
+                         const ISurvivorCarouselBonuses* carouselBonuses);
 
     void Unlock();
     void AddExperience(std::int64_t value);
@@ -87,7 +89,8 @@ private:
     SurvivorJson _config;
     const ISurvivorStatMultipliers* _lostTemple = nullptr;
     const SurvivorCraftUpgradeEffects* _craftEffects = nullptr;
-    const ISurvivorBonusSources* _bonuses = nullptr;
+    const ISurvivorGearBonuses* _gear = nullptr;
+    const ISurvivorCarouselBonuses* _carousel = nullptr;
     std::string _sprite;
     std::int64_t _nextLevelXp = 0;
     bool _isSpawnLocked = false;

@@ -9,7 +9,8 @@
 #include "core/saves/SaveRangeCheck.h"
 #include "core/tutorial/ITutorialProgress.h"
 #include "engine/log/Log.h"
-#include "survivors/ISurvivorBonusSources.h"
+#include "survivors/ISurvivorCarouselBonuses.h"
+#include "survivors/ISurvivorGearBonuses.h"
 #include "survivors/ISurvivorStatMultipliers.h"
 #include "survivors/ISurvivorUnlockDialogs.h"
 #include "world/resources/RawResource.h"
@@ -31,7 +32,8 @@ SurvivorsModel::SurvivorsModel(engine::di::Injector& injector) : ASavableModel(i
     _tutorials = injector.TryGet<ITutorialProgress>();  // none: no tutorial is done
     _dialogs = injector.TryGet<ISurvivorUnlockDialogs>();
     _lostTemple = injector.TryGet<ISurvivorStatMultipliers>();
-    _bonuses = injector.TryGet<ISurvivorBonusSources>();
+    _gear = injector.TryGet<ISurvivorGearBonuses>();
+    _carousel = injector.TryGet<ISurvivorCarouselBonuses>();
 
     InitData(injector.Get<LocalConfigsService>());
     SavesLoad();
@@ -105,7 +107,7 @@ void SurvivorsModel::CreateSurvivors(engine::di::Injector&) {
         }
         auto survivor = std::make_unique<Survivor>(record, *config, _lostTemple);
         survivor->SetSprite("IconSurvivor");
-        survivor->SetBonusEffects(&CraftUpgradeEffects, _bonuses);
+        survivor->SetBonusEffects(&CraftUpgradeEffects, _gear, _carousel);
         _survivorEvents.push_back(survivor->OnLevelUp.Subscribe([this] { SurvivorLevelUp(); }));
         _survivorEvents.push_back(survivor->OnAbilityUpgraded.Subscribe([this] { SurvivorAbilityUpgraded(); }));
         _survivorEvents.push_back(survivor->OnUpdateAssignStatus.Subscribe([this] { SurvivorUpdateAssignStatus(); }));

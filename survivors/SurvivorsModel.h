@@ -17,7 +17,8 @@
 namespace campfire {
 
 class AudioService;
-class ISurvivorBonusSources;
+class ISurvivorCarouselBonuses;
+class ISurvivorGearBonuses;
 class ISurvivorStatMultipliers;
 class ISurvivorUnlockDialogs;
 class ITutorialProgress;
@@ -122,7 +123,8 @@ private:
     ITutorialProgress* _tutorials = nullptr;
     ISurvivorUnlockDialogs* _dialogs = nullptr;
     const ISurvivorStatMultipliers* _lostTemple = nullptr;
-    const ISurvivorBonusSources* _bonuses = nullptr;
+    const ISurvivorGearBonuses* _gear = nullptr;
+    const ISurvivorCarouselBonuses* _carousel = nullptr;
 
     float _speedUpCoefficient = 0.75f;
     bool _cantSpawnSurvivor = false;

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "survivors/ISurvivorBonusSources.h"
+#include "survivors/ISurvivorCarouselBonuses.h"
+#include "survivors/ISurvivorGearBonuses.h"
 #include "survivors/ISurvivorStatMultipliers.h"
 #include "survivors/SurvivorCraftUpgradeEffects.h"
 
@@ -156,18 +157,18 @@ TEST(Survivor, AnAbilityMissingFromTheSaveReadsLevelOneValueAndPriceZero) {
 TEST(Survivor, ThePriceIsTheNextLevelsWithTheSurvivorsMultiplierAndTheDiscount) {
     Survivor s(Record(), Config(), nullptr);
     SurvivorCraftUpgradeEffects effects;
-    s.SetBonusEffects(&effects, nullptr);
+    s.SetBonusEffects(&effects, nullptr, nullptr);
     // Level 2: (10 x 2^2 + 2^2 x 1) x 1.5 = 66.
     EXPECT_EQ(s.GetAbilityNextLevelPrice(eSurvivorAbility::ResourceCapacity), 66);
     effects.SurvivalUpgradeDiscount = 0.85f;  // 56.1 rounds to 56
     EXPECT_EQ(s.GetAbilityNextLevelPrice(eSurvivorAbility::ResourceCapacity), 56);
 }
 
-struct Bonuses final : ISurvivorBonusSources {
+struct Bonuses final : ISurvivorGearBonuses, ISurvivorCarouselBonuses {
     float capacity = 1, perTime = 1, collect = 1, gatherTime = 0, gather = 1, moveTime = 0, move = 1;
-    float GearSurvivorCapacityBoost() const override { return capacity; }
-    float GearSurvivorResourcePerTimeBoost() const override { return perTime; }
-    float GearBoostCollectTime() const override { return collect; }
+    float SurvivorCapacityBoost() const override { return capacity; }
+    float SurvivorResourcePerTimeBoost() const override { return perTime; }
+    float BoostCollectTime() const override { return collect; }
     float GatherSpeedBonusTime() const override { return gatherTime; }
     float GatherSpeedMultiplier() const override { return gather; }
     float MoveSpeedBonusTime() const override { return moveTime; }
@@ -178,7 +179,7 @@ TEST(Survivor, BoostsOfCraftGearAndCarouselCombineIntoTheAbilityValues) {
     Survivor s(Record(), Config(), nullptr);
     SurvivorCraftUpgradeEffects effects;
     Bonuses bonuses;
-    s.SetBonusEffects(&effects, &bonuses);
+    s.SetBonusEffects(&effects, &bonuses, &bonuses);
     EXPECT_EQ(s.GetProcessingTimeAbilityValue(0, false), 2);
     EXPECT_EQ(s.GetResourceRate(false), 3) << "5 per 2 s rounds to 3";
     EXPECT_FLOAT_EQ(s.GetUnitMoveSpeed(), 3.5f);
