@@ -30,13 +30,16 @@ void Put(const std::filesystem::path& file, const std::string& text) {
 // skipped (and the element or field), and the player's unreadable save is kept aside instead of
 // overwritten.
 TEST(BrokenContent, TheGameBootsThroughBadDocumentsAndLogsEachOne) {
+    testsupport::ExpectLog(R"(Cannot convert \[SurvivorsList\[\d+\]\.Multiplier = \[\.\.\. \d+ elements\]\], with type array to float)");
+    testsupport::ExpectLog(R"(SURVIVORS :: survivor \d+ has no ResourceCapacity ability in "SurvivorsList")");
+    testsupport::ExpectLog(R"(SURVIVORS :: survivor \d+ has no ResourceGathering ability in "SurvivorsList")");
+    testsupport::ExpectLog(R"(SURVIVORS :: survivor \d+ has no ProcessingTime ability in "SurvivorsList")");
     testsupport::ExpectLog(R"(ASSETS :: template "SystemPrefabs/Broken" is not a readable JSON object)");
     testsupport::ExpectLog(R"(ASSETS :: unknown component type "NoSuchThing" on SystemPrefabs/Odd)");
     testsupport::ExpectLog(R"(CACHE :: MapsConfig was left out: the document is a JSON object, not an array of records)");
     testsupport::ExpectLog(R"(Cannot convert \[SurvivorsList\[\d+\] = \d+\], with type integer to record)");
     testsupport::ExpectLog(R"(Cannot convert \[SurvivorsList\[\d+\] = two\], with type string to record)");
     testsupport::ExpectLog(R"(Cannot convert \[SurvivorsList\[\d+\]\.Id = three\], with type string to int\d+)");
-    testsupport::ExpectLog(R"(Cannot convert \[SurvivorsList\[\d+\]\.Level = \[\.\.\. \d+ elements\]\], with type array to int\d+)");
     testsupport::ExpectLog(R"(CACHE :: Resources was left out: \[json\.exception\.parse_error\.\d+\] parse error at line \d+, column \d+: syntax error while parsing object key - invalid literal)");
     testsupport::ExpectLog(R"(CONFIGS :: document "Json/MapsConfig\.json" cannot be read: the document is a JSON object, not an array of records)");
     testsupport::ExpectLog(R"(MAPS :: the "MapsConfig" document is missing or unreadable)");

@@ -19,6 +19,7 @@
 #include "world/resources/RawResource.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -122,6 +123,9 @@ TEST_F(SurvivorCommands, ASwapKeepsTheSlotAndShowsAGainOrALossByTheNewRate) {
 }
 
 TEST_F(SurvivorCommands, TakingASurvivorOffShowsTheLossAndARefusedRequestChangesNothing) {
+    testsupport::ExpectLog(R"(SURVIVORS :: only a survivor that works at a raw resource can be taken off it)");
+    testsupport::ExpectLog(R"(SURVIVORS :: a swap needs a survivor to assign and one that works at a raw resource)");
+    testsupport::ExpectLog(R"(SURVIVORS :: an assignment without a survivor or a resource does nothing)");
     game->Signal<SurvivorUnassignSignal>(S(1));
     EXPECT_EQ(Loss(), (Shown{6, 3, 0.5f}));
     EXPECT_EQ(Workers(eResourceItem::Wood), std::vector<int>{0});

@@ -11,6 +11,7 @@
 #include "tests/world/EconomyGame.h"
 #include "world/resources/RawResource.h"
 #include "world/resources/ResourcesModel.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -206,6 +207,7 @@ TEST(SurvivorsModel, ASurvivorZeroWithoutAnAbilityStartsWithTheOthersAtLevelTwo)
 }
 
 TEST(SurvivorsModel, WorkerListsThatDisagreeWithTheSurvivorsAreSettledFromTheirRecords) {
+    testsupport::ExpectLog(R"(SURVIVORS :: survivor \d+ works at Wood but was not in its list)");
     EconomyGame setup;
     setup.content["Json/SurvivorsList.json"] = SurvivorsList({1, 1, 1});
     // Survivor 0 works at the wood by its record, but the stone lists it; survivor 1 is idle but

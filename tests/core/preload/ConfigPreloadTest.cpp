@@ -142,6 +142,8 @@ TEST_F(ConfigPreloadTest, EntriesWhoseRecordsAreNotBuiltAreCountedButReadNothing
 }
 
 TEST_F(ConfigPreloadTest, RegisteredDocumentsAreCachedAndBrokenOrUnregisteredOnesAreLeftOut) {
+    testsupport::ExpectLog(R"(CACHE :: GachaItems was left out: \[json\.exception\.parse_error\.\d+\] parse error at line \d+, column \d+: syntax error while parsing object key - unexpected end of input)");
+    testsupport::ExpectLog(R"(Cannot convert \[Resources\[\d+\] = \d+\], with type integer to record)");
     testsupport::ExpectLog(R"(CONFIGS :: ObservatoryJson is not read at start-up)");
     testsupport::ExpectLog(R"(CONFIGS :: CraftUpgradeJson names no document \(kCustomName\))");
     auto& catalogue = configs.Catalogue();
