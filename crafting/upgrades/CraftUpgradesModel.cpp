@@ -1,12 +1,14 @@
 #include "crafting/upgrades/CraftUpgradesModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "config/CraftUpgradesConfig.h"
 #include "core/analytics/AnalyticsModel.h"
 #include "core/configs/ConfigsProviderService.h"
 #include "core/configs/LocalConfigsService.h"
+#include "core/saves/SaveRangeCheck.h"
 #include "core/tutorial/ITutorialProgress.h"
 #include "crafting/upgrades/ActivateCraftUpgradesSignal.h"
 #include "crafting/upgrades/CraftUpgradesWindowRequest.h"
@@ -36,11 +38,31 @@ CraftUpgradesModel::CraftUpgradesModel(engine::di::Injector& injector, std::vect
     if (auto* provider = injector.TryGet<ConfigsProviderService>()) _assets = provider->Get<CraftUpgradesConfig>();
     if (!_assets) engine::log::Error("CRAFT UPGRADES :: no CraftUpgradesConfig; the nodes have no names or icons");
     SavesLoad();
+    CheckRanges();
     // Nodes owned from the first start, also when a later document adds one: no payment, no
     // analytics, stored with the next write.
     for (const auto& record : _config)
         if (record.StartState == eState::Purchased && !IsSaved(record.Id)) SaveData->PurchasedUpgrades.push_back({record.Id});
     Build();
+}
+
+// Ids no node carries stay (a later document may bring them back); a repeated id and a scroll
+// position that is no number are mended.
+void CraftUpgradesModel::CheckRanges() {
+    SaveRangeCheck check("CraftUpgradesModelSave");
+    auto& bought = SaveData->PurchasedUpgrades;
+    std::vector<CraftUpgradeSave> unique;
+    for (const auto& s : bought)
+        if (std::none_of(unique.begin(), unique.end(), [&](const CraftUpgradeSave& u) { return u.Id == s.Id; }))
+            unique.push_back(s);
+        else
+            check.Fix("upgrades", s.Id + " twice", "once");
+    bought = std::move(unique);
+    for (auto* position : {&SaveData->WindowContentPositionX, &SaveData->WindowContentPositionY})
+        if (!std::isfinite(*position)) {
+            check.Fix("pos", std::to_string(*position), "0");
+            *position = 0.f;
+        }
 }
 
 bool CraftUpgradesModel::IsSaved(const std::string& id) const {

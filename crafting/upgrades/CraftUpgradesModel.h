@@ -61,6 +61,7 @@ public:
 
 private:
     static std::vector<CraftUpgradeJson> ReadRecords(engine::di::Injector& injector);
+    void CheckRanges();
     void Build();
     bool IsSaved(const std::string& id) const;
     void Track(const CraftUpgrade& upgrade, bool purchased) const;
