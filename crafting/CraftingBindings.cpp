@@ -36,6 +36,7 @@
 #include "crafting/resources/CraftSlotSetReceiptCommand.h"
 #include "crafting/resources/CraftSlotSetReceiptSigmal.h"
 #include "crafting/resources/GameStartCraftingCommand.h"
+#include "crafting/resources/RefinedCraftingUnlock.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "crafting/resources/SkipResourceCraftTimeCommand.h"
 #include "crafting/resources/SkipResourceCraftTimeSignal.h"
@@ -70,6 +71,7 @@ void BindCrafting(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<LostTempleModel>();
     b.Model<CraftUpgradesModel>();
     b.Model<ResourcesCraftingModel>();
+    b.Model<IRefinedCraftingUnlock, RefinedCraftingUnlock>();
 
     b.Signal<ActivateCraftUpgradesSignal>();
     b.Signal<PurchaseCraftUpgradeSignal>();
