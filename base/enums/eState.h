@@ -6,7 +6,7 @@
 
 namespace campfire {
 
-// The state of something the player unlocks: survivors, nodes of the craft-upgrade tree.
+// Where an unlockable thing stands (survivors, craft-upgrade nodes).
 CAMPFIRE_ENUM(eState, std::int32_t,
     Undefined = 0,
     Locked = 1,

@@ -40,7 +40,8 @@ TEST(CraftingSaves, AFreshBootAndQuitWriteTheChaptersRecordsWithTheirKeys) {
     };
     for (const auto& c : {Case{"ResourcesCraftingModelSave", {"refinery", "workbench", "fresh"}},
                           Case{"CraftUpgradesModelSave", {"upgrades", "posX", "posY", "fresh"}},
-                          Case{"ObservatoryModelSave", {"lvl", "timer", "fresh"}}, Case{"LostTempleModelSave", {"lvl", "timer", "fresh"}}}) {
+                          Case{"ObservatoryModelSave", {"lvl", "timer", "fresh"}}, Case{"LostTempleModelSave", {"lvl", "timer", "fresh"}},
+                          Case{"SurvivorsModelSave", {"survivors", "campfire", "fresh"}}}) {
         const auto doc = game->SaveOnDisk(c.record);
         ASSERT_TRUE(doc.Contains("{")) << c.record << " was not written";
         std::ostringstream text;

@@ -35,7 +35,7 @@ const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
     "GachaItemBenefitJson", "GachaItemsRarityJson", "GachaItemJson", "GachaLootBoxJson",
     "MapDataSlimesCommonJson",
     "MapDataSlimesGenerationJson", "MissionJson", "PickaxeCommonJson", "PickaxeEnemiesJson", "PickaxeLootBaseJson", "PickaxeLootGenerationJson",
-    "PickaxePickDropChancesJson", "PickaxePickUpgradesJson", "RewardedCarouselJson", "RewradedConfigJson", "RewardedLuckyWheelJson", "SurvivorJson",
+    "PickaxePickDropChancesJson", "PickaxePickUpgradesJson", "RewardedCarouselJson", "RewradedConfigJson", "RewardedLuckyWheelJson",
     "ShopOfferJson", "ShopDailyOfferPoolJson", "ShopLootBoxJson",
 };
 

@@ -2,11 +2,10 @@
 
 namespace campfire {
 
-// Survivor effects of bought craft upgrades: multipliers where 1 is no effect, the loot luck a
-// percentage where 0 is none. Rebuilt at every start from the bought upgrades.
-struct SurvivorsCraftUpgradeEffects {
+// What bought craft upgrades do to the survivors. Factors read 1 when nothing applies; the
+// luck is a percentage, 0 when nothing applies. Not saved: rebuilt from the bought upgrades.
+struct SurvivorCraftUpgradeEffects {
     float SurvivorHealBoost = 1.f;
-    // Multiplies the price of an ability upgrade.
     float SurvivalUpgradeDiscount = 1.f;
     float SurvivorSpeedBoost = 1.f;
     float SurvivorCapacityBoost = 1.f;
