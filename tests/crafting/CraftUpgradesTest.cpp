@@ -19,6 +19,7 @@
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -104,6 +105,7 @@ TEST(CraftUpgradeEffects, ALowerRuleKeepsTheSmallerAndARaiseRuleTheLargerValue) 
 
 // The shipped tree through the game's signals.
 TEST(CraftUpgradeCommands, BuyingNodesPaysResourcesThenCoinsAppliesEachEffectOnceAndRaisesTheCampfire) {
+    testsupport::ExpectLog(R"(CRAFT UPGRADES :: node campfire_\d+ cannot be bought now)");
     testsupport::ScratchFolder scratch;
     testsupport::PutSaveDocument(scratch.Path(), "TutorialModelSave", kPastTheIntro);
     auto game = TestGame::Boot(TestGame::Options{.dataDir = scratch.Path()});

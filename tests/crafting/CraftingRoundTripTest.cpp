@@ -18,6 +18,7 @@
 #include "tests/support/ScratchFolder.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -83,6 +84,7 @@ TEST(CraftingSaves, OutOfRangeValuesAreMendedAndLogged) {
 // A player's road through the signals: buy the tree up to the refinery, set a recipe, craft,
 // skip with tokens, start the observatory; quit and come back two hours later.
 TEST(CraftingRoundTrip, EverythingIsWhereItWasAfterARestartAndTwoHoursAwayCraftWhatTheirSecondsGive) {
+    testsupport::ExpectLog(R"(CAMPFIRE :: an upgrade was asked for while the upgrade show runs)");
     testsupport::ScratchFolder scratch;
     testsupport::PutSaveDocument(scratch.Path(), "TutorialModelSave",
                                  R"({"active":2,"fin":[{"TutorialType":1},{"TutorialType":2}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})");

@@ -15,6 +15,7 @@
 #include "tests/harness/TestGame.h"
 #include "tests/support/SaveDocuments.h"
 #include "world/storage/StorageModel.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -36,6 +37,7 @@ std::vector<ObservatoryUpgradesJson> Observatory(std::vector<float> woodPlankPer
 engine::di::Injector& In(TestGame& game) { return game.Game().Runtime().Injection(); }
 
 TEST(Observatory, FactorsFallWithTheLevelAndAZeroPercentLevelKeepsThePreviousFactor) {
+    testsupport::ExpectLog(R"(SAVES :: ObservatoryModelSave holds values out of range)");
     auto game = TestGame::Boot();
     struct Case {
         std::vector<float> percents;

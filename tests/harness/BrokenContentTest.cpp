@@ -30,6 +30,8 @@ void Put(const std::filesystem::path& file, const std::string& text) {
 // skipped (and the element or field), and the player's unreadable save is kept aside instead of
 // overwritten.
 TEST(BrokenContent, TheGameBootsThroughBadDocumentsAndLogsEachOne) {
+    // The resources document is broken: the refinery's and the workshop's recipes name resources it no longer knows.
+    testsupport::ExpectLog(R"(CRAFTING :: (refinery|workshop) recipe \d+ (makes|takes) the unknown resource \d+)");
     testsupport::ExpectLog(R"(Cannot convert \[SurvivorsList\[\d+\]\.Multiplier = \[\.\.\. \d+ elements\]\], with type array to float)");
     testsupport::ExpectLog(R"(SURVIVORS :: survivor \d+ has no ResourceCapacity ability in "SurvivorsList")");
     testsupport::ExpectLog(R"(SURVIVORS :: survivor \d+ has no ResourceGathering ability in "SurvivorsList")");

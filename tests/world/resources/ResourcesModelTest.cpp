@@ -155,6 +155,8 @@ TEST(ResourcesModel, ARawResourceTakesFourSurvivorsInOrder) {
 }
 
 TEST(ResourcesModel, BadDocumentsAreLoggedAndRepairedWithoutLosingStock) {
+    // The resources document is broken: the refinery's and the workshop's recipes name resources it no longer knows.
+    testsupport::ExpectLog(R"(CRAFTING :: (refinery|workshop) recipe \d+ (makes|takes) the unknown resource \d+)");
     testsupport::ExpectLog(R"(RESOURCES :: empty resource entries in the save were left out)");
     EconomyGame setup;
     setup.content["Json/Resources.json"] = R"([
