@@ -1,10 +1,21 @@
 #include "units/UnitsBindings.h"
 
 #include "core/contexts/GameBindings.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/bt/TaskRegistry.h"
 #include "units/battles/MapBattlesModel.h"
 #include "units/ai/UnitBehaviorTree.h"
 #include "units/ai/UnitBehaviourTrees.h"
+#include "units/ai/tasks/GetRandomPositionInRange.h"
+#include "units/ai/tasks/LookAtPoint.h"
+#include "units/ai/tasks/MoveToPoint.h"
+#include "units/ai/tasks/MoveToPosition.h"
+#include "units/ai/tasks/MoveToTransformRepeat.h"
+#include "units/ai/tasks/SetAnimation.h"
+#include "units/ai/tasks/SetRandomAnimation.h"
+#include "units/ai/tasks/StopMovement.h"
+#include "units/ai/tasks/WaitFrame.h"
 #include "units/animation/UnitAnimate.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitInfo.h"
@@ -12,7 +23,13 @@
 #include "units/core/UnitMove.h"
 #include "units/core/UnitStats.h"
 #include "units/core/UnitsModel.h"
+#include "units/debug/UnitsDebugSpawn.h"
 #include "units/deposits/UnitDepositComponents.h"
+#include "units/healthbars/HealthbarEnemyController.h"
+#include "units/healthbars/HealthbarSlimeController.h"
+#include "units/healthbars/HealthbarSurvivorController.h"
+#include "units/icons/UISpeedUpProcessing.h"
+#include "units/icons/UIUnitBubble.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "units/taps/UnitSoulTap.h"
 #include "units/taps/UnitTapSlime.h"
@@ -27,6 +44,7 @@ void BindUnits(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<MapBattlesModel>();  // 16
     b.Model<UnitsModel>();       // 17
     b.Model<UnitBehaviourTrees>();
+    b.Model<UnitsDebugSpawn>();
 
     RegisterUnitsComponents(r);
 }
@@ -49,7 +67,34 @@ void RegisterUnitsComponents(engine::ComponentRegistry& r) {
     r.Register<UnitBehaviorTree>("UnitBehaviorTree", &UnitBehaviorTree::ReadFields);
     r.Register<UnitTapSlime>("UnitTapSlime");
     r.Register<UnitSoulTap>("UnitSoulTap");
+    // Bars, labels and widgets over units.
+    r.Register<HealthbarController>("HealthbarController", &HealthbarController::ReadFields);
+    r.Register<HealthbarEnemyController>("HealthbarEnemyController",
+                                         [](HealthbarEnemyController& c, const engine::ComponentFields& f) { HealthbarController::ReadFields(c, f); });
+    r.Register<HealthbarSlimeController>("HealthbarSlimeController",
+                                         [](HealthbarSlimeController& c, const engine::ComponentFields& f) { HealthbarController::ReadFields(c, f); });
+    r.Register<HealthbarSurvivorController>("HealthbarSurvivorController", &HealthbarSurvivorController::ReadFields);
+    r.Register<UIIcon>("UIIcon", &UIIcon::ReadFields);
+    r.Register<UIBaseProcessing>("UIBaseProcessing", &UIBaseProcessing::ReadFields);
+    r.Register<UISpeedUpProcessing>("UISpeedUpProcessing", &UISpeedUpProcessing::ReadFields);
+    r.Register<UIUnitBubble>("UIUnitBubble", &UIUnitBubble::ReadFields);
     RegisterUnitDepositComponents(r);
+}
+
+void RegisterUnitTasks(engine::bt::TaskRegistry& t) {
+    // _Units/Move
+    t.Register<LookAtPoint>("LookAtPoint");
+    t.Register<MoveToPoint>("MoveToPoint");
+    t.Register<MoveToPosition>("MoveToPosition");
+    t.Register<MoveToTransformRepeat>("MoveToTransformRepeat", &MoveToTransformRepeat::ReadFields);
+    t.Register<StopMovement>("StopMovement");
+    // _Units/Patrol
+    t.Register<GetRandomPositionInRange>("GetRandomPositionInRange");
+    // _Units/Utils
+    t.Register<SetAnimation>("SetAnimation", &SetAnimation::ReadFields);
+    t.Register<SetRandomAnimation>("SetRandomAnimation", &SetRandomAnimation::ReadFields);
+    // Common/Utils
+    t.Register<WaitFrame>("WaitFrame", &WaitFrame::ReadFields);
 }
 
 }  // namespace campfire
