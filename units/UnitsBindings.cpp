@@ -1,6 +1,7 @@
 #include "units/UnitsBindings.h"
 
 #include "core/contexts/GameBindings.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/bt/TaskRegistry.h"
@@ -16,6 +17,8 @@
 #include "units/ai/tasks/SetRandomAnimation.h"
 #include "units/ai/tasks/StopMovement.h"
 #include "units/ai/tasks/WaitFrame.h"
+#include "units/animation/AnimationsTrigger.h"
+#include "units/animation/AnimatorControllers.h"
 #include "units/animation/UnitAnimate.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitInfo.h"
@@ -30,6 +33,7 @@
 #include "units/healthbars/HealthbarSurvivorController.h"
 #include "units/icons/UISpeedUpProcessing.h"
 #include "units/icons/UIUnitBubble.h"
+#include "units/objects/UnitObjectsConfig.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "units/taps/UnitSoulTap.h"
 #include "units/taps/UnitTapSlime.h"
@@ -45,6 +49,8 @@ void BindUnits(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<UnitsModel>();       // 17
     b.Model<UnitBehaviourTrees>();
     b.Model<UnitsDebugSpawn>();
+    b.Model<AnimatorControllers>();
+    b.AssetConfig<UnitObjectsConfig>();
 
     RegisterUnitsComponents(r);
 }
@@ -53,17 +59,24 @@ void RegisterUnitsComponents(engine::ComponentRegistry& r) {
     r.Register<Unit>("Unit", &Unit::ReadFields);
     Unit::RegisterTemplateCheck(r);
     r.Register<UnitMove>("UnitMove", &UnitMove::ReadFields);
-    r.Register<UnitAnimate>("UnitAnimate");
+    // A figure's animator; "controller" names its document under content/Animators, given to it
+    // by the unit's animation module.
+    r.Register<engine::anim::Animator>("Animator", [](engine::anim::Animator& a, const engine::ComponentFields& f) {
+        f.Read("controller", a.controllerName);
+        f.Read("speed", a.speed);
+    });
+    r.Register<AnimationsTrigger>("AnimationsTrigger");
+    r.Register<UnitAnimate>("UnitAnimate", &UnitAnimate::ReadFields);
     r.Register<UnitStats>("UnitStats");
     r.Register<UnitStatsManual>("UnitStatsManual", &UnitStatsManual::ReadFields);
-    r.Register<UnitObjects>("UnitObjects");
+    r.Register<UnitObjects>("UnitObjects", &UnitObjects::ReadFields);
     r.Register<UnitResources>("UnitResources");
-    r.Register<UnitEmoji>("UnitEmoji");
+    r.Register<UnitEmoji>("UnitEmoji", &UnitEmoji::ReadFields);
     r.Register<UnitInfo>("UnitInfo");
-    r.Register<UnitInteractions>("UnitInteractions");
+    r.Register<UnitInteractions>("UnitInteractions", &UnitInteractions::ReadFields);
     r.Register<UnitHealthbar>("UnitHealthbar");
     r.Register<UnitHealthbarEmpty>("UnitHealthbarEmpty");
-    r.Register<UnitAudio>("UnitAudio");
+    r.Register<UnitAudio>("UnitAudio", &UnitAudio::ReadFields);
     r.Register<UnitBehaviorTree>("UnitBehaviorTree", &UnitBehaviorTree::ReadFields);
     r.Register<UnitTapSlime>("UnitTapSlime");
     r.Register<UnitSoulTap>("UnitSoulTap");
