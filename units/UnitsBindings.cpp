@@ -9,12 +9,18 @@
 #include "units/ai/UnitBehaviorTree.h"
 #include "units/ai/UnitBehaviourTrees.h"
 #include "units/ai/tasks/GetRandomPositionInRange.h"
+#include "units/ai/tasks/HideHealthbar.h"
+#include "units/ai/tasks/HideHighlight.h"
+#include "units/ai/tasks/HideTools.h"
 #include "units/ai/tasks/LookAtPoint.h"
 #include "units/ai/tasks/MoveToPoint.h"
 #include "units/ai/tasks/MoveToPosition.h"
 #include "units/ai/tasks/MoveToTransformRepeat.h"
+#include "units/ai/tasks/PlayEmoji.h"
 #include "units/ai/tasks/SetAnimation.h"
 #include "units/ai/tasks/SetRandomAnimation.h"
+#include "units/ai/tasks/ShowHealthbar.h"
+#include "units/ai/tasks/ShowHighlight.h"
 #include "units/ai/tasks/StopMovement.h"
 #include "units/ai/tasks/WaitFrame.h"
 #include "units/animation/AnimationsTrigger.h"
@@ -31,6 +37,9 @@
 #include "units/healthbars/HealthbarEnemyController.h"
 #include "units/healthbars/HealthbarSlimeController.h"
 #include "units/healthbars/HealthbarSurvivorController.h"
+#include "units/healthbars/UnitHealthbarEnemy.h"
+#include "units/healthbars/UnitHealthbarEnemyPickaxe.h"
+#include "units/healthbars/UnitHealthbarSlime.h"
 #include "units/icons/UISpeedUpProcessing.h"
 #include "units/icons/UIUnitBubble.h"
 #include "units/objects/UnitObjectsConfig.h"
@@ -76,6 +85,9 @@ void RegisterUnitsComponents(engine::ComponentRegistry& r) {
     r.Register<UnitInteractions>("UnitInteractions", &UnitInteractions::ReadFields);
     r.Register<UnitHealthbar>("UnitHealthbar");
     r.Register<UnitHealthbarEmpty>("UnitHealthbarEmpty");
+    r.Register<UnitHealthbarEnemy>("UnitHealthbarEnemy", &UnitHealthbarEnemy::ReadFields);
+    r.Register<UnitHealthbarEnemyPickaxe>("UnitHealthbarEnemyPickaxe", &UnitHealthbarEnemyPickaxe::ReadFields);
+    r.Register<UnitHealthbarSlime>("UnitHealthbarSlime", &UnitHealthbarSlime::ReadFields);
     r.Register<UnitAudio>("UnitAudio", &UnitAudio::ReadFields);
     r.Register<UnitBehaviorTree>("UnitBehaviorTree", &UnitBehaviorTree::ReadFields);
     r.Register<UnitTapSlime>("UnitTapSlime");
@@ -106,6 +118,12 @@ void RegisterUnitTasks(engine::bt::TaskRegistry& t) {
     // _Units/Utils
     t.Register<SetAnimation>("SetAnimation", &SetAnimation::ReadFields);
     t.Register<SetRandomAnimation>("SetRandomAnimation", &SetRandomAnimation::ReadFields);
+    t.Register<PlayEmoji>("PlayEmoji", &PlayEmoji::ReadFields);
+    t.Register<ShowHighlight>("ShowHighlight", &ShowHighlight::ReadFields);
+    t.Register<HideHighlight>("HideHighlight", &HideHighlight::ReadFields);
+    t.Register<ShowHealthbar>("ShowHealthbar");
+    t.Register<HideHealthbar>("HideHealthbar");
+    t.Register<HideTools>("HideTools");
     // Common/Utils
     t.Register<WaitFrame>("WaitFrame", &WaitFrame::ReadFields);
 }

@@ -17,7 +17,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "units/animation/UnitAnimate.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitControllers.h"
+#include "units/core/UnitHealthbar.h"
+#include "units/core/UnitStats.h"
 #include "units/healthbars/HealthbarController.h"
 #include "units/icons/UIBaseProcessing.h"
 #include "units/icons/UIUnitBubble.h"
@@ -91,9 +95,8 @@ std::vector<Unit*> UnitsDebugSpawn::SpawnWanderers(int count) {
     return spawned;
 }
 
-// As an owner does at a unit's start: bar hidden and full, widgets hidden at once.
+// As an owner does at a unit's start (its healthbar module hid the bar): widgets hidden at once.
 void UnitsDebugSpawn::HideWidgets(Unit& unit) {
-    if (auto* bar = unit.Object().GetComponentInChildren<HealthbarController>(true)) bar->Init();
     std::vector<UIIcon*> icons;
     unit.Object().GetComponentsInChildren<UIIcon>(icons, true);
     for (UIIcon* icon : icons) icon->HideInstant();
@@ -101,15 +104,17 @@ void UnitsDebugSpawn::HideWidgets(Unit& unit) {
 
 void UnitsDebugSpawn::ShowWidgets(bool on) {
     _runtime.Routines().Stop(_show);
-    for (Unit* unit : _wanderers) HideWidgets(*unit);
+    for (Unit* unit : _wanderers) {
+        HideWidgets(*unit);
+        UnitControllers& modules = unit->Controllers();
+        if (modules.Stats) modules.Stats->FullHealUnit();
+        if (modules.Healthbar) on ? modules.Healthbar->ShowHealth() : modules.Healthbar->HideHealth();
+    }
     if (!on) return;
     engine::Random& random = _runtime.GetRandom();
     for (std::size_t i = 0; i < _wanderers.size(); ++i) {
         auto& o = _wanderers[i]->Object();
-        if (auto* bar = o.GetComponentInChildren<HealthbarController>(true)) {
-            bar->SetVisibility(true);
-            bar->SetProgress(random.Range(0.3f, 0.95f), 0.f, 0.f);
-        }
+        if (auto* stats = _wanderers[i]->Controllers().Stats) stats->HitUnit(random.Range(0.05f, 0.6f) * stats->HpMax());
         if (i % 3 == 1)
             if (auto* ring = o.GetComponentInChildren<UIBaseProcessing>(true)) ring->Show();
         if (i % 3 == 2)
@@ -131,11 +136,16 @@ engine::Routine UnitsDebugSpawn::ShowRoutine() {
             if (auto* ring = o.GetComponentInChildren<UIBaseProcessing>(true))
                 ring->SetProgress(static_cast<float>((beat + static_cast<int>(i)) % 10) / 10.f + 0.1f);
             if ((i + static_cast<std::size_t>(beat)) % 2 != 0) continue;
-            auto* bar = o.GetComponentInChildren<HealthbarController>(true);
-            if (!bar) continue;
+            // A blow as a fight lands one: health down, the flash, the amount and maybe an effect.
+            UnitControllers& modules = _wanderers[i]->Controllers();
+            if (!modules.Healthbar || !modules.Stats) continue;
             const bool crit = (i + static_cast<std::size_t>(beat)) % 4 == 0;
-            bar->PushDamageLabel(std::round(random.Range(3.f, 25.f)), crit ? eSpecialEffect::Critical : eSpecialEffect::Undefined, true);
-            if (crit) bar->PushSpecial(kEffects[(i / 4 + static_cast<std::size_t>(beat)) % 4]);
+            const float damage = std::round(random.Range(3.f, 25.f));
+            if (modules.Stats->HealthProgression() < 0.3f) modules.Stats->FullHealUnit();
+            modules.Stats->HitUnit(damage / 100.f * modules.Stats->HpMax());
+            if (modules.Animate) modules.Animate->TryPlayHitEffect();
+            modules.Healthbar->PushDamageValue(damage, crit ? eSpecialEffect::Critical : eSpecialEffect::Undefined, true);
+            if (crit) modules.Healthbar->PushSpecial(kEffects[(i / 4 + static_cast<std::size_t>(beat)) % 4]);
         }
         co_await engine::WaitSeconds{0.8f};
     }

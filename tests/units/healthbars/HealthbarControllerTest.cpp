@@ -13,6 +13,9 @@
 #include "units/healthbars/HealthbarEnemyController.h"
 #include "units/healthbars/HealthbarSlimeController.h"
 #include "units/healthbars/HealthbarSurvivorController.h"
+#include "units/healthbars/UnitHealthbarEnemy.h"
+#include "units/healthbars/UnitHealthbarSlime.h"
+#include "units/core/UnitStats.h"
 
 namespace campfire::unit_testing {
 namespace {
@@ -224,6 +227,67 @@ TEST_F(BarRig, ABoostTintsTheSurvivorsBarAndBack) {
     bar.SetBoostState(false);
     Seconds(0.3f);
     EXPECT_EQ(bar._progressbar->color, kRed);
+}
+
+// The unit side: a unit whose healthbar module drives a bar on its object, as its template sets.
+template <class Module, class View>
+struct UnitWithBar {
+    Unit* unit = nullptr;
+    View* view = nullptr;
+};
+
+template <class Module, class View>
+UnitWithBar<Module, View> MakeUnitWithBar(BarRig& rig, float maxHealth) {
+    View& view = rig.Build<View>();
+    Unit& u = rig.Make(eUnitType::Enemy, 1, glm::vec3(0.f), false);
+    rig.root->SetParent(&u.Object());
+    auto& module = u.Object().AddComponent<Module>();
+    module._healthbar = &view;
+    u.Controllers().Healthbar = &module;  // the slot, as the template's "Healthbar" field fills it
+    u.Object().SetActive(true);
+    u.InitUnit();
+    u.Controllers().Stats->SetStat(eUnitStats::Health, UnitStat(maxHealth));
+    return {&u, &view};
+}
+
+TEST_F(BarRig, AnEnemysBarShowsOnceItIsHurtAndKeepsItsLastProgressAtZero) {
+    auto [u, view] = MakeUnitWithBar<UnitHealthbarEnemy, HealthbarEnemyController>(*this, 1.f);
+    auto* stats = u->Controllers().Stats;
+    Frames(5);
+    EXPECT_FALSE(view->Visible());  // full health: no bar by itself
+    stats->HitUnit(0.25f);
+    Frames();
+    EXPECT_TRUE(view->Visible());
+    EXPECT_FLOAT_EQ(view->LastProgress(), 0.75f);
+    stats->HitUnit(1.f);
+    Frames();
+    EXPECT_FLOAT_EQ(view->LastProgress(), 0.75f);
+    u->Controllers().Healthbar->PushDamageValue(25, eSpecialEffect::Undefined, true);
+    EXPECT_EQ(Text(damage[0]), "-25");
+    u->Controllers().Healthbar->HideHealth();
+    Seconds(0.6f);
+    EXPECT_FALSE(view->Visible());
+}
+
+TEST_F(BarRig, ASlimeOneTapKillsShowsNoBarAndNoAmounts) {
+    {
+        auto [u, view] = MakeUnitWithBar<UnitHealthbarSlime, HealthbarSlimeController>(*this, 1.f);
+        u->InitUnit();  // the module reads the health its kind set
+        auto* bar = u->Controllers().Healthbar;
+        bar->ShowHealth();
+        bar->PushDamageValue(1, eSpecialEffect::Undefined, true);
+        bar->PushSpecial(eSpecialEffect::Critical);
+        EXPECT_FALSE(view->Visible());
+        EXPECT_EQ(ShownCount(damage), 0);
+        EXPECT_EQ(ShownCount(effects), 1);  // effect names always show
+    }
+    damage.clear();
+    effects.clear();
+    auto [u, view] = MakeUnitWithBar<UnitHealthbarSlime, HealthbarSlimeController>(*this, 5.f);
+    u->Controllers().Stats->HitUnit(2.f);
+    u->Controllers().Healthbar->PushDamageValue(2, eSpecialEffect::Undefined, true);
+    EXPECT_EQ(ShownCount(damage), 1);
+    EXPECT_FLOAT_EQ(view->LastProgress(), 0.6f);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace campfire {
 void SetAnimation::ReadFields(SetAnimation& t, engine::bt::TaskFields& f) { ReadEnumField(f, "_animation", t._animation, true); }
 
 engine::bt::TaskStatus SetAnimation::OnUpdate() {
-    if (UnitControllers* modules = Controllers(); modules && modules->Animate) modules->Animate->SetState(_animation);
+    if (UnitControllers* modules = Controllers(); modules && modules->Animate) modules->Animate->SetState(_animation, true);
     return engine::bt::TaskStatus::Success;
 }
 

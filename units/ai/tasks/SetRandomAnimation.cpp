@@ -17,7 +17,7 @@ engine::bt::TaskStatus SetRandomAnimation::OnUpdate() {
     UnitControllers* modules = Controllers();
     if (modules && modules->Animate && !_animation.empty()) {
         const int pick = Owner()->GetRuntime().GetRandom().Range(0, static_cast<int>(_animation.size()));
-        modules->Animate->SetState(_animation[static_cast<std::size_t>(pick)]);
+        modules->Animate->SetState(_animation[static_cast<std::size_t>(pick)], true);
     }
     return engine::bt::TaskStatus::Success;
 }
