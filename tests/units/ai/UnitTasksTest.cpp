@@ -276,6 +276,7 @@ TEST_F(TaskRig, StopMovementEndsAWalkAndIdles) {
 // A bad tree is refused with one line naming the tree, the node and the fault; its unit idles
 // and the frames go on.
 TEST_F(TaskRig, ABadTreeIsRefusedWithALineNamingItAndItsUnitIdles) {
+    testsupport::ExpectLog(R"(BT :: Tree 'Bad\d+' refused: )");
     struct Case {
         const char* root;
         const char* fault;
