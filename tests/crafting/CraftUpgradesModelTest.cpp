@@ -45,14 +45,14 @@ TEST(ResourcesCrafting, TheStartSequenceStartsTheTickAndAFinishedProductIsReport
     crafting.SaveData->Refinery.CraftSlots.push_back({0, true, true, {7, true, 2.0f, 0.5f}});
     crafting.SaveData->Workbench.CraftSlots.push_back({0, true, true, {3, false, 0.0f, 0.0f}});
     int crafted = 0;
-    crafting.OnSomethingCrafted.Add([&](campfire::eCraftingType, int id) { crafted += id; });
+    auto heardSomethingCrafted = crafting.OnSomethingCrafted.Subscribe([&](campfire::eCraftingType, int id) { crafted += id; });
     game->Advance(1.0);
     EXPECT_EQ(crafted, 7);
     EXPECT_TRUE(crafting.HasActiveRecipesWithoutResources(campfire::eCraftingType::Refined));
     EXPECT_TRUE(crafting.HasActiveRecipesWithoutResources(campfire::eCraftingType::Items));
 
     std::vector<campfire::eCraftingType> unlocked;
-    crafting.OnFeatureUnlocked.Add([&](campfire::eCraftingType t) { unlocked.push_back(t); });
+    auto heardFeatureUnlocked = crafting.OnFeatureUnlocked.Subscribe([&](campfire::eCraftingType t) { unlocked.push_back(t); });
     crafting.UnlockFeature(campfire::eCraftingType::Refined);
     crafting.UnlockFeature(campfire::eCraftingType::Refined);
     EXPECT_EQ(unlocked.size(), 1u);

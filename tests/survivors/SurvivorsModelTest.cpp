@@ -38,7 +38,7 @@ TEST(SurvivorsModel, ACampfireUnlockWaitsForItsDialogBeforeTheSurvivorIsAliveAnd
     survivors.EnsureSurvivor(7);
     survivors.EnsureSurvivor(8);
     std::vector<int> unlocked;
-    survivors.OnSurvivorUnlocked.Add([&](Survivor* s) { unlocked.push_back(s->Id); });
+    auto heardSurvivorUnlocked = survivors.OnSurvivorUnlocked.Subscribe([&](Survivor* s) { unlocked.push_back(s->Id); });
 
     survivors.UnlockSurvivor(42, true);  // unknown: nothing
     survivors.UnlockSurvivor(7, true);
@@ -55,7 +55,7 @@ TEST(SurvivorsModel, ACampfireUnlockWaitsForItsDialogBeforeTheSurvivorIsAliveAnd
     EXPECT_FALSE(survivors.CantSpawnSurvivor());
 
     Survivor* last = nullptr;
-    survivors.OnFinishSurvivorMapUnlock.Add([&](Survivor* s) { last = s; });
+    auto heardFinishSurvivorMapUnlock = survivors.OnFinishSurvivorMapUnlock.Subscribe([&](Survivor* s) { last = s; });
     survivors.SetFinishSurvivorMapUnlock();
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->Id, 7);
@@ -73,7 +73,7 @@ TEST(SurvivorsModel, TheNightZoneListAnnouncesEachEntryWhileItsTutorialIsNotDone
     auto& survivors = game->Model<SurvivorsModel>();
     survivors.EnsureSurvivor(1);
     int announced = 0;
-    survivors.OnSurvivorInDangerZone.Add([&](Survivor*) { ++announced; });
+    auto heardSurvivorInDangerZone = survivors.OnSurvivorInDangerZone.Subscribe([&](Survivor*) { ++announced; });
     survivors.SetSurvivorDangerZoneStatus(1, true);
     survivors.SetSurvivorDangerZoneStatus(1, true);
     EXPECT_EQ(survivors.SurvivorsInDangerZone(), std::vector<int>{1});

@@ -45,9 +45,9 @@ void MapEmbienceController::ReadFields(MapEmbienceController& c, const engine::C
 }
 
 void MapEmbienceController::Inject(engine::di::Injector& injector) {
-    _facilities = injector.TryGet<MapFacilitiesModel>();
-    _camera = injector.TryGet<CameraController>();
-    _pickaxeActivity = injector.TryGet<IPickaxeActivity>();  // none: the expedition is never shown
+    _facilities = &injector.Get<MapFacilitiesModel>();
+    _camera = injector.TryGet<CameraController>();  // none until the rig loads: Camera() asks again
+    _pickaxeActivity = &injector.Get<IPickaxeActivity>();
 }
 
 void MapEmbienceController::Awake() {

@@ -39,7 +39,7 @@ glm::vec3 BasicResourceDeposit::WorldPosition() const { return GetTransform().Po
 bool BasicResourceDeposit::HasFreeSpot() const { return _interactionPoints && _interactionPoints->HasFreeInteractionPoint(); }
 bool BasicResourceDeposit::HasAnyUnit() const { return _interactionPoints && _interactionPoints->HasAnyUnitAssigned(); }
 
-void BasicResourceDeposit::Inject(engine::di::Injector& injector) { _model = injector.TryGet<MapDepositesModel>(); }
+void BasicResourceDeposit::Inject(engine::di::Injector& injector) { _model = &injector.Get<MapDepositesModel>(); }
 
 void BasicResourceDeposit::Start() {
     if (!_interactionPoints) _interactionPoints = GetComponent<InteractionPoints>();
@@ -69,15 +69,14 @@ void BasicResourceDeposit::Init() {
 
 void BasicResourceDeposit::Subscribe() {
     Unsubscribe();
-    _cooldownToken = _model->OnDepositOnColldown.Add([this](eResourceDeposit d, std::int32_t id) { OnDepositOnColldown(d, id); });
-    _restoredToken = _model->OnDepositRestored.Add([this](eResourceDeposit d, std::int32_t id) { OnDepositRestored(d, id); });
+    _cooldownToken = _model->OnDepositOnColldown.Subscribe([this](eResourceDeposit d, std::int32_t id) { OnDepositOnColldown(d, id); });
+    _restoredToken = _model->OnDepositRestored.Subscribe([this](eResourceDeposit d, std::int32_t id) { OnDepositRestored(d, id); });
 }
 
 void BasicResourceDeposit::Unsubscribe() {
     if (!_model) return;
-    _model->OnDepositOnColldown.Remove(_cooldownToken);
-    _model->OnDepositRestored.Remove(_restoredToken);
-    _cooldownToken = _restoredToken = 0;
+    _cooldownToken.Reset();
+    _restoredToken.Reset();
 }
 
 void BasicResourceDeposit::OnDepositOnColldown(eResourceDeposit deposit, std::int32_t uniqID) {
