@@ -39,7 +39,8 @@ glm::vec3 BasicResourceDeposit::WorldPosition() const { return GetTransform().Po
 bool BasicResourceDeposit::HasFreeSpot() const { return _interactionPoints && _interactionPoints->HasFreeInteractionPoint(); }
 bool BasicResourceDeposit::HasAnyUnit() const { return _interactionPoints && _interactionPoints->HasAnyUnitAssigned(); }
 
-void BasicResourceDeposit::Inject(engine::di::Injector& injector) { _model = &injector.Get<MapDepositesModel>(); }
+// A deposit's look also plays without the island's model (its own views); it then keeps no state.
+void BasicResourceDeposit::Inject(engine::di::Injector& injector) { _model = injector.TryGet<MapDepositesModel>(); }
 
 void BasicResourceDeposit::Start() {
     if (!_interactionPoints) _interactionPoints = GetComponent<InteractionPoints>();
