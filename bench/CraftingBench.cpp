@@ -10,6 +10,7 @@
 
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "engine/core/Runtime.h"
+#include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
 #include "game/Game.h"
 #include "world/resources/ResourcesModel.h"
