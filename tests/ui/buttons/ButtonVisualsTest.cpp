@@ -210,7 +210,7 @@ TEST_F(ButtonEffects, AMissingEffectTemplateIsReportedOnceAndTheTapStillWorks) {
     testsupport::ExpectLog(R"(ASSETS :: template "Templates/NoSuchBurst" was not found)");
     look->_onClickSpawnVfx = "Templates/NoSuchBurst";
     int clicks = 0;
-    button->OnClicked.Add([&] { ++clicks; });
+    auto heardClicked = button->OnClicked.Subscribe([&] { ++clicks; });
     Tap();
     Tap();
     EXPECT_EQ(clicks, 2);
