@@ -8,9 +8,9 @@
 
 namespace campfire {
 
-void UIButtonsHider::Inject(engine::di::Injector& injector) { _blocker = injector.TryGet<UiOverlayInputBlockerController>(); }
-
-void UIButtonsHider::Start() {
+// Listens from creation, so a block raised before the first frame still moves the row.
+void UIButtonsHider::Inject(engine::di::Injector& injector) {
+    _blocker = injector.TryGet<UiOverlayInputBlockerController>();
     if (_blocker && !_token) _token = _blocker->OnUiBlockStatusUpdate.Add([this] { OnUiBlocked(); });
 }
 
