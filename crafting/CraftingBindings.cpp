@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "crafting/facilities/CraftingFacilityComponents.h"
 #include "crafting/resources/GameStartCraftingCommand.h"
+#include "crafting/resources/RefinedCraftingUnlock.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "crafting/upgrades/ActivateCraftUpgradesSignal.h"
 #include "crafting/upgrades/CraftUpgradesModel.h"
@@ -16,6 +17,7 @@ void BindCrafting(GameBindings& b, engine::ComponentRegistry& r) {
 
     b.Model<CraftUpgradesModel>();
     b.Model<ResourcesCraftingModel>();
+    b.Model<IRefinedCraftingUnlock, RefinedCraftingUnlock>();
 
     b.Signal<ActivateCraftUpgradesSignal>();
 

@@ -5,7 +5,6 @@
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/WorldComponents.h"
-#include "game/GameUIFeatureLinks.h"
 #include "game/LinkPickaxeToCampfireCommand.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "progression/ProgressionBindings.h"
@@ -33,7 +32,6 @@ void RegisterEngineComponents(engine::ComponentRegistry& components) {
 void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& components) {
     BindCore(bindings, components);
     BindPickaxeToCampfireLink(bindings);
-    BindGameUIFeatureLinks(bindings);
     BindUi(bindings, components);
     RegisterEngineComponents(components);
     BindWorld(bindings, components);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/ambience/IPickaxeActivity.h"
+#include "ui/hud/IPickaxeActivity.h"
 
 namespace engine::di {
 class Injector;

@@ -3,6 +3,7 @@
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "pickaxe/PickaxeActivity.h"
+#include "pickaxe/PickaxeMode.h"
 #include "pickaxe/PickaxeModel.h"
 #include "pickaxe/debug/PickaxeDebugComponents.h"
 #include "pickaxe/units/PickaxeUnitComponents.h"
@@ -25,6 +26,7 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
 
     b.Model<PickaxeModel>();
     b.Model<IPickaxeActivity, PickaxeActivity>();
+    b.Model<IPickaxeMode, PickaxeMode>();
     b.Model<GachaItemsModel>();
     b.Model<GachaLootBoxesModel>();
 

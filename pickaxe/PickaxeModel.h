@@ -29,6 +29,7 @@ public:
     engine::Event<> OnActivityUpdated;
 
 private:
+    void CheckRanges();
     bool _active = false;
     std::function<int()> _campfireLevel;
 };

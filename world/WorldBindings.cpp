@@ -45,6 +45,7 @@
 #include "world/camera/AudioListenerController.h"
 #include "world/facilities/CraftingFacilityPlaceholder.h"
 #include "world/facilities/FacilityVisuals.h"
+#include "world/facilities/MapCampfireLevel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/ShowCampfireUpgradeAnimationSignal.h"
 #include "world/facilities/StorageFacility.h"
@@ -97,6 +98,7 @@ void BindWorld(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<ResourcesModel>();      // 2
     b.Model<MapsModel>();           // 11
     b.Model<MapFacilitiesModel>();  // 12
+    b.Model<ICampfireLevel, MapCampfireLevel>();
 
     // Signals, in the game context's order.
     b.Signal<AddCurrencySignal>();                   // 2

@@ -4,6 +4,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/analytics/IAdRevenueSource.h"
+#include "core/saves/SaveRangeCheck.h"
 #include "core/services/GameUpdateProviderService.h"
 #include "engine/platform/LocalAnalyticsService.h"
 #include "engine/platform/LocalAttributionClient.h"
@@ -27,6 +28,11 @@ AnalyticsModel::AnalyticsModel(engine::di::Injector& injector)
       _cloud(injector.Get<engine::platform::LocalAnalyticsService>()),
       _attribution(injector.Get<engine::platform::LocalAttributionClient>()) {
     SavesLoad();
+    if (!SaveData->FreshSave) {
+        SaveRangeCheck check("AnalyticsModelSave");
+        check.AtLeast("campfire", SaveData->LastCampfireLevel, 1);
+        if (check.Report()) SavesUpdate();
+    }
     if (_preferences.HasKey(GameTimeKey)) _gameTime = _preferences.GetFloat(GameTimeKey, 0);
     if (!std::isfinite(_gameTime) || _gameTime < 0) _gameTime = 0;
     // Once, as the model is made; the ad service outlives the game context, so the hold ends

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/enums/EnumInfo.h"
+
 namespace campfire {
 
 // Brings the values of one save record into the ranges its configuration allows (levels within
@@ -63,6 +65,45 @@ public:
         }
     }
 
+    // Any finite number; NaN and the infinities become 0.
+    template <class F>
+    void Finite(std::string_view key, F& value) {
+        if (std::isfinite(value)) return;
+        Fix(key, Text(static_cast<double>(value)), "0");
+        value = 0;
+    }
+
+    // Entries of an id list that are negative are no id at all and are left out.
+    template <class I>
+    void Ids(std::string_view key, std::vector<I>& ids) {
+        std::erase_if(ids, [&](I id) {
+            if (id >= 0) return false;
+            LeftOut(key, std::to_string(id));
+            return true;
+        });
+    }
+
+    // A stored count of a currency or resource: whole units are earned one at a time, so beyond
+    // the largest whole number a double holds exactly no count can have been reached.
+    static constexpr double kLargestCount = 9007199254740992.0;  // 2^53
+    template <class F>
+    void Count(std::string_view key, F& value) {
+        Amount(key, value, kLargestCount);
+    }
+
+    // An enumeration value among its named members, else `fallback`.
+    template <ReflectedEnum E>
+    void Member(std::string_view key, E& value, E fallback) {
+        const auto v = static_cast<std::int64_t>(value);
+        for (const auto& e : EnumInfo<E>::Entries())
+            if (e.value == v) return;
+        Fix(key, std::to_string(v), std::to_string(static_cast<std::int64_t>(fallback)));
+        value = fallback;
+    }
+
+    // An entry with no sane value at all, left out of the record.
+    void LeftOut(std::string_view key, const std::string& was) { Fix(key, was, "left out"); }
+
     // Anything else the record's model corrects itself.
     void Fix(std::string_view key, const std::string& was, const std::string& now);
 
@@ -70,9 +111,10 @@ public:
     // Logs the corrections once (later calls do nothing); true when there were any.
     bool Report();
 
-private:
+    // A number as the log shows it (NaN, Infinity, shortest form otherwise).
     static std::string Text(double v);
 
+private:
     std::string _document;
     std::vector<std::string> _fixes;  // the first few, for the log line
     int _count = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentFields.h"
+#include "engine/core/BoundedJsonParser.h"
 #include "engine/log/Log.h"
 
 namespace engine::anim {
@@ -114,7 +115,8 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Parse(std::
     auto c = std::make_shared<C>();
     std::string title(name);
     try {
-        const json doc = json::parse(text.begin(), text.end());
+        json doc;
+        if (std::string error; !BoundedJsonParser::Parse(text, doc, error)) throw Refusal{"unreadable document (" + error + ")"};
         if (!doc.is_object()) throw Refusal{"the document is not an object"};
         if (auto n = doc.find("name"); n != doc.end() && n->is_string()) title = n->get<std::string>();
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/BoundedJsonParser.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -88,8 +89,9 @@ std::shared_ptr<const Template> Assets::LoadTemplate(std::string_view folder, st
         log::Error("ASSETS :: template \"" + key + "\" was not found");
         return nullptr;
     }
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    nlohmann::json doc;
+    std::string error;
+    if (!BoundedJsonParser::Parse(*text, doc, error) || !doc.is_object()) {
         log::Error("ASSETS :: template \"" + key + "\" is not a readable JSON object");
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/BoundedJsonParser.h"
 #include "engine/log/Log.h"
 
 namespace engine::bt {
@@ -204,7 +205,8 @@ std::shared_ptr<const TreeAsset> TreeLibrary::Parse(std::string_view text, std::
     auto tree = std::make_shared<TreeAsset>();
     tree->name = std::string(name);
     try {
-        const json doc = json::parse(text.begin(), text.end());
+        json doc;
+        if (std::string error; !BoundedJsonParser::Parse(text, doc, error)) throw Refusal{"unreadable document (" + error + ")"};
         if (!doc.is_object()) throw Refusal{"the document is not an object"};
         if (auto n = doc.find("name"); n != doc.end() && n->is_string()) tree->name = n->get<std::string>();
         if (auto r = doc.find("restartWhenComplete"); r != doc.end()) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/BoundedJsonParser.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FileSystem.h"
 
@@ -34,8 +35,9 @@ void Preferences::Load() {
         _values.clear();
     };
 
-    const nlohmann::json doc = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) return broken("not JSON");
+    nlohmann::json doc;
+    std::string error;
+    if (!BoundedJsonParser::Parse(*bytes, doc, error)) return broken("not JSON: " + error);
     if (!doc.is_object()) return broken("not an object");
 
     for (const auto& [key, entry] : doc.items()) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedJsonParser.h"
 #include "engine/log/Log.h"
 #include "engine/render/JsonColor.h"
 
@@ -39,8 +40,9 @@ const Material& MaterialLibrary::Get(std::string_view name) {
 
 int MaterialLibrary::LoadDocument(std::string_view jsonText, std::string_view sourceName) {
     const std::string source(sourceName);
-    const nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
-    if (!doc.is_array()) {
+    nlohmann::json doc;
+    std::string error;
+    if (!BoundedJsonParser::Parse(jsonText, doc, error) || !doc.is_array()) {
         log::Error("RENDER :: material document " + source + " is not a JSON array; skipped");
         return 0;
     }

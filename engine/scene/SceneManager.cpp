@@ -7,6 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/TemplateLoader.h"
+#include "engine/core/BoundedJsonParser.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/TypeKey.h"
 #include "engine/log/Log.h"
@@ -133,8 +134,9 @@ void SceneManager::DoLoad(const Pending& p) {
         log::Error("SCENE :: scene \"" + p.name + "\" was not found in the content folder; it is opened empty");
         return;
     }
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    nlohmann::json document;
+    std::string error;
+    if (!BoundedJsonParser::Parse(*text, document, error) || !document.is_object()) {
         log::Error("SCENE :: scene \"" + p.name + "\" is not a readable JSON object; it is opened empty");
         return;
     }

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedJsonParser.h"
 #include "engine/log/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/ShapePainter.h"
@@ -99,8 +100,9 @@ bool SpriteLibrary::LoadFolder(const std::filesystem::path& folder) {
 }
 
 bool SpriteLibrary::LoadDocument(std::string_view text, const std::string& origin) {
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
+    json doc;
+    std::string error;
+    if (!BoundedJsonParser::Parse(text, doc, error) || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
         log::Error("SPRITES :: " + origin + " is not a sprite document; skipped");
         return false;
     }

@@ -14,6 +14,7 @@ public:
     GachaItemsBenefitsEffects& Effects() { return _effects; }
 
 private:
+    void CheckRanges();
     GachaItemsBenefitsEffects _effects;
 };
 

@@ -13,6 +13,9 @@ public:
     explicit GachaLootBoxesModel(engine::di::Injector& injector);
 
     std::int32_t OpenLootBoxesCount() const { return SaveData->OpenLootBoxesCount; }
+
+private:
+    void CheckRanges();
 };
 
 }  // namespace campfire

@@ -21,6 +21,7 @@ public:
     std::unique_ptr<AMission> _activeMission;
 
 private:
+    void CheckRanges();
     bool _initialized = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/saves/SaveRangeCheck.h"
 #include "engine/log/Log.h"
 #include "progression/tutorial/ATutorialHelper.h"
 
@@ -9,6 +10,7 @@ namespace campfire {
 
 TutorialModel::TutorialModel(engine::di::Injector& injector) : ASavableModel(injector) {
     SavesLoad();
+    CheckRanges();
 }
 
 TutorialModel::~TutorialModel() = default;
@@ -112,6 +114,28 @@ ATutorialHelper* TutorialModel::FindHelper(eTutorials tutorial) const {
     for (const auto& helper : _helpers)
         if (helper->Tutorial() == tutorial) return helper.get();
     return nullptr;
+}
+
+// Only tutorials the game has: an unknown last one counts as none, and an unknown or repeated
+// completed entry is left out.
+void TutorialModel::CheckRanges() {
+    if (SaveData->FreshSave) return;
+    SaveRangeCheck check("TutorialModelSave");
+    check.Member("active", SaveData->LastActiveTutorial, eTutorials::Undefined);
+    std::vector<eTutorials> seen;
+    std::erase_if(SaveData->CompletedTutorials, [&](const TutorialInfo& t) {
+        const auto known = EnumInfo<eTutorials>::Entries();
+        const bool named = std::any_of(known.begin(), known.end(), [&](const EnumEntry& e) {
+            return e.value == static_cast<std::int64_t>(t.TutorialType);
+        });
+        if (named && t.TutorialType != eTutorials::Undefined && std::find(seen.begin(), seen.end(), t.TutorialType) == seen.end()) {
+            seen.push_back(t.TutorialType);
+            return false;
+        }
+        check.LeftOut("TutorialType", std::to_string(static_cast<std::int64_t>(t.TutorialType)));
+        return true;
+    });
+    if (check.Report()) SavesUpdate();
 }
 
 }  // namespace campfire

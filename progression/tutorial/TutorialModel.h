@@ -45,6 +45,7 @@ public:
     engine::Event<> OnCompleteTutorialsByCheats;
 
 private:
+    void CheckRanges();
     void StartTutorial(ATutorialHelper& helper);
     ATutorialHelper* FindHelper(eTutorials tutorial) const;
 

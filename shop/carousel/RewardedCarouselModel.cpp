@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/saves/SaveRangeCheck.h"
 #include "core/services/GameUpdateProviderService.h"
 #include "progression/tutorial/TutorialModel.h"
 
@@ -12,6 +13,7 @@ RewardedCarouselModel::RewardedCarouselModel(engine::di::Injector& injector)
       _tutorial(injector.Get<TutorialModel>()),
       _updates(injector.Get<GameUpdateProviderService>()) {
     SavesLoad();
+    CheckRanges();
 }
 
 RewardedCarouselModel::~RewardedCarouselModel() = default;
@@ -42,6 +44,20 @@ void RewardedCarouselModel::Tick(float delta) {
     auto& stats = SaveData->StatBonuses;
     for (float* time : {&stats.GatherSpeedBonusTime, &stats.MoveSpeedBonusTime, &stats.HealSpeedBonusTime})
         if (*time > 0.0f) *time = std::max(0.0f, *time - delta);
+}
+
+// Boost times are finite and not negative; a multiplier is never negative.
+void RewardedCarouselModel::CheckRanges() {
+    if (SaveData->FreshSave) return;
+    SaveRangeCheck check("RewardedCarouselModelSave");
+    auto& b = SaveData->StatBonuses;
+    check.Time("GatherSpeedBonusTime", b.GatherSpeedBonusTime);
+    check.Amount("GatherSpeedMultiplier", b.GatherSpeedMultiplier);
+    check.Time("MoveSpeedBonusTime", b.MoveSpeedBonusTime);
+    check.Amount("MoveSpeedMultiplier", b.MoveSpeedMultiplier);
+    check.Time("HealSpeedBonusTime", b.HealSpeedBonusTime);
+    check.Amount("HealSpeedMultiplier", b.HealSpeedMultiplier);
+    if (check.Report()) SavesUpdate();
 }
 
 }  // namespace campfire

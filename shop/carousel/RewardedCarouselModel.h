@@ -29,6 +29,7 @@ public:
     engine::Event<> OnFeatureUnlocked;
 
 private:
+    void CheckRanges();
     void Unlock();
     void Tick(float delta);
 

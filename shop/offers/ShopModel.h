@@ -28,6 +28,7 @@ public:
     engine::Event<eShopOfferUnlock> OnOffersUnlocked;
 
 private:
+    void CheckRanges();
     static int UnlockLevel(eShopOfferUnlock kind);
 
     std::set<eShopOfferUnlock> _unlocked;

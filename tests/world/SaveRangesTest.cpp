@@ -28,6 +28,7 @@ TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
         const char* logged;
         bool keptAside = false;
         bool onTheIsland = false;  // the record's model starts with the island, after the opening cutscene
+        const char* notWrittenBack = nullptr;  // what the document no longer holds in any form
     };
     const std::string fresh = R"("fresh":false})";
     const Case cases[] = {
@@ -47,6 +48,74 @@ TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
              fresh,
          R"({"id":9901,"type":1,"lvl":0,"resources":[{"type":1,"max":25,"cur":25},{"type":2,"max":0,"cur":0}],"cd":-1.0,"zone":0})",
          "MapDepositesModelSave holds values out of range", false, true},
+        {"a deposit in a zone the map does not have", "MapDepositesModelSave",
+         R"({"deposites":[{"id":9902,"type":1,"lvl":1,"resources":[{"type":1,"max":25,"cur":5}],"cd":-1.0,"zone":99}],)" + fresh,
+         R"({"id":9902,"type":1,"lvl":1,"resources":[{"type":1,"max":25,"cur":5}],"cd":-1.0,"zone":4})",
+         "MapDepositesModelSave holds values out of range; brought to the nearest sane ones: \"zone\" 99 -> 4", false, true},
+        {"enemy levels and cooldowns", "MapEnemiesModellSave",
+         R"({"enemies":[{"id":99901,"lvl":2147483647,"cd":"NaN"},{"id":99902,"lvl":-4,"cd":"-Infinity"},{"id":99903,"lvl":3,"cd":"Infinity"}],)" + fresh,
+         R"({"id":99901,"lvl":10,"cd":-1.0},{"id":99902,"lvl":0,"cd":-1.0},{"id":99903,"lvl":3,"cd":)",
+         "MapEnemiesModellSave holds values out of range; brought to the nearest sane ones: \"lvl\" 2147483647 -> 10, \"cd\" NaN -> -1, "
+         "\"lvl\" -4 -> 0, \"cd\" -Infinity -> -1, \"cd\" Infinity -> 90",
+         false, true, "Infinity"},
+        {"souls of a zone without souls and endless cooldowns", "MapSoulsModelSave",
+         R"({"souls":[{"id":99,"cd":20},{"id":1,"cd":"Infinity"},{"id":2,"cd":"NaN"}],)" + fresh, R"({"souls":[{"id":1,"cd":)",
+         "MapSoulsModelSave holds values out of range; brought to the nearest sane ones: \"id\" 99 -> left out, \"cd\" Infinity -> ",
+         false, true, "\"id\":99"},
+        {"slime wave and timings", "MapSlimesModelSave", R"({"idx":-5,"reward":false,"time":["NaN",-3,"Infinity",12.5],"attack":false,)" + fresh,
+         R"({"idx":0,"reward":false,"time":[0.0,0.0,31536000.0,12.5],"attack":false,)" + fresh,
+         "MapSlimesModelSave holds values out of range; brought to the nearest sane ones: \"idx\" -5 -> 0, \"time\" NaN -> 0, "
+         "\"time\" -3 -> 0, \"time\" Infinity -> 31536000",
+         false, true},
+        {"carousel boosts", "RewardedCarouselModelSave",
+         R"({"stats":{"GatherSpeedBonusTime":"NaN","GatherSpeedMultiplier":-2,"MoveSpeedBonusTime":"-Infinity","MoveSpeedMultiplier":1.5,"HealSpeedBonusTime":-7,"HealSpeedMultiplier":"NaN"},)" +
+             fresh,
+         R"({"stats":{"GatherSpeedBonusTime":0.0,"GatherSpeedMultiplier":0.0,"MoveSpeedBonusTime":0.0,"MoveSpeedMultiplier":1.5,"HealSpeedBonusTime":0.0,"HealSpeedMultiplier":0.0},)" +
+             fresh,
+         "RewardedCarouselModelSave holds values out of range; brought to the nearest sane ones: \"GatherSpeedBonusTime\" NaN -> 0"},
+        {"mission progress past its target", "MissionsModelSave",
+         R"({"cur_miss":{"id":3,"type":1,"params":{"target":1,"current":5,"complete":false},"uniq_values":{"id":-1,"value":"NaN"}},"seq":{"is_comp":false,"number":-2,"missions":[4,-1],"comp_missions":[]},)" +
+             fresh,
+         R"({"cur_miss":{"id":3,"type":1,"params":{"target":1.0,"current":1.0,"complete":false},"uniq_values":{"id":-1,"value":0.0}},"seq":{"is_comp":false,"number":0,"missions":[4],"comp_missions":[]},)" +
+             fresh,
+         "MissionsModelSave holds values out of range; brought to the nearest sane ones: \"current\" 5 -> 1"},
+        {"tutorials the game does not have", "TutorialModelSave",
+         R"({"active":999,"fin":[{"TutorialType":1},{"TutorialType":999},{"TutorialType":1}],"cin_finish":false,"dial_dis":false,"speed_up":false,)" +
+             fresh,
+         R"("fin":[{"TutorialType":1}],)",
+         "TutorialModelSave holds values out of range; brought to the nearest sane ones: \"active\" 999 -> 0, \"TutorialType\" 999 -> left out, "
+         "\"TutorialType\" 1 -> left out",
+         false, false, "999"},
+        {"a wallet beyond anything earned", "StorageModelSave", R"({"stor":{"3":15.0,"1":1e300},)" + fresh,
+         R"({"stor":{"3":15.0,"1":9.007199254740992E+15},)" + fresh,
+         "StorageModelSave holds values out of range; brought to the nearest sane ones: \"stor\" 1e+300 -> 9007199254740992"},
+        {"a stock beyond anything gathered", "ResourcesModelSave",
+         R"({"raw_res":[{"assign":[],"type":1,"stype":0,"amt":1e300,"unlock":true}],"ref_res":[],"item_res":[],)" + fresh,
+         R"({"assign":[],"type":1,"stype":0,"amt":9.007199254740992E+15,"unlock":true})",
+         "ResourcesModelSave holds values out of range; brought to the nearest sane ones: \"amt\" 1e+300 -> 9007199254740992"},
+        {"pickaxe levels, counts and timers", "PickaxeModelSave",
+         R"({"loc":-3,"battle":{"CurrentBossIndex":-1,"BossCooldownLeft":500,"BossCooldownTotal":60,"PlayerInventory":[{"Item":4,"SlotType":1,"ItemRarity":0,"Level":-2,"ItemStats":[{"Stat":1,"Value":"NaN"}]}],"AttemptsForCurrentBoss":-1},"loot":{"LootIndex":-1,"PlayerLevel":0,"PickaxeLevel":-7,"UpgradeTimeLeft":"Infinity","UpgradeTime":30},)" +
+             fresh,
+         R"({"loc":1,"battle":{"CurrentBossIndex":0,"BossCooldownLeft":60.0,"BossCooldownTotal":60.0,"PlayerInventory":[{"Item":4,"SlotType":1,"ItemRarity":0,"Level":1,"ItemStats":[{"Stat":1,"Value":0.0}]}],"AttemptsForCurrentBoss":0},"loot":{"LootIndex":0,"PlayerLevel":1,"PickaxeLevel":1,"UpgradeTimeLeft":30.0,"UpgradeTime":30.0},)" +
+             fresh,
+         "PickaxeModelSave holds values out of range; brought to the nearest sane ones: \"loc\" -3 -> 1"},
+        {"gear levels and slots holding gear not owned", "GachaItemsModelSave",
+         R"({"slots":[{"type":1,"busy":true,"item_id":77},{"type":2,"busy":false,"item_id":5}],"items":[{"uniq_id":5,"id":"Helmet","lvl":-1,"points":"NaN","benefits":[2,-3],"new":false}],"last_benefit":-2,)" +
+             fresh,
+         R"({"slots":[{"type":1,"busy":false,"item_id":-1},{"type":2,"busy":true,"item_id":5}],"items":[{"uniq_id":5,"id":"Helmet","lvl":1,"points":0.0,"benefits":[2,-3],"new":false}],"last_benefit":0,)" +
+             fresh,
+         "GachaItemsModelSave holds values out of range; brought to the nearest sane ones: \"last_benefit\" -2 -> 0, \"lvl\" -1 -> 1"},
+        {"loot boxes opened", "GachaLootBoxesModelSave", R"({"opened":-4,)" + fresh, R"({"opened":0,)" + fresh,
+         "GachaLootBoxesModelSave holds values out of range; brought to the nearest sane ones: \"opened\" -4 -> 0"},
+        {"shop counts and timers", "ShopModelSave",
+         R"({"free":[{"OfferId":"a","State":-1,"TimeLeftToAvailable":"NaN","RewardedLeft":-2}],"limited":[{"OfferId":"b","PurchasedCount":-9}],"daily":{"ActiveOffers":[],"TimeLeftToNextOffers":"-Infinity","Index":-1},"purchased":[-5,2],)" +
+             fresh,
+         R"({"free":[{"OfferId":"a","State":0,"TimeLeftToAvailable":0.0,"RewardedLeft":0}],"limited":[{"OfferId":"b","PurchasedCount":0}],"daily":{"ActiveOffers":[],"TimeLeftToNextOffers":0.0,"Index":0},"purchased":[2],)" +
+             fresh,
+         "ShopModelSave holds values out of range; brought to the nearest sane ones: \"State\" -1 -> 0"},
+        {"the campfire level analytics sends", "AnalyticsModelSave",
+         R"({"campfire":-3,"ads":{"HasAdsInprogress":false,"AdsPlacement":null},)" + fresh, R"({"campfire":1,)",
+         "AnalyticsModelSave holds values out of range; brought to the nearest sane ones: \"campfire\" -3 -> 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -58,17 +127,66 @@ TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
         EXPECT_GE(game->Model<MapFacilitiesModel>().CampfireLevel(), 1);
         if (c.onTheIsland) game->Advance(8.5);
         game->Game().Quit();
-        EXPECT_TRUE(game->Logged(c.logged));
         int lines = 0;
-        for (const auto& line : game->LogLines()) lines += line.find(std::string(c.record) + " holds values out of range") != std::string::npos;
+        std::string said;
+        for (const auto& line : game->LogLines())
+            if (line.find(std::string(c.record) + " holds values out of range") != std::string::npos) {
+                ++lines;
+                said += line + "\n";
+            }
+        EXPECT_TRUE(game->Logged(c.logged)) << said;
         EXPECT_LE(lines, 1) << "once per document";
         EXPECT_TRUE(game->SaveOnDisk(c.record).Contains(c.writtenBack)) << game->SaveOnDisk(c.record);
+        if (c.notWrittenBack) {
+            EXPECT_FALSE(game->SaveOnDisk(c.record).Contains(c.notWrittenBack)) << game->SaveOnDisk(c.record);
+        }
         const auto aside = FileSystem::ReadWholeFile(game->DataDir() / "QV" / "Saves" / (std::string(c.record) + ".jsf.bad"));
         EXPECT_EQ(aside.has_value(), c.keptAside);
         if (aside) {
             EXPECT_EQ(TextEncoding::DecodeDocument(*aside), c.document);
         }
     }
+}
+
+// Replaces the first `from` after `after` in a shipped document; the test fails if it is not there.
+std::string Damaged(const std::string& document, const std::string& after, const std::string& from, const std::string& to) {
+    std::string text = FileSystem::ReadWholeFile(Game::DefaultContentDir() / "Json" / document).value_or("");
+    const auto at = text.find(from, text.find(after));
+    EXPECT_NE(at, std::string::npos) << document << ": " << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// Content out of range (a negative stock or level, a region the game does not have, a second
+// region under one id) is logged and brought to a sane value before any record takes it.
+TEST(SaveRanges, ContentOutOfRangeNeverReachesASave) {
+    EconomyGame setup;
+    std::string maps = FileSystem::ReadWholeFile(Game::DefaultContentDir() / "Json" / "MapsConfig.json").value_or("");
+    const auto last = maps.rfind(']');
+    ASSERT_NE(last, std::string::npos);
+    maps.insert(last, R"(, {"MapID": 7, "MapType": "999"}, {"MapID": 1, "MapType": "Forest"})");
+    setup.content["Json/MapsConfig.json"] = maps;
+    setup.content["Json/MapDataFacilities_1.json"] =
+        Damaged("MapDataFacilities_1.json", "\"Storage\"", "\"StartLevel\": 1,\n      \"MaxLevel\": 3", "\"StartLevel\": -3,\n      \"MaxLevel\": -5");
+    setup.content["Json/MapDataDeposites_1.json"] =
+        Damaged("MapDataDeposites_1.json", "\"Herbs\"", "\"FormulaType\": \"DepositCapacity\",\n    \"A\": 12,", "\"FormulaType\": \"DepositCapacity\",\n    \"A\": -12,");
+    auto game = setup.Boot();
+    ASSERT_TRUE(game->StartSequenceFinished());
+    EXPECT_EQ(game->Model<MapsModel>().CurrentMapID(), 1);
+    game->Advance(8.5);
+    game->Game().Quit();
+
+    EXPECT_TRUE(game->Logged("MAPS :: \"MapsConfig\" entry [7] - 999 names no map the game has; it is left out"));
+    EXPECT_TRUE(game->Logged("MAPS :: \"MapsConfig\" entry [1] - Forest repeats an earlier map id; it is left out"));
+    EXPECT_TRUE(game->Logged("FACILITIES :: map 1 configures Storage with levels -3 to -5; it goes from 0 to 0"));
+    EXPECT_TRUE(game->Logged("DEPOSITS :: the content gives Herbs #"));
+    EXPECT_TRUE(game->SaveOnDisk("MapsModelSave").Contains(R"({"map":100,"mapId":1,)")) << game->SaveOnDisk("MapsModelSave");
+    EXPECT_TRUE(game->SaveOnDisk("MapFacilitiesModelSave").Contains(R"({"type":3,"lvl":0})")) << game->SaveOnDisk("MapFacilitiesModelSave");
+    const auto deposits = game->SaveOnDisk("MapDepositesModelSave");
+    EXPECT_TRUE(deposits.Contains(R"("max":0,"cur":0)")) << deposits;
+    EXPECT_FALSE(deposits.Contains(R"("max":-)")) << deposits;
+    EXPECT_FALSE(deposits.Contains(R"("cur":-)")) << deposits;
+    EXPECT_FALSE(game->SaveOnDisk("MapFacilitiesModelSave").Contains(R"("lvl":-)"));
 }
 
 }  // namespace

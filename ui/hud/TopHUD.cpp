@@ -4,7 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "base/constants/Gameplay.h"
-#include "ui/hud/IGameUIFeatures.h"
+#include "ui/hud/ICampfireLevel.h"
+#include "ui/hud/IPickaxeActivity.h"
 #include "ui/hud/WalletHud.h"
 #include "ui/hud/ShowHUDAbovePopupSignal.h"
 #include "ui/hud/ShowTopHUDSignal.h"
@@ -14,31 +15,29 @@ namespace campfire {
 void TopHUD::Inject(engine::di::Injector& injector) {
     _abovePopup = injector.TryGet<ShowHUDAbovePopupSignal>();
     _showTop = injector.TryGet<ShowTopHUDSignal>();
-    _features = injector.TryGet<IGameUIFeatures>();
+    _campfire = &injector.Get<ICampfireLevel>();
+    _pickaxe = &injector.Get<IPickaxeActivity>();
 }
 
 void TopHUD::Start() {
     if (_abovePopup) _abovePopupListener = _abovePopup->AddListener([this](bool show) { ShowHUDAbovePopup(show); });
     if (_showTop) _showTopListener = _showTop->AddListener([this](bool show) { ShowTopHUD(show); });
-    if (_features) {
-        _activity = _features->OnPickaxeActivityUpdated.Add([this] { CheckItemsActivityByPickaxe(); });
-        _levelUp = _features->OnCampfireLevelUp.Add([this](int level) { OnCampfireLevelUp(level); });
-    }
+    _activity = _pickaxe->SubscribePickaxeActivity([this](bool) { CheckItemsActivityByPickaxe(); });
+    _levelUp = _campfire->SubscribeCampfireLevelUp([this](int level) { OnCampfireLevelUp(level); });
     CheckItemsActivityByPickaxe();
 }
 
 void TopHUD::OnDestroy() {
     if (_abovePopup && _abovePopupListener) _abovePopup->RemoveListener(_abovePopupListener);
     if (_showTop && _showTopListener) _showTop->RemoveListener(_showTopListener);
-    if (_features && _activity) {
-        _features->OnPickaxeActivityUpdated.Remove(_activity);
-        _features->OnCampfireLevelUp.Remove(_levelUp);
-    }
+    _activity.Reset();
+    _levelUp.Reset();
 }
 
 void TopHUD::CheckItemsActivityByPickaxe() {
-    if (!_features || !_features->IsPickaxeUnlocked()) return;
-    const bool active = _features->IsPickaxeActive();
+    // The counters swap only once the expedition is open.
+    if (_campfire->CampfireLevel() < Constants::Gameplay::PickaxeUnlockCampfireLevel) return;
+    const bool active = _pickaxe->IsPickaxeActive();
     if (pickaxeItem) pickaxeItem->SetActive(active);
     if (adTicketsItem) adTicketsItem->SetActive(!active);
     if (wallet) wallet->SetItemsActiveByPickaxe(active);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/di/Signal.h"
 #include "engine/di/View.h"
 
@@ -14,7 +15,8 @@ class SceneObject;
 
 namespace campfire {
 
-class IGameUIFeatures;
+class ICampfireLevel;
+class IPickaxeActivity;
 class ShowHUDAbovePopupSignal;
 class ShowTopHUDSignal;
 class WalletHud;
@@ -47,9 +49,10 @@ protected:
 private:
     ShowHUDAbovePopupSignal* _abovePopup = nullptr;
     ShowTopHUDSignal* _showTop = nullptr;
-    IGameUIFeatures* _features = nullptr;
+    ICampfireLevel* _campfire = nullptr;
+    IPickaxeActivity* _pickaxe = nullptr;
     engine::di::ListenerId _abovePopupListener = 0, _showTopListener = 0;
-    std::uint64_t _activity = 0, _levelUp = 0;
+    engine::Subscription _activity, _levelUp;
 };
 
 }  // namespace campfire

@@ -10,7 +10,10 @@
 #include "ui/alerts/UpgradeCampfireAlertRequest.h"
 #include "base/constants/Gameplay.h"
 #include "core/tutorial/ITutorialProgress.h"
-#include "ui/hud/IGameUIFeatures.h"
+#include "ui/hud/ICampfireLevel.h"
+#include "ui/hud/IPickaxeActivity.h"
+#include "ui/navigation/IPickaxeMode.h"
+#include "ui/navigation/IRefinedCraftingUnlock.h"
 #include "ui/navigation/NavigationBarButton.h"
 #include "ui/navigation/ShowNavigationBarSignal.h"
 #include "ui/navigation/UnlockNavigationBarButtonSignal.h"
@@ -48,8 +51,11 @@ void NavigationBar::Inject(engine::di::Injector& injector) {
     _audio = injector.TryGet<AudioService>();
     _windows = injector.TryGet<WindowsService>();
     _alerts = injector.TryGet<AlertsModel>();
-    _features = injector.TryGet<IGameUIFeatures>();
-    _tutorials = injector.TryGet<ITutorialProgress>();  // none: no tutorial is done, the gated tabs stay locked
+    _campfire = &injector.Get<ICampfireLevel>();
+    _refinery = &injector.Get<IRefinedCraftingUnlock>();
+    _pickaxe = &injector.Get<IPickaxeActivity>();
+    _pickaxeMode = &injector.Get<IPickaxeMode>();
+    _tutorials = &injector.Get<ITutorialProgress>();
     _showNavigationBar = injector.TryGet<ShowNavigationBarSignal>();
     _unlockSignal = injector.TryGet<UnlockNavigationBarButtonSignal>();
 }
@@ -60,17 +66,13 @@ void NavigationBar::Start() {
         _opening = _windows->OnWindowStartOpening.Add([this](AWindowBase& w) { OnWindowStartOpening(w); });
         _closed = _windows->OnWindowClosed.Add([this](AWindowBase& w) { OnWindowClosed(w); });
     }
-    if (_features) {
-        _refined = _features->OnRefinedCraftingUnlocked.Add([this] { UnlockButton(T::Refinery); });
-        _campfire = _features->OnCampfireLevelUp.Add([this](int level) {
-            if (level != Constants::Gameplay::PickaxeUnlockCampfireLevel) return;
-            UnlockButton(T::Equipment);
-            UnlockButton(T::Pickaxe);
-        });
-    } else {
-        engine::log::Warning("NAVIGATION :: no feature progress is bound; the gated tabs stay locked");
-    }
-    if (_tutorials) _cheats = _tutorials->OnTutorialsCompletedByCheats.Subscribe([this] { CheckButtonsLockState(); });
+    _refined = _refinery->SubscribeRefinedCraftingUnlocked([this] { UnlockButton(T::Refinery); });
+    _campfireLevelUp = _campfire->SubscribeCampfireLevelUp([this](int level) {
+        if (level != Constants::Gameplay::PickaxeUnlockCampfireLevel) return;
+        UnlockButton(T::Equipment);
+        UnlockButton(T::Pickaxe);
+    });
+    _cheats = _tutorials->OnTutorialsCompletedByCheats.Subscribe([this] { CheckButtonsLockState(); });
     if (_unlockSignal) _unlock = _unlockSignal->AddListener([this](eNavigationBarItemType type) { UnlockButton(type); });
     CheckButtonsLockState();
     for (auto* button : buttons)
@@ -83,10 +85,8 @@ void NavigationBar::OnDestroy() {
         _windows->OnWindowStartOpening.Remove(_opening);
         _windows->OnWindowClosed.Remove(_closed);
     }
-    if (_features) {
-        _features->OnRefinedCraftingUnlocked.Remove(_refined);
-        _features->OnCampfireLevelUp.Remove(_campfire);
-    }
+    _refined.Reset();
+    _campfireLevelUp.Reset();
     _cheats.Reset();
     if (_unlockSignal && _unlock) _unlockSignal->RemoveListener(_unlock);
     for (auto& [button, token] : _clicks) button->OnClick.Remove(token);
@@ -99,14 +99,14 @@ bool NavigationBar::IsLockedByProgress(eNavigationBarItemType type) const {
             return false;
         case T::Storage:
         case T::Shop:
-            return !_tutorials || !_tutorials->IsTutorialCompleted(eTutorials::T2_ResourceSales);
+            return !_tutorials->IsTutorialCompleted(eTutorials::T2_ResourceSales);
         case T::Refinery:
-            return !_features || !_features->IsRefinedCraftingUnlocked();
+            return !_refinery->IsRefinedCraftingUnlocked();
         case T::CraftUpgrades:
-            return !_tutorials || !_tutorials->IsTutorialCompleted(eTutorials::T3_CraftUpgrades);
+            return !_tutorials->IsTutorialCompleted(eTutorials::T3_CraftUpgrades);
         case T::Pickaxe:
         case T::Equipment:
-            return !_features || _features->CampfireLevel() < Constants::Gameplay::PickaxeUnlockCampfireLevel;
+            return _campfire->CampfireLevel() < Constants::Gameplay::PickaxeUnlockCampfireLevel;
     }
     return true;
 }
@@ -187,13 +187,9 @@ void NavigationBar::OpenTab(eNavigationBarItemType type, bool openInstantly) {
 }
 
 void NavigationBar::EnterPickaxeMode() {
-    if (!_features) {
-        engine::log::Warning("NAVIGATION :: no pickaxe expedition is bound; the tab opens nothing");
-        return;
-    }
-    if (_features->IsPickaxeActive()) return;
+    if (_pickaxe->IsPickaxeActive()) return;
     if (_audio) _audio->PlaySound(eSoundType::OpenWindow);
-    _features->SwitchToPickaxeMode();
+    _pickaxeMode->SwitchToPickaxeMode();
 }
 
 void NavigationBar::ClickOnPickaxeExitButton() {
@@ -201,7 +197,7 @@ void NavigationBar::ClickOnPickaxeExitButton() {
         _closeByPickaxe = false;
         if (_audio) _audio->PlaySound(eSoundType::CloseWindow);
     }
-    if (_features) _features->SwitchToIdleMode();
+    _pickaxeMode->SwitchToIdleMode();
 }
 
 void NavigationBar::ShowButtonAlert(eNavigationBarItemType type) {
@@ -245,8 +241,8 @@ bool NavigationBar::IsNavigationWindow(const std::string& windowClass) const {
 void NavigationBar::OnWindowStartOpening(AWindowBase& window) {
     if (window.WindowType() != eWindowType::Window || !_windows) return;
     const std::string& name = _windows->ClassNameOf(window);
-    if (name == kShopWindow && _currentActiveButton && _currentActiveButton->type == T::Pickaxe && _features &&
-        _features->IsPickaxeActive()) {
+    if (name == kShopWindow && _currentActiveButton && _currentActiveButton->type == T::Pickaxe &&
+        _pickaxe->IsPickaxeActive()) {
         ClearHighlight();
         ClickOnPickaxeExitButton();
     }
@@ -275,7 +271,7 @@ void NavigationBar::OnWindowClosed(AWindowBase& window) {
         return;
     }
     ClearHighlight();
-    if (_features && _features->IsPickaxeActive()) Highlight(FirstOf(T::Pickaxe));
+    if (_pickaxe->IsPickaxeActive()) Highlight(FirstOf(T::Pickaxe));
 }
 
 }  // namespace campfire

@@ -14,7 +14,10 @@ namespace campfire {
 class AWindowBase;
 class AlertsModel;
 class AudioService;
-class IGameUIFeatures;
+class ICampfireLevel;
+class IPickaxeActivity;
+class IPickaxeMode;
+class IRefinedCraftingUnlock;
 class ITutorialProgress;
 class NavigationBarButton;
 class ShowNavigationBarSignal;
@@ -60,9 +63,12 @@ private:
     AudioService* _audio = nullptr;
     WindowsService* _windows = nullptr;
     AlertsModel* _alerts = nullptr;
-    IGameUIFeatures* _features = nullptr;
+    ICampfireLevel* _campfire = nullptr;
+    IRefinedCraftingUnlock* _refinery = nullptr;
+    IPickaxeActivity* _pickaxe = nullptr;
+    IPickaxeMode* _pickaxeMode = nullptr;
     ITutorialProgress* _tutorials = nullptr;
-    engine::Subscription _cheats;
+    engine::Subscription _cheats, _refined, _campfireLevelUp;
     ShowNavigationBarSignal* _showNavigationBar = nullptr;
     UnlockNavigationBarButtonSignal* _unlockSignal = nullptr;
 
@@ -71,7 +77,7 @@ private:
     bool _closeByPickaxe = false;
     bool _started = false;
 
-    engine::Event<>::Token _opening = 0, _closed = 0, _refined = 0, _campfire = 0;
+    engine::Event<>::Token _opening = 0, _closed = 0;
     engine::di::ListenerId _unlock = 0;
     std::vector<std::pair<NavigationBarButton*, engine::Event<>::Token>> _clicks;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/saves/SaveRangeCheck.h"
 #include "core/services/GameUpdateProviderService.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitMove.h"
@@ -20,6 +21,7 @@ constexpr float kEndOnNextTick = 0.01f;
 
 MapSlimesModel::MapSlimesModel(engine::di::Injector& injector) : ASavableModel(injector) {
     SavesLoad();
+    CheckRanges();
     _units = injector.TryGet<UnitsModel>();
     _facilities = injector.TryGet<MapFacilitiesModel>();
     _updates = injector.TryGet<GameUpdateProviderService>();
@@ -33,6 +35,15 @@ MapSlimesModel::MapSlimesModel(engine::di::Injector& injector) : ASavableModel(i
 }
 
 MapSlimesModel::~MapSlimesModel() = default;
+
+// Waves count from 0 and the time waited towards each is finite and not negative.
+void MapSlimesModel::CheckRanges() {
+    if (SaveData->FreshSave) return;
+    SaveRangeCheck check("MapSlimesModelSave");
+    check.AtLeast("idx", SaveData->WaveIdx, 0);
+    for (auto& t : SaveData->Timings) check.Time("time", t);
+    if (check.Report()) SavesUpdate();
+}
 
 int MapSlimesModel::ActiveSlimes() const {
     if (!_units) return 0;

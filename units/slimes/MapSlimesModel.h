@@ -54,6 +54,7 @@ public:
     engine::Event<> OnDebuffStatusChanged;
 
 private:
+    void CheckRanges();
     void ReadCampfireLevel();
 
     UnitsModel* _units = nullptr;

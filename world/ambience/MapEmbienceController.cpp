@@ -13,7 +13,7 @@
 #include "base/utils/ListExtensions.h"
 #include "world/ambience/AmbienceGrid.h"
 #include "world/camera/CameraController.h"
-#include "world/ambience/IPickaxeActivity.h"
+#include "ui/hud/IPickaxeActivity.h"
 #include "world/facilities/MapFacilitiesModel.h"
 
 namespace campfire {

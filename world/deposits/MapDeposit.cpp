@@ -1,7 +1,11 @@
 #include "world/deposits/MapDeposit.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
 
+#include "core/saves/SaveRangeCheck.h"
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "base/utils/RoundingExtensions.h"
 #include "world/deposits/IDepositView.h"
@@ -72,11 +76,20 @@ int MapDeposit::GetTipMultiplier(engine::Random& random) const {
     return _weightedMultipliers[static_cast<std::size_t>(random.Range(0, static_cast<int>(_weightedMultipliers.size())))];
 }
 
+std::int32_t MapDeposit::SaneCapacity(double value, eResourceDeposit type, int id) {
+    constexpr double largest = std::numeric_limits<std::int32_t>::max();
+    if (value >= 0 && value <= largest) return static_cast<std::int32_t>(value);
+    const std::int32_t sane = value > largest ? std::numeric_limits<std::int32_t>::max() : 0;
+    engine::log::Error("DEPOSITS :: the content gives " + std::string(EnumInfo<eResourceDeposit>::NameOf(type)) + " #" +
+                       std::to_string(id) + " a stock of " + SaveRangeCheck::Text(value) + "; it holds " + std::to_string(sane));
+    return sane;
+}
+
 void MapDeposit::RecalcuateCapacity(int campfireLevel, float boost) {
     if (!_config || !_save) return;
     for (const auto& f : _config->Resources) {
         const float value = static_cast<float>(f.GetValue(campfireLevel) * boost);
-        const auto max = static_cast<std::int32_t>(std::nearbyint(value));  // halves to even
+        const auto max = SaneCapacity(std::nearbyint(value), DepositType, _save->UniqID);  // halves to even
         bool found = false;
         for (auto& r : _save->Resources)
             if (r.ResourceType == f.Resource) {

@@ -50,6 +50,10 @@ public:
     int GetTipMultiplier(engine::Random& random) const;
     void RecalcuateCapacity(int campfireLevel, float boost);
 
+    // A stock a formula of the content gives, as the save holds it: a negative, non-number or
+    // too large figure can only be a content fault, and becomes 0 or the largest stock (logged).
+    static std::int32_t SaneCapacity(double value, eResourceDeposit type, int id);
+
 private:
     const DepositResourceSaveData* Entry(eResourceItem resource) const;
 

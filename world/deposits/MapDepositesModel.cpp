@@ -37,8 +37,8 @@ MapDepositesModel::MapDepositesModel(engine::di::Injector& injector)
         if (list && !list->empty()) _configs[id] = *list;
     }
     SavesLoad();
-    CheckRanges();
     for (const auto& zone : _maps.GetZonesInfo()) _tips[zone.Index] = ZoneTipsData{zone.DepositTipsMax, 0};
+    CheckRanges();
     _campfireLevel = _facilities.GetFacilityLevel(eFacilityType::CampFire);
     _tick = _updates.EveryFrame([this](float dt) { Tick(dt); });
     _campfireLevelup = _facilities.OnFacilityLevelup.Subscribe([this](eFacilityType type) {
@@ -61,6 +61,14 @@ void MapDepositesModel::CheckRanges() {
         for (auto& r : d.Resources) {
             check.AtLeast("max", r.ResourcesMax, 0);
             check.Within("cur", r.ResourcesCurrent, 0, r.ResourcesMax);
+        }
+        // A zone the map does not have: the nearest one it has.
+        if (!_tips.empty() && !_tips.contains(d.ZoneIndex)) {
+            const auto distance = [&](int zone) { return std::abs(static_cast<std::int64_t>(zone) - d.ZoneIndex); };
+            int nearest = _tips.begin()->first;
+            for (const auto& [zone, tips] : _tips)
+                if (distance(zone) < distance(nearest)) nearest = zone;
+            check.Within("zone", d.ZoneIndex, nearest, nearest);
         }
     }
     if (check.Report()) SavesUpdate();
@@ -107,7 +115,7 @@ DepositSaveData* MapDepositesModel::GetOrCreateDepositeSave(eResourceDeposit typ
     save.CooldownLeft = -1.f;
     save.ZoneIndex = zoneIndex;
     for (const auto& f : config->Resources) {
-        const auto amount = static_cast<std::int32_t>(f.GetValue(campfireLevel));  // toward zero, no boost
+        const auto amount = MapDeposit::SaneCapacity(std::trunc(f.GetValue(campfireLevel)), type, id);  // toward zero, no boost
         save.Resources.push_back({f.Resource, amount, amount});
     }
     SaveData->Deposits.push_back(std::move(save));

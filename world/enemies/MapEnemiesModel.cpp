@@ -6,6 +6,7 @@
 #include "config/MapDataSoulsJson.h"
 #include "config/eFacilityType.h"
 #include "core/configs/LocalConfigsService.h"
+#include "core/saves/SaveRangeCheck.h"
 #include "core/services/CoroutineProviderService.h"
 #include "core/services/GameUpdateProviderService.h"
 #include "engine/core/Runtime.h"
@@ -32,6 +33,7 @@ MapEnemiesModel::MapEnemiesModel(engine::di::Injector& injector)
     : ASavableModel(injector), _random(injector.Get<CoroutineProviderService>().GetRuntime().GetRandom()) {
     auto& facilities = injector.Get<MapFacilitiesModel>();
     _campfireLevel = [&facilities] { return facilities.GetFacilityLevel(eFacilityType::CampFire); };
+    if (const auto* campfire = facilities.GetConfig(eFacilityType::CampFire)) _campfireMaxLevel = campfire->Progression.MaxLevel;
     if (auto* survivors = injector.TryGet<IUnlockedSurvivors>()) _survivorLevels = [survivors] { return survivors->UnlockedSurvivorLevels(); };
     for (const auto& zone : injector.Get<MapsModel>().GetZonesInfo())
         _zones[zone.Index] = ZoneEnemyData{zone.EnemiesCount, 0, zone.DepositEnemiesTrigger, 0};
@@ -60,6 +62,31 @@ void MapEnemiesModel::Start(std::vector<MapDataEnemyJson> configs) {
         _configs.emplace(c.EnemyID, std::move(c));
     }
     SavesLoad();
+    CheckRanges();
+}
+
+// A saved level is one GetEnemyLevel gave: never above the campfire's last level less one plus
+// the best survivor's level (0 until the first spawn). A cooldown is finite and at most the
+// longest respawn time; anything at or below 0 already means "may spawn", as -1 does.
+void MapEnemiesModel::CheckRanges() {
+    if (SaveData->FreshSave) return;
+    const int campfire = std::max({1, _campfireMaxLevel, _campfireLevel ? _campfireLevel() : 1});
+    const int top = _survivorLevels ? std::max(1, _survivorLevels().second) : 1;
+    float longest = 0.f;
+    for (const auto& [id, c] : _configs)
+        if (std::isfinite(c.Info.RespawnTime)) longest = std::max(longest, c.Info.RespawnTime);
+    SaveRangeCheck check("MapEnemiesModellSave");
+    for (auto& e : SaveData->Enemies) {
+        check.Within("lvl", e.EnemyLevel, 0, static_cast<std::int64_t>(campfire) - 1 + top);
+        if (std::isnan(e.Cooldown) || (std::isinf(e.Cooldown) && e.Cooldown < 0)) {
+            check.Fix("cd", SaveRangeCheck::Text(e.Cooldown), "-1");
+            e.Cooldown = -1.f;
+        } else if (e.Cooldown > longest) {
+            check.Fix("cd", SaveRangeCheck::Text(e.Cooldown), SaveRangeCheck::Text(longest));
+            e.Cooldown = longest;
+        }
+    }
+    if (check.Report()) SavesUpdate();
 }
 
 int MapEnemiesModel::GetEnemyLevel() {

@@ -81,6 +81,7 @@ public:
 
 private:
     void Start(std::vector<MapDataEnemyJson> configs);
+    void CheckRanges();
 
     engine::Random& _random;
     std::map<int, MapDataEnemyJson> _configs;
@@ -88,6 +89,7 @@ private:
     std::map<int, ZoneEnemyData> _zones;
     std::vector<std::unique_ptr<MapEnemy>> _active;
     std::function<int()> _campfireLevel;
+    int _campfireMaxLevel = 0;
     std::function<std::pair<int, int>()> _survivorLevels;
     engine::Subscription _tick;
 };

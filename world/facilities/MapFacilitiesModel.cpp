@@ -40,6 +40,19 @@ MapFacilitiesModel::MapFacilitiesModel(LocalSaveManagerService& saves, Coroutine
 }
 
 void MapFacilitiesModel::Start() {
+    // Levels from the content reach the save as they are: none below 0, the last not below the first.
+    for (auto& [map, list] : _configs)
+        for (auto& c : list) {
+            auto& p = c.Progression;
+            if (p.StartLevel >= 0 && p.MaxLevel >= p.StartLevel) continue;
+            const auto start = std::max(p.StartLevel, 0), last = std::max(p.MaxLevel, start);
+            engine::log::Error("FACILITIES :: map " + std::to_string(map) + " configures " +
+                               TryEnum<eFacilityType>::Text(c.FacilityType) + " with levels " + std::to_string(p.StartLevel) +
+                               " to " + std::to_string(p.MaxLevel) + "; it goes from " + std::to_string(start) + " to " +
+                               std::to_string(last));
+            p.StartLevel = start;
+            p.MaxLevel = last;
+        }
     SavesLoad();
     const auto removed = std::erase_if(SaveData->Facilities, [](const auto& f) { return !f; });
     if (removed > 0) engine::log::Warning("FACILITIES :: empty facility entries in the save were left out");

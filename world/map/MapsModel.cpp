@@ -30,10 +30,30 @@ MapsModel::MapsModel(LocalSaveManagerService& saves, CoroutineProviderService& c
 }
 
 void MapsModel::Start() {
+    // A region of a kind the game does not have, or a second region under one id, is a content
+    // fault; the save must never come to name it.
+    std::vector<std::int32_t> ids;
+    std::erase_if(_configs, [&ids](const MapsConfigJson& c) {
+        const auto type = static_cast<std::int64_t>(c.MapType);
+        const bool known = type != 0 && std::any_of(EnumInfo<eGameMaps>::Entries().begin(), EnumInfo<eGameMaps>::Entries().end(),
+                                                    [type](const EnumEntry& e) { return e.value == type; });
+        const bool repeated = std::find(ids.begin(), ids.end(), c.MapID) != ids.end();
+        if (known && !repeated) {
+            ids.push_back(c.MapID);
+            return false;
+        }
+        engine::log::Error("MAPS :: \"MapsConfig\" entry " + c.ToString() +
+                           (known ? " repeats an earlier map id" : " names no map the game has") + "; it is left out");
+        return true;
+    });
     SavesLoad();
     if (!SaveData->FreshSave) CheckRanges();
     if (SaveData->CurrentMap == eGameMaps::Undefined) {
-        SaveData->CurrentMap = eGameMaps::CrashSite;
+        // The crash site, or the first region the content configures when it has none.
+        const bool crashSite = _configs.empty() || std::any_of(_configs.begin(), _configs.end(), [](const MapsConfigJson& c) {
+                                   return c.MapType == eGameMaps::CrashSite;
+                               });
+        SaveData->CurrentMap = crashSite ? eGameMaps::CrashSite : _configs.front().MapType;
         UpdateCurrentMapID(false);
         SavesUpdate();
     }

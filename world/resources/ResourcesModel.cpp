@@ -7,6 +7,7 @@
 #include "config/ResourcesAssetsConfig.h"
 #include "core/configs/ConfigsProviderService.h"
 #include "core/configs/LocalConfigsService.h"
+#include "core/saves/SaveRangeCheck.h"
 #include "engine/log/Log.h"
 #include "base/json/TryEnum.h"
 #include "base/utils/UsableCount.h"
@@ -120,6 +121,12 @@ void ResourcesModel::CheckSaves() {
     for (auto& e : save.RawResources) repair(*e);
     for (auto& e : save.RefinedResources) repair(*e);
     for (auto& e : save.ItemResources) repair(*e);
+    // Nor more than could ever have been gathered.
+    SaveRangeCheck check("ResourcesModelSave");
+    for (auto& e : save.RawResources) check.Count("amt", e->Amount);
+    for (auto& e : save.RefinedResources) check.Count("amt", e->Amount);
+    for (auto& e : save.ItemResources) check.Count("amt", e->Amount);
+    if (check.Report()) SavesUpdate();
 }
 
 std::optional<ResourcesJson> ResourcesModel::ConfigOf(eResourceItem type) const {

@@ -1,10 +1,12 @@
 #include "world/souls/MapSoulsModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/tutorial/ITutorialProgress.h"
 #include "config/eFacilityType.h"
 #include "core/configs/LocalConfigsService.h"
+#include "core/saves/SaveRangeCheck.h"
 #include "core/services/CoroutineProviderService.h"
 #include "core/services/GameUpdateProviderService.h"
 #include "engine/core/Runtime.h"
@@ -62,6 +64,7 @@ void MapSoulsModel::Start(std::vector<MapDataSoulsJson> configs) {
         _configs.emplace(c.ZoneID, std::move(c));
     }
     SavesLoad();
+    CheckRanges();
     for (const auto& [zone, config] : _configs) {
         auto& data = _zones[zone];
         data.SoulsWasSpawned = static_cast<int>(std::count_if(SaveData->Souls.begin(), SaveData->Souls.end(),
@@ -74,6 +77,29 @@ void MapSoulsModel::Start(std::vector<MapDataSoulsJson> configs) {
         DrawMultiplier(zone);
     }
     ApplyCampfireZoneLimit(0);
+}
+
+// A waiting soul belongs to a zone that has souls, and waits no longer than that zone's respawn
+// time has been at any campfire level so far; a zone without souls can never take it back.
+void MapSoulsModel::CheckRanges() {
+    if (SaveData->FreshSave) return;
+    SaveRangeCheck check("MapSoulsModelSave");
+    std::erase_if(SaveData->Souls, [&](const SoulSaveData& s) {
+        if (_configs.contains(s.ZoneID)) return false;
+        check.LeftOut("id", std::to_string(s.ZoneID));
+        return true;
+    });
+    for (auto& s : SaveData->Souls) {
+        double longest = 0;
+        const auto& steps = _configs.at(s.ZoneID).Respawn;
+        for (int level = 0; level <= std::max(_campfireLevel, 1); ++level)
+            if (const auto* step = StepForCampfire(steps, level)) {
+                const double value = step->Formula.GetValue(level);
+                if (std::isfinite(value)) longest = std::max(longest, value);
+            }
+        check.Time("cd", s.Cooldown, longest);
+    }
+    if (check.Report()) SavesUpdate();
 }
 
 void MapSoulsModel::DrawMultiplier(int zone) {

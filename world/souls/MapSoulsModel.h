@@ -80,6 +80,7 @@ public:
 
 private:
     void Start(std::vector<MapDataSoulsJson> configs);
+    void CheckRanges();
     void DrawMultiplier(int zone);
     float RespawnTime(int zone) const;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/saves/SaveRangeCheck.h"
 #include "engine/log/Log.h"
 #include "base/json/TryEnum.h"
 #include "base/utils/UsableCount.h"
@@ -25,6 +26,10 @@ void StorageModel::Start() {
         engine::log::Warning("STORAGE :: the stored count of currency " + std::to_string(item) + " was unusable; it is 0 now");
         count = 0;
     }
+    // Nor more than could ever have been earned.
+    SaveRangeCheck check("StorageModelSave");
+    for (auto& [item, count] : SaveData->StorageItems) check.Count("stor", count);
+    if (check.Report()) SavesUpdate();
     if (SaveData->FreshSave) Add(eStorageItem::Pickaxe, kFreshPicks, false, eStorageSource::Base);
 }
 

@@ -14,7 +14,10 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
 #include "core/tutorial/ITutorialProgress.h"
-#include "ui/hud/IGameUIFeatures.h"
+#include "ui/hud/ICampfireLevel.h"
+#include "ui/hud/IPickaxeActivity.h"
+#include "ui/navigation/IPickaxeMode.h"
+#include "ui/navigation/IRefinedCraftingUnlock.h"
 #include "ui/navigation/NavigationBar.h"
 #include "ui/navigation/NavigationBarButton.h"
 #include "ui/navigation/ShowNavigationBarSignal.h"
@@ -48,14 +51,16 @@ class SurvivorUpgradeWindow : public NamedWindow<UpgradeRequest> {};
 class ObservatoryWindow : public NamedWindow<ObservatoryRequest> {};
 class GachaLootBoxWindow : public NamedWindow<LootBoxRequest> {};
 
-// Every feature open; the expedition switched by the bar.
-class OpenFeatures : public IGameUIFeatures {
+// Every feature open, answered through the bar's ports; the expedition switched by the bar.
+class OpenFeatures : public ICampfireLevel, public IRefinedCraftingUnlock, public IPickaxeActivity, public IPickaxeMode {
 public:
     bool pickaxe = false;
     bool IsRefinedCraftingUnlocked() const override { return true; }
+    engine::Subscription SubscribeRefinedCraftingUnlocked(std::function<void()>) override { return {}; }
     int CampfireLevel() const override { return 5; }
-    bool IsPickaxeUnlocked() const override { return true; }
+    engine::Subscription SubscribeCampfireLevelUp(std::function<void(int)>) override { return {}; }
     bool IsPickaxeActive() const override { return pickaxe; }
+    engine::Subscription SubscribePickaxeActivity(std::function<void(bool)>) override { return {}; }
     void SwitchToPickaxeMode() override { pickaxe = true; }
     void SwitchToIdleMode() override { pickaxe = false; }
 };
@@ -104,7 +109,10 @@ struct NavigationBarWindows : ::testing::Test {
         queue = std::make_unique<WindowsQueueService>(*windows);
         windows->SetQueueService(*queue);
         rt->Injection().BindValue<WindowsService>(*windows);
-        rt->Injection().BindValue<IGameUIFeatures>(features);
+        rt->Injection().BindValue<ICampfireLevel>(features);
+        rt->Injection().BindValue<IRefinedCraftingUnlock>(features);
+        rt->Injection().BindValue<IPickaxeActivity>(features);
+        rt->Injection().BindValue<IPickaxeMode>(features);
         rt->Injection().BindValue<ITutorialProgress>(tutorials);
         rt->Injection().BindValue<ShowNavigationBarSignal>(showBar);
         rt->Injection().BindValue<UnlockNavigationBarButtonSignal>(unlock);

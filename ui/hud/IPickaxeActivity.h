@@ -6,8 +6,9 @@
 
 namespace campfire {
 
-// Whether the expedition is shown instead of the island, for the island's ambience. The
-// expedition sits above the island and binds the answer; without a binding it never is.
+// Whether the expedition is shown instead of the island: the HUD swaps its counters, the bar
+// highlights its tab, the island's ambience falls silent. The expedition sits above all of them
+// and binds the answer.
 class IPickaxeActivity {
 public:
     virtual ~IPickaxeActivity() = default;
