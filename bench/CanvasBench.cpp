@@ -106,14 +106,15 @@ void BM_RaycastOver2000Widgets(benchmark::State& state) {
     rect.sizeDelta = {0.f, 0.f};
     for (int i = 0; i < 2000; ++i)
         Child(rt, canvas, "W", static_cast<float>(i % 20) * 27.f, static_cast<float>(i / 20) * 9.6f, 26, 9).AddComponent<engine::Image>();
+    // Inside one widget, off its edges.
     std::vector<engine::RaycastHit> hits;
-    rt.UiEvents().RaycastAll(rt.Scenes(), {270.f, 480.f}, hits);
+    rt.UiEvents().RaycastAll(rt.Scenes(), {283.f, 484.f}, hits);
     if (hits.empty()) {
         state.SkipWithError("the touch hit no widget");
         return;
     }
     for (auto _ : state) {
-        rt.UiEvents().RaycastAll(rt.Scenes(), {270.f, 480.f}, hits);
+        rt.UiEvents().RaycastAll(rt.Scenes(), {283.f, 484.f}, hits);
         benchmark::DoNotOptimize(hits.data());
     }
 }

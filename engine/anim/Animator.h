@@ -57,6 +57,8 @@ public:
 
     float speed = 1.f;
     bool unscaledTime = false;
+    // The controller document a template names ("controller"); whoever owns the documents sets it.
+    std::string controllerName;
     // Raised for each timed state event: its name and the layer.
     std::function<void(std::string_view name, int layer)> onStateEvent;
 

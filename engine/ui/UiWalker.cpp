@@ -1,6 +1,7 @@
 #include "engine/ui/UiWalker.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -166,8 +167,23 @@ bool NodeFor(SceneObject& o, const UiScreen& screen, UiNode& node) {
 }  // namespace
 
 std::vector<Canvas*> UiWalker::SortedCanvases(const SceneManager& scenes) {
+    // Finding the canvases walks every object of every scene, the island's too: done again only
+    // when some tree changed (components are never taken off an object, and a destroyed object
+    // changes the tree), while being active is asked every frame.
+    struct Found {
+        const SceneManager* scenes = nullptr;
+        std::uint64_t version = 0;
+        std::vector<Canvas*> canvases;
+    };
+    thread_local Found found;
+    const std::uint64_t version = SceneObject::TreeVersion();
+    if (found.scenes != &scenes || found.version != version || found.canvases.empty()) {
+        found.canvases = scenes.FindObjectsOfType<Canvas>(true);
+        found.scenes = &scenes;
+        found.version = version;
+    }
     std::vector<Canvas*> roots;
-    for (Canvas* c : scenes.FindObjectsOfType<Canvas>())
+    for (Canvas* c : found.canvases)
         if (c->IsActiveAndEnabled() && c->IsSortingRoot()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         const int ra = ModeRank(a->renderMode), rb = ModeRank(b->renderMode);

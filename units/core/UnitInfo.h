@@ -1,13 +1,15 @@
 #pragma once
 
+#include "base/enums/eResourceItem.h"
 #include "units/core/AUnitModule.h"
 
 namespace campfire {
 
-// What a unit is beyond its stats; survivors say whether their survivor is free to act.
+// What the rest of the game may ask about a unit's standing; survivors answer from their survivor.
 class UnitInfo : public AUnitModule {
 public:
     virtual bool IsAlive() const { return false; }
+    virtual eResourceItem AssignedResource() const { return eResourceItem::Undefined; }
 };
 
 }  // namespace campfire

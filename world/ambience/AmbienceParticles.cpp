@@ -79,7 +79,11 @@ bool FallsThrough(const AmbienceParticles::Particle& p, const glm::vec3& center,
 }  // namespace
 
 void AmbienceParticles::Emit(const glm::vec3& at, int count, engine::Random& random) {
-    CatchUp();
+    // Drops already falling are not moved for the new ones (a wave every few frames would step
+    // thousands): a new drop is placed back along its line by the time still to be stepped, so
+    // the next catch-up puts it where it was emitted, at age 0. Only a full store is caught up,
+    // to drop those that landed.
+    if (_particles.size() + static_cast<std::size_t>(std::max(count, 0)) > kMaxParticles) CatchUp();
     for (int i = 0; i < count && _particles.size() < kMaxParticles; ++i) {
         Particle p;
         switch (_kind) {
@@ -100,7 +104,12 @@ void AmbienceParticles::Emit(const glm::vec3& at, int count, engine::Random& ran
                 p.life = kEyesLife;
                 break;
         }
-        if (p.life > 0.f) _particles.push_back(p);
+        if (p.life <= 0.f) continue;
+        if (_kind == Kind::Rain && _unstepped > 0.f) {
+            p.position -= p.velocity * _unstepped;
+            p.age = -_unstepped;
+        }
+        _particles.push_back(p);
     }
 }
 

@@ -170,3 +170,33 @@ TEST(CanvasTransformTest, WorldCanvasesFollowTheMainCameraScaleWithDistanceAndHi
     draw();
     EXPECT_TRUE(list.Empty());
 }
+
+// The canvases found for drawing and touches are kept between frames: each change of the trees
+// (a canvas made, moved under another, destroyed) and each change of being active must show at once.
+TEST(CanvasTransformTest, CanvasesMadeMovedHiddenOrDestroyedAfterAFrameAreSeenAtOnce) {
+    Popup p;
+    p.Draw();
+    EXPECT_EQ(TopAt(p.s, {150, 150}), "Child");
+
+    auto& over = p.s.Canvas("Over", 5);
+    p.s.Box("Cover", over, 0, 0, 540, 960);
+    EXPECT_EQ(TopAt(p.s, {150, 150}), "Cover") << "a canvas made after the last walk";
+
+    over.SetActive(false);
+    EXPECT_EQ(TopAt(p.s, {150, 150}), "Child") << "a hidden canvas";
+    over.SetActive(true);
+    EXPECT_EQ(TopAt(p.s, {150, 150}), "Cover");
+
+    auto& holder = p.s.rt.Scenes().CreateObject("Holder");
+    holder.SetActive(false);
+    over.SetParent(&holder, false);
+    EXPECT_EQ(TopAt(p.s, {150, 150}), "Child") << "moved under a hidden parent";
+    over.SetParent(nullptr, false);
+    EXPECT_EQ(TopAt(p.s, {150, 150}), "Cover");
+
+    over.Destroy();
+    p.s.Frame();
+    EXPECT_EQ(TopAt(p.s, {150, 150}), "Child") << "a destroyed canvas";
+    p.Draw();
+    EXPECT_EQ(p.list.Vertices().size(), 8u) << "the popup and its child only";
+}

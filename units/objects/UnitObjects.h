@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "units/core/AUnitModule.h"
+#include "units/objects/ObectTypeSet.h"
+#include "units/objects/ObectTypeVfxSet.h"
+#include "units/objects/eUnitObject.h"
+
+namespace engine {
+class ComponentFields;
+}
+
+namespace campfire {
+
+// Shows and hides what a unit holds or wears (a survivor's axe, knife, pick, sickle or rod) with
+// a short scale pop, plays the particle effects tied to those objects and knows the points on
+// the body where they sit.
+class UnitObjects : public AUnitModule {
+public:
+    static constexpr float kPopTime = 0.15f;
+
+    // Template fields: "_pool", "_holster", "_barrel" (lists of { "ObjectType", "Object": path })
+    // and "_poolVfx" ({ "ObjectType", "Vfx": path of an object with a particle system }); the
+    // paths are relative to this module's object and found at the first Init.
+    static void ReadFields(UnitObjects& c, const engine::ComponentFields& f);
+
+    std::vector<ObectTypeSet> _pool;
+    std::vector<ObectTypeVfxSet> _poolVfx;
+    std::vector<ObectTypeSet> _holster;
+    std::vector<ObectTypeSet> _barrel;
+
+    void Init(Unit* unit) override;
+
+    // Pops every object of that kind in or out; the last of them, or this module's own object
+    // when there is none.
+    engine::SceneObject& SetActive(eUnitObject type, bool active);
+    void ToggleObject(engine::SceneObject* obj, bool active);
+    void HideAllObjects();
+    void HideAllExcept(std::span<const eUnitObject> objects);
+    void DisableAllObjects();
+    void PlayObjectParticles(eUnitObject type);
+    void StopObjectParticles(eUnitObject type);
+    engine::SceneObject* GetHolsterHolder(eUnitObject type) const;
+    engine::SceneObject* GetBarrelPoint(eUnitObject type) const;
+    void MoveToHolder(engine::SceneObject* obj, engine::SceneObject* to);
+
+    // The weapon in hand; units without a carried weapon answer Undefined.
+    virtual eUnitObject GetActiveWeaponObject() const { return eUnitObject::Undefined; }
+
+private:
+    void CheckObjects();
+    void ResolvePaths();
+
+    struct Paths {
+        std::vector<std::string> pool, holster, barrel, vfx;
+    };
+    Paths _paths;  // as authored, until resolved
+    std::vector<engine::SceneObject*> _shrinking;  // shown still, on their way out
+    bool _resolved = false;
+};
+
+}  // namespace campfire
