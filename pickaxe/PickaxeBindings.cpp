@@ -8,6 +8,7 @@
 #include "pickaxe/debug/PickaxeDebugComponents.h"
 #include "pickaxe/units/PickaxeUnitComponents.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
+#include "pickaxe/gacha/SurvivorGearBonuses.h"
 #include "pickaxe/gacha/GachaLootBoxesModel.h"
 #include "pickaxe/renderers/AssetsConfig.h"
 #include "pickaxe/renderers/GachaItemsConfig.h"
@@ -28,6 +29,7 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<IPickaxeActivity, PickaxeActivity>();
     b.Model<IPickaxeMode, PickaxeMode>();
     b.Model<GachaItemsModel>();
+    b.Model<ISurvivorGearBonuses, SurvivorGearBonuses>();
     b.Model<GachaLootBoxesModel>();
 
     b.StartStep<SpawnLootboxRendererCommand>(eGameStartStep::SpawnLootboxRenderer);

@@ -6,6 +6,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "core/signals/LifecycleSignals.h"
 #include "shop/carousel/RewardedCarouselModel.h"
+#include "shop/carousel/SurvivorCarouselBonuses.h"
 #include "shop/offers/ShopModel.h"
 #include "shop/offline/ApplicationFocusOfflineCommand.h"
 #include "shop/offline/CalculateOfflineProgressCommand.h"
@@ -31,6 +32,7 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<RewardedModel>();
     b.Model<IAdRevenueSource, RVAdRevenueSource>();
     b.Model<RewardedCarouselModel>();
+    b.Model<ISurvivorCarouselBonuses, SurvivorCarouselBonuses>();
     b.Model<OfflineProgressModel>();
     b.Model<ShopModel>();
     b.Model<ICampfireOffers, ShopCampfireOffers>();

@@ -18,13 +18,11 @@ void SurvivorUnitModule::ReadFields(SurvivorUnitModule& c, const engine::Compone
 
 void SurvivorUnitModule::Inject(engine::di::Injector& injector) {
     _survivors = injector.TryGet<SurvivorsModel>();
-    if (_survivors) _survivors->EnsureSurvivor(_survivorId);
     Apply();
 }
 
 void SurvivorUnitModule::SetSurvivorId(std::int32_t id) {
     _survivorId = id;
-    if (_survivors) _survivors->EnsureSurvivor(_survivorId);
     Apply();
 }
 

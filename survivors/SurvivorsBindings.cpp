@@ -2,10 +2,22 @@
 
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "config/SurvivorAbilitiesConfig.h"
+#include "config/SurvivorJson.h"
 #include "survivors/IdleLockedSurvivorClick.h"
 #include "survivors/SurvivorUnitModule.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/UnlockedSurvivors.h"
+#include "survivors/commands/SurvivorAssignCommand.h"
+#include "survivors/commands/SurvivorAssignSignal.h"
+#include "survivors/commands/SurvivorReassignCommand.h"
+#include "survivors/commands/SurvivorReassignSignal.h"
+#include "survivors/commands/SurvivorUnassignCommand.h"
+#include "survivors/commands/SurvivorUnassignSignal.h"
+#include "survivors/commands/SurvivorUnlockCommand.h"
+#include "survivors/commands/SurvivorUnlockSignal.h"
+#include "survivors/commands/SurvivorUpgradeAbilityCommand.h"
+#include "survivors/commands/SurvivorUpgradeAbilitySignal.h"
 #include "survivors/campfire/CampfireDangerZone.h"
 #include "survivors/campfire/CampfireDebuff.h"
 #include "survivors/campfire/CampfireFacility.h"
@@ -17,9 +29,22 @@
 namespace campfire {
 
 void BindSurvivors(GameBindings& b, engine::ComponentRegistry& r) {
+    b.ConfigRecord<SurvivorJson>();
+    b.AssetConfig<SurvivorAbilitiesConfig>();
     b.SaveRecord<SurvivorsModelSave>(21);
     b.Model<SurvivorsModel>();  // 7
     b.Model<IUnlockedSurvivors, UnlockedSurvivors>();
+
+    b.Signal<SurvivorAssignSignal>();
+    b.Signal<SurvivorReassignSignal>();
+    b.Signal<SurvivorUnassignSignal>();
+    b.Signal<SurvivorUnlockSignal>();
+    b.Signal<SurvivorUpgradeAbilitySignal>();
+    b.Commands<SurvivorAssignSignal, SurvivorAssignCommand>();
+    b.Commands<SurvivorReassignSignal, SurvivorReassignCommand>();
+    b.Commands<SurvivorUnassignSignal, SurvivorUnassignCommand>();
+    b.Commands<SurvivorUnlockSignal, SurvivorUnlockCommand>();
+    b.Commands<SurvivorUpgradeAbilitySignal, SurvivorUpgradeAbilityCommand>();
 
     // The campfire's show needs the survivors and slimes, so it is bound here.
     b.Commands<UpgradeCampfireSignal, UpgradeCampfireCommand>().InSequence();  // 44

@@ -2,75 +2,397 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
-#include "engine/log/Log.h"
+#include "core/audio/AudioService.h"
+#include "core/configs/LocalConfigsService.h"
+#include "core/saves/SaveRangeCheck.h"
 #include "core/tutorial/ITutorialProgress.h"
+#include "engine/log/Log.h"
+#include "survivors/ISurvivorCarouselBonuses.h"
+#include "survivors/ISurvivorGearBonuses.h"
+#include "survivors/ISurvivorStatMultipliers.h"
+#include "survivors/ISurvivorUnlockDialogs.h"
+#include "world/resources/RawResource.h"
+#include "world/resources/ResourcesModel.h"
+#include "world/storage/StorageModel.h"
 
 namespace campfire {
 
+namespace {
+
+std::string IdText(std::int32_t id) { return std::to_string(id); }
+
+}  // namespace
+
 SurvivorsModel::SurvivorsModel(engine::di::Injector& injector) : ASavableModel(injector) {
-    SavesLoad();
+    _storage = injector.TryGet<StorageModel>();
+    _resources = injector.TryGet<ResourcesModel>();
+    _audio = injector.TryGet<AudioService>();
     _tutorials = injector.TryGet<ITutorialProgress>();  // none: no tutorial is done
-    // A broken record may carry empty entries; they are dropped, not dereferenced.
-    std::erase_if(SaveData->Survivors, [](const auto& s) { return !s; });
-    for (const auto& s : SaveData->Survivors)
-        if (s->SpawnLocked) _pendingSpawns.push_back(s->Id);
+    _dialogs = injector.TryGet<ISurvivorUnlockDialogs>();
+    _lostTemple = injector.TryGet<ISurvivorStatMultipliers>();
+    _gear = injector.TryGet<ISurvivorGearBonuses>();
+    _carousel = injector.TryGet<ISurvivorCarouselBonuses>();
+
+    InitData(injector.Get<LocalConfigsService>());
+    SavesLoad();
+    CheckRanges();
+    CheckSaves();
+    CreateSurvivors(injector);
+    CheckAbilitiesSave();
+    SettleAssignments();
 }
 
-Survivor* SurvivorsModel::FindSurvivor(std::int32_t id) const {
-    for (const auto& s : SaveData->Survivors)
-        if (s->Id == id) return s.get();
+SurvivorsModel::~SurvivorsModel() = default;
+
+void SurvivorsModel::InitData(LocalConfigsService& configs) {
+    if (const auto list = configs.GetConfigList<SurvivorJson>()) _config = *list;
+    if (_config.empty()) engine::log::Error("SURVIVORS :: \"SurvivorsList\" gives no survivor; the island has no castaways");
+}
+
+const SurvivorJson* SurvivorsModel::ConfigOf(std::int32_t id) const {
+    for (const auto& c : _config)
+        if (c.Id == id) return &c;
     return nullptr;
 }
 
-Survivor& SurvivorsModel::EnsureSurvivor(std::int32_t id, std::int32_t level) {
-    if (Survivor* s = FindSurvivor(id)) return *s;
-    auto s = std::make_shared<Survivor>();
-    s->Id = id;
-    s->Level = std::max(level, 1);
-    SaveData->Survivors.push_back(s);
-    SavesUpdate();
-    return *s;
-}
-
-std::pair<std::int32_t, std::int32_t> SurvivorsModel::GetAvargeSurvivorLevel() const {
-    double sum = 0;
-    int count = 0;
-    std::int32_t highest = 1;
+void SurvivorsModel::CheckRanges() {
+    const auto removed = std::erase_if(SaveData->Survivors, [](const auto& s) { return !s; });
+    if (removed > 0) engine::log::Warning("SURVIVORS :: empty survivor entries in the save were left out");
+    SaveRangeCheck check("SurvivorsModelSave");
+    check.AtLeast("campfire", SaveData->LastCampfireLevel, 1);
     for (const auto& s : SaveData->Survivors) {
-        if (s->State != eSurvivorState::Unlocked) continue;
-        sum += s->Level;
-        ++count;
-        highest = std::max(highest, s->Level);
+        // A survivor is locked or unlocked; the other states are never a survivor's.
+        if (s->State != eState::Locked && s->State != eState::Unlocked)
+            check.Within("State", s->State, static_cast<int>(eState::Locked), static_cast<int>(eState::Locked));
+        check.AtLeast("Level", s->Level, 1);
+        check.AtLeast("CurrentExperience", s->CurrentExperience, 0);
+        for (auto& a : s->Abilities) check.AtLeast("Abilities.Level", a.Level, 1);
+        if (s->IsAssigned && s->AssignedResource == eResourceItem::Undefined) {
+            check.Fix("IsAssigned", "true", "false");
+            s->IsAssigned = false;
+        }
+        if (!s->IsAssigned && s->AssignedResource != eResourceItem::Undefined) {
+            check.Fix("AssignedResource", std::to_string(static_cast<int>(s->AssignedResource)), "0");
+            s->AssignedResource = eResourceItem::Undefined;
+        }
     }
-    if (count == 0) return {1, highest};
-    // The default rounding mode rounds exact halves to even.
-    return {static_cast<std::int32_t>(std::nearbyint(sum / count)), highest};
+    check.Report();
 }
 
-std::int32_t SurvivorsModel::GetUnlockedSurvivorsCount() const {
-    return static_cast<std::int32_t>(std::count_if(SaveData->Survivors.begin(), SaveData->Survivors.end(),
-                                                   [](const auto& s) { return s->State == eSurvivorState::Unlocked; }));
+void SurvivorsModel::CheckSaves() {
+    for (const auto& c : _config) {
+        const bool saved = std::any_of(SaveData->Survivors.begin(), SaveData->Survivors.end(),
+                                       [&](const auto& s) { return s->Id == c.Id; });
+        if (saved) continue;
+        auto record = std::make_shared<SurvivorSaveData>();
+        record->Id = c.Id;
+        record->State = c.StartState;
+        SaveData->Survivors.push_back(std::move(record));
+    }
+    SavesUpdate();
+}
+
+void SurvivorsModel::CreateSurvivors(engine::di::Injector&) {
+    _survivorEvents.clear();
+    _survivors.clear();
+    for (const auto& record : SaveData->Survivors) {
+        const SurvivorJson* config = ConfigOf(record->Id);
+        // Kept in the save as it is, so that a configuration that brings it back finds it again.
+        if (!config) {
+            engine::log::Error("SURVIVORS :: saved survivor " + IdText(record->Id) +
+                               " is not in \"SurvivorsList\"; its record is kept untouched and it is left off the island");
+            continue;
+        }
+        auto survivor = std::make_unique<Survivor>(record, *config, _lostTemple);
+        survivor->SetSprite("IconSurvivor");
+        survivor->SetBonusEffects(&CraftUpgradeEffects, _gear, _carousel);
+        _survivorEvents.push_back(survivor->OnLevelUp.Subscribe([this] { SurvivorLevelUp(); }));
+        _survivorEvents.push_back(survivor->OnAbilityUpgraded.Subscribe([this] { SurvivorAbilityUpgraded(); }));
+        _survivorEvents.push_back(survivor->OnUpdateAssignStatus.Subscribe([this] { SurvivorUpdateAssignStatus(); }));
+        // Experience gathered without a level-up is progress too.
+        _survivorEvents.push_back(survivor->OnExperienceUpdated.Subscribe([this] { SavesUpdate(); }));
+        _survivors.push_back(std::move(survivor));
+    }
+}
+
+void SurvivorsModel::CheckAbilitiesSave() {
+    for (const auto& s : _survivors) {
+        auto& abilities = s->AbilitySaves();
+        for (const auto& a : s->GetSurvivorJson().Abilities) {
+            const bool saved = std::any_of(abilities.begin(), abilities.end(), [&](const auto& e) { return e.Type == a.Type; });
+            if (!saved) abilities.push_back(SurvivorAbilitySaveData{a.Type, 1});
+        }
+    }
+    // The first castaway starts a new game with every ability at level 2.
+    Survivor* first = GetSurvivor(0);
+    if (!first) return;
+    for (const auto ability : {eSurvivorAbility::ResourceCapacity, eSurvivorAbility::ResourceGathering, eSurvivorAbility::ProcessingTime}) {
+        const auto& saves = first->AbilitySaves();
+        const bool has = std::any_of(saves.begin(), saves.end(), [&](const auto& e) { return e.Type == ability; });
+        // Upgrading an ability it does not have would never raise its level.
+        if (!has) {
+            engine::log::Error("SURVIVORS :: survivor 0 has no " + std::string(EnumInfo<eSurvivorAbility>::NameOf(ability)) +
+                               " ability in \"SurvivorsList\"; it starts without it");
+            continue;
+        }
+        while (first->GetAbilityLevel(ability) < 2) first->UpgradeAbility(ability);
+    }
+}
+
+void SurvivorsModel::SettleAssignments() {
+    if (!_resources) return;
+    bool changed = false;
+    std::vector<eResourceItem> touched;
+    const auto note = [&](eResourceItem r, const std::string& what) {
+        engine::log::Warning("SURVIVORS :: " + what + "; the survivor's own record is followed");
+        changed = true;
+        if (std::find(touched.begin(), touched.end(), r) == touched.end()) touched.push_back(r);
+    };
+    // Lists first: an id stands only in the list of the resource its survivor works at.
+    for (RawResource* raw : _resources->RawResources()) {
+        for (const auto id : raw->AssignedSurvivors()) {
+            const Survivor* s = GetSurvivor(id);
+            if (!s) continue;  // not built: its list entry stays with its record
+            if (s->IsAssigned() && s->AssignedResource() == raw->ResourceType()) continue;
+            raw->UnassignSurvivor(id);
+            note(raw->ResourceType(), "survivor " + IdText(id) + " was listed at " +
+                                          std::string(EnumInfo<eResourceItem>::NameOf(raw->ResourceType())) + " but does not work there");
+        }
+    }
+    for (const auto& s : _survivors) {
+        if (!s->IsAssigned()) continue;
+        RawResource* raw = _resources->GetRawResource(s->AssignedResource());
+        if (!raw) {
+            engine::log::Warning("SURVIVORS :: survivor " + IdText(s->Id()) + " works at resource " +
+                                 std::to_string(static_cast<int>(s->AssignedResource())) +
+                                 ", which is no raw resource; it is idle now");
+            s->SetUnassignedStatus();
+            changed = true;
+            continue;
+        }
+        if (raw->GetIndexOfSurvivor(s->Id()) < 0) {
+            raw->AssignSurvivor(s->Id());
+            note(raw->ResourceType(), "survivor " + IdText(s->Id()) + " works at " +
+                                          std::string(EnumInfo<eResourceItem>::NameOf(raw->ResourceType())) + " but was not in its list");
+        }
+    }
+    if (!changed) return;
+    SavesUpdate();
+    for (const auto r : touched) _resources->UpdateAssignResource(r);
 }
 
 void SurvivorsModel::UnlockSurvivor(std::int32_t survivorId, bool unlockedByCampfire) {
-    Survivor* s = FindSurvivor(survivorId);
-    if (!s || s->State == eSurvivorState::Unlocked) return;
-    s->State = eSurvivorState::Unlocked;
+    Survivor* s = GetSurvivor(survivorId);
+    if (!s || s->IsUnlocked()) return;
+    s->Unlock();
     OnSurvivorUnlocked.Raise(s);
     SavesUpdate();
-    if (unlockedByCampfire) {
-        s->SpawnLocked = true;
-        s->UnlockedByCampfire = true;
-        _lastUnlockedByCampfire = s->Id;
-        _pendingSpawns.push_back(s->Id);
-        OnSurvivorUnlockDialogQueued.Raise(s);
+    if (unlockedByCampfire) TryStartUnlockDialog(*s);
+}
+
+void SurvivorsModel::TryStartUnlockDialog(Survivor& survivor) {
+    _waitingForSurvivorsSpawn = true;
+    survivor.SetSpawnLocked(true);
+    survivor.SetCantBeUnlockByAnimation(true);
+    _survivorsToSpawn.emplace_back(&survivor, false);
+    if (_survivorsToSpawn.size() != 1) return;  // it waits its turn
+    StartUnlockDialog(survivor);
+}
+
+void SurvivorsModel::StartUnlockDialog(Survivor& survivor) {
+    Survivor* s = &survivor;
+    _dialogDelay = _coroutineProviderService.AfterTime(kUnlockDialogDelay, [this, s] {
+        _dialogDelay.Release();
+        if (_dialogs) {
+            _dialogCompleted = _dialogs->SubscribeDialogCompleted([this](int id) { UnlockSurvivorSpawnAfterDialog(id); });
+            _dialogs->StartDialog(s->Id());
+            return;
+        }
+        // No dialog to show: the castaway breaks free and its turn ends at once.
+        s->SetCantBeUnlockByAnimation(false);
+        UnlockSurvivorSpawnAfterDialog(s->Id());
+    });
+}
+
+void SurvivorsModel::UnlockSurvivorSpawnAfterDialog(std::int32_t survivorId) {
+    _dialogCompleted.Release();
+    for (auto& [s, done] : _survivorsToSpawn)
+        if (s->Id() == survivorId) done = true;
+    const auto pending = std::find_if(_survivorsToSpawn.begin(), _survivorsToSpawn.end(), [](const auto& e) { return !e.second; });
+    if (pending == _survivorsToSpawn.end()) {
+        WaitForSpawn();
+        return;
     }
+    Survivor* next = pending->first;
+    if (_dialogs) {
+        _dialogCompleted = _dialogs->SubscribeDialogCompleted([this](int id) { UnlockSurvivorSpawnAfterDialog(id); });
+        _dialogs->StartDialog(next->Id());
+        return;
+    }
+    next->SetCantBeUnlockByAnimation(false);
+    UnlockSurvivorSpawnAfterDialog(next->Id());
+}
+
+void SurvivorsModel::WaitForSpawn() {
+    _waitingForSurvivorsSpawn = false;
+    _spawnDelay = _coroutineProviderService.AfterTime(kSpawnDelayAfterDialogs, [this] {
+        _spawnDelay.Release();
+        _cantSpawnSurvivor = false;
+        for (auto& [s, done] : _survivorsToSpawn) s->SetSpawnLocked(false);
+        _survivorsToSpawn.clear();
+    });
+}
+
+void SurvivorsModel::SetCantUnlockSurvivorByAnimation(std::int32_t survivorId, bool value) {
+    if (Survivor* s = GetSurvivor(survivorId)) s->SetCantBeUnlockByAnimation(value);
+}
+
+bool SurvivorsModel::CantUnlockSurvivorByAnimation(std::int32_t survivorId) const {
+    const Survivor* s = GetSurvivor(survivorId);
+    return s && s->CantBeUnlockByAnimation();
+}
+
+void SurvivorsModel::SetNewCampfireLevel() {
+    ++SaveData->LastCampfireLevel;
+    SavesUpdate();
+}
+
+void SurvivorsModel::SetFinishSurvivorMapUnlock() {
+    Survivor* last = nullptr;
+    for (const auto& s : _survivors)
+        if (s->IsUnlocked()) last = s.get();
+    OnFinishSurvivorMapUnlock.Raise(last);
+}
+
+Survivor* SurvivorsModel::GetSurvivor(std::int32_t id) const {
+    for (const auto& s : _survivors)
+        if (s->Id() == id) return s.get();
+    return nullptr;
+}
+
+bool SurvivorsModel::IsSurvivorUnlocked(std::int32_t id) const {
+    const Survivor* s = GetSurvivor(id);
+    return s && s->IsUnlocked();
 }
 
 bool SurvivorsModel::IsSurvivorAlive(std::int32_t survivorId) const {
-    const Survivor* s = FindSurvivor(survivorId);
-    return s && s->State == eSurvivorState::Unlocked && !s->SpawnLocked;
+    const Survivor* s = GetSurvivor(survivorId);
+    return s && s->IsUnlocked() && !s->IsSpawnLocked();
+}
+
+std::vector<Survivor*> SurvivorsModel::GetUnlockedSurvivors() const {
+    std::vector<Survivor*> out;
+    for (const auto& s : _survivors)
+        if (s->IsUnlocked()) out.push_back(s.get());
+    return out;
+}
+
+std::vector<Survivor*> SurvivorsModel::GetLockedSurvivors() const {
+    std::vector<Survivor*> out;
+    for (const auto& s : _survivors)
+        if (s->State() == eState::Locked) out.push_back(s.get());
+    return out;
+}
+
+std::vector<Survivor*> SurvivorsModel::GetUnassignedSurvivors() const {
+    std::vector<Survivor*> out;
+    for (const auto& s : _survivors)
+        if (s->IsUnlocked() && !s->IsAssigned()) out.push_back(s.get());
+    return out;
+}
+
+std::vector<Survivor*> SurvivorsModel::GetAssignedSurvivorsToAnotherResource(eResourceItem resource) const {
+    std::vector<Survivor*> out;
+    for (const auto& s : _survivors)
+        if (s->IsAssigned() && s->AssignedResource() != resource) out.push_back(s.get());
+    return out;
+}
+
+int SurvivorsModel::GetAssignedSurvivorsCount() const {
+    return static_cast<int>(std::count_if(_survivors.begin(), _survivors.end(), [](const auto& s) { return s->IsUnlocked() && s->IsAssigned(); }));
+}
+
+int SurvivorsModel::GetUnlockedSurvivorsCount() const {
+    return static_cast<int>(std::count_if(_survivors.begin(), _survivors.end(), [](const auto& s) { return s->IsUnlocked(); }));
+}
+
+std::pair<std::int32_t, std::int32_t> SurvivorsModel::GetAvargeSurvivorLevel() const {
+    float sum = 0;
+    int count = 0;
+    std::int32_t highest = 1;
+    for (const auto& s : _survivors) {
+        if (!s->IsUnlocked()) continue;
+        sum += static_cast<float>(s->Level());
+        ++count;
+        highest = std::max(highest, s->Level());
+    }
+    if (count == 0) return {1, highest};
+    // The default rounding mode rounds exact halves to even.
+    return {static_cast<std::int32_t>(std::nearbyint(sum / static_cast<float>(count))), highest};
+}
+
+std::optional<double> SurvivorsModel::GetAvargeUpgradePrice() const {
+    double sum = 0;
+    int count = 0;
+    for (const auto& s : _survivors) {
+        if (!s->IsUnlocked()) continue;
+        sum += (s->GetAbilityNextLevelPrice(eSurvivorAbility::ResourceCapacity) +
+                s->GetAbilityNextLevelPrice(eSurvivorAbility::ResourceGathering)) *
+               0.5;
+        ++count;
+    }
+    if (count == 0) return std::nullopt;
+    return sum / count;
+}
+
+double SurvivorsModel::GetSurvivorsMaxUpgradeAbilityPrice(eSurvivorAbility ability) const {
+    double highest = 0;
+    for (const auto& s : _survivors)
+        if (s->IsUnlocked()) highest = std::max(highest, s->GetAbilityNextLevelPrice(ability));
+    return highest;
+}
+
+bool SurvivorsModel::CanUpgradeSurvivor(const Survivor& survivor) const {
+    if (!survivor.IsUnlocked() || !_storage) return false;
+    const double coins = _storage->Count(eStorageItem::Soft);
+    for (const auto& a : survivor.AbilitySaves()) {
+        if (a.Type == eSurvivorAbility::ProcessingTime && !CanUpgradeProcessingTime()) continue;
+        if (survivor.GetAbilityNextLevelPrice(a.Type) <= coins) return true;
+    }
+    return false;
+}
+
+bool SurvivorsModel::CanUpgradeAnySurvivor() const {
+    return std::any_of(_survivors.begin(), _survivors.end(), [this](const auto& s) { return CanUpgradeSurvivor(*s); });
+}
+
+double SurvivorsModel::CalculateResourceRateFormula(eResourceItem resource) const {
+    double rate = 0;
+    for (const auto& s : _survivors)
+        if (s->IsAssigned() && s->AssignedResource() == resource) rate += s->GetResourceRate(false);
+    return rate;
+}
+
+std::int32_t SurvivorsModel::GetNextSurvivorId(const Survivor& active) const {
+    std::optional<std::int32_t> above, lowest;
+    for (const auto& s : _survivors) {
+        if (!s->IsUnlocked()) continue;
+        if (s->Id() > active.Id() && (!above || s->Id() < *above)) above = s->Id();
+        if (!lowest || s->Id() < *lowest) lowest = s->Id();
+    }
+    return above ? *above : lowest.value_or(active.Id());
+}
+
+std::int32_t SurvivorsModel::GetPrevSurvivorId(const Survivor& active) const {
+    std::optional<std::int32_t> below, highest;
+    for (const auto& s : _survivors) {
+        if (!s->IsUnlocked()) continue;
+        if (s->Id() < active.Id() && (!below || s->Id() > *below)) below = s->Id();
+        if (!highest || s->Id() > *highest) highest = s->Id();
+    }
+    return below ? *below : highest.value_or(active.Id());
 }
 
 void SurvivorsModel::SetSurvivorDangerZoneStatus(std::int32_t survivorId, bool value) {
@@ -82,26 +404,23 @@ void SurvivorsModel::SetSurvivorDangerZoneStatus(std::int32_t survivorId, bool v
     if (it != _inDangerZone.end()) return;
     _inDangerZone.push_back(survivorId);
     const bool tutorialDone = _tutorials && _tutorials->IsTutorialCompleted(eTutorials::T5_NightZone);
-    if (!tutorialDone) OnSurvivorInDangerZone.Raise(FindSurvivor(survivorId));
+    if (!tutorialDone) OnSurvivorInDangerZone.Raise(GetSurvivor(survivorId));
 }
 
-void SurvivorsModel::SetNewCampfireLevel() {
-    ++SaveData->LastCampfireLevel;
+void SurvivorsModel::SurvivorLevelUp() {
     SavesUpdate();
+    OnSurvivorLevelUp.Raise();
+    if (_audio) _audio->PlaySound(eSoundType::SurvivorRankUpGet);
 }
 
-void SurvivorsModel::CompleteNextSurvivorSpawn() {
-    if (_pendingSpawns.empty()) return;
-    const std::int32_t id = _pendingSpawns.front();
-    _pendingSpawns.pop_front();
-    if (Survivor* s = FindSurvivor(id)) {
-        s->SpawnLocked = false;
-        SavesUpdate();
-        OnSurvivorSpawned.Raise(s);
-    }
-    if (_pendingSpawns.empty()) _cantSpawnSurvivor = false;
+void SurvivorsModel::SurvivorUpdateAssignStatus() {
+    SavesUpdate();
+    OnSurvivorUpdateAssignStatus.Raise();
 }
 
-void SurvivorsModel::SetFinishSurvivorMapUnlock() { OnFinishSurvivorMapUnlock.Raise(FindSurvivor(_lastUnlockedByCampfire)); }
+void SurvivorsModel::SurvivorAbilityUpgraded() {
+    SavesUpdate();
+    OnSurvivorAbilityUpgraded.Raise();
+}
 
 }  // namespace campfire

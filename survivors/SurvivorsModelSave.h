@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/saves/ASaveData.h"
-#include "survivors/Survivor.h"
+#include "survivors/SurvivorSaveData.h"
 
 namespace campfire {
 
 struct SurvivorsModelSave : ASaveData {
-    std::vector<std::shared_ptr<Survivor>> Survivors;
+    std::vector<std::shared_ptr<SurvivorSaveData>> Survivors;
     std::int32_t LastCampfireLevel = 1;
 
     template <class V>

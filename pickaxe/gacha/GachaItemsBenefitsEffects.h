@@ -9,6 +9,10 @@ class GachaItemsBenefitsEffects {
 public:
     // Sale multiplier; never below 1.
     float SalesRevenues = 1.f;
+    // Survivor factors: capacity and gathering per cycle rise above 1, gathering time falls below.
+    float SurvivorCapacityBoost = 1.f;
+    float SurvivorResourcePerTimeBoost = 1.f;
+    float BoostCollectTime = 1.f;
 
     // A benefit adds (or, when taken off, removes) its percentage.
     void AddSalesRevenuesPercent(float percent) { SalesRevenues = std::max(1.f, SalesRevenues + percent / 100.f); }

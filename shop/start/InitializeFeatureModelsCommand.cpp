@@ -8,6 +8,7 @@
 #include "shop/carousel/RewardedCarouselModel.h"
 #include "shop/offers/ShopModel.h"
 #include "shop/offline/OfflineProgressModel.h"
+#include "survivors/SurvivorsModel.h"
 #include "world/resources/ResourcesModel.h"
 
 namespace campfire {
@@ -25,7 +26,7 @@ InitializeFeatureModelsCommand::InitializeFeatureModelsCommand(engine::di::Injec
       _offline(injector.Get<OfflineProgressModel>()),
       _craftUpgrades(injector.Get<CraftUpgradesModel>()),
       _missions(injector.Get<MissionsModel>()) {
-    Create<GachaItemsModel, ResourcesModel, GachaLootBoxesModel, ResourcesCraftingModel, ShopModel>(injector);
+    Create<GachaItemsModel, ResourcesModel, SurvivorsModel, GachaLootBoxesModel, ResourcesCraftingModel, ShopModel>(injector);
 }
 
 void InitializeFeatureModelsCommand::Execute() {

@@ -7,33 +7,18 @@
 #include <string_view>
 
 #include "core/configs/LocalConfigsService.h"
-#include "core/contexts/GameBindings.h"
-#include "base/json/TryInt.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
 #include "tests/harness/TestGame.h"
 #include "world/storage/StorageModel.h"
 #include "config/ResourcesJson.h"
+#include "config/SurvivorJson.h"
 #include "tests/support/SaveDocuments.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
 
-using campfire::JsonFieldReader;
-using campfire::TryInt;
 using campfire::testing::TestGame;
-
-// The resources and maps records are the game's own; the survivors' subsystem is not built yet,
-// so a stand-in named like its start-up record reads that document.
-struct SurvivorJson {
-    static constexpr std::string_view kCustomName = "SurvivorsList";
-    std::int32_t Id = 7;
-    std::int32_t Level = 0;
-    void ReadFields(JsonFieldReader& r) {
-        r.ReadWith<TryInt>("Id", Id);
-        r.ReadWith<TryInt>("Level", Level);
-    }
-};
 
 void Put(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
@@ -49,7 +34,7 @@ TEST(BrokenContent, TheGameBootsThroughBadDocumentsAndLogsEachOne) {
     std::filesystem::copy(campfire::Game::DefaultContentDir(), content, std::filesystem::copy_options::recursive);
     Put(content / "Json" / "Resources.json", "{ not json");
     Put(content / "Json" / "MapsConfig.json", R"({"not": "an array"})");
-    Put(content / "Json" / "SurvivorsList.json", R"([1, "two", {"Id": "three", "Level": [4]}, {"Id": 5}])");
+    Put(content / "Json" / "SurvivorsList.json", R"([1, "two", {"Id": "three", "Multiplier": [4]}, {"Id": 5}])");
     Put(content / "SystemPrefabs" / "Broken.json", "[[[");
     Put(content / "SystemPrefabs" / "UnknownComponent.json", R"({"name": "Odd", "components": [{"type": "NoSuchThing"}]})");
 
@@ -59,7 +44,6 @@ TEST(BrokenContent, TheGameBootsThroughBadDocumentsAndLogsEachOne) {
     TestGame::Options options;
     options.contentDir = content;
     options.dataDir = data;
-    options.configure = [](campfire::GameBindings& b) { b.ConfigRecord<SurvivorJson>(); };
     auto game = TestGame::Boot(std::move(options), 10.0);
     ASSERT_TRUE(game->StartSequenceFinished());
 
@@ -78,16 +62,16 @@ TEST(BrokenContent, TheGameBootsThroughBadDocumentsAndLogsEachOne) {
     EXPECT_TRUE(logged("error", {"SurvivorsList[0]", "integer"}));
     EXPECT_TRUE(logged("error", {"SurvivorsList[1]", "string"}));
     EXPECT_TRUE(logged("error", {"SurvivorsList[2].Id", "three", "string"}));
-    EXPECT_TRUE(logged("error", {"SurvivorsList[2].Level", "array"}));
+    EXPECT_TRUE(logged("error", {"SurvivorsList[2].Multiplier", "array"}));
     EXPECT_TRUE(logged("error", {"SystemPrefabs/Broken"}));
     EXPECT_TRUE(logged("warning", {"NoSuchThing", "Odd"}));
 
     auto& configs = game->Model<campfire::LocalConfigsService>();
-    const auto survivors = configs.GetConfigList<SurvivorJson>();
+    const auto survivors = configs.GetConfigList<campfire::SurvivorJson>();
     ASSERT_TRUE(survivors);
     ASSERT_EQ(survivors->size(), 2u) << "the two elements that are no records are skipped";
-    EXPECT_EQ((*survivors)[0].Id, 7) << "a wrong-typed field keeps its constructor value";
-    EXPECT_EQ((*survivors)[0].Level, 0);
+    EXPECT_EQ((*survivors)[0].Id, 0) << "a wrong-typed field keeps its constructor value";
+    EXPECT_EQ((*survivors)[0].Multiplier, 1.f);
     EXPECT_EQ((*survivors)[1].Id, 5);
     EXPECT_FALSE(configs.IsCached("Resources"));
     EXPECT_FALSE(configs.IsCached("MapsConfig"));

@@ -27,8 +27,8 @@
 namespace campfire {
 namespace {
 
-// The shipped island from a save with three survivors unlocked (levels 2, 4 and 12), a fourth
-// (level 20) still locked, and the campfire at level 2. Nothing below sets a limit, a level or
+// The shipped island from a save with three survivors unlocked (0, 1 and 2 at levels 2, 4 and
+// 12), a fourth (3, level 20) still locked, and the campfire at level 2. Nothing below sets a limit, a level or
 // a survivor count on the island's models: the game's own links carry them.
 struct SurvivorLinks : ::testing::Test {
     testsupport::ScratchFolder scratch;
@@ -66,11 +66,11 @@ TEST_F(SurvivorLinks, TheCampfireZoneHoldsASoulPerUnlockedSurvivorAndEnemyLevels
     // Campfire 2: a roll of -5 to 1 over max(average 6, 0.75 x 12 = 9).
     EXPECT_EQ(RollRange(), (std::pair<int, int>{4, 10}));
 
-    survivors.UnlockSurvivor(4, false);
+    survivors.UnlockSurvivor(3, false);
     EXPECT_EQ(souls.Zone(0)->SoulsLimit, 4) << "re-applied at the unlock";
     // Average 9.5 rounds to 10, 0.75 x 20 = 15.
     EXPECT_EQ(RollRange(), (std::pair<int, int>{10, 16}));
-    survivors.UnlockSurvivor(4, false);
+    survivors.UnlockSurvivor(3, false);
     EXPECT_EQ(souls.Zone(0)->SoulsLimit, 4) << "a second unlock of the same survivor changes nothing";
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ class EconomyGame {
 public:
     std::map<std::string, std::string> content;
     std::map<std::string, std::string> saves;
+    // Extra bindings after the game's own.
+    std::function<void(GameBindings&)> configure;
 
     std::unique_ptr<testing::TestGame> Boot() {
         testing::TestGame::Options options;
@@ -28,6 +31,7 @@ public:
             for (const auto& [path, text] : content) Put(options.contentDir / path, text);
         }
         options.dataDir = _scratch.Path() / "data";
+        options.configure = configure;
         for (const auto& [name, text] : saves)
             Put(options.dataDir / "QV" / "Saves" / (name + ".jsf"), engine::platform::TextEncoding::EncodeUtf16LeWithBom(text));
         return testing::TestGame::Boot(std::move(options), 10.0);

@@ -248,7 +248,11 @@ std::vector<RawResource*> ResourcesModel::RawResources() const { return _raw; }
 std::vector<RefinedResource*> ResourcesModel::RefinedResources() const { return _refined; }
 std::vector<ItemResource*> ResourcesModel::ItemResources() const { return _items; }
 
-void ResourcesModel::UpdateAssignResource(eResourceItem resourceType) { OnResourceAssignUpdated.Raise(resourceType); }
+void ResourcesModel::UpdateAssignResource(eResourceItem resourceType) {
+    // Its list of workers changed: written with the next save, as the survivors' records are.
+    SavesUpdate();
+    OnResourceAssignUpdated.Raise(resourceType);
+}
 
 void ResourcesModel::EventResourceSell(eResourceItem resourceType, double amount) { OnResourceSell.Raise(resourceType, amount); }
 

@@ -35,7 +35,7 @@ const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
     "CraftUpgradeJson", "GachaItemBenefitJson", "GachaItemsRarityJson", "GachaItemJson", "GachaLootBoxJson",
     "LostTempleUpgradesJson", "MapDataSlimesCommonJson",
     "MapDataSlimesGenerationJson", "MissionJson", "ObservatoryUpgradesJson", "PickaxeCommonJson", "PickaxeEnemiesJson", "PickaxeLootBaseJson", "PickaxeLootGenerationJson",
-    "PickaxePickDropChancesJson", "PickaxePickUpgradesJson", "RefineryJson", "RefineryReceiptJson", "RewardedCarouselJson", "RewradedConfigJson", "RewardedLuckyWheelJson", "SurvivorJson", "WorkbenchJson",
+    "PickaxePickDropChancesJson", "PickaxePickUpgradesJson", "RefineryJson", "RefineryReceiptJson", "RewardedCarouselJson", "RewradedConfigJson", "RewardedLuckyWheelJson", "WorkbenchJson",
     "WorkbenchReceiptsJson", "ShopOfferJson", "ShopDailyOfferPoolJson", "ShopLootBoxJson",
 };
 

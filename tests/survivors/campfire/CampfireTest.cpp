@@ -16,6 +16,8 @@
 #include "engine/scene/Transform.h"
 #include "survivors/SurvivorUnitModule.h"
 #include "survivors/SurvivorsModel.h"
+#include "tests/survivors/ScriptedUnlockDialogs.h"
+#include "core/contexts/GameBindings.h"
 #include "survivors/campfire/CampfireDangerZone.h"
 #include "survivors/campfire/CampfireFacility.h"
 #include "survivors/campfire/CampfireSurvivors.h"
@@ -99,7 +101,6 @@ struct Camp : ::testing::Test {
 
     Unit& Survivor(int id, glm::vec3 at, bool unlocked) {
         auto& survivors = game->Model<SurvivorsModel>();
-        survivors.EnsureSurvivor(id);
         if (unlocked) survivors.UnlockSurvivor(id, false);
         auto& o = Scenes().CreateObject("Survivor");
         o.GetTransform().SetPosition(at);
@@ -210,6 +211,7 @@ TEST_F(Camp, AtTheHighestLevelTheShowPlaysButNoCopyOfTheLevelIsRaised) {
 }
 
 TEST_F(Camp, TheShowWaitsForTheDialogsOfCastawaysTheNewLightReaches) {
+    setup.configure = [](GameBindings& b) { b.Model<ISurvivorUnlockDialogs, survivors_testing::ScriptedUnlockDialogs>(); };
     Build();
     const float r2 = static_cast<float>(Range(2));
     Survivor(5, {3.f + r2, 0.f, 0.f}, false);        // exactly at the new range
@@ -217,12 +219,14 @@ TEST_F(Camp, TheShowWaitsForTheDialogsOfCastawaysTheNewLightReaches) {
     Frames(1);
     auto& survivors = game->Model<SurvivorsModel>();
     game->Signal<UpgradeCampfireSignal>();
-    EXPECT_EQ(survivors.FindSurvivor(5)->State, eSurvivorState::Unlocked);
-    EXPECT_EQ(survivors.FindSurvivor(6)->State, eSurvivorState::Locked);
+    EXPECT_TRUE(survivors.IsSurvivorUnlocked(5));
+    EXPECT_FALSE(survivors.IsSurvivorUnlocked(6));
     EXPECT_TRUE(survivors.WaitingForSurvivorsSpawn());
-    Frames(200);  // 10 s: the show holds at the dialogs
+    Frames(200);  // 10 s: the show holds at the dialog
     EXPECT_TRUE(game->Model<MapFacilitiesModel>().IsCampfireUpgradeActive());
-    survivors.CompleteNextSurvivorSpawn();
+    auto& dialogs = static_cast<survivors_testing::ScriptedUnlockDialogs&>(game->Model<ISurvivorUnlockDialogs>());
+    EXPECT_EQ(dialogs.started, std::vector<int>{5});
+    dialogs.completed.Raise(5);
     Frames(29);
     EXPECT_TRUE(game->Model<MapFacilitiesModel>().IsCampfireUpgradeActive());  // 1.5 s after the dialogs
     Frames(2);

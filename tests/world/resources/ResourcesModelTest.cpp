@@ -161,6 +161,10 @@ TEST(ResourcesModel, BadDocumentsAreLoggedAndRepairedWithoutLosingStock) {
     setup.saves["ResourcesModelSave"] =
         R"({"raw_res":[null,{"assign":[3],"type":1,"stype":0,"amt":-4.0,"unlock":true},)"
         R"({"assign":[],"type":2,"stype":0,"amt":12.0,"unlock":true}],"ref_res":[],"item_res":[],"fresh":false})";
+    // Survivor 3 works at the wood by its own record too.
+    setup.saves["SurvivorsModelSave"] =
+        R"({"survivors":[{"Id":3,"State":2,"Level":1,"CurrentExperience":0,"IsAssigned":true,"AssignedResource":1,"Abilities":[]}],)"
+        R"("campfire":1,"fresh":false})";
     auto game = setup.Boot();
     ASSERT_TRUE(game->StartSequenceFinished());
     EXPECT_TRUE(game->Logged("Unobtainium"));

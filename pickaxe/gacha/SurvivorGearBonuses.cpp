@@ -1,0 +1,14 @@
+#include "pickaxe/gacha/SurvivorGearBonuses.h"
+
+#include "engine/di/Injector.h"
+#include "pickaxe/gacha/GachaItemsModel.h"
+
+namespace campfire {
+
+SurvivorGearBonuses::SurvivorGearBonuses(engine::di::Injector& injector) : _gear(injector.Get<GachaItemsModel>()) {}
+
+float SurvivorGearBonuses::SurvivorCapacityBoost() const { return _gear.Effects().SurvivorCapacityBoost; }
+float SurvivorGearBonuses::SurvivorResourcePerTimeBoost() const { return _gear.Effects().SurvivorResourcePerTimeBoost; }
+float SurvivorGearBonuses::BoostCollectTime() const { return _gear.Effects().BoostCollectTime; }
+
+}  // namespace campfire

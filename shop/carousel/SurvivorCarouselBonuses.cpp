@@ -1,0 +1,15 @@
+#include "shop/carousel/SurvivorCarouselBonuses.h"
+
+#include "engine/di/Injector.h"
+#include "shop/carousel/RewardedCarouselModel.h"
+
+namespace campfire {
+
+SurvivorCarouselBonuses::SurvivorCarouselBonuses(engine::di::Injector& injector) : _carousel(injector.Get<RewardedCarouselModel>()) {}
+
+float SurvivorCarouselBonuses::GatherSpeedBonusTime() const { return _carousel.BoostedStats().GatherSpeedBonusTime; }
+float SurvivorCarouselBonuses::GatherSpeedMultiplier() const { return _carousel.BoostedStats().GatherSpeedMultiplier; }
+float SurvivorCarouselBonuses::MoveSpeedBonusTime() const { return _carousel.BoostedStats().MoveSpeedBonusTime; }
+float SurvivorCarouselBonuses::MoveSpeedMultiplier() const { return _carousel.BoostedStats().MoveSpeedMultiplier; }
+
+}  // namespace campfire

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace campfire {
+
+// The rewarded carousel's temporary boosts: a multiplier counts while its time is above 0.
+class ISurvivorCarouselBonuses {
+public:
+    virtual ~ISurvivorCarouselBonuses() = default;
+    virtual float GatherSpeedBonusTime() const = 0;
+    virtual float GatherSpeedMultiplier() const = 0;
+    virtual float MoveSpeedBonusTime() const = 0;
+    virtual float MoveSpeedMultiplier() const = 0;
+};
+
+}  // namespace campfire
