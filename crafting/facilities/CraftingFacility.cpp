@@ -145,11 +145,11 @@ void CraftingFacility::Clicked() {
     if (_audio) _audio->PlaySound(eSoundType::RefinerySound);
 }
 
-void CraftingFacility::OnSomethingCrafted(std::int32_t /*receiptId*/) {
+void CraftingFacility::OnSomethingCrafted(std::int32_t receiptId) {
     CheckCraftingVisuals();
     CraftingFacilityPlaceholder* placeholder = ChoosePlaceholder();
     if (!placeholder) return;
-    ShowProduct(*placeholder);
+    ShowProduct(*placeholder, receiptId);
     _activeAnimations.push_back(placeholder);
 }
 
@@ -169,7 +169,7 @@ CraftingFacilityPlaceholder* CraftingFacility::ChoosePlaceholder() {
     return reused;
 }
 
-void CraftingFacility::ShowProduct(CraftingFacilityPlaceholder& placeholder) {
+void CraftingFacility::ShowProduct(CraftingFacilityPlaceholder& placeholder, std::int32_t receiptId) {
     placeholder.SetBusy(true);
     engine::SceneObject* label = nullptr;
     const auto* assets = _configs ? _configs->Get<ResourcesAssetsConfig>() : nullptr;
@@ -187,8 +187,10 @@ void CraftingFacility::ShowProduct(CraftingFacilityPlaceholder& placeholder) {
         spot->SetBusy(false);
     };
     if (auto* income = label ? label->GetComponent<WorldStorageIncome>() : nullptr) {
-        // No recipe catalogue names the product's icon yet: the label shows the count alone.
-        income->Show(std::string(), 1, 0.f, finish);
+        // A recipe that left the configuration shows the count alone.
+        const auto* receipt = _crafting ? _crafting->GetReceipt(CraftingType(), receiptId) : nullptr;
+        const std::string* icon = receipt && assets ? assets->GetResourceIcon(receipt->Output().ResourceType) : nullptr;
+        income->Show(icon ? *icon : std::string(), 1, 0.f, finish);
         return;
     }
     // Without a label to show, the spot is still held for as long as one would rise.

@@ -65,7 +65,7 @@ private:
     void CheckUnlocked(bool fast);
     void OnSomethingCrafted(std::int32_t receiptId);
     CraftingFacilityPlaceholder* ChoosePlaceholder();
-    void ShowProduct(CraftingFacilityPlaceholder& placeholder);
+    void ShowProduct(CraftingFacilityPlaceholder& placeholder, std::int32_t receiptId);
     engine::Routine ExclamationRoutine();
     void SetClickable(bool on);
 

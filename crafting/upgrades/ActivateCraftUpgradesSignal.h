@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "crafting/upgrades/CraftUpgrade.h"
 #include "engine/di/Signal.h"
 
 namespace campfire {
 
-// A craft upgrade takes effect (bought now, or bought earlier and re-applied at start).
-class ActivateCraftUpgradesSignal : public engine::di::Signal<CraftUpgrade> {};
+// Craft upgrades take effect: one just bought, or the strongest bought of each kind again at
+// start.
+class ActivateCraftUpgradesSignal : public engine::di::Signal<std::vector<const CraftUpgrade*>> {};
 
 }  // namespace campfire

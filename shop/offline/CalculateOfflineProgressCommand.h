@@ -5,7 +5,10 @@
 
 namespace campfire {
 
+class LostTempleModel;
+class ObservatoryModel;
 class OfflineProgressModel;
+class ResourcesCraftingModel;
 class TutorialModel;
 
 // Turns the time away into progress, once the resource-sales tutorial is behind the player.
@@ -17,6 +20,9 @@ public:
 private:
     OfflineProgressModel& _offline;
     TutorialModel& _tutorial;
+    ResourcesCraftingModel& _crafting;
+    ObservatoryModel& _observatory;
+    LostTempleModel& _temple;
 };
 
 }  // namespace campfire

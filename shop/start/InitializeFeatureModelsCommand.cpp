@@ -1,5 +1,7 @@
 #include "shop/start/InitializeFeatureModelsCommand.h"
 
+#include "crafting/observatory/LostTempleModel.h"
+#include "crafting/observatory/ObservatoryModel.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "crafting/upgrades/CraftUpgradesModel.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
@@ -26,7 +28,8 @@ InitializeFeatureModelsCommand::InitializeFeatureModelsCommand(engine::di::Injec
       _offline(injector.Get<OfflineProgressModel>()),
       _craftUpgrades(injector.Get<CraftUpgradesModel>()),
       _missions(injector.Get<MissionsModel>()) {
-    Create<GachaItemsModel, ResourcesModel, SurvivorsModel, GachaLootBoxesModel, ResourcesCraftingModel, ShopModel>(injector);
+    Create<GachaItemsModel, ResourcesModel, SurvivorsModel, GachaLootBoxesModel, ObservatoryModel, LostTempleModel, ResourcesCraftingModel,
+           ShopModel>(injector);
 }
 
 void InitializeFeatureModelsCommand::Execute() {

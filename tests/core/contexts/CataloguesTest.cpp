@@ -32,11 +32,11 @@ const std::vector<std::string_view> kDocumentedSaveOrder = {
     "VIPBonusModelSave",       "AnalyticsModelSave",
 };
 const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
-    "CraftUpgradeJson", "GachaItemBenefitJson", "GachaItemsRarityJson", "GachaItemJson", "GachaLootBoxJson",
-    "LostTempleUpgradesJson", "MapDataSlimesCommonJson",
-    "MapDataSlimesGenerationJson", "MissionJson", "ObservatoryUpgradesJson", "PickaxeCommonJson", "PickaxeEnemiesJson", "PickaxeLootBaseJson", "PickaxeLootGenerationJson",
-    "PickaxePickDropChancesJson", "PickaxePickUpgradesJson", "RefineryJson", "RefineryReceiptJson", "RewardedCarouselJson", "RewradedConfigJson", "RewardedLuckyWheelJson", "WorkbenchJson",
-    "WorkbenchReceiptsJson", "ShopOfferJson", "ShopDailyOfferPoolJson", "ShopLootBoxJson",
+    "GachaItemBenefitJson", "GachaItemsRarityJson", "GachaItemJson", "GachaLootBoxJson",
+    "MapDataSlimesCommonJson",
+    "MapDataSlimesGenerationJson", "MissionJson", "PickaxeCommonJson", "PickaxeEnemiesJson", "PickaxeLootBaseJson", "PickaxeLootGenerationJson",
+    "PickaxePickDropChancesJson", "PickaxePickUpgradesJson", "RewardedCarouselJson", "RewradedConfigJson", "RewardedLuckyWheelJson",
+    "ShopOfferJson", "ShopDailyOfferPoolJson", "ShopLootBoxJson",
 };
 
 // Each catalogue against what the game's subsystems declare: a declared record the preload does

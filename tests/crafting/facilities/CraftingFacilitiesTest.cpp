@@ -83,6 +83,7 @@ TEST_F(Crafting, WorkAndAMissingInputShowOnTheirOwnBuildingOnly) {
     EXPECT_FALSE(refinery.IsWorking());
     EXPECT_FALSE(refinery._sawRotation->Enabled());
 
+    Model().SaveData->Refinery.CraftSlots.clear();
     Model().SaveData->Refinery.CraftSlots.push_back({0, true, true, {3, true, 10.0f, 10.0f}});
     Model().OnCraftProcesingStarted.Raise(eCraftingType::Refined, 0);
     EXPECT_TRUE(refinery.IsWorking());

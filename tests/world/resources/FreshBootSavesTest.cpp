@@ -17,7 +17,8 @@ TEST(FreshBootSaves, TheStartSequenceCreatesTheResourcesAnalyticsAndShownWalletR
     ASSERT_TRUE(game->StartSequenceFinished());
     game->Game().Quit();
 
-    // Raw, refined and item lists in the configured order; only wood starts unlocked.
+    // Raw, refined and item lists in the configured order; wood starts unlocked, and so do the
+    // outputs of the free recipes (wood plank, torch).
     const int refined[] = {6, 7, 8, 9, 10, 11, 14, 15};
     const int items[] = {12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
     std::string expected = R"({"raw_res":[)";
@@ -33,7 +34,7 @@ TEST(FreshBootSaves, TheStartSequenceCreatesTheResourcesAnalyticsAndShownWalletR
             if (!first) expected += ",";
             first = false;
             expected += R"({"type":)" + std::to_string(type) + R"(,"stype":)" + std::to_string(subtype) +
-                        R"(,"amt":0.0,"unlock":false})";
+                        R"(,"amt":0.0,"unlock":)" + (type == 6 || type == 16 ? "true" : "false") + "}";
         }
     };
     list("ref_res", refined, 1);

@@ -25,7 +25,9 @@ TEST(ResourcesModel, AFreshSaveListsEveryConfiguredResourceLockedUnlessItsAssets
         const auto type = static_cast<eResourceItem>(i);
         ASSERT_NE(model.GetResource(type), nullptr) << i;
         EXPECT_EQ(model.ResourceAmount(type), 0) << i;
-        EXPECT_EQ(model.IsResourceUnlocked(type), type == eResourceItem::Wood) << i;
+        // Wood, and the outputs of the recipes that are free from the start.
+        const bool open = type == eResourceItem::Wood || type == eResourceItem::WoodPlank || type == eResourceItem::Torch;
+        EXPECT_EQ(model.IsResourceUnlocked(type), open) << i;
         EXPECT_GT(model.GetResource(type)->SellPrice(), 0) << i;
     }
     EXPECT_EQ(model.GetResource(eResourceItem::IronOre)->ResourceName(), "Iron ore");

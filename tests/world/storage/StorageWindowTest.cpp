@@ -79,7 +79,7 @@ TEST_F(StorageWindowGame, RowsTabsAndOffsetsFollowTheStockAndTheSelection) {
     EXPECT_TRUE(window.navBar->tabs[1].lockIcon->ActiveSelf());
     EXPECT_TRUE(window.navBar->tabs[2].lockIcon->ActiveSelf());
     EXPECT_FALSE(window.navBar->tabs[0].lockIcon->ActiveSelf());
-    EXPECT_TRUE(window.refinedTab->Rows().empty()) << "locked resources have no row";
+    EXPECT_EQ(window.refinedTab->Rows().size(), 1u) << "locked resources have no row; the free recipe's plank has";
 
     TapOn(window.navBar->tabs[0].button);
     EXPECT_EQ(window.ActiveTab(), eStorageTab::Resources);

@@ -1,0 +1,115 @@
+// Crafting's budgets: a day of offline catch-up in one-second steps with every slot of both
+// facilities busy (the whole offline calculation has 50 ms; crafting gets 20 of them), and one
+// live tick with every slot busy (5 us), on the shipped recipes of a booted headless game.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "crafting/resources/ResourcesCraftingModel.h"
+#include "engine/core/Runtime.h"
+#include "engine/di/ProcessRoot.h"
+#include "engine/log/Log.h"
+#include "game/Game.h"
+#include "world/resources/ResourcesModel.h"
+
+namespace {
+
+using campfire::eCraftingType;
+
+class CraftingGame {
+public:
+    CraftingGame() {
+        _data = std::filesystem::temp_directory_path() / ("campfire-crafting-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_data);
+        engine::log::SetSink([](engine::log::Level, std::string_view) {});
+        _game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = _data, .acceptConsent = true});
+        _game->Runtime().SetLockstepWorkers(true);
+        _game->Start();
+        for (int i = 0; i < 2000 && !_game->StartSequenceFinished(); ++i) _game->Tick(16667);
+    }
+    ~CraftingGame() {
+        _game.reset();
+        std::filesystem::remove_all(_data);
+    }
+    bool Booted() const { return _game->StartSequenceFinished(); }
+    template <class T>
+    T& Get() {
+        return _game->Runtime().Injection().Get<T>();
+    }
+
+    // Every slot open with a recipe of its facility and inputs for far more than a day.
+    int FillEverySlot() {
+        auto& crafting = Get<campfire::ResourcesCraftingModel>();
+        auto& resources = Get<campfire::ResourcesModel>();
+        int busy = 0;
+        for (const auto type : {eCraftingType::Refined, eCraftingType::Items}) {
+            const auto& receipts = crafting.GetReceiptsFor(type);
+            if (receipts.empty()) return 0;
+            for (const auto& r : receipts) {
+                crafting.UnlockReceipt(type, r.ID());
+                for (const auto& in : r.Input()) resources.AddResource(in.ResourceType, 1e12);
+            }
+            std::size_t i = 0;
+            for (const auto& slot : crafting.GetSlotsFor(type)) {
+                crafting.UnlockSlot(type, slot.ID());
+                busy += crafting.SetReceiptToSlot(type, slot.ID(), receipts[i++ % receipts.size()].ID()) ? 1 : 0;
+            }
+        }
+        crafting.ModelTick(0.f);
+        return busy;
+    }
+
+private:
+    std::filesystem::path _data;
+    std::unique_ptr<campfire::Game> _game;
+};
+
+int CraftingSlots(campfire::ResourcesCraftingModel& crafting) {
+    int n = 0;
+    for (const auto type : {eCraftingType::Refined, eCraftingType::Items})
+        for (const auto& slot : crafting.GetSlotsFor(type)) n += slot.IsCraftInProgress() ? 1 : 0;
+    return n;
+}
+
+void BM_OfflineDayOfCraftingEverySlotBusy(benchmark::State& state) {
+    CraftingGame game;
+    if (!game.Booted()) {
+        state.SkipWithError("the game never finished its start sequence");
+        return;
+    }
+    const int slots = game.FillEverySlot();
+    auto& crafting = game.Get<campfire::ResourcesCraftingModel>();
+    auto& resources = game.Get<campfire::ResourcesModel>();
+    const auto output = crafting.RefineryReceipts().front().Output().ResourceType;
+    const double before = resources.ResourceAmount(output);
+    crafting.ReplayOffline(3600.0);
+    if (slots < 2 || CraftingSlots(crafting) != slots || !(resources.ResourceAmount(output) > before)) {
+        state.SkipWithError("not every slot is crafting, or an hour away made nothing");
+        return;
+    }
+    for (auto _ : state) crafting.ReplayOffline(24.0 * 3600);
+    state.SetLabel(std::to_string(slots) + " slots, 86400 steps");
+}
+BENCHMARK(BM_OfflineDayOfCraftingEverySlotBusy)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CraftingTickEverySlotBusy(benchmark::State& state) {
+    CraftingGame game;
+    if (!game.Booted()) {
+        state.SkipWithError("the game never finished its start sequence");
+        return;
+    }
+    const int slots = game.FillEverySlot();
+    auto& crafting = game.Get<campfire::ResourcesCraftingModel>();
+    if (slots < 2 || CraftingSlots(crafting) != slots) {
+        state.SkipWithError("not every slot is crafting");
+        return;
+    }
+    for (auto _ : state) crafting.ModelTick(1.f / 60);
+    state.SetLabel(std::to_string(slots) + " slots");
+}
+BENCHMARK(BM_CraftingTickEverySlotBusy)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

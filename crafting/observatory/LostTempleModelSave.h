@@ -1,0 +1,9 @@
+#pragma once
+
+#include "crafting/observatory/TimedUpgradeSave.h"
+
+namespace campfire {
+
+class LostTempleModelSave : public TimedUpgradeSave {};
+
+}  // namespace campfire

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "crafting/observatory/ObservatoryModel.h"
+#include "crafting/observatory/StartObservatoryUpgradeSignal.h"
+#include "crafting/resources/CraftSlotSetReceiptSigmal.h"
+#include "crafting/resources/ResourcesCraftingModel.h"
+#include "crafting/resources/SkipResourceCraftTimeSignal.h"
+#include "crafting/upgrades/CraftUpgradesModel.h"
+#include "crafting/upgrades/PurchaseCraftUpgradeSignal.h"
+#include "tests/harness/TestGame.h"
+#include "tests/support/SaveDocuments.h"
+#include "tests/support/ScratchFolder.h"
+#include "world/resources/ResourcesModel.h"
+#include "world/storage/StorageModel.h"
+
+namespace campfire {
+namespace {
+
+using campfire::testing::TestGame;
+
+std::vector<std::string> TopLevelKeys(const std::string& document) {
+    std::vector<std::string> keys;
+    const auto parsed = nlohmann::ordered_json::parse(document);
+    for (const auto& item : parsed.items()) keys.push_back(item.key());
+    return keys;
+}
+
+TEST(CraftingSaves, AFreshBootAndQuitWriteTheChaptersRecordsWithTheirKeys) {
+    auto game = TestGame::Boot();
+    game->Game().Quit();
+    struct Case {
+        const char* record;
+        std::vector<std::string> keys;
+    };
+    for (const auto& c : {Case{"ResourcesCraftingModelSave", {"refinery", "workbench", "fresh"}},
+                          Case{"CraftUpgradesModelSave", {"upgrades", "posX", "posY", "fresh"}},
+                          Case{"ObservatoryModelSave", {"lvl", "timer", "fresh"}}, Case{"LostTempleModelSave", {"lvl", "timer", "fresh"}},
+                          Case{"SurvivorsModelSave", {"survivors", "campfire", "fresh"}}}) {
+        const auto doc = game->SaveOnDisk(c.record);
+        ASSERT_TRUE(doc.Contains("{")) << c.record << " was not written";
+        std::ostringstream text;
+        text << doc;
+        EXPECT_EQ(TopLevelKeys(text.str()), c.keys) << c.record;
+    }
+    EXPECT_TRUE(game->SaveOnDisk("CraftUpgradesModelSave").Contains(R"({"Id":"campfire_1"})")) << "the root is owned from the start";
+    EXPECT_TRUE(game->SaveOnDisk("ObservatoryModelSave").Contains(R"({"lvl":1,"timer":0.0)"));
+}
+
+// Damaged records are mended at load, logged once each, and the game boots.
+TEST(CraftingSaves, OutOfRangeValuesAreMendedAndLogged) {
+    testsupport::ScratchFolder scratch;
+    testsupport::PutSaveDocument(scratch.Path(), "ResourcesCraftingModelSave",
+                                 R"({"refinery":{"IsFeatureUnlocked":true,"CraftSlots":[{"ID":0,"Unlocked":true,"HasReceiptsInUse":true,)"
+                                 R"("ReceiptdInfo":{"ReceiptID":-7,"CraftInProgress":true,"TimeTotal":-3.0,"TimeLeft":1e30}}],)"
+                                 R"("Receipts":[],"LastUnlockedOrderID":0},"fresh":false})");
+    testsupport::PutSaveDocument(scratch.Path(), "CraftUpgradesModelSave",
+                                 R"({"upgrades":[{"Id":"campfire_2"},{"Id":"campfire_2"},{"Id":"gone"}],"posX":1.5,"posY":2.0,"fresh":false})");
+    testsupport::PutSaveDocument(scratch.Path(), "ObservatoryModelSave", R"({"lvl":-4,"timer":50.0,"fresh":false})");
+    auto game = TestGame::Boot(TestGame::Options{.dataDir = scratch.Path()});
+    ASSERT_TRUE(game->StartSequenceFinished());
+    for (const char* record : {"ResourcesCraftingModelSave", "CraftUpgradesModelSave", "ObservatoryModelSave"})
+        EXPECT_TRUE(game->Logged(record)) << record;
+    const auto* slot = game->Model<ResourcesCraftingModel>().GetSlot(eCraftingType::Refined, 0);
+    ASSERT_TRUE(slot);
+    EXPECT_FALSE(slot->IsReceiptSet()) << "a slot without a recipe holds none";
+    EXPECT_EQ(slot->CraftTotalTime(), 0.f);
+    EXPECT_EQ(slot->CraftTimeLeft(), 0.f);
+    EXPECT_TRUE(game->Model<ResourcesCraftingModel>().IsUnlocked(eCraftingType::Refined)) << "the rest is kept";
+    const auto& bought = game->Model<CraftUpgradesModel>().SaveData->PurchasedUpgrades;
+    EXPECT_EQ(std::count_if(bought.begin(), bought.end(), [](const auto& s) { return s.Id == "campfire_2"; }), 1);
+    EXPECT_TRUE(std::any_of(bought.begin(), bought.end(), [](const auto& s) { return s.Id == "gone"; })) << "an unknown id stays";
+    auto& observatory = game->Model<ObservatoryModel>();
+    EXPECT_EQ(observatory.Level(), 1);
+    EXPECT_FALSE(observatory.IsUpgradeInProgress()) << "a level below 1 restarts without a timer";
+}
+
+// A player's road through the signals: buy the tree up to the refinery, set a recipe, craft,
+// skip with tokens, start the observatory; quit and come back two hours later.
+TEST(CraftingRoundTrip, EverythingIsWhereItWasAfterARestartAndTwoHoursAwayCraftWhatTheirSecondsGive) {
+    testsupport::ScratchFolder scratch;
+    testsupport::PutSaveDocument(scratch.Path(), "TutorialModelSave",
+                                 R"({"active":2,"fin":[{"TutorialType":1},{"TutorialType":2}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})");
+    float planksBefore = 0.f, woodBefore = 0.f;
+    {
+        auto game = TestGame::Boot(TestGame::Options{.dataDir = scratch.Path()});
+        auto& tree = game->Model<CraftUpgradesModel>();
+        auto& resources = game->Model<ResourcesModel>();
+        auto& storage = game->Model<StorageModel>();
+        for (const char* id : {"campfire_2", "campfire_3", "campfire_4", "refinery"}) {
+            auto* node = tree.FindUpgrade(id);
+            ASSERT_TRUE(node) << id;
+            for (const auto& line : node->GetRequiredResources()) resources.AddResource(line.Type, line.Amount);
+            for (const auto& line : node->GetRequiredCurrency()) storage.Add(line.Type, line.Amount);
+            game->Signal<PurchaseCraftUpgradeSignal>(node);
+            ASSERT_EQ(node->State(), eState::Purchased) << id;
+            game->Advance(1.0);
+        }
+        auto& crafting = game->Model<ResourcesCraftingModel>();
+        ASSERT_TRUE(crafting.IsUnlocked(eCraftingType::Refined));
+        const auto* plank = crafting.GetRecipeInfo(eResourceItem::WoodPlank, eCraftingType::Refined);
+        ASSERT_TRUE(plank);
+        resources.AddResource(eResourceItem::Wood, 3000);
+        game->Signal<CraftSlotSetReceiptSigmal>(CraftSlotSetData{eCraftingType::Refined, 0, plank->ID()});
+        game->Advance(0.1);
+        storage.Add(eStorageItem::SpeedUpToken, 5);
+        game->Signal<SkipResourceCraftTimeSignal>(*crafting.GetSlot(eCraftingType::Refined, 0));
+        game->Advance(0.1);
+        EXPECT_LT(storage.Count(eStorageItem::SpeedUpToken), 5.0);
+        EXPECT_GE(resources.ResourceAmount(eResourceItem::WoodPlank), 1.0);
+        storage.Add(eStorageItem::Soft, game->Model<ObservatoryModel>().GetUpgradeCost(1));
+        game->Signal<StartObservatoryUpgradeSignal>();
+        ASSERT_TRUE(game->Model<ObservatoryModel>().IsUpgradeInProgress());
+        game->Advance(0.6);
+        planksBefore = static_cast<float>(resources.ResourceAmount(eResourceItem::WoodPlank));
+        woodBefore = static_cast<float>(resources.ResourceAmount(eResourceItem::Wood));
+        // The exit is written two hours and more back: the capped time away is exact.
+        game->MoveWallClock(-5.0 * 3600);
+        game->Frame();
+        game->Game().Quit();
+    }
+    auto game = TestGame::Boot(TestGame::Options{.dataDir = scratch.Path()});
+    auto& crafting = game->Model<ResourcesCraftingModel>();
+    auto& tree = game->Model<CraftUpgradesModel>();
+    EXPECT_EQ(tree.FindUpgrade("refinery")->State(), eState::Purchased);
+    EXPECT_TRUE(crafting.IsUnlocked(eCraftingType::Refined));
+    EXPECT_TRUE(crafting.GetSlot(eCraftingType::Refined, 0)->IsReceiptSet());
+    auto& observatory = game->Model<ObservatoryModel>();
+    EXPECT_EQ(observatory.Level(), 2) << "the upgrade ended while away";
+    auto& resources = game->Model<ResourcesModel>();
+    // Four capped hours in one-second steps: the craft under way at the exit ends, then one
+    // 8 s plank per 3 wood until the wood runs out (333 crafts take 2,664 steps), nothing twice.
+    const double made = resources.ResourceAmount(eResourceItem::WoodPlank) - planksBefore;
+    EXPECT_EQ(made, 1 + std::floor(woodBefore / 3.0)) << "crafts counted in one-second steps";
+
+}
+
+}  // namespace
+}  // namespace campfire
