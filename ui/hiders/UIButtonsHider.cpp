@@ -10,13 +10,12 @@ namespace campfire {
 
 // Listens from creation, so a block raised before the first frame still moves the row.
 void UIButtonsHider::Inject(engine::di::Injector& injector) {
-    _blocker = injector.TryGet<UiOverlayInputBlockerController>();
-    if (_blocker && !_token) _token = _blocker->OnUiBlockStatusUpdate.Add([this] { OnUiBlocked(); });
+    _blocker = &injector.Get<UiOverlayInputBlockerController>();
+    if (!_token.Active()) _token = _blocker->OnUiBlockStatusUpdate.Subscribe([this] { OnUiBlocked(); });
 }
 
 void UIButtonsHider::OnDestroy() {
-    if (_blocker && _token) _blocker->OnUiBlockStatusUpdate.Remove(_token);
-    _token = 0;
+    _token.Reset();
 }
 
 void UIButtonsHider::OnUiBlocked() {
