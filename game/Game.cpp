@@ -5,6 +5,7 @@
 #include "game/GameSubsystems.h"
 #include "core/contexts/ContextRoots.h"
 #include "core/contexts/GameBindings.h"
+#include "core/debug/DebugConsole.h"
 #include "core/debug/DebugConsoleLine.h"
 #include "core/scenes/ScenesData.h"
 #include "engine/core/Runtime.h"
@@ -20,6 +21,7 @@
 #include "ui/loader/SceneLoaderUI.h"
 #include "ui/widgets/WidgetGallery.h"
 #include "ui/windows/DebugWindowRequest.h"
+#include "units/debug/UnitsDebugSpawn.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
 #include "world/highlight/HighlightShowcase.h"
 
@@ -55,6 +57,18 @@ Game::Game(GameOptions options) {
 
 void Game::ScheduleScriptedRequests(const GameOptions& options) {
 #ifdef CAMPFIRE_DEBUG_TOOLS
+    {
+        // The subsystems' console commands join once the console has its options, before any
+        // scripted line runs.
+        engine::Runtime* rt = _runtime.get();
+        rt->Routines().Start([rt]() -> engine::Routine {
+            co_await engine::WaitUntil{[rt] {
+                auto* console = rt->Injection().TryGet<DebugConsole>();
+                return console && console->IsSetUp() && console->Cheats();
+            }};
+            UnitsDebugSpawn::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
+        });
+    }
     for (const auto& [window, at] : options.openWindows) DebugWindowRequest::Schedule(*_runtime, window, at);
     for (const double at : options.upgradeCampfireAt) {
         // Once the game's signals are bound (the island is up), as the upgrade window's button would.

@@ -3,6 +3,9 @@
 namespace engine {
 class ComponentRegistry;
 }
+namespace engine::bt {
+class TaskRegistry;
+}
 
 namespace campfire {
 
@@ -13,5 +16,7 @@ class GameBindings;
 void BindUnits(GameBindings& bindings, engine::ComponentRegistry& components);
 // The component types alone, for rigs that build units without a game.
 void RegisterUnitsComponents(engine::ComponentRegistry& components);
+// The tasks the units' trees may name, each once (the units' tree library registers them).
+void RegisterUnitTasks(engine::bt::TaskRegistry& tasks);
 
 }  // namespace campfire

@@ -102,4 +102,17 @@ void TaskFields::Take(std::string_view key, glm::vec3& out, bool required) {
         WrongType(key, "three numbers");
 }
 
+void TaskFields::Take(std::string_view key, std::vector<std::string>& out, bool required) {
+    const int i = Find(key);
+    if (i < 0) {
+        if (required) Missing(key);
+        return;
+    }
+    _used[static_cast<std::size_t>(i)] = true;
+    if (const auto* l = std::get_if<std::vector<std::string>>(&_fields[static_cast<std::size_t>(i)].second))
+        out = *l;
+    else
+        WrongType(key, "a list of texts");
+}
+
 }  // namespace engine::bt

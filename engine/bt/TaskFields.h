@@ -24,11 +24,13 @@ public:
     void Required(std::string_view key, float& out) { Take(key, out, true); }
     void Required(std::string_view key, std::string& out) { Take(key, out, true); }
     void Required(std::string_view key, glm::vec3& out) { Take(key, out, true); }
+    void Required(std::string_view key, std::vector<std::string>& out) { Take(key, out, true); }
     void Optional(std::string_view key, bool& out) { Take(key, out, false); }
     void Optional(std::string_view key, int& out) { Take(key, out, false); }
     void Optional(std::string_view key, float& out) { Take(key, out, false); }
     void Optional(std::string_view key, std::string& out) { Take(key, out, false); }
     void Optional(std::string_view key, glm::vec3& out) { Take(key, out, false); }
+    void Optional(std::string_view key, std::vector<std::string>& out) { Take(key, out, false); }
 
     // Adds an error of the reader's own (a value out of its range, say).
     void Fail(std::string message) { _errors.push_back(std::move(message)); }
@@ -46,6 +48,7 @@ private:
     void Take(std::string_view key, float& out, bool required);
     void Take(std::string_view key, std::string& out, bool required);
     void Take(std::string_view key, glm::vec3& out, bool required);
+    void Take(std::string_view key, std::vector<std::string>& out, bool required);
 
     const FieldList& _fields;
     std::vector<bool> _used;

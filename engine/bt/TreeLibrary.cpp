@@ -1,5 +1,6 @@
 #include "engine/bt/TreeLibrary.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
@@ -30,6 +31,11 @@ bool ToValue(const json& j, FieldValue& out) {
         out = j.get<std::string>();
     } else if (j.is_array() && j.size() == 3 && j[0].is_number() && j[1].is_number() && j[2].is_number()) {
         out = glm::vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+    } else if (j.is_array() && std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_string(); })) {
+        std::vector<std::string> texts;
+        texts.reserve(j.size());
+        for (const json& e : j) texts.push_back(e.get<std::string>());
+        out = std::move(texts);
     } else {
         return false;
     }

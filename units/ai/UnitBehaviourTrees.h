@@ -16,7 +16,8 @@ class Injector;
 namespace campfire {
 
 // The units' trees: the game's task types (each registered once, by the bindings) and the
-// documents of content/BehaviourTrees, read and checked once each.
+// documents of content/BehaviourTrees, read and checked once each. The game's library comes with
+// the units' tasks; one made from bare assets has none until a rig registers them.
 class UnitBehaviourTrees {
 public:
     explicit UnitBehaviourTrees(engine::di::Injector& injector);

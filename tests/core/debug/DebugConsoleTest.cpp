@@ -71,7 +71,8 @@ TEST(DebugConsole, TheStartSequenceSetsItUpAndHandsItTheEmptyOptionsWithTheirCon
     ASSERT_NE(console.Cheats(), nullptr);
     EXPECT_TRUE(console.Cheats()->Context.IsBound());
     EXPECT_EQ(console.Cheats()->Context.Get<LocalSaveManagerService>(), &game->Model<LocalSaveManagerService>());
-    EXPECT_EQ(console.Names(), std::vector<std::string>{"help"}) << "the game registers no options";
+    // The game's own commands are the units' debug spawn; it hands over no options.
+    EXPECT_EQ(console.Names(), (std::vector<std::string>{"help", "spawn_wanderers", "store_wanderers", "wanderers_show"}));
 }
 
 }  // namespace
