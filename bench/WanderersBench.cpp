@@ -14,11 +14,12 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Runtime.h"
 #include "bench/support/BenchIsland.h"
 #include "core/contexts/GameBindings.h"
 #include "core/pools/PoolService.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Runtime.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/random/Random.h"
