@@ -19,6 +19,8 @@
 #include "units/core/Unit.h"
 #include "units/core/UnitControllers.h"
 #include "units/objects/UnitObjects.h"
+#include "units/presentation/UnitEmoji.h"
+#include "engine/particles/ParticleSystem.h"
 #include "units/objects/UnitObjectsConfig.h"
 #include "core/configs/ConfigsProviderService.h"
 
@@ -158,6 +160,27 @@ TEST_F(FiguresGame, ASurvivorShowsTheToolItIsAskedForAndItsBlowsLand) {
     Frames(60);  // over a second of chopping: 0.9 s a swing
     EXPECT_EQ(animate._animator->CurrentStateName(), "Attack_Axe");
     EXPECT_GE(std::count(heard.begin(), heard.end(), eAnimationTrigger::Hit), 1);
+}
+
+// Emotes play and stop by kind; a unit made without its own emotes ignores the request.
+TEST_F(FiguresGame, ASurvivorPlaysAndStopsItsEmotesByKind) {
+    Unit* u = Take("Survivor_3");
+    ASSERT_NE(u, nullptr);
+    UnitEmoji& emoji = *u->Controllers().Emoji;
+    ASSERT_EQ(emoji._emoji.size(), 8u);
+    auto system = [&](const char* name) { return u->Object().Find(std::string("Emotes/") + name)->GetComponent<engine::particles::ParticleSystem>(); };
+    for (const auto& set : emoji._emoji) {
+        ASSERT_NE(set.Vfx, nullptr);
+        EXPECT_FALSE(set.Vfx->IsPlaying()) << "quiet until asked";
+    }
+    emoji.PlayEmoji(eEmojyType::Sleep);
+    EXPECT_TRUE(system("Sleep")->IsPlaying());
+    EXPECT_FALSE(system("Healing")->IsPlaying());
+    emoji.StopEmoji(eEmojyType::Sleep);
+    EXPECT_FALSE(system("Sleep")->IsPlaying());
+    Unit* slime = Take("Slime_Big");
+    ASSERT_NE(slime, nullptr);
+    slime->Controllers().Emoji->PlayEmoji(eEmojyType::Stun);  // none authored: nothing happens
 }
 
 TEST_F(FiguresGame, TheUnitObjectsConfigurationIsServed) {
