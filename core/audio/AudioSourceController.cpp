@@ -34,8 +34,8 @@ void AudioSourceController::Start() {
     // Also silences a source authored to play on awake while the player has sounds off.
     UpdateEnableSounds(_settings->IsSoundsEnable());
     UpdateVolume(_settings->SoundsVolume());
-    _enableToken = _audioService->OnUpdateSoundsEnable.Add([this](bool state) { UpdateEnableSounds(state); });
-    _volumeToken = _audioService->OnUpdateSoundsVolume.Add([this](float volume) { UpdateVolume(volume); });
+    _enableToken = _audioService->OnUpdateSoundsEnable.Subscribe([this](bool state) { UpdateEnableSounds(state); });
+    _volumeToken = _audioService->OnUpdateSoundsVolume.Subscribe([this](float volume) { UpdateVolume(volume); });
 }
 
 void AudioSourceController::UpdateEnableSounds(bool state) {
@@ -52,9 +52,8 @@ void AudioSourceController::UpdateVolume(float volume) {
 
 void AudioSourceController::OnDestroy() {
     if (!_audioService) return;
-    if (_enableToken) _audioService->OnUpdateSoundsEnable.Remove(_enableToken);
-    if (_volumeToken) _audioService->OnUpdateSoundsVolume.Remove(_volumeToken);
-    _enableToken = _volumeToken = 0;
+    _enableToken.Reset();
+    _volumeToken.Reset();
 }
 
 }  // namespace campfire

@@ -38,8 +38,8 @@ private:
     GameSettingsModel* _settings = nullptr;
     AudioService* _audioService = nullptr;
     float _baseVolume = 1.f;
-    engine::Event<bool>::Token _enableToken = 0;
-    engine::Event<float>::Token _volumeToken = 0;
+    engine::Subscription _enableToken;
+    engine::Subscription _volumeToken;
 };
 
 }  // namespace campfire

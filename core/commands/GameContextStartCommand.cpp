@@ -7,7 +7,7 @@
 namespace campfire {
 
 GameContextStartCommand::GameContextStartCommand(engine::di::Injector& injector)
-    : _time(injector.Get<engine::Runtime>().Time()), _loader(injector.TryGet<ISceneLoaderScreen>()),
+    : _time(injector.Get<engine::Runtime>().Time()), _loader(injector.TryGet<ISceneLoaderScreen>()),  // none without ui's loader screen
       _overlay(injector.TryGet<UiOverlayScreenController>()) {}
 
 void GameContextStartCommand::Execute() {

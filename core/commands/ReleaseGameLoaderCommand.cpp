@@ -7,7 +7,7 @@
 namespace campfire {
 
 ReleaseGameLoaderCommand::ReleaseGameLoaderCommand(engine::di::Injector& injector)
-    : _loader(injector.TryGet<ISceneLoaderScreen>()),
+    : _loader(injector.TryGet<ISceneLoaderScreen>()),  // none without ui's loader screen (core alone): nothing to show
       _analyticsManager(injector.TryGet<AnalyticsManager>()),
       _analytics(injector.TryGet<AnalyticsModel>()) {}
 

@@ -5,7 +5,7 @@
 namespace campfire {
 
 ReleaseSceneLoaderCommand::ReleaseSceneLoaderCommand(engine::di::Injector& injector)
-    : _loader(injector.TryGet<ISceneLoaderScreen>()) {}
+    : _loader(injector.TryGet<ISceneLoaderScreen>()) {}  // none without ui's loader screen (core alone): nothing to show
 
 void ReleaseSceneLoaderCommand::Execute() {
     if (_loader) _loader->HideSmooth();

@@ -8,7 +8,7 @@ SetupDebugConsoleCommand::SetupDebugConsoleCommand(engine::di::Injector& injecto
 
 void SetupDebugConsoleCommand::Execute() {
     // At once: the start sequence goes straight on.
-    if (auto* console = _injector.TryGet<DebugConsole>()) console->Setup();
+    if (auto* console = _injector.TryGet<DebugConsole>()) console->Setup();  // none where the console is not bound
 }
 
 }  // namespace campfire

@@ -12,6 +12,7 @@ namespace {
 // The standard classes and those the subsystems declared.
 AssetConfigRegistry RegistryFor(engine::di::Injector& injector) {
     auto registry = AssetConfigRegistry::Standard();
+    // None outside a game (tools, rigs): the standard configurations only.
     if (auto* bindings = injector.TryGet<GameBindings>()) bindings->ApplyAssetConfigs(registry);
     return registry;
 }

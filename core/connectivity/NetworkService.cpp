@@ -17,6 +17,7 @@ namespace {
 NetworkService::Options OptionsFrom(engine::di::Injector& injector) {
     ConnectivityConfig defaults;
     const ConnectivityConfig* config = nullptr;
+    // None before the configurations exist: the default addresses, with a warning.
     if (auto* provider = injector.TryGet<ConfigsProviderService>()) config = provider->Get<ConnectivityConfig>();
     if (!config) {
         engine::log::Warning("NETWORK :: no ConnectivityConfig among the asset configurations; probing the default addresses");

@@ -13,7 +13,7 @@ void DebugConsoleLine::Schedule(engine::Runtime& runtime, std::string line, doub
     runtime.Routines().Start([rt, line, atSeconds]() -> engine::Routine {
         engine::WaitUntil due{[rt, atSeconds] {
             if (rt->Time().UnscaledTime() < atSeconds) return false;
-            auto* console = rt->Injection().TryGet<DebugConsole>();
+            auto* console = rt->Injection().TryGet<DebugConsole>();  // none until the game context binds it
             return console && console->IsSetUp() && console->Cheats();
         }};
         co_await due;

@@ -19,6 +19,7 @@ using engine::platform::TextEncoding;
 namespace {
 
 fs::path DataRootFrom(engine::di::Injector& injector) {
+    // None in a bare runtime: the default folder, with a warning.
     if (auto* folder = injector.TryGet<engine::platform::DataFolder>()) return folder->Root();
     fs::path fallback = engine::platform::DataFolder::DefaultRoot();
     engine::log::Warning("FILES :: no data folder is bound; documents go to '" + fallback.string() + "'");

@@ -10,6 +10,7 @@ namespace campfire {
 
 namespace {
 std::filesystem::path DataRootFrom(engine::di::Injector& injector) {
+    // None in a bare runtime: the default folder.
     if (auto* folder = injector.TryGet<engine::platform::DataFolder>()) return folder->Root();
     return engine::platform::DataFolder::DefaultRoot();
 }

@@ -26,7 +26,7 @@ struct ParseJob {
 AsyncPreloadConfigsCommand::AsyncPreloadConfigsCommand(engine::di::Injector& injector)
     : _coroutines(injector.Get<CoroutineProviderService>()),
       _configs(injector.Get<LocalConfigsService>()),
-      _sceneLoader(injector.TryGet<ISceneLoaderScreen>()) {}
+      _sceneLoader(injector.TryGet<ISceneLoaderScreen>()) {}  // none without ui's loader screen (core alone): nothing to show
 
 void AsyncPreloadConfigsCommand::Execute() {
     Retain();

@@ -43,7 +43,7 @@ AsyncPreloadSavesCommand::AsyncPreloadSavesCommand(engine::di::Injector& injecto
     : _localSaveManagerService(injector.Get<LocalSaveManagerService>()),
       _localFilesService(injector.Get<LocalFilesService>()),
       _coroutineProviderService(injector.Get<CoroutineProviderService>()),
-      _sceneLoaderUI(injector.TryGet<ISceneLoaderScreen>()),
+      _sceneLoaderUI(injector.TryGet<ISceneLoaderScreen>()),  // none without ui's loader screen
       _catalogue(injector.TryGet<SaveRecordCatalogue>()),
       _workers(_coroutineProviderService.GetRuntime().Workers()) {}
 

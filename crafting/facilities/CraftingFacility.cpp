@@ -60,21 +60,20 @@ void CraftingFacility::Subscribe() {
     auto started = [this](eCraftingType type, std::int32_t) {
         if (type == CraftingType()) CheckCraftingVisuals();
     };
-    _startedToken = _crafting->OnCraftProcesingStarted.Add(started);
-    _receiptToken = _crafting->OnSlotHasNewReceipt.Add(started);
-    _craftedToken = _crafting->OnSomethingCrafted.Add([this](eCraftingType type, std::int32_t receipt) {
+    _startedToken = _crafting->OnCraftProcesingStarted.Subscribe(started);
+    _receiptToken = _crafting->OnSlotHasNewReceipt.Subscribe(started);
+    _craftedToken = _crafting->OnSomethingCrafted.Subscribe([this](eCraftingType type, std::int32_t receipt) {
         if (type == CraftingType()) OnSomethingCrafted(receipt);
     });
-    _unlockedToken = _crafting->OnFeatureUnlocked.Add([this](eCraftingType) { CheckUnlocked(false); });
+    _unlockedToken = _crafting->OnFeatureUnlocked.Subscribe([this](eCraftingType) { CheckUnlocked(false); });
 }
 
 void CraftingFacility::Unsubscribe() {
     if (!_crafting) return;
-    _crafting->OnCraftProcesingStarted.Remove(_startedToken);
-    _crafting->OnSlotHasNewReceipt.Remove(_receiptToken);
-    _crafting->OnSomethingCrafted.Remove(_craftedToken);
-    _crafting->OnFeatureUnlocked.Remove(_unlockedToken);
-    _startedToken = _receiptToken = _craftedToken = _unlockedToken = 0;
+    _startedToken.Reset();
+    _receiptToken.Reset();
+    _craftedToken.Reset();
+    _unlockedToken.Reset();
 }
 
 void CraftingFacility::InitView() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -79,7 +81,7 @@ private:
     bool _working = false;
     bool _warnedNoPlaceholders = false;
     engine::RoutineHandle _markRoutine;
-    std::uint64_t _startedToken = 0, _receiptToken = 0, _craftedToken = 0, _unlockedToken = 0;
+    engine::Subscription _startedToken, _receiptToken, _craftedToken, _unlockedToken;
 };
 
 }  // namespace campfire

@@ -12,12 +12,10 @@ namespace engine {
 
 // A plain multicast callback raised synchronously. A listener keeps the Subscription that
 // Subscribe returns as a member: it unsubscribes when the listener goes, and is harmless when
-// the event goes first. Removal during a raise is safe. Add / Remove by token remain for
-// owners that manage the pair themselves.
+// the event goes first, so no callback outlives its owner. Removal during a raise is safe.
 template <class... Args>
 class Event {
 public:
-    using Token = std::uint64_t;
     using Callback = std::function<void(Args...)>;
 
     Event() = default;
@@ -26,16 +24,10 @@ public:
     Event& operator=(const Event&) = delete;
 
     Subscription Subscribe(Callback callback) {
-        const Token t = Add(std::move(callback));
-        return Subscription(std::weak_ptr<void>(_state), &Event::EndSubscription, t);
-    }
-
-    Token Add(Callback callback) {
         const Token t = _state->next++;
         _state->subs.push_back({t, std::move(callback)});
-        return t;
+        return Subscription(std::weak_ptr<void>(_state), &Event::EndSubscription, t);
     }
-    void Remove(Token token) { _state->Remove(token); }
     // Drops every listener; their subscriptions then end as no-ops.
     void Clear() {
         for (auto& s : _state->subs) s.callback = nullptr;
@@ -58,6 +50,7 @@ public:
     }
 
 private:
+    using Token = std::uint64_t;
     struct Sub {
         Token token;
         Callback callback;

@@ -24,14 +24,13 @@ void StartCutsceneManager::Start() {
     if (_label) _label->Object().SetActive(false);
     if (_uiTransition) _uiTransition->alpha = 0.f;
     if (_trigger) {
-        if (_exitToken) _trigger->OnExitState.Remove(_exitToken);
-        _exitToken = _trigger->OnExitState.Add([this](eAnimationTrigger) { OnExit(); });
+        _exitToken.Reset();
+        _exitToken = _trigger->OnExitState.Subscribe([this](eAnimationTrigger) { OnExit(); });
     }
 }
 
 void StartCutsceneManager::OnDestroy() {
     // The trigger lives on this scene's objects and goes with them.
-    _exitToken = 0;
 }
 
 void StartCutsceneManager::OnExit() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -45,7 +47,7 @@ private:
     engine::Routine HandOver();
 
     GetOutOfCutsceneSignal* _getOut = nullptr;
-    std::uint64_t _exitToken = 0;
+    engine::Subscription _exitToken;
     bool _handedOver = false;
 };
 

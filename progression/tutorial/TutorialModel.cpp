@@ -29,9 +29,8 @@ void TutorialModel::FinishCinematic() {
 void TutorialModel::Initialize() {
     if (!IsCinematicFinished()) {
         if (!_waitForCinematic)
-            _waitForCinematic = OnCinematicFinished.Add([this] {
-                OnCinematicFinished.Remove(_waitForCinematic);
-                _waitForCinematic = 0;
+            _waitForCinematic = OnCinematicFinished.Subscribe([this] {
+                _waitForCinematic.Reset();
                 Initialize();
             });
         return;

@@ -52,7 +52,7 @@ private:
     std::vector<std::shared_ptr<ATutorialHelper>> _helpers;
     bool _initialized = false;
     bool _blockedByTutorial = false;
-    engine::Event<>::Token _waitForCinematic = 0;
+    engine::Subscription _waitForCinematic;
 };
 
 }  // namespace campfire

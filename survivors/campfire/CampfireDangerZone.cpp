@@ -28,12 +28,12 @@ void CampfireDangerZone::Inject(engine::di::Injector& injector) {
 }
 
 void CampfireDangerZone::Start() {
-    if (_units) _unitsToken = _units->OnUnitsUpdate.Add([this] { OnUnitsUpdate(); });
+    if (_units) _unitsToken = _units->OnUnitsUpdate.Subscribe([this] { OnUnitsUpdate(); });
     if (_facilities)
-        _levelToken = _facilities->OnFacilityLevelup.Add([this](eFacilityType type) {
+        _levelToken = _facilities->OnFacilityLevelup.Subscribe([this](eFacilityType type) {
             if (type == eFacilityType::CampFire || type == eFacilityType::CampfireZone) OnFacilityLevelup();
         });
-    if (_slimes) _debuffToken = _slimes->OnDebuffStatusChanged.Add([this] { OnDebuffUpdate(); });
+    if (_slimes) _debuffToken = _slimes->OnDebuffStatusChanged.Subscribe([this] { OnDebuffUpdate(); });
     OnDebuffUpdate();
     // The facilities register in their own start; read them a frame later.
     StartRoutine([this]() -> engine::Routine {
@@ -43,9 +43,9 @@ void CampfireDangerZone::Start() {
 }
 
 void CampfireDangerZone::OnDestroy() {
-    if (_units) _units->OnUnitsUpdate.Remove(_unitsToken);
-    if (_facilities) _facilities->OnFacilityLevelup.Remove(_levelToken);
-    if (_slimes) _slimes->OnDebuffStatusChanged.Remove(_debuffToken);
+    _unitsToken.Reset();
+    _levelToken.Reset();
+    _debuffToken.Reset();
 }
 
 void CampfireDangerZone::UpdateDangerZone() {

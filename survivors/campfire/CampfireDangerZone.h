@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -40,7 +42,7 @@ private:
     bool _ready = false;
     float _safeRange = 0.f;
     float _initialZone = 0.f;
-    std::uint64_t _unitsToken = 0, _levelToken = 0, _debuffToken = 0;
+    engine::Subscription _unitsToken, _levelToken, _debuffToken;
 };
 
 }  // namespace campfire

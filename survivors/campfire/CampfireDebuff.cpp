@@ -48,9 +48,9 @@ void CampfireDebuff::Inject(engine::di::Injector& injector) {
 
 void CampfireDebuff::Start() {
     InitDamageLabels();
-    if (_slimes) _debuffToken = _slimes->OnDebuffStatusChanged.Add([this] { OnDebuffUpdate(); });
+    if (_slimes) _debuffToken = _slimes->OnDebuffStatusChanged.Subscribe([this] { OnDebuffUpdate(); });
     if (_facilities) {
-        _levelToken = _facilities->OnFacilityLevelup.Add([this](eFacilityType type) {
+        _levelToken = _facilities->OnFacilityLevelup.Subscribe([this](eFacilityType type) {
             if (type == eFacilityType::CampFire) OnFacilityLevelup(_facilities->CampfireLevel());
         });
         _campfireLevel = _facilities->CampfireLevel();
@@ -69,8 +69,8 @@ void CampfireDebuff::Start() {
 }
 
 void CampfireDebuff::OnDestroy() {
-    if (_slimes) _slimes->OnDebuffStatusChanged.Remove(_debuffToken);
-    if (_facilities) _facilities->OnFacilityLevelup.Remove(_levelToken);
+    _debuffToken.Reset();
+    _levelToken.Reset();
 }
 
 void CampfireDebuff::InitDamageLabels() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -99,7 +101,7 @@ private:
     std::string _countdownText;
     float _countdownProgress = 0.f;
     engine::particles::ParticleSystem* _hitVfx = nullptr;
-    std::uint64_t _debuffToken = 0, _levelToken = 0;
+    engine::Subscription _debuffToken, _levelToken;
 };
 
 }  // namespace campfire

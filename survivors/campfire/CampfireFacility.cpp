@@ -52,16 +52,15 @@ void CampfireFacility::Inject(engine::di::Injector& injector) {
 void CampfireFacility::Subscribe() {
     Unsubscribe();
     if (_facilities)
-        _levelToken = _facilities->OnFacilityLevelup.Add([this](eFacilityType type) {
+        _levelToken = _facilities->OnFacilityLevelup.Subscribe([this](eFacilityType type) {
             if (type == eFacilityType::CampFire) Upgrade(true);
         });
-    if (_slimes) _debuffToken = _slimes->OnDebuffStatusChanged.Add([this] { Upgrade(false); });
+    if (_slimes) _debuffToken = _slimes->OnDebuffStatusChanged.Subscribe([this] { Upgrade(false); });
 }
 
 void CampfireFacility::Unsubscribe() {
-    if (_facilities) _facilities->OnFacilityLevelup.Remove(_levelToken);
-    if (_slimes) _slimes->OnDebuffStatusChanged.Remove(_debuffToken);
-    _levelToken = _debuffToken = 0;
+    _levelToken.Reset();
+    _debuffToken.Reset();
 }
 
 void CampfireFacility::InitView() {

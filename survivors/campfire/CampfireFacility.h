@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <glm/vec3.hpp>
 
 #include "engine/routines/RoutineScheduler.h"
@@ -61,7 +63,7 @@ private:
     ICampfireUpgradeWindow* _upgradeWindow = nullptr;
     engine::RoutineHandle _upgrade;
     bool _upgradeInProgress = false;
-    std::uint64_t _levelToken = 0, _debuffToken = 0;
+    engine::Subscription _levelToken, _debuffToken;
 };
 
 }  // namespace campfire

@@ -34,13 +34,13 @@ void CampfireSurvivors::Inject(engine::di::Injector& injector) {
 void CampfireSurvivors::Start() {
     MoveUnlockedUnits();
     if (_facilities)
-        _levelToken = _facilities->OnFacilityLevelup.Add([this](eFacilityType type) {
+        _levelToken = _facilities->OnFacilityLevelup.Subscribe([this](eFacilityType type) {
             if (type == eFacilityType::CampFire) CheckUnlockedUnits();
         });
 }
 
 void CampfireSurvivors::OnDestroy() {
-    if (_facilities) _facilities->OnFacilityLevelup.Remove(_levelToken);
+    _levelToken.Reset();
 }
 
 bool CampfireSurvivors::IsBaseTutorialCompleted() const { return _tutorials && _tutorials->IsTutorialCompleted(eTutorials::T1_SurvivorsAssignment); }

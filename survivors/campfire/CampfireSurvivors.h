@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 
 #include "ui/components/BaseObjectView.h"
@@ -38,7 +40,7 @@ private:
     MapFacilitiesModel* _facilities = nullptr;
     SurvivorsModel* _survivors = nullptr;
     ITutorialProgress* _tutorials = nullptr;
-    std::uint64_t _levelToken = 0;
+    engine::Subscription _levelToken;
 };
 
 }  // namespace campfire

@@ -127,7 +127,7 @@ Unit* SurvivorSoulZone::SpawnUnit(const glm::vec3& position) {
     object->SetActive(true);
     unit->OverrideID(_souls->GetRandomSoulIdForUnit(*unit));
     object->GetTransform().SetPosition(position);
-    _killTokens[unit] = unit->OnUnitKilled.Add([this](Unit* killed) { OnKilled(killed); });
+    _killTokens[unit] = unit->OnUnitKilled.Subscribe([this](Unit* killed) { OnKilled(killed); });
     _souls->RegisterSoul(unit->UniqID, _zoneID, unit);
     unit->InitUnit();
     _spawned.push_back(unit);
@@ -135,10 +135,7 @@ Unit* SurvivorSoulZone::SpawnUnit(const glm::vec3& position) {
 }
 
 void SurvivorSoulZone::Release(Unit* unit) {
-    if (auto it = _killTokens.find(unit); it != _killTokens.end()) {
-        unit->OnUnitKilled.Remove(it->second);
-        _killTokens.erase(it);
-    }
+    _killTokens.erase(unit);
     GetRuntime().Tweens().Kill(&unit->Object().GetTransform());
     unit->Object().GetTransform().SetLocalScale({1.f, 1.f, 1.f});
     if (_pool) _pool->Store(unit);

@@ -70,7 +70,7 @@ private:
     MapSlimesModel* _slimes = nullptr;
     IPoolService* _pool = nullptr;
     std::vector<Unit*> _spawned;
-    std::map<Unit*, std::uint64_t> _killTokens;
+    std::map<Unit*, engine::Subscription> _killTokens;
     engine::RoutineHandle _refill;
     bool _refillHeld = false;
     bool _warnedNoTemplate = false;

@@ -112,10 +112,10 @@ TEST(CraftUpgradeCommands, BuyingNodesPaysResourcesThenCoinsAppliesEachEffectOnc
     auto& storage = game->Model<StorageModel>();
     auto& facilities = game->Model<MapFacilitiesModel>();
     int activations = 0;
-    tree.OnUpgradeActivated.Add([&](const CraftUpgrade&) { ++activations; });
+    auto heardUpgradeActivated = tree.OnUpgradeActivated.Subscribe([&](const CraftUpgrade&) { ++activations; });
     std::vector<eResourceItem> order;
-    resources.OnSpendResource.Add([&](eResourceItem r, double) { order.push_back(r); });
-    storage.OnSpendCurrency.Add([&](eStorageItem, double) { order.push_back(eResourceItem::Undefined); });
+    auto heardSpendResource = resources.OnSpendResource.Subscribe([&](eResourceItem r, double) { order.push_back(r); });
+    auto heardSpendCurrency = storage.OnSpendCurrency.Subscribe([&](eStorageItem, double) { order.push_back(eResourceItem::Undefined); });
 
     auto* campfire = tree.GetCraftUpgrade(T::Campfire, 2);
     ASSERT_TRUE(campfire);

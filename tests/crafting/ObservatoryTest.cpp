@@ -57,7 +57,7 @@ TEST(Observatory, TheTimerCountsDownCutsToAFloorAndRaisesOneLevelOnlineOrOffline
     model.SaveData->Level = 1;
     model.SaveData->UpgradeTimeLeft = 0.f;
     int events = 0;
-    model.OnUpgradeStatusUpdate.Add([&] { ++events; });
+    auto heardUpgradeStatusUpdate = model.OnUpgradeStatusUpdate.Subscribe([&] { ++events; });
 
     model.StartUpgrade();
     EXPECT_FLOAT_EQ(model.UpgradeTimeLeft(), 100.f);

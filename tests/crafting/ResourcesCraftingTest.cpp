@@ -108,7 +108,7 @@ TEST_F(CraftingFixture, TenSecondsAwayOnAFourSecondRecipeGiveTwoOutputsAndTwoSec
     Stock(R::WoodPlank, 0);
     ASSERT_TRUE(model.SetReceiptToSlot(kRefined, 0, 1));
     int events = 0;
-    model.OnSomethingCrafted.Add([&](eCraftingType, int) { ++events; });
+    auto heardSomethingCrafted = model.OnSomethingCrafted.Subscribe([&](eCraftingType, int) { ++events; });
     model.ReplayOffline(10.9);
     EXPECT_EQ(Resources().ResourceAmount(R::WoodPlank), 2.0);
     EXPECT_TRUE(model.GetSlot(kRefined, 0)->IsCraftInProgress());
@@ -120,7 +120,7 @@ TEST_F(CraftingFixture, SettingARecipeChecksTheSlotAndTheRecipeAndAReplacedCraft
     auto owned = Make({Recipe(1, 4.f, {{R::Wood, 3}}, {R::WoodPlank, 1}), Recipe(2, 4.f, {{R::Stone, 1}}, {R::Cement, 1}, 1)});
     auto& model = *owned;
     int events = 0;
-    model.OnSlotHasNewReceipt.Add([&](eCraftingType, int) { ++events; });
+    auto heardSlotHasNewReceipt = model.OnSlotHasNewReceipt.Subscribe([&](eCraftingType, int) { ++events; });
     struct Case {
         int slot, recipe;
         const char* why;
@@ -151,7 +151,7 @@ TEST_F(CraftingFixture, ARecipeThatLeftTheConfigurationEmptiesItsSlotWithoutAnOu
     facility.CraftSlots[1].HasReceiptsInUse = true;
     facility.CraftSlots[1].ReceiptdInfo = {43, false, 0.f, 0.f};  // waiting for one
     std::vector<int> crafted;
-    model.OnSomethingCrafted.Add([&](eCraftingType, int id) { crafted.push_back(id); });
+    auto heardSomethingCrafted = model.OnSomethingCrafted.Subscribe([&](eCraftingType, int id) { crafted.push_back(id); });
     Stock(R::WoodPlank, 0);
     model.ModelTick(1.f);
     EXPECT_EQ(crafted, std::vector<int>{-1});

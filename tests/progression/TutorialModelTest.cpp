@@ -35,7 +35,7 @@ TEST(TutorialModel, FinishingTheCinematicWritesTheRecordAtOnceEvenWhileSavesAreH
     auto& saves = game->Model<campfire::LocalSaveManagerService>();
     ASSERT_FALSE(tutorial.IsCinematicFinished());
     int raised = 0;
-    tutorial.OnCinematicFinished.Add([&] { ++raised; });
+    auto heardCinematicFinished = tutorial.OnCinematicFinished.Subscribe([&] { ++raised; });
 
     saves.BlockSaves();
     tutorial.FinishCinematic();
@@ -67,7 +67,7 @@ TEST(TutorialModel, InitializeWaitsForTheCinematicThenStartsTheFirstHelperThatCa
     EXPECT_TRUE(saves.IsSaveBlocked());
 
     std::vector<eTutorials> completed;
-    tutorial.OnTutorialCompleted.Add([&](eTutorials t) { completed.push_back(t); });
+    auto heardTutorialCompleted = tutorial.OnTutorialCompleted.Subscribe([&](eTutorials t) { completed.push_back(t); });
     tutorial.CompleteActiveTutorial();
     EXPECT_EQ(completed, (std::vector<eTutorials>{eTutorials::T2_ResourceSales}));
     EXPECT_TRUE(tutorial.IsTutorialCompleted(eTutorials::T2_ResourceSales));

@@ -16,18 +16,20 @@ namespace {
 
 class LocalRVServiceTest : public RewardedFixture {
 protected:
+    std::vector<engine::Subscription> subs;  // the listeners below, for the fixture's life
+
     LocalRVServiceTest() {
         AddContext();
         Service();  // made before the coroutine provider exists
         BindRunner();
-        Service().OnRewardedDisplay().Add([this](RVDisplayInfo info) {
+        subs.push_back(Service().OnRewardedDisplay().Subscribe([this](RVDisplayInfo info) {
             log.push_back("event");
             displayEvents.push_back(info);
-        });
-        Service().OnRewardedLoad().Add([this](RVLoadInfo info) {
+        }));
+        subs.push_back(Service().OnRewardedLoad().Subscribe([this](RVLoadInfo info) {
             log.push_back("load event");
             loadEvents.push_back(info);
-        });
+        }));
     }
 
     IRVService::DisplayCallback Record(std::vector<RVDisplayInfo>& into) {
@@ -291,8 +293,8 @@ TEST_F(LocalRVServiceTest, RevenueGoesOnlyToCurrentSubscribers) {
     settings.networkName = "TestNet";
     settings.countryCode = "DE";
     std::vector<RVRevenueInfo> gone;
-    const auto token = Service().OnRevenueDisplay().Add([&](RVRevenueInfo r) { gone.push_back(r); });
-    Service().OnRevenueDisplay().Remove(token);
+    auto token = Service().OnRevenueDisplay().Subscribe([&](RVRevenueInfo r) { gone.push_back(r); });
+    token.Reset();
 
     Ready("unit");
     Service().ShowRewarded("unit", "Chest", nullptr);
@@ -301,7 +303,7 @@ TEST_F(LocalRVServiceTest, RevenueGoesOnlyToCurrentSubscribers) {
 
     // Nothing was kept back from the show nobody listened to.
     std::vector<RVRevenueInfo> revenue;
-    Service().OnRevenueDisplay().Add([&](RVRevenueInfo r) { revenue.push_back(r); });
+    auto heardRevenueDisplay = Service().OnRevenueDisplay().Subscribe([&](RVRevenueInfo r) { revenue.push_back(r); });
     Tick(3);
     EXPECT_TRUE(revenue.empty());
 
@@ -319,7 +321,7 @@ TEST_F(LocalRVServiceTest, RevenueGoesOnlyToCurrentSubscribers) {
 
 TEST_F(LocalRVServiceTest, InitRaisesSdkReadyOnTheNextFrame) {
     int ready = 0;
-    Service().OnSdkReady().Add([&] { ++ready; });
+    auto heardSdkReady = Service().OnSdkReady().Subscribe([&] { ++ready; });
     Service().Init();
     EXPECT_EQ(ready, 0);
     Tick();

@@ -38,7 +38,7 @@ TEST(OfflineProgress, TimeAwayIsAppliedOnlyAfterTheSalesTutorialAndFocusOnlyAfte
     auto& tutorial = game->Model<campfire::TutorialModel>();
     EXPECT_TRUE(offline.canCalculateOfflineAfterLoading) << "the start sequence allows it";
     double applied = 0;
-    offline.OnOfflineProgressApplied.Add([&](double s) { applied += s; });
+    auto heardOfflineProgressApplied = offline.OnOfflineProgressApplied.Subscribe([&](double s) { applied += s; });
 
     game->MoveWallClock(300.0);
     game->Signal<campfire::ApplicationFocusSignal>(true);

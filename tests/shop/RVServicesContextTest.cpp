@@ -60,7 +60,7 @@ TEST_F(RVServicesContextTest, SecondContextKeepsTheFirstInstanceAndItsSubscriber
     AddContext();
     IRVService& first = Service();
     int ready = 0;
-    first.OnSdkReady().Add([&] { ++ready; });
+    auto heardSdkReady = first.OnSdkReady().Subscribe([&] { ++ready; });
     AddContext();
     EXPECT_EQ(&Service(), &first);
     BindRunner();

@@ -45,7 +45,7 @@ struct UnitsGame : ::testing::Test {
 TEST_F(UnitsGame, HitsClampAtZeroKeepTheMaximumAndKillOnce) {
     Unit& u = Spawn(eUnitType::Enemy, 5.f);
     int killed = 0;
-    u.OnUnitKilled.Add([&](Unit* who) { killed += who == &u; });
+    auto heardUnitKilled = u.OnUnitKilled.Subscribe([&](Unit* who) { killed += who == &u; });
     struct Case {
         float hit, current;
         int kills;
@@ -75,7 +75,7 @@ TEST_F(UnitsGame, TapsOnSlimesAndSoulsHitByTheirRulesAndOutrankOtherClickables) 
 TEST_F(UnitsGame, TheUnitsModelListsByTypeInRegistrationOrderAndForgetsDestroyedAttackers) {
     auto& units = game->Model<UnitsModel>();
     int updates = 0;
-    const auto token = units.OnUnitsUpdate.Add([&] { ++updates; });
+    auto token = units.OnUnitsUpdate.Subscribe([&] { ++updates; });
     const auto before = units.RegisteredUnits();
     Unit& a = Spawn(eUnitType::Survivor, 10.f);
     Unit& enemy = Spawn(eUnitType::Enemy, 10.f);
@@ -110,7 +110,7 @@ TEST_F(UnitsGame, TheUnitsModelListsByTypeInRegistrationOrderAndForgetsDestroyed
     EXPECT_EQ(a.AiVariables()->LastAttackedBy, nullptr);
     EXPECT_EQ(units.FindByUniqID(3012), nullptr);
     EXPECT_EQ(updates, 1) << "the destroyed enemy";
-    units.OnUnitsUpdate.Remove(token);
+    token.Reset();
 }
 
 TEST_F(UnitsGame, TeleportStandsStillThereAndLookAtTurnsOnlyAboutTheVertical) {
@@ -175,7 +175,7 @@ TEST_F(UnitsGame, APooledUnitLeavesTheRegistryAndRejoinsWhenTakenAgain) {
 TEST_F(UnitsGame, TheFreezeStartsOnceShortensByTapsAndEndsOnTheTickAfterALevelUp) {
     auto& slimes = game->Model<MapSlimesModel>();
     int changes = 0;
-    slimes.OnDebuffStatusChanged.Add([&] { ++changes; });
+    auto heardDebuffStatusChanged = slimes.OnDebuffStatusChanged.Subscribe([&] { ++changes; });
     EXPECT_EQ(slimes.DebuffTimeMax(), 30.f);  // no configuration
     EXPECT_EQ(slimes.ReduceFreezeTimeByTap(), 0.f);
     EXPECT_EQ(slimes.DebuffTimeLeft(), 0.f);
@@ -213,7 +213,7 @@ TEST_F(UnitsGame, TheCampfireEntryInForceFollowsTheCampfireLevel) {
     facilities.RegisterFacility(eFacilityType::CampFire, nullptr);
     slimes.SetCampfireEntries({{2, 10.f, 1.f}, {3, 20.f, 1.f}});
     int stateChanges = 0;
-    slimes.OnSlimesStateChanged.Add([&] { ++stateChanges; });
+    auto heardSlimesStateChanged = slimes.OnSlimesStateChanged.Subscribe([&] { ++stateChanges; });
     EXPECT_EQ(slimes.DebuffTimeMax(), 10.f);  // level 1 is below every entry: the first
     facilities.UpgradeFacility(eFacilityType::CampFire);
     facilities.UpgradeFacility(eFacilityType::CampFire);

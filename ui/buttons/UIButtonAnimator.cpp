@@ -13,15 +13,15 @@ void UIButtonAnimator::Awake() {
     if (!_targetTransform) _targetTransform = &Object();
     _originalScale = _targetTransform->GetTransform().LocalScale();
     if (_buttonComponent) {
-        _down = _buttonComponent->OnPressed.Add([this] { PointerDown(); });
-        _up = _buttonComponent->OnReleased.Add([this] { PointerUp(); });
+        _down = _buttonComponent->OnPressed.Subscribe([this] { PointerDown(); });
+        _up = _buttonComponent->OnReleased.Subscribe([this] { PointerUp(); });
     }
 }
 
 void UIButtonAnimator::OnDestroy() {
     if (_buttonComponent) {
-        _buttonComponent->OnPressed.Remove(_down);
-        _buttonComponent->OnReleased.Remove(_up);
+        _down.Reset();
+        _up.Reset();
     }
 }
 

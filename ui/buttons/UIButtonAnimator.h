@@ -34,7 +34,7 @@ private:
     engine::anim::Tween _scaleAnim;
     bool _animationsActive = true;
     bool _pressed = false;
-    engine::Event<>::Token _down = 0, _up = 0;
+    engine::Subscription _down, _up;
 };
 
 }  // namespace campfire

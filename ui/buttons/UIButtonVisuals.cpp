@@ -34,13 +34,13 @@ bool UIButtonVisuals::Interactable() const { return !_buttonComponent || _button
 void UIButtonVisuals::OnEnable() {
     _pressed = false;
     if (_buttonComponent) {
-        _down = _buttonComponent->OnPressed.Add([this] { PointerDown(); });
-        _up = _buttonComponent->OnReleased.Add([this] { PointerUp(); });
-        _interactivity = _buttonComponent->OnInteractivityUpdate.Add([this](bool) { ResetLook(); });
-        _strategy = _buttonComponent->OnStrategyUpdate.Add([this] {
+        _down = _buttonComponent->OnPressed.Subscribe([this] { PointerDown(); });
+        _up = _buttonComponent->OnReleased.Subscribe([this] { PointerUp(); });
+        _interactivity = _buttonComponent->OnInteractivityUpdate.Subscribe([this](bool) { ResetLook(); });
+        _strategy = _buttonComponent->OnStrategyUpdate.Subscribe([this] {
             if (_pressed) ResetLook();
         });
-        _preClick = _buttonComponent->OnPreClick.Add([this] { PreClick(); });
+        _preClick = _buttonComponent->OnPreClick.Subscribe([this] { PreClick(); });
     }
     ApplyInteractableLook();
 }
@@ -48,11 +48,11 @@ void UIButtonVisuals::OnEnable() {
 void UIButtonVisuals::OnDisable() {
     _pressed = false;
     if (_buttonComponent) {
-        _buttonComponent->OnPressed.Remove(_down);
-        _buttonComponent->OnReleased.Remove(_up);
-        _buttonComponent->OnInteractivityUpdate.Remove(_interactivity);
-        _buttonComponent->OnStrategyUpdate.Remove(_strategy);
-        _buttonComponent->OnPreClick.Remove(_preClick);
+        _down.Reset();
+        _up.Reset();
+        _interactivity.Reset();
+        _strategy.Reset();
+        _preClick.Reset();
     }
     KillScale();
     _targetTransform->GetTransform().SetLocalScale(_originalScale);

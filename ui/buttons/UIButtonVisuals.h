@@ -70,7 +70,7 @@ private:
     engine::Color _originalColor = engine::Color::White();
     engine::anim::Tween _scaleAnim;
     bool _pressed = false;
-    engine::Event<>::Token _down = 0, _up = 0, _interactivity = 0, _strategy = 0, _preClick = 0;
+    engine::Subscription _down, _up, _interactivity, _strategy, _preClick;
     bool _vfxMissingReported = false;
 };
 

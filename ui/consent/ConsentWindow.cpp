@@ -9,18 +9,17 @@ namespace campfire {
 void ConsentWindow::Awake() {
     View::Awake();
     Unsubscribe();
-    if (_confirmButton) _confirmToken = _confirmButton->OnClicked.Add([this] { OnConsentAccept(); });
-    if (_privacyButton) _privacyToken = _privacyButton->OnClicked.Add([this] { OnPrivacyAccept(); });
-    if (_termsButton) _termsToken = _termsButton->OnClicked.Add([this] { OnTermsAccept(); });
+    if (_confirmButton) _confirmToken = _confirmButton->OnClicked.Subscribe([this] { OnConsentAccept(); });
+    if (_privacyButton) _privacyToken = _privacyButton->OnClicked.Subscribe([this] { OnPrivacyAccept(); });
+    if (_termsButton) _termsToken = _termsButton->OnClicked.Subscribe([this] { OnTermsAccept(); });
 }
 
 void ConsentWindow::OnDestroy() { Unsubscribe(); }
 
 void ConsentWindow::Unsubscribe() {
-    if (_confirmButton && _confirmToken) _confirmButton->OnClicked.Remove(_confirmToken);
-    if (_privacyButton && _privacyToken) _privacyButton->OnClicked.Remove(_privacyToken);
-    if (_termsButton && _termsToken) _termsButton->OnClicked.Remove(_termsToken);
-    _confirmToken = _privacyToken = _termsToken = 0;
+    _confirmToken.Reset();
+    _privacyToken.Reset();
+    _termsToken.Reset();
 }
 
 void ConsentWindow::ShowWindow() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <utility>
 
 #include "core/consent/IConsentScreen.h"
@@ -37,7 +39,7 @@ protected:
 
 private:
     void Unsubscribe();
-    std::uint64_t _confirmToken = 0, _privacyToken = 0, _termsToken = 0;
+    engine::Subscription _confirmToken, _privacyToken, _termsToken;
 };
 
 }  // namespace campfire

@@ -9,15 +9,15 @@
 namespace campfire {
 
 void HideHUDCanvas::Inject(engine::di::Injector& injector) {
-    _signal = injector.TryGet<ShowHUDItemsSignal>();
-    _tutorials = injector.TryGet<ITutorialProgress>();
+    _signal = &injector.Get<ShowHUDItemsSignal>();
+    _tutorials = &injector.Get<ITutorialProgress>();
 }
 
 void HideHUDCanvas::OnEnable() {
     if (_signal && !_listener) _listener = _signal->AddListener([this](bool show) { ShowHUDItems(show); });
     if (_tutorials && !_started) {
-        _started = _tutorials->OnTutorialStarted.Add([this](eTutorials t) { OnTutorialStarted(t); });
-        _completed = _tutorials->OnTutorialCompleted.Add([this](eTutorials t) { OnTutorialCompleted(t); });
+        _started = _tutorials->OnTutorialStarted.Subscribe([this](eTutorials t) { OnTutorialStarted(t); });
+        _completed = _tutorials->OnTutorialCompleted.Subscribe([this](eTutorials t) { OnTutorialCompleted(t); });
     }
 }
 
@@ -25,10 +25,9 @@ void HideHUDCanvas::OnDisable() {
     if (_signal && _listener) _signal->RemoveListener(_listener);
     _listener = 0;
     if (_tutorials && _started) {
-        _tutorials->OnTutorialStarted.Remove(_started);
-        _tutorials->OnTutorialCompleted.Remove(_completed);
+        _started.Reset();
+        _completed.Reset();
     }
-    _started = _completed = 0;
 }
 
 void HideHUDCanvas::ShowHUDItems(bool show) {

@@ -36,7 +36,7 @@ private:
     ShowHUDItemsSignal* _signal = nullptr;
     ITutorialProgress* _tutorials = nullptr;
     engine::di::ListenerId _listener = 0;
-    engine::Event<>::Token _started = 0, _completed = 0;
+    engine::Subscription _started, _completed;
 };
 
 }  // namespace campfire

@@ -8,15 +8,14 @@
 
 namespace campfire {
 
-void UIButtonsHider::Inject(engine::di::Injector& injector) { _blocker = injector.TryGet<UiOverlayInputBlockerController>(); }
+void UIButtonsHider::Inject(engine::di::Injector& injector) { _blocker = &injector.Get<UiOverlayInputBlockerController>(); }
 
 void UIButtonsHider::Start() {
-    if (_blocker && !_token) _token = _blocker->OnUiBlockStatusUpdate.Add([this] { OnUiBlocked(); });
+    if (_blocker && !_token) _token = _blocker->OnUiBlockStatusUpdate.Subscribe([this] { OnUiBlocked(); });
 }
 
 void UIButtonsHider::OnDestroy() {
-    if (_blocker && _token) _blocker->OnUiBlockStatusUpdate.Remove(_token);
-    _token = 0;
+    _token.Reset();
 }
 
 void UIButtonsHider::OnUiBlocked() {

@@ -21,7 +21,7 @@ protected:
 
 private:
     UiOverlayInputBlockerController* _blocker = nullptr;
-    engine::Event<>::Token _token = 0;
+    engine::Subscription _token;
 };
 
 }  // namespace campfire

@@ -11,7 +11,7 @@ namespace {
 bool Contains(const std::vector<eTutorials>& list, eTutorials t) { return std::find(list.begin(), list.end(), t) != list.end(); }
 }  // namespace
 
-void UIHideActiveTutorialChecker::InjectChecker(engine::di::Injector& injector) { _tutorials = injector.TryGet<ITutorialProgress>(); }
+void UIHideActiveTutorialChecker::InjectChecker(engine::di::Injector& injector) { _tutorials = &injector.Get<ITutorialProgress>(); }
 
 void UIHideActiveTutorialChecker::CheckConditions() {
     if (!_tutorials) return;
@@ -29,16 +29,16 @@ void UIHideActiveTutorialChecker::OnTutorialCompleted(eTutorials id) {
 
 void UIHideActiveTutorialChecker::Subscribe() {
     if (!_tutorials) return;
-    _started = _tutorials->OnTutorialStarted.Add([this](eTutorials id) {
+    _started = _tutorials->OnTutorialStarted.Subscribe([this](eTutorials id) {
         if (Contains(_tutorialBlacklist, id)) CheckConditions();
     });
-    _completed = _tutorials->OnTutorialCompleted.Add([this](eTutorials id) { OnTutorialCompleted(id); });
+    _completed = _tutorials->OnTutorialCompleted.Subscribe([this](eTutorials id) { OnTutorialCompleted(id); });
 }
 
 void UIHideActiveTutorialChecker::Unsubscribe() {
     if (!_tutorials) return;
-    _tutorials->OnTutorialStarted.Remove(_started);
-    _tutorials->OnTutorialCompleted.Remove(_completed);
+    _started.Reset();
+    _completed.Reset();
 }
 
 }  // namespace campfire

@@ -27,7 +27,7 @@ protected:
 private:
     void OnTutorialCompleted(eTutorials id);
     ITutorialProgress* _tutorials = nullptr;
-    engine::Event<>::Token _started = 0, _completed = 0;
+    engine::Subscription _started, _completed;
 };
 
 }  // namespace campfire

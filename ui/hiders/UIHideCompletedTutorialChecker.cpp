@@ -7,7 +7,7 @@
 
 namespace campfire {
 
-void UIHideCompletedTutorialChecker::InjectChecker(engine::di::Injector& injector) { _tutorials = injector.TryGet<ITutorialProgress>(); }
+void UIHideCompletedTutorialChecker::InjectChecker(engine::di::Injector& injector) { _tutorials = &injector.Get<ITutorialProgress>(); }
 
 void UIHideCompletedTutorialChecker::CheckConditions() {
     bool all = true;
@@ -17,13 +17,13 @@ void UIHideCompletedTutorialChecker::CheckConditions() {
 
 void UIHideCompletedTutorialChecker::Subscribe() {
     if (!_tutorials) return;
-    _completed = _tutorials->OnTutorialCompleted.Add([this](eTutorials id) {
+    _completed = _tutorials->OnTutorialCompleted.Subscribe([this](eTutorials id) {
         if (std::find(_tutorialBlacklist.begin(), _tutorialBlacklist.end(), id) != _tutorialBlacklist.end()) CheckConditions();
     });
 }
 
 void UIHideCompletedTutorialChecker::Unsubscribe() {
-    if (_tutorials) _tutorials->OnTutorialCompleted.Remove(_completed);
+    _completed.Reset();
 }
 
 }  // namespace campfire

@@ -24,7 +24,7 @@ protected:
 
 private:
     ITutorialProgress* _tutorials = nullptr;
-    engine::Event<>::Token _completed = 0;
+    engine::Subscription _completed;
 };
 
 }  // namespace campfire

@@ -5,7 +5,7 @@
 
 namespace campfire {
 
-void UIHideNavigationBarChecker::InjectChecker(engine::di::Injector& injector) { _signal = injector.TryGet<ShowNavigationBarSignal>(); }
+void UIHideNavigationBarChecker::InjectChecker(engine::di::Injector& injector) { _signal = &injector.Get<ShowNavigationBarSignal>(); }
 
 void UIHideNavigationBarChecker::Subscribe() {
     if (!_signal) return;

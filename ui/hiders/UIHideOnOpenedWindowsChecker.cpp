@@ -7,7 +7,7 @@
 
 namespace campfire {
 
-void UIHideOnOpenedWindowsChecker::InjectChecker(engine::di::Injector& injector) { _windows = injector.TryGet<WindowsService>(); }
+void UIHideOnOpenedWindowsChecker::InjectChecker(engine::di::Injector& injector) { _windows = &injector.Get<WindowsService>(); }
 
 void UIHideOnOpenedWindowsChecker::CheckConditions() {
     if (!_windows || !_windows->IsAnyWindowOpened()) {
@@ -24,14 +24,14 @@ void UIHideOnOpenedWindowsChecker::CheckConditions() {
 
 void UIHideOnOpenedWindowsChecker::Subscribe() {
     if (!_windows) return;
-    _opening = _windows->OnWindowStartOpening.Add([this](AWindowBase&) { CheckConditions(); });
-    _closed = _windows->OnWindowClosed.Add([this](AWindowBase&) { CheckConditions(); });
+    _opening = _windows->OnWindowStartOpening.Subscribe([this](AWindowBase&) { CheckConditions(); });
+    _closed = _windows->OnWindowClosed.Subscribe([this](AWindowBase&) { CheckConditions(); });
 }
 
 void UIHideOnOpenedWindowsChecker::Unsubscribe() {
     if (!_windows) return;
-    _windows->OnWindowStartOpening.Remove(_opening);
-    _windows->OnWindowClosed.Remove(_closed);
+    _opening.Reset();
+    _closed.Reset();
 }
 
 }  // namespace campfire

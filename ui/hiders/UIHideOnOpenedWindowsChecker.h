@@ -24,7 +24,7 @@ protected:
 
 private:
     WindowsService* _windows = nullptr;
-    engine::Event<>::Token _opening = 0, _closed = 0;
+    engine::Subscription _opening, _closed;
 };
 
 }  // namespace campfire

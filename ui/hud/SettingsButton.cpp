@@ -13,12 +13,11 @@ void SettingsButton::Inject(engine::di::Injector& injector) { _windows = injecto
 
 void SettingsButton::OnEnable() {
     if (!button) button = GetComponent<UIButtonComponent>();
-    if (button && !_click) _click = button->OnClicked.Add([this] { OnClickButton(); });
+    if (button && !_click) _click = button->OnClicked.Subscribe([this] { OnClickButton(); });
 }
 
 void SettingsButton::OnDisable() {
-    if (button && _click) button->OnClicked.Remove(_click);
-    _click = 0;
+    _click.Reset();
 }
 
 void SettingsButton::OnClickButton() {

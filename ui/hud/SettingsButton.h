@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 
 #include "engine/di/View.h"
@@ -23,7 +25,7 @@ protected:
 
 private:
     WindowsService* _windows = nullptr;
-    std::uint64_t _click = 0;
+    engine::Subscription _click;
 };
 
 }  // namespace campfire

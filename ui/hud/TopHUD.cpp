@@ -13,8 +13,8 @@
 namespace campfire {
 
 void TopHUD::Inject(engine::di::Injector& injector) {
-    _abovePopup = injector.TryGet<ShowHUDAbovePopupSignal>();
-    _showTop = injector.TryGet<ShowTopHUDSignal>();
+    _abovePopup = &injector.Get<ShowHUDAbovePopupSignal>();
+    _showTop = &injector.Get<ShowTopHUDSignal>();
     _campfire = &injector.Get<ICampfireLevel>();
     _pickaxe = &injector.Get<IPickaxeActivity>();
 }

@@ -25,14 +25,13 @@ engine::SceneObject& WalletHud::ScaledObject() const { return panelTransform ? *
 
 void WalletHud::Awake() {
     View::Awake();
-    if (button) _click = button->OnClicked.Add([this] { OnButtonClick(); });
+    if (button) _click = button->OnClicked.Subscribe([this] { OnButtonClick(); });
     ScaledObject().GetTransform().SetLocalScale(glm::vec3(0.f));
     SetActive(panel, false);
 }
 
 void WalletHud::OnDestroy() {
-    if (button && _click) button->OnClicked.Remove(_click);
-    _click = 0;
+    _click.Reset();
 }
 
 void WalletHud::SetItemsActiveByPickaxe(bool isActive) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 
 #include "engine/di/View.h"
@@ -53,7 +55,7 @@ private:
     bool _isPanelActive = false;
     bool _touch = false;
     bool _wasHidByTouch = false;
-    std::uint64_t _click = 0;
+    engine::Subscription _click;
 };
 
 }  // namespace campfire

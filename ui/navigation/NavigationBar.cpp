@@ -49,22 +49,22 @@ const std::vector<std::string>& NavigationBar::KeepNavbarWithWindows() {
 
 void NavigationBar::Inject(engine::di::Injector& injector) {
     _audio = injector.TryGet<AudioService>();
-    _windows = injector.TryGet<WindowsService>();
+    _windows = &injector.Get<WindowsService>();
     _alerts = injector.TryGet<AlertsModel>();
     _campfire = &injector.Get<ICampfireLevel>();
     _refinery = &injector.Get<IRefinedCraftingUnlock>();
     _pickaxe = &injector.Get<IPickaxeActivity>();
     _pickaxeMode = &injector.Get<IPickaxeMode>();
     _tutorials = &injector.Get<ITutorialProgress>();
-    _showNavigationBar = injector.TryGet<ShowNavigationBarSignal>();
-    _unlockSignal = injector.TryGet<UnlockNavigationBarButtonSignal>();
+    _showNavigationBar = &injector.Get<ShowNavigationBarSignal>();
+    _unlockSignal = &injector.Get<UnlockNavigationBarButtonSignal>();
 }
 
 void NavigationBar::Start() {
     _started = true;
     if (_windows) {
-        _opening = _windows->OnWindowStartOpening.Add([this](AWindowBase& w) { OnWindowStartOpening(w); });
-        _closed = _windows->OnWindowClosed.Add([this](AWindowBase& w) { OnWindowClosed(w); });
+        _opening = _windows->OnWindowStartOpening.Subscribe([this](AWindowBase& w) { OnWindowStartOpening(w); });
+        _closed = _windows->OnWindowClosed.Subscribe([this](AWindowBase& w) { OnWindowClosed(w); });
     }
     _refined = _refinery->SubscribeRefinedCraftingUnlocked([this] { UnlockButton(T::Refinery); });
     _campfireLevelUp = _campfire->SubscribeCampfireLevelUp([this](int level) {
@@ -76,20 +76,19 @@ void NavigationBar::Start() {
     if (_unlockSignal) _unlock = _unlockSignal->AddListener([this](eNavigationBarItemType type) { UnlockButton(type); });
     CheckButtonsLockState();
     for (auto* button : buttons)
-        if (button) _clicks.push_back({button, button->OnClick.Add([this](NavigationBarButton& b) { ClickOnItem(b); })});
+        if (button) _clicks.push_back(button->OnClick.Subscribe([this](NavigationBarButton& b) { ClickOnItem(b); }));
 }
 
 void NavigationBar::OnDestroy() {
     if (!_started) return;
     if (_windows) {
-        _windows->OnWindowStartOpening.Remove(_opening);
-        _windows->OnWindowClosed.Remove(_closed);
+        _opening.Reset();
+        _closed.Reset();
     }
     _refined.Reset();
     _campfireLevelUp.Reset();
     _cheats.Reset();
     if (_unlockSignal && _unlock) _unlockSignal->RemoveListener(_unlock);
-    for (auto& [button, token] : _clicks) button->OnClick.Remove(token);
     _clicks.clear();
 }
 

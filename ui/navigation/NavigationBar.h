@@ -77,9 +77,9 @@ private:
     bool _closeByPickaxe = false;
     bool _started = false;
 
-    engine::Event<>::Token _opening = 0, _closed = 0;
+    engine::Subscription _opening, _closed;
     engine::di::ListenerId _unlock = 0;
-    std::vector<std::pair<NavigationBarButton*, engine::Event<>::Token>> _clicks;
+    std::vector<engine::Subscription> _clicks;
 };
 
 }  // namespace campfire

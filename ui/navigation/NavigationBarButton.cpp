@@ -10,12 +10,11 @@
 namespace campfire {
 
 void NavigationBarButton::Awake() {
-    if (button) _click = button->onClick.Add([this] { ClickOnButton(); });
+    if (button) _click = button->onClick.Subscribe([this] { ClickOnButton(); });
 }
 
 void NavigationBarButton::OnDestroy() {
-    if (button && _click) button->onClick.Remove(_click);
-    _click = 0;
+    _click.Reset();
 }
 
 void NavigationBarButton::SetSprite(const std::string& sprite) {

@@ -52,7 +52,7 @@ private:
 
     bool _isLocked = false;
     bool _activeLook = false;
-    engine::Event<>::Token _click = 0;
+    engine::Subscription _click;
 };
 
 }  // namespace campfire

@@ -35,31 +35,30 @@ void SettingsPopup::SetElements() {
 void SettingsPopup::Subscribe() {
     Unsubscribe();
     if (musicSlider) {
-        _musicVolume = musicSlider->OnUpdatedVolume.Add([this](float v) { UpdateMusicVolume(v); });
-        _musicEnable = musicSlider->OnEnableAudio.Add([this](bool b) { EnableMusic(b); });
+        _musicVolume = musicSlider->OnUpdatedVolume.Subscribe([this](float v) { UpdateMusicVolume(v); });
+        _musicEnable = musicSlider->OnEnableAudio.Subscribe([this](bool b) { EnableMusic(b); });
     }
     if (soundsSlider) {
-        _soundsVolume = soundsSlider->OnUpdatedVolume.Add([this](float v) { UpdateSoundsVolume(v); });
-        _soundsEnable = soundsSlider->OnEnableAudio.Add([this](bool b) { EnableSounds(b); });
+        _soundsVolume = soundsSlider->OnUpdatedVolume.Subscribe([this](float v) { UpdateSoundsVolume(v); });
+        _soundsEnable = soundsSlider->OnEnableAudio.Subscribe([this](bool b) { EnableSounds(b); });
     }
-    if (termsButton) _terms = termsButton->OnClicked.Add([this] { ClickOnTermsButton(); });
-    if (privacyButton) _privacy = privacyButton->OnClicked.Add([this] { ClickOnPrivacyButton(); });
-    if (closeButton) _close = closeButton->OnClicked.Add([this] { Close(); });
+    if (termsButton) _terms = termsButton->OnClicked.Subscribe([this] { ClickOnTermsButton(); });
+    if (privacyButton) _privacy = privacyButton->OnClicked.Subscribe([this] { ClickOnPrivacyButton(); });
+    if (closeButton) _close = closeButton->OnClicked.Subscribe([this] { Close(); });
 }
 
 void SettingsPopup::Unsubscribe() {
     if (musicSlider) {
-        if (_musicVolume) musicSlider->OnUpdatedVolume.Remove(_musicVolume);
-        if (_musicEnable) musicSlider->OnEnableAudio.Remove(_musicEnable);
+        _musicVolume.Reset();
+        _musicEnable.Reset();
     }
     if (soundsSlider) {
-        if (_soundsVolume) soundsSlider->OnUpdatedVolume.Remove(_soundsVolume);
-        if (_soundsEnable) soundsSlider->OnEnableAudio.Remove(_soundsEnable);
+        _soundsVolume.Reset();
+        _soundsEnable.Reset();
     }
-    if (termsButton && _terms) termsButton->OnClicked.Remove(_terms);
-    if (privacyButton && _privacy) privacyButton->OnClicked.Remove(_privacy);
-    if (closeButton && _close) closeButton->OnClicked.Remove(_close);
-    _musicVolume = _musicEnable = _soundsVolume = _soundsEnable = _terms = _privacy = _close = 0;
+    _terms.Reset();
+    _privacy.Reset();
+    _close.Reset();
 }
 
 void SettingsPopup::OnBeforeClose() { Unsubscribe(); }

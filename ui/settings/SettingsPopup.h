@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include "ui/settings/SettingsPopupRequest.h"
 #include "ui/windows/AWindowWithArgs.h"
 
@@ -49,7 +51,7 @@ private:
     void Unsubscribe();
 
     GameSettingsModel* _settings = nullptr;
-    std::uint64_t _musicVolume = 0, _soundsVolume = 0, _musicEnable = 0, _soundsEnable = 0, _terms = 0, _privacy = 0, _close = 0;
+    engine::Subscription _musicVolume, _soundsVolume, _musicEnable, _soundsEnable, _terms, _privacy, _close;
 };
 
 }  // namespace campfire

@@ -12,13 +12,13 @@ void SettingsSlider::Awake() {
     View::Awake();
     if (_subscribed) return;
     _subscribed = true;
-    if (slider) _sliderToken = slider->valueChanged.Add([this](float v) { OnSliderValueChanged(v); });
-    if (enableAudioButton) _buttonToken = enableAudioButton->OnClicked.Add([this] { ClickOnEnableAudioButton(); });
+    if (slider) _sliderToken = slider->valueChanged.Subscribe([this](float v) { OnSliderValueChanged(v); });
+    if (enableAudioButton) _buttonToken = enableAudioButton->OnClicked.Subscribe([this] { ClickOnEnableAudioButton(); });
 }
 
 void SettingsSlider::OnDestroy() {
-    if (slider && _sliderToken) slider->valueChanged.Remove(_sliderToken);
-    if (enableAudioButton && _buttonToken) enableAudioButton->OnClicked.Remove(_buttonToken);
+    _sliderToken.Reset();
+    _buttonToken.Reset();
 }
 
 void SettingsSlider::SetData(bool isEnable, float volume) {

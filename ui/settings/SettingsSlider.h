@@ -45,7 +45,7 @@ private:
 
     bool _isDisabled = false;
     bool _subscribed = false;
-    std::uint64_t _sliderToken = 0, _buttonToken = 0;
+    engine::Subscription _sliderToken, _buttonToken;
 };
 
 }  // namespace campfire

@@ -30,7 +30,7 @@ public:
             _tabElementsDict[tab.tabType] = tab;
             if (!tab.button) continue;
             const T type = tab.tabType;
-            _bound.push_back({tab.button, tab.button->onClick.Add([this, type] { OnClickTabButton(type); })});
+            _bound.push_back(tab.button->onClick.Subscribe([this, type] { OnClickTabButton(type); }));
         }
     }
 
@@ -60,7 +60,6 @@ public:
     }
 
     void Clear() {
-        for (auto& [button, token] : _bound) button->onClick.Remove(token);
         _bound.clear();
         _tabElementsDict.clear();
     }
@@ -71,7 +70,7 @@ protected:
 
 private:
     std::map<T, WindowTabButtonElements<T>> _tabElementsDict;
-    std::vector<std::pair<UIButtonComponent*, engine::Event<>::Token>> _bound;
+    std::vector<engine::Subscription> _bound;
     AudioService* _audio = nullptr;
 };
 

@@ -181,7 +181,8 @@ SceneObject& WidgetGallery::Build(engine::Runtime& rt, const engine::SpriteLibra
     slider.handleRect = &handleRect;
     slider.SetValueWithoutNotify(0.65f);
     auto& value = b.Text(root, 336, 630, 180, 36, "65%", 24);
-    slider.valueChanged.Add([&value](float v) { value.text = std::to_string(static_cast<int>(v * 100.f + 0.5f)) + "%"; });
+    // The label and the slider live and die together with the gallery.
+    slider.valueChanged.Subscribe([&value](float v) { value.text = std::to_string(static_cast<int>(v * 100.f + 0.5f)) + "%"; }).Release();
 
     // A scroll list behind a mask, laid out by a vertical group sized to its rows.
     auto& view = b.Img(root, 20, 684, 500, 140, "Panel", panel, engine::Image::Type::Sliced);

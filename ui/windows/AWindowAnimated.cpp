@@ -14,8 +14,8 @@ void AWindowAnimated::Awake() {
         }
     if (!_animationStrategy)
         engine::log::Warning("WINDOWS :: [" + Object().Name() + "] has no animation strategy; it opens and closes at once");
-    CompleteShowEvent.Add([this] { _isOpened = true; });
-    CompleteHideEvent.Add([this] {
+    _shown = CompleteShowEvent.Subscribe([this] { _isOpened = true; });
+    _hidden = CompleteHideEvent.Subscribe([this] {
         _isOpened = false;
         _isHideActive = false;
     });

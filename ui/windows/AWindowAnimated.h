@@ -30,6 +30,7 @@ private:
     engine::anim::Tween _hideAnimation;
     bool _isOpened = false;
     bool _isHideActive = false;
+    engine::Subscription _shown, _hidden;
 };
 
 }  // namespace campfire

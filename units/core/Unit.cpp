@@ -89,10 +89,10 @@ glm::vec3 Unit::Position() const { return Object().GetTransform().Position(); }
 // The last hit that empties its health kills the unit once.
 void Unit::WatchHealth() {
     if (_watchedStats == _modules.Stats) return;
-    if (_watchedStats) _watchedStats->OnUnitHit.Remove(_hitToken);
+    _hitToken.Reset();
     _watchedStats = _modules.Stats;
     if (!_watchedStats) return;
-    _hitToken = _watchedStats->OnUnitHit.Add([this] {
+    _hitToken = _watchedStats->OnUnitHit.Subscribe([this] {
         if (_dead || _modules.Stats->HasHealth()) return;
         _dead = true;
         KillUnit();

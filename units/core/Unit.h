@@ -91,7 +91,7 @@ private:
     UnitsModel* _units = nullptr;
     engine::di::Injector* _injector = nullptr;
     UnitStats* _watchedStats = nullptr;
-    std::uint64_t _hitToken = 0;
+    engine::Subscription _hitToken;
     bool _initialized = false;
     bool _gone = false;
     bool _dead = false;

@@ -68,10 +68,11 @@ void UnitsModel::WaitAndGetUnitWithType(eUnitType type, std::function<void(Unit*
     }
     if (!_coroutines) {
         // No routine service (a model made on its own): the registration itself answers.
-        auto token = std::make_shared<engine::Event<Unit*>::Token>();
-        *token = OnUnitRegistered.Add([this, type, callback, token](Unit* u) {
+        // The listener holds its own subscription and ends it on the first match.
+        auto held = std::make_shared<engine::Subscription>();
+        *held = OnUnitRegistered.Subscribe([type, callback, held](Unit* u) {
             if (u->UnitType != type) return;
-            OnUnitRegistered.Remove(*token);
+            held->Reset();
             callback(u);
         });
         return;

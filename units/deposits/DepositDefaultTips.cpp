@@ -29,8 +29,8 @@ void DepositDefaultTips::Inject(engine::di::Injector& injector) { _slimes = inje
 void DepositDefaultTips::Init(BasicResourceDeposit* deposit) {
     ADepositTips::Init(deposit);
     if (_slimes) {
-        _slimes->OnSlimesStateChanged.Remove(_slimesToken);
-        _slimesToken = _slimes->OnSlimesStateChanged.Add([this] { CheckSoulsOnSlimes(); });
+        _slimesToken.Reset();
+        _slimesToken = _slimes->OnSlimesStateChanged.Subscribe([this] { CheckSoulsOnSlimes(); });
     }
     _hadSlime = false;
 }
@@ -38,8 +38,7 @@ void DepositDefaultTips::Init(BasicResourceDeposit* deposit) {
 // A soul still out goes back to the pool; it leaves the souls model first, so the model keeps
 // no soul that is gone and its zone slot is free again.
 void DepositDefaultTips::Dispose() {
-    if (_slimes) _slimes->OnSlimesStateChanged.Remove(_slimesToken);
-    _slimesToken = 0;
+    _slimesToken.Reset();
     StopRoutine(_spawnRoutine);
     ReleaseSoul(true);
 }
@@ -91,7 +90,7 @@ Unit* DepositDefaultTips::SpawnUnit(glm::vec3 position) {
     unit->OverrideID(_context->Souls->GetRandomSoulIdForUnit(*unit));
     object.SetActive(true);
     object.GetTransform().SetPosition(position);
-    _killedToken = unit->OnUnitKilled.Add([this](Unit* u) { OnKilled(u); });
+    _killedToken = unit->OnUnitKilled.Subscribe([this](Unit* u) { OnKilled(u); });
     _context->Souls->RegisterSoul(unit->UniqID, ZONE_ID, unit);
     unit->InitUnit();
     _activeSoul = unit;
@@ -101,8 +100,7 @@ Unit* DepositDefaultTips::SpawnUnit(glm::vec3 position) {
 void DepositDefaultTips::OnKilled(Unit* unit) {
     if (!unit || unit != _activeSoul) return;
     _hadSlime = false;
-    unit->OnUnitKilled.Remove(_killedToken);
-    _killedToken = 0;
+    _killedToken.Reset();
     if (_context && _context->Souls) _context->Souls->UnregisterSoul(unit->UniqID, true);
     _growTween.Kill();
     if (_context && _context->PoolService) _context->PoolService->Store(unit);
@@ -114,8 +112,7 @@ void DepositDefaultTips::ReleaseSoul(bool unregister) {
     _shrinkTween.Kill();
     if (!_activeSoul) return;
     Unit* soul = std::exchange(_activeSoul, nullptr);
-    soul->OnUnitKilled.Remove(_killedToken);
-    _killedToken = 0;
+    _killedToken.Reset();
     soul->GetTransform().SetLocalScale(glm::vec3(1.f));
     if (unregister && _context && _context->Souls) _context->Souls->UnregisterSoul(soul->UniqID, false);
     if (_context && _context->PoolService) _context->PoolService->Store(soul);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 
 #include <glm/vec3.hpp>
@@ -56,7 +58,7 @@ private:
     MapSlimesModel* _slimes = nullptr;
     Unit* _activeSoul = nullptr;
     bool _hadSlime = false;
-    std::uint64_t _slimesToken = 0, _killedToken = 0;
+    engine::Subscription _slimesToken, _killedToken;
     engine::RoutineHandle _spawnRoutine;
     engine::anim::Tween _growTween, _shrinkTween;
 };

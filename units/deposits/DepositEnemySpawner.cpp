@@ -66,13 +66,12 @@ void DepositEnemySpawner::SpawnEnemy() {
     if (auto onMesh = engine::nav::NavWorld::Of(GetRuntime()).Mesh().NearestPoint(position, kNavSearch)) position = *onMesh;
     object.GetTransform().SetPosition(position);
     unit->InitUnit();
-    _killedToken = unit->OnUnitKilled.Add([this](Unit* u) { OnKilled(u); });
+    _killedToken = unit->OnUnitKilled.Subscribe([this](Unit* u) { OnKilled(u); });
 }
 
 void DepositEnemySpawner::OnKilled(Unit* unit) {
     if (!unit || unit != _spawnedUnit) return;
-    unit->OnUnitKilled.Remove(_killedToken);
-    _killedToken = 0;
+    _killedToken.Reset();
     Despawn();
 }
 
@@ -92,8 +91,7 @@ void DepositEnemySpawner::Despawn() {
 // zone's live list and goes back to the pool, so the next load does not count it twice.
 void DepositEnemySpawner::Dispose() {
     if (!_spawnedUnit) return;
-    _spawnedUnit->OnUnitKilled.Remove(_killedToken);
-    _killedToken = 0;
+    _killedToken.Reset();
     if (_context && _context->Enemies) _context->Enemies->UnregisterEnemy(DepositUnitID(), Zone());
     if (_context && _context->PoolService) _context->PoolService->Store(_spawnedUnit);
     _spawnedUnit = nullptr;

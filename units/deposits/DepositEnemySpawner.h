@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 
 #include "world/deposits/ADepositEnemySpawner.h"
@@ -35,7 +37,7 @@ private:
     BasicResourceDeposit* _deposit = nullptr;
     Unit* _spawnedUnit = nullptr;
     MapEnemy* _enemyData = nullptr;
-    std::uint64_t _killedToken = 0;
+    engine::Subscription _killedToken;
 };
 
 }  // namespace campfire

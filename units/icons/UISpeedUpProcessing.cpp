@@ -39,12 +39,12 @@ void UISpeedUpProcessing::Awake() {
 
 void UISpeedUpProcessing::Start() {
     if (!_speedUpButton || _listening) return;
-    _clickToken = _speedUpButton->onClick.Add([this] { ClickOnSpeedUpButton(); });
+    _clickToken = _speedUpButton->onClick.Subscribe([this] { ClickOnSpeedUpButton(); });
     _listening = true;
 }
 
 void UISpeedUpProcessing::OnDestroy() {
-    if (_speedUpButton) _speedUpButton->onClick.Clear();
+    _clickToken.Reset();
     _listening = false;
 }
 

@@ -64,7 +64,7 @@ private:
     bool _isSpeedUpActive = false;
     bool _listening = false;
     engine::SceneObject* _speedUpVisual = nullptr;  // as authored
-    engine::Event<>::Token _clickToken{};
+    engine::Subscription _clickToken;
 };
 
 }  // namespace campfire

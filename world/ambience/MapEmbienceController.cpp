@@ -45,9 +45,10 @@ void MapEmbienceController::ReadFields(MapEmbienceController& c, const engine::C
 }
 
 void MapEmbienceController::Inject(engine::di::Injector& injector) {
+    // The ambience also stands alone (a scene without the island): it then waits quietly.
     _facilities = injector.TryGet<MapFacilitiesModel>();
-    _camera = injector.TryGet<CameraController>();
-    _pickaxeActivity = injector.TryGet<IPickaxeActivity>();  // none: the expedition is never shown
+    _camera = injector.TryGet<CameraController>();  // none until the rig loads: Camera() asks again
+    _pickaxeActivity = injector.TryGet<IPickaxeActivity>();
 }
 
 void MapEmbienceController::Awake() {

@@ -13,16 +13,15 @@ namespace campfire {
 SetupCameraCommand::SetupCameraCommand(engine::di::Injector& injector)
     : _maps(injector.Get<MapsModel>()),
       _configs(injector.Get<ConfigsProviderService>()),
-      _camera(injector.TryGet<CameraController>()),
+      _camera(&injector.Get<CameraController>()),
       _updated(injector.Get<CameraUpdatedSignal>()) {}
 
 void SetupCameraCommand::Execute() {
     const auto scene = EnumExtensions::exGetMapScene(_maps.CurrentMap());
     const auto* config = _configs.Get<CameraConfig>();
     const CameraForScene* entry = config ? config->GetSceneCameraData(scene, -1) : nullptr;
-    if (!_camera || !entry) {
-        engine::log::Error(std::string("CAMERA :: ") + (!_camera ? "no camera rig in the game scene" : "no camera entry is configured") +
-                           "; the view stays as it is");
+    if (!entry) {
+        engine::log::Error("CAMERA :: no camera entry is configured; the view stays as it is");
         return;
     }
     if (entry->Scene != scene)

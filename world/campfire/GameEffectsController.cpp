@@ -16,7 +16,7 @@ void GameEffectsController::ReadFields(GameEffectsController& c, const engine::C
     f.Read("_campfireUpgradeTemplate", c._campfireUpgradeTemplate);
 }
 
-void GameEffectsController::Inject(engine::di::Injector& injector) { _signal = injector.TryGet<ShowCampfireUpgradeAnimationSignal>(); }
+void GameEffectsController::Inject(engine::di::Injector& injector) { _signal = &injector.Get<ShowCampfireUpgradeAnimationSignal>(); }
 
 void GameEffectsController::Start() {
     if (_signal) _listener = _signal->AddListener([this](const int& level) { ShowBanner(level); });

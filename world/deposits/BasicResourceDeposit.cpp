@@ -39,6 +39,7 @@ glm::vec3 BasicResourceDeposit::WorldPosition() const { return GetTransform().Po
 bool BasicResourceDeposit::HasFreeSpot() const { return _interactionPoints && _interactionPoints->HasFreeInteractionPoint(); }
 bool BasicResourceDeposit::HasAnyUnit() const { return _interactionPoints && _interactionPoints->HasAnyUnitAssigned(); }
 
+// A deposit's look also plays without the island's model (its own views); it then keeps no state.
 void BasicResourceDeposit::Inject(engine::di::Injector& injector) { _model = injector.TryGet<MapDepositesModel>(); }
 
 void BasicResourceDeposit::Start() {
@@ -69,15 +70,14 @@ void BasicResourceDeposit::Init() {
 
 void BasicResourceDeposit::Subscribe() {
     Unsubscribe();
-    _cooldownToken = _model->OnDepositOnColldown.Add([this](eResourceDeposit d, std::int32_t id) { OnDepositOnColldown(d, id); });
-    _restoredToken = _model->OnDepositRestored.Add([this](eResourceDeposit d, std::int32_t id) { OnDepositRestored(d, id); });
+    _cooldownToken = _model->OnDepositOnColldown.Subscribe([this](eResourceDeposit d, std::int32_t id) { OnDepositOnColldown(d, id); });
+    _restoredToken = _model->OnDepositRestored.Subscribe([this](eResourceDeposit d, std::int32_t id) { OnDepositRestored(d, id); });
 }
 
 void BasicResourceDeposit::Unsubscribe() {
     if (!_model) return;
-    _model->OnDepositOnColldown.Remove(_cooldownToken);
-    _model->OnDepositRestored.Remove(_restoredToken);
-    _cooldownToken = _restoredToken = 0;
+    _cooldownToken.Reset();
+    _restoredToken.Reset();
 }
 
 void BasicResourceDeposit::OnDepositOnColldown(eResourceDeposit deposit, std::int32_t uniqID) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -86,7 +88,7 @@ private:
     std::shared_ptr<ResourceDepositContext> _context;
     MapDepositesModel* _model = nullptr;
     MapDeposit* _deposit = nullptr;
-    std::uint64_t _cooldownToken = 0, _restoredToken = 0;
+    engine::Subscription _cooldownToken, _restoredToken;
     bool _companionsReady = false;
     int _clicks = 0;
 };

@@ -15,16 +15,16 @@
 namespace campfire {
 
 ResourceDepositContext::ResourceDepositContext(engine::di::Injector& injector)
-    : PoolService(injector.TryGet<IPoolService>()),
-      Audio(injector.TryGet<AudioService>()),
+    : PoolService(&injector.Get<IPoolService>()),
+      Audio(&injector.Get<AudioService>()),
       Maps(injector.Get<MapsModel>()),
       Facilities(injector.Get<MapFacilitiesModel>()),
       Deposites(injector.Get<MapDepositesModel>()),
       Objectives(injector.Get<MapObjectivesModel>()),
       Configs(injector.Get<ConfigsProviderService>()),
       Storage(injector.Get<StorageModel>()),
-      Camera(injector.TryGet<CameraController>()),
-      Enemies(injector.TryGet<MapEnemiesModel>()),
-      Souls(injector.TryGet<MapSoulsModel>()) {}
+      Camera(&injector.Get<CameraController>()),
+      Enemies(&injector.Get<MapEnemiesModel>()),
+      Souls(&injector.Get<MapSoulsModel>()) {}
 
 }  // namespace campfire

@@ -7,8 +7,8 @@
 namespace campfire {
 
 void ResourcesSorterTrigger::Inject(engine::di::Injector& injector) {
-    _facilities = injector.TryGet<MapFacilitiesModel>();
-    _deposites = injector.TryGet<MapDepositesModel>();
+    _facilities = &injector.Get<MapFacilitiesModel>();
+    _deposites = &injector.Get<MapDepositesModel>();
 }
 
 void ResourcesSorterTrigger::Start() {

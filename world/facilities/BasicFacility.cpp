@@ -14,7 +14,7 @@ void BasicFacility::ReadBaseFields(BasicFacility& c, const engine::ComponentFiel
     f.ReadRef("_levelVisuals", c._levelVisuals);
 }
 
-void BasicFacility::Inject(engine::di::Injector& injector) { _facilities = injector.TryGet<MapFacilitiesModel>(); }
+void BasicFacility::Inject(engine::di::Injector& injector) { _facilities = &injector.Get<MapFacilitiesModel>(); }
 
 void BasicFacility::OnEnable() {
     if (!_interactionPoints) _interactionPoints = Object().GetComponent<InteractionPoints>();

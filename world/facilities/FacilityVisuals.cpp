@@ -22,7 +22,7 @@ void FacilityVisuals::ReadFields(FacilityVisuals& c, const engine::ComponentFiel
     f.ReadRefs("_visualTargets", c._visualTargets);
 }
 
-void FacilityVisuals::Inject(engine::di::Injector& injector) { _facilities = injector.TryGet<MapFacilitiesModel>(); }
+void FacilityVisuals::Inject(engine::di::Injector& injector) { _facilities = &injector.Get<MapFacilitiesModel>(); }
 
 void FacilityVisuals::InitVisuals(MapFacility* facility) {
     if (!facility) {
@@ -36,8 +36,8 @@ void FacilityVisuals::InitVisuals(MapFacility* facility) {
     if (_visuals.empty()) engine::log::Warning("FACILITY :: " + Object().Name() + " has no looks authored; nothing is shown or hidden");
     UpdateVisuals(true);
     if (_facilities) {
-        _facilities->OnFacilityLevelup.Remove(_levelToken);
-        _levelToken = _facilities->OnFacilityLevelup.Add([this](eFacilityType type) { OnFacilityLevelup(type); });
+        _levelToken.Reset();
+        _levelToken = _facilities->OnFacilityLevelup.Subscribe([this](eFacilityType type) { OnFacilityLevelup(type); });
     }
 }
 
@@ -86,7 +86,7 @@ void FacilityVisuals::UpdateVisuals(bool instant) {
 }
 
 void FacilityVisuals::OnDestroy() {
-    if (_facilities) _facilities->OnFacilityLevelup.Remove(_levelToken);
+    _levelToken.Reset();
 }
 
 }  // namespace campfire

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -46,7 +48,7 @@ private:
     std::vector<engine::SceneObject*> _toShow, _toHide;
     engine::RoutineHandle _change;
     engine::RoutineHandle _delay;
-    std::uint64_t _levelToken = 0;
+    engine::Subscription _levelToken;
 };
 
 }  // namespace campfire

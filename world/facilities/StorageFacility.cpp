@@ -16,9 +16,9 @@ namespace campfire {
 
 void StorageFacility::Inject(engine::di::Injector& injector) {
     BasicFacility::Inject(injector);
-    _windows = injector.TryGet<WindowsService>();
-    _alerts = injector.TryGet<AlertsModel>();
-    _tutorials = injector.TryGet<ITutorialProgress>();  // none: the sales tutorial is never done
+    _windows = &injector.Get<WindowsService>();
+    _alerts = &injector.Get<AlertsModel>();
+    _tutorials = &injector.Get<ITutorialProgress>();
 }
 
 engine::Transform& StorageFacility::ResourcesIncomePoint() { return Object().GetTransform(); }

@@ -19,23 +19,23 @@ const std::vector<std::string>& GameUIManager::FullScreenWindows() {
 }
 
 void GameUIManager::Inject(engine::di::Injector& injector) {
-    _windows = injector.TryGet<WindowsService>();
-    _camera = injector.TryGet<CameraController>();
-    _signal = injector.TryGet<ShowGameplayUISignal>();
+    _windows = &injector.Get<WindowsService>();
+    _camera = &injector.Get<CameraController>();
+    _signal = &injector.Get<ShowGameplayUISignal>();
 }
 
 void GameUIManager::Start() {
     if (_windows) {
-        _opened = _windows->OnWindowOpened.Add([this](AWindowBase& w) { OnWindowOpened(w); });
-        _closing = _windows->OnWindowStartClosing.Add([this](AWindowBase& w) { OnWindowStartClosing(w); });
+        _opened = _windows->OnWindowOpened.Subscribe([this](AWindowBase& w) { OnWindowOpened(w); });
+        _closing = _windows->OnWindowStartClosing.Subscribe([this](AWindowBase& w) { OnWindowStartClosing(w); });
     }
     if (_signal) _listener = _signal->AddListener([this](bool visible, bool immediate) { SetVisibility(visible, immediate); });
 }
 
 void GameUIManager::OnDestroy() {
     if (_windows) {
-        _windows->OnWindowOpened.Remove(_opened);
-        _windows->OnWindowStartClosing.Remove(_closing);
+        _opened.Reset();
+        _closing.Reset();
     }
     if (_signal && _listener) _signal->RemoveListener(_listener);
     _listener = 0;

@@ -47,7 +47,7 @@ private:
     WindowsService* _windows = nullptr;
     CameraController* _camera = nullptr;
     ShowGameplayUISignal* _signal = nullptr;
-    engine::Event<>::Token _opened = 0, _closing = 0;
+    engine::Subscription _opened, _closing;
     engine::di::ListenerId _listener = 0;
 };
 

@@ -8,7 +8,7 @@
 namespace campfire {
 
 void MoneyHUD::Inject(engine::di::Injector& injector) {
-    _storage = injector.TryGet<StorageModel>();
+    _storage = &injector.Get<StorageModel>();
     if (!EnumInfo<eStorageItem>::IsMember(_currrencyType) || _currrencyType == eStorageItem::Undefined) {
         engine::log::Warning("HUD :: the counter " + Object().Path() + " shows an unknown currency (" +
                              std::to_string(static_cast<int>(_currrencyType)) + "); it stays empty");
@@ -19,10 +19,10 @@ void MoneyHUD::Inject(engine::di::Injector& injector) {
 void MoneyHUD::OnEnable() {
     if (!_moneyInput) _moneyInput = GetComponent<DataBinder_Med_IdleCurrency>();
     if (!_storage) return;
-    _add = _storage->OnAddCurrency.Add([this](const AddCurrencyData& data) {
+    _add = _storage->OnAddCurrency.Subscribe([this](const AddCurrencyData& data) {
         if (data.Item == _currrencyType && !data.NotUpdateInstant) CheckMoney();
     });
-    _spend = _storage->OnSpendCurrency.Add([this](eStorageItem item, double) {
+    _spend = _storage->OnSpendCurrency.Subscribe([this](eStorageItem item, double) {
         if (item == _currrencyType) CheckMoney();
     });
     UpdateImmediate();
@@ -30,9 +30,8 @@ void MoneyHUD::OnEnable() {
 
 void MoneyHUD::OnDisable() {
     if (!_storage) return;
-    _storage->OnAddCurrency.Remove(_add);
-    _storage->OnSpendCurrency.Remove(_spend);
-    _add = _spend = 0;
+    _add.Reset();
+    _spend.Reset();
 }
 
 void MoneyHUD::CheckMoney() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 
 #include "base/enums/eStorageItem.h"
@@ -31,7 +33,7 @@ protected:
 
 private:
     StorageModel* _storage = nullptr;
-    std::uint64_t _add = 0, _spend = 0;
+    engine::Subscription _add, _spend;
 };
 
 }  // namespace campfire

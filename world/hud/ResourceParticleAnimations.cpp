@@ -8,7 +8,7 @@ namespace campfire {
 
 void ResourceParticleAnimations::Inject(engine::di::Injector& injector) {
     HUDParticleAnimations::Inject(injector);
-    _resources = injector.TryGet<ResourcesModel>();
+    _resources = &injector.Get<ResourcesModel>();
 }
 
 void ResourceParticleAnimations::ShowAnimation(const HUDParticleAnimationParameters& parameters) {

@@ -5,7 +5,7 @@
 
 namespace campfire {
 
-void UICanvasToCamera::Inject(engine::di::Injector& injector) { _camera = injector.TryGet<CameraController>(); }
+void UICanvasToCamera::Inject(engine::di::Injector& injector) { _camera = &injector.Get<CameraController>(); }
 
 void UICanvasToCamera::SetCamera() {
     if (_camera) GetTransform().SetRotation(_camera->CurrentRotation());

@@ -8,7 +8,7 @@ namespace campfire {
 
 void MapFacilityAnchor::ReadFields(MapFacilityAnchor& c, const engine::ComponentFields& f) { ComponentEnumField::ReadEnum(f, "_facilityType", c._facilityType); }
 
-void MapFacilityAnchor::Inject(engine::di::Injector& injector) { _facilities = injector.TryGet<MapFacilitiesModel>(); }
+void MapFacilityAnchor::Inject(engine::di::Injector& injector) { _facilities = &injector.Get<MapFacilitiesModel>(); }
 
 void MapFacilityAnchor::Start() {
     if (_facilities) _registered = _facilities->RegisterFacility(_facilityType, this) != nullptr;

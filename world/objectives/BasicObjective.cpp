@@ -28,11 +28,11 @@ void BasicObjective::ReadFields(BasicObjective& c, const engine::ComponentFields
 }
 
 void BasicObjective::Inject(engine::di::Injector& injector) {
-    _objectives = injector.TryGet<MapObjectivesModel>();
-    _alerts = injector.TryGet<AlertsModel>();
-    _storage = injector.TryGet<StorageModel>();
-    _resources = injector.TryGet<ResourcesModel>();
-    _windows = injector.TryGet<WindowsService>();
+    _objectives = &injector.Get<MapObjectivesModel>();
+    _alerts = &injector.Get<AlertsModel>();
+    _storage = &injector.Get<StorageModel>();
+    _resources = &injector.Get<ResourcesModel>();
+    _windows = &injector.Get<WindowsService>();
 }
 
 void BasicObjective::SetActive(engine::SceneObject* object, bool active) {

@@ -15,7 +15,7 @@ CompleteMapObjectiveCommand::CompleteMapObjectiveCommand(engine::di::Injector& i
       _objectives(injector.Get<MapObjectivesModel>()),
       _storage(injector.Get<StorageModel>()),
       _resources(injector.Get<ResourcesModel>()),
-      _audio(injector.TryGet<AudioService>()) {}
+      _audio(&injector.Get<AudioService>()) {}
 
 void CompleteMapObjectiveCommand::Execute() {
     const auto* objective = _objectives.GetObjective(ObjectiveID);

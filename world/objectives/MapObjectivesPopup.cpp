@@ -29,14 +29,14 @@
 namespace campfire {
 
 void MapObjectivesPopup::Inject(engine::di::Injector& injector) {
-    Context.resources = injector.TryGet<ResourcesModel>();
-    Context.storage = injector.TryGet<StorageModel>();
-    Context.objectives = injector.TryGet<MapObjectivesModel>();
-    Context.camera = injector.TryGet<CameraController>();
-    Context.input = injector.TryGet<InputService>();
-    Context.configs = injector.TryGet<ConfigsProviderService>();
-    Context.updates = injector.TryGet<GameUpdateProviderService>();
-    Context.complete = injector.TryGet<CompleteMapObjectiveSignal>();
+    Context.resources = &injector.Get<ResourcesModel>();
+    Context.storage = &injector.Get<StorageModel>();
+    Context.objectives = &injector.Get<MapObjectivesModel>();
+    Context.camera = &injector.Get<CameraController>();
+    Context.input = &injector.Get<InputService>();
+    Context.configs = &injector.Get<ConfigsProviderService>();
+    Context.updates = &injector.Get<GameUpdateProviderService>();
+    Context.complete = &injector.Get<CompleteMapObjectiveSignal>();
 }
 
 void MapObjectivesPopup::Uninject() { Context = {}; }
@@ -205,36 +205,36 @@ void MapObjectivesPopup::CloseOnce() {
 
 void MapObjectivesPopup::Subscribe() {
     Unsubscribe();
-    if (_completeButton) _buttonToken = _completeButton->OnClicked.Add([this] { TryComplete(); });
+    if (_completeButton) _buttonToken = _completeButton->OnClicked.Subscribe([this] { TryComplete(); });
     if (Context.updates) _tickToken = Context.updates->Subscribe_Late([this](float delta) { Tick(delta); });
     if (Context.input) {
-        _clickToken = Context.input->OnTryClick.Add([this](const ClickInfo& c) { TryClose(c); });
-        _moveToken = Context.input->OnTouchMoveProgress.Add([this] { UpdateOpacityState(); });
+        _clickToken = Context.input->OnTryClick.Subscribe([this](const ClickInfo& c) { TryClose(c); });
+        _moveToken = Context.input->OnTouchMoveProgress.Subscribe([this] { UpdateOpacityState(); });
     }
     auto needed = [this](bool currency, int type) {
         return std::any_of(_requirements.begin(), _requirements.end(),
                            [&](const Requirement& r) { return r.currency == currency && r.type == type; });
     };
     if (Context.storage)
-        _currencyToken = Context.storage->OnCurrencyUpdated.Add([this, needed](eStorageItem item) {
+        _currencyToken = Context.storage->OnCurrencyUpdated.Subscribe([this, needed](eStorageItem item) {
             if (needed(true, static_cast<int>(item))) UpdateRequirements();
         });
     if (Context.resources)
-        _resourceToken = Context.resources->OnResourceUpdated.Add([this, needed](eResourceItem item) {
+        _resourceToken = Context.resources->OnResourceUpdated.Subscribe([this, needed](eResourceItem item) {
             if (needed(false, static_cast<int>(item))) UpdateRequirements();
         });
 }
 
 void MapObjectivesPopup::Unsubscribe() {
-    if (_completeButton && _buttonToken) _completeButton->OnClicked.Remove(_buttonToken);
+    _buttonToken.Reset();
     if (Context.updates && _tickToken) Context.updates->Unsubscribe_Late(_tickToken);
     if (Context.input) {
-        if (_clickToken) Context.input->OnTryClick.Remove(_clickToken);
-        if (_moveToken) Context.input->OnTouchMoveProgress.Remove(_moveToken);
+        _clickToken.Reset();
+        _moveToken.Reset();
     }
-    if (Context.storage && _currencyToken) Context.storage->OnCurrencyUpdated.Remove(_currencyToken);
-    if (Context.resources && _resourceToken) Context.resources->OnResourceUpdated.Remove(_resourceToken);
-    _buttonToken = _tickToken = _clickToken = _moveToken = _currencyToken = _resourceToken = 0;
+    _currencyToken.Reset();
+    _resourceToken.Reset();
+    _tickToken = 0;
 }
 
 }  // namespace campfire

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -93,7 +95,8 @@ private:
     bool _closing = false;
     bool _warnedNoCamera = false;
 
-    std::uint64_t _buttonToken = 0, _tickToken = 0, _clickToken = 0, _moveToken = 0, _currencyToken = 0, _resourceToken = 0;
+    std::uint64_t _tickToken = 0;
+    engine::Subscription _buttonToken, _clickToken, _moveToken, _currencyToken, _resourceToken;
 };
 
 }  // namespace campfire

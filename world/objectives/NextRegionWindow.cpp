@@ -22,15 +22,15 @@ float NextRegionWindow::ContentScale(float referenceWidth, float referenceHeight
     return std::isfinite(scale) ? std::max(scale, 1.f) : 1.f;
 }
 
-void NextRegionWindow::Inject(engine::di::Injector& injector) { _showGameplayUI = injector.TryGet<ShowGameplayUISignal>(); }
+void NextRegionWindow::Inject(engine::di::Injector& injector) { _showGameplayUI = &injector.Get<ShowGameplayUISignal>(); }
 
 void NextRegionWindow::OnOpened() {
     AWindowWithArgs::OnOpened();
     // The gameplay UI goes at once while the announcement is up.
     if (_showGameplayUI) _showGameplayUI->Dispatch(false, true);
     if (_closeButton) {
-        if (_closeToken) _closeButton->OnClicked.Remove(_closeToken);
-        _closeToken = _closeButton->OnClicked.Add([this] { Close(); });
+        _closeToken.Reset();
+        _closeToken = _closeButton->OnClicked.Subscribe([this] { Close(); });
     }
     if (_closeButtonGrp) {
         _closeButtonGrp->alpha = 0.f;
@@ -56,8 +56,7 @@ void NextRegionWindow::OnOpened() {
 void NextRegionWindow::OnBeforeClose() {
     AWindowWithArgs::OnBeforeClose();
     if (_showGameplayUI) _showGameplayUI->Dispatch(true, true);
-    if (_closeButton && _closeToken) _closeButton->OnClicked.Remove(_closeToken);
-    _closeToken = 0;
+    _closeToken.Reset();
 }
 
 }  // namespace campfire

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 
 #include "engine/routines/Routine.h"
@@ -40,7 +42,7 @@ protected:
 
 private:
     ShowGameplayUISignal* _showGameplayUI = nullptr;
-    std::uint64_t _closeToken = 0;
+    engine::Subscription _closeToken;
     engine::RoutineHandle _showClose;
 };
 

@@ -14,7 +14,7 @@ namespace campfire {
 
 AddCurrencyCommand::AddCurrencyCommand(engine::di::Injector& injector, const eStorageItem& currencyType, const double& count)
     : _storage(injector.Get<StorageModel>()),
-      _particles(injector.TryGet<ShowHUDParticleAnimationSignal>()),
+      _particles(&injector.Get<ShowHUDParticleAnimationSignal>()),
       _start(_particles ? StartPoint(injector) : glm::vec3(0.f)),
       _currencyType(currencyType),
       _count(count) {}

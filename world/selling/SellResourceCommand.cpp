@@ -15,7 +15,7 @@ namespace campfire {
 SellResourceCommand::SellResourceCommand(engine::di::Injector& injector, const SellResourceData& data)
     : _storage(injector.Get<StorageModel>()),
       _resources(injector.Get<ResourcesModel>()),
-      _particles(injector.TryGet<ShowHUDParticleAnimationSignal>()),
+      _particles(&injector.Get<ShowHUDParticleAnimationSignal>()),
       _data(data) {}
 
 int SellResourceCommand::ParticleCount(double income) {

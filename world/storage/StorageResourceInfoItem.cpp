@@ -29,8 +29,8 @@ void StorageResourceInfoItem::Init(Resource& resource) {
     }
     if (priceText) priceText->text = TextFormatterExtensions::exToIdleFormat(static_cast<std::int32_t>(resource.SellPrice()), 1, 1);
     UpdateAmount();
-    _amount = resource.OnAmountUpdated.Add([this] { UpdateAmount(); });
-    if (button) _click = button->OnClicked.Add([this] { OnClickButton.Raise(*this); });
+    _amount = resource.OnAmountUpdated.Subscribe([this] { UpdateAmount(); });
+    if (button) _click = button->OnClicked.Subscribe([this] { OnClickButton.Raise(*this); });
     SetSelected(false);
 }
 
@@ -43,9 +43,8 @@ void StorageResourceInfoItem::SetSelected(bool selected) {
 }
 
 void StorageResourceInfoItem::Clear() {
-    if (_resource && _amount) _resource->OnAmountUpdated.Remove(_amount);
-    if (button && _click) button->OnClicked.Remove(_click);
-    _amount = _click = 0;
+    _amount.Reset();
+    _click.Reset();
     _resource = nullptr;
 }
 

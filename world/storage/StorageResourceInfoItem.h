@@ -41,7 +41,7 @@ private:
     void UpdateAmount();
 
     Resource* _resource = nullptr;
-    std::uint64_t _amount = 0, _click = 0;
+    engine::Subscription _amount, _click;
 };
 
 }  // namespace campfire

@@ -19,18 +19,18 @@ void StorageSalesPanel::Setup(SellResourceSignal* sell, AudioService* audio) {
     _sell = sell;
     _audio = audio;
     if (slider && !_slider)
-        _slider = slider->valueChanged.Add([this](float v) {
+        _slider = slider->valueChanged.Subscribe([this](float v) {
             _sliderValue = v;
             Recompute();
         });
-    if (sellButton && !_click) _click = sellButton->OnClicked.Add([this] { OnSellClick(); });
+    if (sellButton && !_click) _click = sellButton->OnClicked.Subscribe([this] { OnSellClick(); });
 }
 
 void StorageSalesPanel::Show(Resource& resource) {
     Object().SetActive(true);
-    if (_resource && _amount) _resource->OnAmountUpdated.Remove(_amount);
+    _amount.Reset();
     _resource = &resource;
-    _amount = resource.OnAmountUpdated.Add([this] {
+    _amount = resource.OnAmountUpdated.Subscribe([this] {
         Recompute();
         UpdateButton();
     });
@@ -44,19 +44,16 @@ void StorageSalesPanel::Show(Resource& resource) {
 }
 
 void StorageSalesPanel::Hide() {
-    if (_resource && _amount) _resource->OnAmountUpdated.Remove(_amount);
-    _amount = 0;
+    _amount.Reset();
     _resource = nullptr;
     Object().SetActive(false);
 }
 
 void StorageSalesPanel::Clear() {
-    if (_resource && _amount) _resource->OnAmountUpdated.Remove(_amount);
-    _amount = 0;
+    _amount.Reset();
     _resource = nullptr;
-    if (slider && _slider) slider->valueChanged.Remove(_slider);
-    if (sellButton && _click) sellButton->OnClicked.Remove(_click);
-    _slider = _click = 0;
+    _slider.Reset();
+    _click.Reset();
 }
 
 void StorageSalesPanel::Recompute() {

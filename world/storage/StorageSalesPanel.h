@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 #include <string>
 
@@ -62,7 +64,7 @@ private:
     double _units = 0, _income = 0;
     float _sliderValue = 1.f;
     bool _defaultSet = false;
-    std::uint64_t _amount = 0, _slider = 0, _click = 0;
+    engine::Subscription _amount, _slider, _click;
 };
 
 }  // namespace campfire

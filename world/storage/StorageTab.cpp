@@ -35,7 +35,7 @@ void StorageTab::Fill(engine::Runtime& runtime, ResourcesModel& resources, Audio
             return;
         }
         row->Init(*resource);
-        row->OnClickButton.Add([this](StorageResourceInfoItem& r) { OnClickResourceItem(r); });
+        _rowClicks.push_back(row->OnClickButton.Subscribe([this](StorageResourceInfoItem& r) { OnClickResourceItem(r); }));
         _rows.push_back(row);
     }
 }
@@ -54,6 +54,7 @@ void StorageTab::Clear() {
         row->Object().Destroy();
     }
     _rows.clear();
+    _rowClicks.clear();
     _selected = nullptr;
 }
 

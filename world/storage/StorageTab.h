@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/eResourceSubtype.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ private:
     void SetBottomOffset(float bottom);
 
     std::vector<StorageResourceInfoItem*> _rows;
+    std::vector<engine::Subscription> _rowClicks;
     StorageResourceInfoItem* _selected = nullptr;
     AudioService* _audio = nullptr;
 };

@@ -14,10 +14,10 @@
 namespace campfire {
 
 void StorageWindow::Inject(engine::di::Injector& injector) {
-    _resources = injector.TryGet<ResourcesModel>();
-    _sell = injector.TryGet<SellResourceSignal>();
-    _audio = injector.TryGet<AudioService>();
-    _locks = injector.TryGet<IStorageTabLocks>();
+    _resources = &injector.Get<ResourcesModel>();
+    _sell = &injector.Get<SellResourceSignal>();
+    _audio = &injector.Get<AudioService>();
+    _locks = &injector.Get<IStorageTabLocks>();
 }
 
 void StorageWindow::Uninject() {
@@ -53,8 +53,8 @@ void StorageWindow::OnOpened() {
         salesPanel->Setup(_sell, _audio);
         salesPanel->Hide();
     }
-    if (navBar && !_tabClick) _tabClick = navBar->OnClickButton.Add([this](eStorageTab tab) { ShowTab(tab, false); });
-    if (closeButton && !_closeClick) _closeClick = closeButton->OnClicked.Add([this] { Close(); });
+    if (navBar && !_tabClick) _tabClick = navBar->OnClickButton.Subscribe([this](eStorageTab tab) { ShowTab(tab, false); });
+    if (closeButton && !_closeClick) _closeClick = closeButton->OnClicked.Subscribe([this] { Close(); });
     ShowTab(WindowArgs ? WindowArgs->StartTab : eStorageTab::Resources, true);
 }
 
@@ -74,11 +74,9 @@ void StorageWindow::OnAfterClose() {
         salesPanel->Hide();
         salesPanel->Clear();
     }
-    if (closeButton && _closeClick) closeButton->OnClicked.Remove(_closeClick);
-    _closeClick = 0;
+    _closeClick.Reset();
     if (navBar) {
-        if (_tabClick) navBar->OnClickButton.Remove(_tabClick);
-        _tabClick = 0;
+        _tabClick.Reset();
         navBar->Clear();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
+
 #include <cstdint>
 
 #include "ui/windows/AWindowWithArgs.h"
@@ -46,7 +48,7 @@ private:
     IStorageTabLocks* _locks = nullptr;
     engine::di::Injector* _injector = nullptr;
     eStorageTab _activeTab = eStorageTab::Resources;
-    std::uint64_t _tabClick = 0, _closeClick = 0;
+    engine::Subscription _tabClick, _closeClick;
 };
 
 }  // namespace campfire

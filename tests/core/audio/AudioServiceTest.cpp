@@ -123,7 +123,7 @@ TEST_F(AudioServiceTest, SoundsPlayOnceAtTheirScaleOverlapAndTurningThemOffCutsT
 
     int raised = 0;
     bool last = true;
-    const auto token = service->OnUpdateSoundsEnable.Add([&](bool state) {
+    auto token = service->OnUpdateSoundsEnable.Subscribe([&](bool state) {
         ++raised;
         last = state;
     });
@@ -137,7 +137,7 @@ TEST_F(AudioServiceTest, SoundsPlayOnceAtTheirScaleOverlapAndTurningThemOffCutsT
     EXPECT_EQ(Count(Sounds(), AudioKind::PlayOneShot), 2);
     service->SetSoundsEnable(false);
     EXPECT_EQ(raised, 1);
-    service->OnUpdateSoundsEnable.Remove(token);
+    token.Reset();
 }
 
 TEST_F(AudioServiceTest, EffectiveVolumeIsTheAuthoredVolumeTimesTheSettingWhichNeverOverwritesIt) {
@@ -146,7 +146,7 @@ TEST_F(AudioServiceTest, EffectiveVolumeIsTheAuthoredVolumeTimesTheSettingWhichN
     const float sounds = view->BaseSoundsVolume();
     EXPECT_FLOAT_EQ(music, view->loopSource->Volume());  // read from the authored source
     float raised = -1.f;
-    service->OnUpdateSoundsVolume.Add([&](float v) { raised = v; });
+    auto heardUpdateSoundsVolume = service->OnUpdateSoundsVolume.Subscribe([&](float v) { raised = v; });
     const struct {
         float setting;
     } cases[] = {{0.5f}, {1.f}, {0.f}, {0.25f}};

@@ -135,7 +135,7 @@ TEST_F(Connectivity, TheModelAnswersOfflineAtOnceWithoutNetworkAndReportsOnlyCha
     bool reachable = false;
     NetworkModel model(service, Updates(), [&] { return reachable; });
     std::vector<bool> answers, changes;
-    model.OnConnectionStatusChanged.Add([&](bool has) { changes.push_back(has); });
+    auto heardConnectionStatusChanged = model.OnConnectionStatusChanged.Subscribe([&](bool has) { changes.push_back(has); });
 
     model.CheckInternet([&](bool has) { answers.push_back(has); });
     EXPECT_EQ(answers, std::vector<bool>{false});  // in the same call, no probe

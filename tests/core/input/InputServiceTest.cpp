@@ -21,6 +21,7 @@ using campfire::InputState;
 using P = engine::input::PointerEvent;
 
 struct Input : ::testing::Test {
+    std::vector<engine::Subscription> subs;  // the listeners below, for the fixture's life
     std::unique_ptr<campfire::testing::TestGame> game;
     InputService* service = nullptr;
     std::vector<std::string> log;
@@ -31,12 +32,12 @@ struct Input : ::testing::Test {
         ASSERT_TRUE(game->StartSequenceFinished());
         game->Advance(1.0);  // the loading screen fades out and stops taking touches
         service = &game->Model<InputService>();
-        service->OnTouchStateUpdate.Add([this] { log.push_back("touch:" + Name(service->TouchState())); });
-        service->OnPinchStateUpdate.Add([this] { log.push_back("pinch:" + Name(service->PinchState())); });
-        service->OnTryClick.Add([this](campfire::ClickInfo c) {
+        subs.push_back(service->OnTouchStateUpdate.Subscribe([this] { log.push_back("touch:" + Name(service->TouchState())); }));
+        subs.push_back(service->OnPinchStateUpdate.Subscribe([this] { log.push_back("pinch:" + Name(service->PinchState())); }));
+        subs.push_back(service->OnTryClick.Subscribe([this](campfire::ClickInfo c) {
             clicks.push_back(c);
             log.push_back("click");
-        });
+        }));
     }
     static std::string Name(InputState s) {
         const char* names[] = {"None", "Begin", "Progress", "Ended"};

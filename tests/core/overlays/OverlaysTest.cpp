@@ -54,7 +54,7 @@ TEST_F(Overlays, TheInputBlockerIsASwitchThatReportsEveryChange) {
     engine::SceneObject* blocker = nullptr;
     auto& input = Make<UiOverlayInputBlockerController>("Input", blocker);
     int updates = 0;
-    input.OnUiBlockStatusUpdate.Add([&] { ++updates; });
+    auto heardUiBlockStatusUpdate = input.OnUiBlockStatusUpdate.Subscribe([&] { ++updates; });
     rt.Tick(16667);
     EXPECT_FALSE(input.IsUiBlocked());
     input.Block();

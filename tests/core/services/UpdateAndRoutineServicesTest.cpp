@@ -92,9 +92,9 @@ TEST_F(Services, OnlyTheUpdateListIsScaledByTheServiceAndBothFollowTheEngineTime
 
 TEST_F(Services, FocusAndPauseRaiseTheirEvents) {
     std::vector<std::string> events;
-    updates.OnFocus.Add([&](bool f) { events.push_back(f ? "focus" : "blur"); });
-    updates.OnPause.Add([&](bool p) { events.push_back(p ? "pause" : "resume"); });
-    updates.OnQuit.Add([&] { events.push_back("quit"); });
+    auto heardFocus = updates.OnFocus.Subscribe([&](bool f) { events.push_back(f ? "focus" : "blur"); });
+    auto heardPause = updates.OnPause.Subscribe([&](bool p) { events.push_back(p ? "pause" : "resume"); });
+    auto heardQuit = updates.OnQuit.Subscribe([&] { events.push_back("quit"); });
     Frame();
     rt.SendFocus(false);
     rt.SendPause(true);

@@ -116,7 +116,8 @@ TEST_F(Crafting, AProductFindsAFreeSpotOrReusesTheNewestAndEachLabelFreesItsSpot
     auto& refinery = *Find<RefineryFacility>();
     ASSERT_EQ(refinery._animationPlaceholders.size(), 3u);
     int freed = 0;
-    for (auto* p : refinery._animationPlaceholders) p->OnBecomeFree.Add([&] { ++freed; });
+    std::vector<engine::Subscription> heard;
+    for (auto* p : refinery._animationPlaceholders) heard.push_back(p->OnBecomeFree.Subscribe([&] { ++freed; }));
 
     Model().OnSomethingCrafted.Raise(eCraftingType::Refined, 7);
     ASSERT_EQ(refinery.ActiveAnimations().size(), 1u);

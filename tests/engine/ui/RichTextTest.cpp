@@ -71,7 +71,7 @@ TEST(TypewriterTest, RevealsCharactersOverTimeAndFinishesOnce) {
     auto& writer = o.AddComponent<engine::Typewriter>();
     writer.charactersPerSecond = 10.f;
     int finished = 0;
-    writer.finished.Add([&] { ++finished; });
+    auto heardFinished = writer.finished.Subscribe([&] { ++finished; });
     s.Frame(0.0);
     EXPECT_TRUE(writer.IsPlaying());
     EXPECT_EQ(label.maxVisibleCharacters, 0);

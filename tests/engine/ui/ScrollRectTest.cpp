@@ -130,7 +130,7 @@ TEST(SliderTest, PressesAndDragsSetTheValueAlongItsDirection) {
     slider.minValue = 0.f;
     slider.maxValue = 10.f;
     int changes = 0;
-    slider.valueChanged.Add([&](float) { ++changes; });
+    auto heardValueChanged = slider.valueChanged.Subscribe([&](float) { ++changes; });
     using P = engine::input::PointerEvent;
     s.rt.Input().Push(P{P::Phase::Down, 0, 150, 120});
     s.Frame();

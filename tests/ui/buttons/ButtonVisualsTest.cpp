@@ -209,7 +209,7 @@ TEST_F(ButtonEffects, EachPreClickSpawnsTheBurstAtTheCentreAndRestartsTheSystemW
 TEST_F(ButtonEffects, AMissingEffectTemplateIsReportedOnceAndTheTapStillWorks) {
     look->_onClickSpawnVfx = "Templates/NoSuchBurst";
     int clicks = 0;
-    button->OnClicked.Add([&] { ++clicks; });
+    auto heardClicked = button->OnClicked.Subscribe([&] { ++clicks; });
     Tap();
     Tap();
     EXPECT_EQ(clicks, 2);

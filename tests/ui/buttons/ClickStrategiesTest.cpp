@@ -17,6 +17,7 @@ namespace {
 
 // A button on a runtime whose real-time clock moves in milliseconds; every event is stamped.
 struct Buttons : ::testing::Test {
+    std::vector<engine::Subscription> subs;  // the listeners below, for the fixture's life
     engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
     UIButtonComponent& button = rt.Scenes().CreateObject("Button").AddComponent<UIButtonComponent>();
     std::vector<double> pre, clicks;
@@ -24,9 +25,9 @@ struct Buttons : ::testing::Test {
 
     void SetUp() override {
         rt.Tick(1000);
-        button.OnPreClick.Add([this] { pre.push_back(Now()); });
-        button.OnClicked.Add([this] { clicks.push_back(Now()); });
-        button.OnClickedDisabled.Add([this] { ++disabled; });
+        subs.push_back(button.OnPreClick.Subscribe([this] { pre.push_back(Now()); }));
+        subs.push_back(button.OnClicked.Subscribe([this] { clicks.push_back(Now()); }));
+        subs.push_back(button.OnClickedDisabled.Subscribe([this] { ++disabled; }));
     }
     double Now() { return rt.Time().UnscaledTime() - 0.001; }
     // Runs the clock to `seconds` after the start, one millisecond a frame.
@@ -141,7 +142,7 @@ TEST_F(Buttons, DisablingInTheMiddleOfAHoldStopsTheRepeats) {
 
 TEST_F(Buttons, InstallingTheSameStrategyAgainChangesNothingAndUnknownNamesFallBack) {
     int updates = 0;
-    button.OnStrategyUpdate.Add([&] { ++updates; });
+    auto heardStrategyUpdate = button.OnStrategyUpdate.Subscribe([&] { ++updates; });
     button.SetClickStrategy<ButtonSingleClickStrategy>();
     EXPECT_EQ(updates, 0);
     button.SetClickStrategy<ButtonHoldClickStrategy>();

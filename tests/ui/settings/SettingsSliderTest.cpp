@@ -13,6 +13,7 @@ namespace {
 
 // A settings slider over a real slider control, with its two icon pictures.
 struct SliderCoupling : ::testing::Test {
+    std::vector<engine::Subscription> subs;  // the listeners below, for the fixture's life
     engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
     engine::Slider* control = nullptr;
     SettingsSlider* slider = nullptr;
@@ -33,8 +34,8 @@ struct SliderCoupling : ::testing::Test {
         slider->enableAudioSprite = on;
         slider->disableAudioSprite = off;
         o.SetActive(true);
-        slider->OnUpdatedVolume.Add([this](float v) { volumes.push_back(v); });
-        slider->OnEnableAudio.Add([this](bool b) { switches.push_back(b); });
+        subs.push_back(slider->OnUpdatedVolume.Subscribe([this](float v) { volumes.push_back(v); }));
+        subs.push_back(slider->OnEnableAudio.Subscribe([this](bool b) { switches.push_back(b); }));
     }
 };
 

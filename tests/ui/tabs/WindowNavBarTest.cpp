@@ -13,6 +13,7 @@ enum class eTestTab { Resources = 0, Refined = 1, Items = 2 };
 
 // Three tabs: the first has no icon, the last has a lock icon.
 struct NavBar : ::testing::Test {
+    std::vector<engine::Subscription> subs;  // the listeners below, for the fixture's life
     engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
     WindowNavBar<eTestTab>& bar = rt.Scenes().CreateObject("Bar").AddComponent<WindowNavBar<eTestTab>>();
     std::vector<eTestTab> clicks;
@@ -29,7 +30,7 @@ struct NavBar : ::testing::Test {
             if (t == eTestTab::Items) tab.lockIcon = &rt.Scenes().CreateObject("Lock", &o);
             bar.tabs.push_back(tab);
         }
-        bar.OnClickButton.Add([this](eTestTab t) { clicks.push_back(t); });
+        subs.push_back(bar.OnClickButton.Subscribe([this](eTestTab t) { clicks.push_back(t); }));
     }
     void Tap(eTestTab t) {
         auto* b = bar.tabs[static_cast<std::size_t>(t)].button;
@@ -59,7 +60,7 @@ TEST_F(NavBar, TapsRaiseTheirTabAndALockedTabTakesNone) {
 TEST_F(NavBar, TapsActAtOnceAndASecondQuickTapIsNotLost) {
     bar.Init();
     int actions = 0;
-    bar.tabs[0].button->OnClicked.Add([&] { ++actions; });
+    auto heardClicked = bar.tabs[0].button->OnClicked.Subscribe([&] { ++actions; });
     Tap(eTestTab::Resources);
     Tap(eTestTab::Refined);
     Tap(eTestTab::Resources);

@@ -67,6 +67,7 @@ class PlainWindow : public TestWindow<PlainRequest, eWindowType::UnderHudPopup> 
 // A runtime with window templates on disk, the two canvases of the tests, the counted blocker
 // and a sound counter.
 struct Windows : ::testing::Test {
+    std::vector<engine::Subscription> subs;  // the listeners below, for the fixture's life
     testsupport::ScratchFolder folder;
     testsupport::LogCapture log;
     std::unique_ptr<engine::Runtime> rt;
@@ -121,10 +122,10 @@ struct Windows : ::testing::Test {
         windows->SetQueueService(*queue);
         windows->SetSoundPlayer([this](bool open) { ++(open ? openSounds : closeSounds); });
         rt->Injection().BindValue<WindowsService>(*windows);
-        windows->OnWindowStartOpening.Add([this](AWindowBase& w) { events.push_back("startOpening " + w.Object().Name()); });
-        windows->OnWindowOpened.Add([this](AWindowBase& w) { events.push_back("opened " + w.Object().Name()); });
-        windows->OnWindowStartClosing.Add([this](AWindowBase& w) { events.push_back("startClosing " + w.Object().Name()); });
-        windows->OnWindowClosed.Add([this](AWindowBase& w) { events.push_back("closed " + w.Object().Name()); });
+        subs.push_back(windows->OnWindowStartOpening.Subscribe([this](AWindowBase& w) { events.push_back("startOpening " + w.Object().Name()); }));
+        subs.push_back(windows->OnWindowOpened.Subscribe([this](AWindowBase& w) { events.push_back("opened " + w.Object().Name()); }));
+        subs.push_back(windows->OnWindowStartClosing.Subscribe([this](AWindowBase& w) { events.push_back("startClosing " + w.Object().Name()); }));
+        subs.push_back(windows->OnWindowClosed.Subscribe([this](AWindowBase& w) { events.push_back("closed " + w.Object().Name()); }));
 
         windowCanvas = &MakeCanvas<WindowsCanvas>("WindowsCanvas");
         popupCanvas = &MakeCanvas<PopupsCanvas>("PopupsCanvas");

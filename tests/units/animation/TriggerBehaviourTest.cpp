@@ -33,6 +33,7 @@ std::shared_ptr<C> Controller() {
 }
 
 struct TriggerFixture : ::testing::Test {
+    std::vector<engine::Subscription> subs;  // the listeners below, for the fixture's life
     engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
     engine::SceneObject& unit = rt.Scenes().CreateObject("slime");
     AnimationsTrigger& relay = unit.AddComponent<AnimationsTrigger>();
@@ -41,9 +42,9 @@ struct TriggerFixture : ::testing::Test {
 
     void SetUp() override {
         animator.SetController(Controller());
-        relay.OnEnterState.Add([this](eAnimationTrigger t) { log.push_back("enter " + std::to_string(static_cast<int>(t))); });
-        relay.OnTrigger.Add([this](eAnimationTrigger t) { log.push_back("trigger " + std::to_string(static_cast<int>(t))); });
-        relay.OnExitState.Add([this](eAnimationTrigger t) { log.push_back("exit " + std::to_string(static_cast<int>(t))); });
+        subs.push_back(relay.OnEnterState.Subscribe([this](eAnimationTrigger t) { log.push_back("enter " + std::to_string(static_cast<int>(t))); }));
+        subs.push_back(relay.OnTrigger.Subscribe([this](eAnimationTrigger t) { log.push_back("trigger " + std::to_string(static_cast<int>(t))); }));
+        subs.push_back(relay.OnExitState.Subscribe([this](eAnimationTrigger t) { log.push_back("exit " + std::to_string(static_cast<int>(t))); }));
     }
     std::shared_ptr<TriggerBehaviour> Behaviour(eTriggerTimingType timing, eAnimationTrigger timed, float time) {
         auto b = std::make_shared<TriggerBehaviour>();
@@ -143,12 +144,13 @@ TEST(TriggerBehaviourDocument, AStateNamedInAControllerFeedsTheUnitsRelay) {
                                     "Survivor");
     ASSERT_TRUE(controller);
     std::vector<std::string> lines[2];
+    std::vector<engine::Subscription> heard;
     for (int i = 0; i < 2; ++i) {
         auto& unit = rt.Scenes().CreateObject("survivor");
         rt.Scenes().CreateObject("Tool").SetParent(&unit);
         auto& relay = unit.AddComponent<AnimationsTrigger>();
-        relay.OnEnterState.Add([&lines, i](eAnimationTrigger t) { lines[i].push_back("enter " + std::to_string(static_cast<int>(t))); });
-        relay.OnTrigger.Add([&lines, i](eAnimationTrigger t) { lines[i].push_back("trigger " + std::to_string(static_cast<int>(t))); });
+        heard.push_back(relay.OnEnterState.Subscribe([&lines, i](eAnimationTrigger t) { lines[i].push_back("enter " + std::to_string(static_cast<int>(t))); }));
+        heard.push_back(relay.OnTrigger.Subscribe([&lines, i](eAnimationTrigger t) { lines[i].push_back("trigger " + std::to_string(static_cast<int>(t))); }));
         unit.AddComponent<Animator>().SetController(controller);
     }
     for (int f = 0; f < 6; ++f) rt.Tick(100000);

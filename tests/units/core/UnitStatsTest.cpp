@@ -51,7 +51,7 @@ TEST_F(StatsRig, HealthMovesOnlyWithinZeroAndItsMaximum) {
     };
     UnitStats& s = Fresh();
     int hits = 0;
-    s.OnUnitHit.Add([&] { ++hits; });
+    auto heardUnitHit = s.OnUnitHit.Subscribe([&] { ++hits; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hits = 0;

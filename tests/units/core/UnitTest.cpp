@@ -121,7 +121,7 @@ TEST_F(UnitRig, AUnitIsRegisteredWhileEnabledAndSaysItIsGoneAfterItLeft) {
     EXPECT_TRUE(Registered(u)) << "at enabling, before any initialisation";
     int destroyed = 0;
     bool stillThere = true;
-    u.OnUnitDestroyed.Add([&](Unit* who) {
+    auto heardUnitDestroyed = u.OnUnitDestroyed.Subscribe([&](Unit* who) {
         ++destroyed;
         stillThere = Registered(*who);
     });

@@ -107,7 +107,7 @@ TEST_F(IconRig, AHideShrinksAndSwitchesTheCanvasOffAndAShowPopsItBack) {
 TEST_F(IconRig, ATapSpeedsTheBarUpOnceAndAPressByCodeAgain) {
     auto& bar = BuildBar();
     int clicks = 0;
-    bar.OnSpeedUpButtonClick.Add([&] { ++clicks; });
+    auto heardSpeedUpButtonClick = bar.OnSpeedUpButtonClick.Subscribe([&] { ++clicks; });
     bar.HideInstant();
     bar.Show();
     EXPECT_TRUE(bar._speedUpIcon->ActiveSelf());

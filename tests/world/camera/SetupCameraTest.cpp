@@ -30,7 +30,7 @@ TEST(SetupCamera, TheStartSequenceAppliesTheIslandsCameraEntry) {
 // next rig once only.
 TEST(SetupCamera, TheRigsCameraIsCurrentAndTheChangeIsHeardOnce) {
     int heard = 0;
-    CameraController::OnCameraChanged.Add([&] { ++heard; });
+    auto heardCameraChanged = CameraController::OnCameraChanged.Subscribe([&] { ++heard; });
     auto game = campfire::testing::TestGame::Boot();
     auto& camera = game->Model<CameraController>();
     ASSERT_NE(camera._cameraTransform, nullptr);

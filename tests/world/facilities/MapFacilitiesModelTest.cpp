@@ -35,7 +35,7 @@ TEST(MapFacilitiesModel, UpgradesStepByOneUpToTheMaximumAndAlwaysReportTheLevelU
     auto game = setup.Boot();
     auto& facilities = game->Model<MapFacilitiesModel>();
     std::vector<eFacilityType> levelUps;
-    facilities.OnFacilityLevelup.Add([&](eFacilityType type) { levelUps.push_back(type); });
+    auto heardFacilityLevelup = facilities.OnFacilityLevelup.Subscribe([&](eFacilityType type) { levelUps.push_back(type); });
 
     facilities.UpgradeFacility(eFacilityType::CampFire);  // not on the map yet: nothing
     EXPECT_TRUE(levelUps.empty());

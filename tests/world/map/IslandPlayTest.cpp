@@ -56,7 +56,7 @@ TEST(IslandPlay, ADepositEmptiesCoolsDownAndRefillsAndADestroyedOneTakesOnlyItsO
     ASSERT_LE(tree->ZoneIndex, 4);
     EXPECT_FLOAT_EQ(cooldown, shipped[tree->ZoneIndex - 1]);
     int restored = 0;
-    deposits.OnDepositRestored.Add([&](eResourceDeposit, std::int32_t) { ++restored; });
+    auto heardDepositRestored = deposits.OnDepositRestored.Subscribe([&](eResourceDeposit, std::int32_t) { ++restored; });
     game->Advance(cooldown + 0.2);
     EXPECT_EQ(restored, 1);
     EXPECT_EQ(tree->GetProgression().first, tree->GetProgression().second);
@@ -135,7 +135,7 @@ TEST(IslandPlay, AnObjectiveOpensAtItsCampfireLevelRefusesAnUnpaidPriceThenOpens
     EXPECT_FALSE(bridge->ReadyToComplete());
     EXPECT_FALSE(objectives.IsZoneUnlocked(2));
     int unlocked = 0;
-    objectives.OnObjectiveUnlocked.Add([&](MapObjective*) { ++unlocked; });
+    auto heardObjectiveUnlocked = objectives.OnObjectiveUnlocked.Subscribe([&](MapObjective*) { ++unlocked; });
     game->Model<MapFacilitiesModel>().UpgradeFacility(eFacilityType::CampFire);
     EXPECT_TRUE(bridge->ReadyToComplete());
     EXPECT_EQ(unlocked, 1);

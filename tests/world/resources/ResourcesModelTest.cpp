@@ -40,10 +40,10 @@ TEST(ResourcesModel, AddingRoundsTakingFloorsAtZeroAndBadCountsChangeNothing) {
     auto game = setup.Boot();
     auto& model = game->Model<ResourcesModel>();
     std::vector<std::string> events;
-    model.OnAddResource.Add([&](eResourceItem, double count, bool refund) {
+    auto heardAddResource = model.OnAddResource.Subscribe([&](eResourceItem, double count, bool refund) {
         events.push_back("add " + std::to_string(count) + (refund ? " refund" : ""));
     });
-    model.OnSpendResource.Add([&](eResourceItem, double count) { events.push_back("spend " + std::to_string(count)); });
+    auto heardSpendResource = model.OnSpendResource.Subscribe([&](eResourceItem, double count) { events.push_back("spend " + std::to_string(count)); });
 
     struct Step {
         const char* what;

@@ -17,6 +17,7 @@ namespace {
 using economy_testing::EconomyGame;
 
 struct Selling : ::testing::Test {
+    std::vector<engine::Subscription> subs;  // the listeners below, for the fixture's life
     EconomyGame setup;
     std::unique_ptr<testing::TestGame> game;
     std::vector<std::string> sales;
@@ -24,9 +25,9 @@ struct Selling : ::testing::Test {
     void SetUp() override {
         game = setup.Boot();
         ASSERT_TRUE(game->StartSequenceFinished());
-        resources().OnResourceSell.Add([this](eResourceItem type, double amount) {
+        subs.push_back(resources().OnResourceSell.Subscribe([this](eResourceItem type, double amount) {
             sales.push_back(std::to_string(static_cast<int>(type)) + " x" + std::to_string(static_cast<int>(amount)));
-        });
+        }));
     }
     ResourcesModel& resources() { return game->Model<ResourcesModel>(); }
     StorageModel& wallet() { return game->Model<StorageModel>(); }

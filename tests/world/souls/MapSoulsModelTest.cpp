@@ -87,7 +87,7 @@ TEST_F(Souls, LimitsTheSalesGateAndRespawnSlots) {
     souls->UnregisterSoul(1, true);
     EXPECT_EQ(souls->Zone(1)->SoulsWasSpawned, 2) << "waiting to respawn holds the slot";
     int ended = 0;
-    souls->OnSoulCooldownEnded.Add([&] { ++ended; });
+    auto heardSoulCooldownEnded = souls->OnSoulCooldownEnded.Subscribe([&] { ++ended; });
     souls->Tick(0.6f);
     souls->Tick(0.6f);
     EXPECT_EQ(ended, 0);

@@ -33,12 +33,12 @@ TEST(StorageModel, CountsNeverGoBelowZeroAndEveryChangeIsReported) {
     auto game = setup.Boot();
     auto& wallet = game->Model<StorageModel>();
     std::vector<std::string> events;
-    wallet.OnCurrencyUpdated.Add([&](eStorageItem item) { events.push_back("updated " + std::to_string(static_cast<int>(item))); });
-    wallet.OnAddCurrency.Add([&](const AddCurrencyData& d) {
+    auto heardCurrencyUpdated = wallet.OnCurrencyUpdated.Subscribe([&](eStorageItem item) { events.push_back("updated " + std::to_string(static_cast<int>(item))); });
+    auto heardAddCurrency = wallet.OnAddCurrency.Subscribe([&](const AddCurrencyData& d) {
         events.push_back("add " + std::to_string(d.Count) + (d.NotUpdateInstant ? " later" : "") +
                          (d.Source == eStorageSource::Mission ? " mission" : ""));
     });
-    wallet.OnSpendCurrency.Add([&](eStorageItem, double count) { events.push_back("spend " + std::to_string(count)); });
+    auto heardSpendCurrency = wallet.OnSpendCurrency.Subscribe([&](eStorageItem, double count) { events.push_back("spend " + std::to_string(count)); });
 
     wallet.Add(eStorageItem::Soft, 2.75, true, eStorageSource::Mission);
     EXPECT_EQ(wallet.Count(eStorageItem::Soft), 2.75);  // unrounded

@@ -32,6 +32,7 @@ namespace {
 
 // The shipped save fixture: 120 wood and 45 stone in storage, an empty wallet.
 struct StorageWindowGame : ::testing::Test {
+    std::vector<engine::Subscription> subs;  // the listeners below, for the fixture's life
     testsupport::ScratchFolder scratch;
     std::unique_ptr<testing::TestGame> game;
     std::vector<std::string> sales;
@@ -43,9 +44,9 @@ struct StorageWindowGame : ::testing::Test {
                               std::filesystem::copy_options::recursive);
         game = testing::TestGame::Boot(std::move(options), 10.0);
         ASSERT_TRUE(game->StartSequenceFinished());
-        resources().OnResourceSell.Add([this](eResourceItem type, double amount) {
+        subs.push_back(resources().OnResourceSell.Subscribe([this](eResourceItem type, double amount) {
             sales.push_back(std::to_string(static_cast<int>(type)) + " x" + std::to_string(static_cast<int>(amount)));
-        });
+        }));
     }
     ResourcesModel& resources() { return game->Model<ResourcesModel>(); }
     StorageModel& wallet() { return game->Model<StorageModel>(); }
@@ -104,8 +105,8 @@ TEST_F(StorageWindowGame, RowsTabsAndOffsetsFollowTheStockAndTheSelection) {
     // button is not interactable, so the bar raises nothing and the window stays as it was.
     int tabClicks = 0;
     int refused = 0;
-    window.navBar->OnClickButton.Add([&](eStorageTab) { ++tabClicks; });
-    window.navBar->tabs[1].button->OnClickedDisabled.Add([&] { ++refused; });
+    auto heardClickButton = window.navBar->OnClickButton.Subscribe([&](eStorageTab) { ++tabClicks; });
+    auto heardClickedDisabled = window.navBar->tabs[1].button->OnClickedDisabled.Subscribe([&] { ++refused; });
     TapOn(window.navBar->tabs[1].button);
     EXPECT_GT(refused, 0) << "the touch reached the locked tab";
     EXPECT_EQ(tabClicks, 0);
