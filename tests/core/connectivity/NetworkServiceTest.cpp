@@ -167,7 +167,7 @@ TEST_F(Connectivity, TheShopMonitorKeepsCheckingWhileTheGameIsPaused) {
     NetworkService service(Updates(), Probe(server.Url()));
     NetworkModel model(service, Updates(), [] { return true; });
     std::vector<bool> changes;
-    model.OnConnectionStatusChanged.Add([&](bool has) { changes.push_back(has); });
+    auto heard = model.OnConnectionStatusChanged.Subscribe([&](bool has) { changes.push_back(has); });
     game->Model<GameSettingsModel>().PauseGame(true);
     model.ActivateShopMonitoring(true);
     game->Advance(14.8);
