@@ -24,6 +24,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
+#include "engine/render/ShaderSource.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/ReferenceSpace.h"
@@ -291,7 +292,7 @@ int RunWindow(campfire::Game& game, Options& o) {
     engine::sdl::GlesRenderer renderer(window);
     if (!renderer.Init()) return -1;
     engine::sdl::GlesWorld world;  // the 3D world, drawn under the canvas
-    world.Init();
+    world.Init(engine::render::ShaderSource::LoadAll(game.Runtime().GetAssets()));
     engine::render::WorldRenderer worldRenderer;
     engine::sdl::SdlEventPump pump(window);
     engine::render::Font font;

@@ -67,10 +67,12 @@ private:
     std::unique_ptr<campfire::Game> _game;
 };
 
-int CraftingSlots(campfire::ResourcesCraftingModel& crafting) {
+// Slots crafting now (or, with `orSet`, holding a recipe: one that just finished starts again
+// on the next step).
+int CraftingSlots(campfire::ResourcesCraftingModel& crafting, bool orSet = false) {
     int n = 0;
     for (const auto type : {eCraftingType::Refined, eCraftingType::Items})
-        for (const auto& slot : crafting.GetSlotsFor(type)) n += slot.IsCraftInProgress() ? 1 : 0;
+        for (const auto& slot : crafting.GetSlotsFor(type)) n += slot.IsCraftInProgress() || (orSet && slot.IsReceiptSet()) ? 1 : 0;
     return n;
 }
 
@@ -83,11 +85,22 @@ void BM_OfflineDayOfCraftingEverySlotBusy(benchmark::State& state) {
     const int slots = game.FillEverySlot();
     auto& crafting = game.Get<campfire::ResourcesCraftingModel>();
     auto& resources = game.Get<campfire::ResourcesModel>();
-    const auto output = crafting.RefineryReceipts().front().Output().ResourceType;
-    const double before = resources.ResourceAmount(output);
+    // The last refinery slot's product, which no slot takes as an input.
+    const auto& refinery = crafting.RefineryReceipts();
+    const auto refined = refinery[(crafting.RefinerySlots().size() - 1) % refinery.size()].Output().ResourceType;
+    const auto item = crafting.WorkbenchReceipts().front().Output().ResourceType;
+    const double refinedBefore = resources.ResourceAmount(refined), itemBefore = resources.ResourceAmount(item);
+    if (slots < 2 || CraftingSlots(crafting) != slots) {
+        state.SkipWithError("not every slot is crafting");
+        return;
+    }
     crafting.ReplayOffline(3600.0);
-    if (slots < 2 || CraftingSlots(crafting) != slots || !(resources.ResourceAmount(output) > before)) {
-        state.SkipWithError("not every slot is crafting, or an hour away made nothing");
+    if (CraftingSlots(crafting, true) != slots || !(resources.ResourceAmount(refined) > refinedBefore) ||
+        !(resources.ResourceAmount(item) > itemBefore)) {
+        const std::string why = "a slot stopped, or an hour away made nothing in a facility: " + std::to_string(CraftingSlots(crafting, true)) +
+                                " of " + std::to_string(slots) + ", " + std::to_string(resources.ResourceAmount(refined) - refinedBefore) + " and " +
+                                std::to_string(resources.ResourceAmount(item) - itemBefore) + " made";
+        state.SkipWithError(why.c_str());
         return;
     }
     for (auto _ : state) crafting.ReplayOffline(24.0 * 3600);

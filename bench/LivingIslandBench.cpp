@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/ShaderSource.h"
 #include "engine/render/Camera3D.h"
 #include "engine/render/NullWorldBackend.h"
 #include "engine/render/RenderWorld.h"
@@ -112,7 +113,7 @@ void BM_SoftwareFrame(benchmark::State& state) {
     {
         engine::sdl::GlesRenderer renderer(window);
         engine::sdl::GlesWorld world;
-        if (!renderer.Init() || !world.Init()) {
+        if (!renderer.Init() || !world.Init(engine::render::ShaderSource::LoadAll(rt.GetAssets()))) {
             state.SkipWithError("GL ES setup failed");
             return;
         }

@@ -4,7 +4,7 @@
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/random/Random.h"
-#include "engine/render/MeshBuilders.h"
+#include "world/map/IslandMesh.h"
 
 namespace {
 
@@ -12,9 +12,9 @@ using namespace engine;
 
 nav::NavGeometry IslandGeometry(int obstacles) {
     nav::NavGeometry g;
-    render::IslandShape shape;
+    campfire::IslandShape shape;
     shape.radius = {60.f, 50.f};
-    g.AddWalkable(render::MeshBuilders::Island(shape), glm::mat4(1.f), -0.3f);
+    g.AddWalkable(campfire::IslandMesh::Build(shape), glm::mat4(1.f), -0.3f);
     Random random(9);
     for (int i = 0; i < obstacles; ++i) {
         const glm::vec3 p{random.Range(-50.f, 50.f), 1.f, random.Range(-40.f, 40.f)};

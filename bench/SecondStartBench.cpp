@@ -21,6 +21,7 @@
 #include "engine/backend/sdl/GlesRenderer.h"
 #include "engine/backend/sdl/GlesWorld.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/render/ShaderSource.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderWorld.h"
@@ -104,7 +105,7 @@ int WindowedStart(const std::filesystem::path& data, bool& opened) {
     {
         engine::sdl::GlesRenderer renderer(window);
         engine::sdl::GlesWorld world;
-        if (!renderer.Init() || !world.Init()) {
+        if (!renderer.Init() || !world.Init(engine::render::ShaderSource::LoadAll(rt.GetAssets()))) {
             opened = false;
             return -1;
         }

@@ -14,11 +14,12 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Runtime.h"
 #include "bench/support/BenchIsland.h"
 #include "core/contexts/GameBindings.h"
 #include "core/pools/PoolService.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Runtime.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/random/Random.h"
@@ -115,12 +116,19 @@ void BM_ThirtyWanderersOnMap1(benchmark::State& state) {
         return;
     }
     // The work it names, before timing: every tree runs, and in ten seconds each has walked.
-    std::vector<glm::vec3> start;
-    for (auto* u : field.wanderers) start.push_back(u->Position());
-    for (int i = 0; i < 600; ++i) field.rt->Tick(16667);
+    std::vector<glm::vec3> last;
+    std::vector<float> walked(field.wanderers.size(), 0.f);
+    for (auto* u : field.wanderers) last.push_back(u->Position());
+    for (int frame = 0; frame < 600; ++frame) {
+        field.rt->Tick(16667);
+        for (std::size_t i = 0; i < field.wanderers.size(); ++i) {
+            walked[i] += glm::distance(last[i], field.wanderers[i]->Position());
+            last[i] = field.wanderers[i]->Position();
+        }
+    }
     for (std::size_t i = 0; i < field.wanderers.size(); ++i) {
         auto* brain = field.wanderers[i]->Object().GetComponent<campfire::UnitBehaviorTree>();
-        if (!brain || !brain->IsRunning() || glm::distance(start[i], field.wanderers[i]->Position()) < 0.5f) {
+        if (!brain || !brain->IsRunning() || walked[i] < 1.f) {
             state.SkipWithError("a wanderer does not wander");
             return;
         }

@@ -9,18 +9,21 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera3D.h"
 #include "engine/render/Light3D.h"
+#include "engine/render/MeshBuilderTable.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullWorldBackend.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "world/map/IslandMesh.h"
 
 namespace {
 
@@ -36,6 +39,7 @@ struct Island {
 
     explicit Island(int sceneryCount) {
         rt = std::make_unique<Runtime>(RuntimeOptions{.contentRoot = std::filesystem::temp_directory_path(), .seed = 3, .workerThreads = 1});
+        campfire::IslandMesh::Register(rt->Components().Extension<MeshBuilderTable>());
         auto& world = RenderWorld::Of(*rt);
         for (const char* m : {"ground", "foliage", "bark", "rock", "wood", "water", "fire"}) {
             Material mat;

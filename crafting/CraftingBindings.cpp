@@ -14,6 +14,7 @@
 #include "crafting/RewardedTimeSkips.h"
 #include "crafting/facilities/CraftingFacilityComponents.h"
 #include "crafting/observatory/LostTempleModel.h"
+#include "crafting/observatory/LostTempleStatMultipliers.h"
 #include "crafting/observatory/ObservatoryModel.h"
 #include "crafting/observatory/ReduceLostTempleUpgradeTimeCommand.h"
 #include "crafting/observatory/ReduceLostTempleUpgradeTimeSignal.h"
@@ -69,6 +70,7 @@ void BindCrafting(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<IRewardedTimeSkips, RewardedTimeSkips>();
     b.Model<ObservatoryModel>();
     b.Model<LostTempleModel>();
+    b.Model<ISurvivorStatMultipliers, LostTempleStatMultipliers>();
     b.Model<CraftUpgradesModel>();
     b.Model<ResourcesCraftingModel>();
     b.Model<IRefinedCraftingUnlock, RefinedCraftingUnlock>();

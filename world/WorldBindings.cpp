@@ -1,5 +1,11 @@
 #include "world/WorldBindings.h"
 
+#include "engine/render/MeshBuilderTable.h"
+#include "engine/render/RenderFeatureTable.h"
+#include "world/campfire/CampfireFlameMesh.h"
+#include "world/lighting/CustomDataPrerenderFeature.h"
+#include "world/map/IslandMesh.h"
+
 #include "config/CameraConfig.h"
 #include "config/CurrencyIconsConfig.h"
 #include "config/EnemiesAssetsConfig.h"
@@ -132,6 +138,11 @@ void BindWorld(GameBindings& b, engine::ComponentRegistry& r) {
     b.Controller<GameUIManager>();
     b.StartStep<InitializeGameUICommand>(eGameStartStep::InitializeGameUI);
     b.AssetConfig<CurrencyIconsConfig>();
+
+    // The island's own shapes and camera pass, by the names its templates and scenes give them.
+    IslandMesh::Register(r.Extension<engine::render::MeshBuilderTable>());
+    CampfireFlameMesh::Register(r.Extension<engine::render::MeshBuilderTable>());
+    CustomDataPrerenderFeature::Register(r.Extension<engine::render::RenderFeatureTable>());
 
     // Component types that templates and scenes may name.
     r.Register<CameraController>("CameraController", &CameraController::ReadFields);

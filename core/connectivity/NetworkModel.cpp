@@ -41,7 +41,8 @@ void NetworkModel::CheckInternet(std::function<void(bool)> callback) {
 void NetworkModel::ActivateShopMonitoring(bool isMonitor) {
     if (isMonitor && !_isShopCheckActive) {
         _isShopCheckActive = true;
-        _shopTick = _updates.EveryFrameUnscaled([this](float delta) { ShopModelTick(delta); });
+        // Real time: the shop's re-check keeps its 15 s while the game is paused.
+        _shopTick = _updates.EveryFrameUnscaled([this](float) { ShopModelTick(_updates.RealDeltaTime()); });
     } else if (!isMonitor && _isShopCheckActive) {
         _isShopCheckActive = false;
         _shopTick.Reset();

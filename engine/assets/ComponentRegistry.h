@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,15 @@ public:
     // Why a component of that type with these fields may not be made; empty when it may.
     std::string CheckFields(std::string_view name, const nlohmann::json& fields) const;
 
+    // A table that belongs with the names templates use (the shapes and camera features a game
+    // adds to the engine's own), one per type, made on first use and kept with the registry.
+    template <class T>
+    T& Extension() {
+        std::shared_ptr<void>& slot = _extensions[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     struct Entry {
         std::function<std::unique_ptr<Component>()> create;
@@ -47,6 +57,7 @@ private:
     };
     std::unordered_map<std::string, Entry> _entries;
     std::unordered_map<std::string, std::vector<TemplateCheck>> _checks;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _extensions;
 };
 
 }  // namespace engine

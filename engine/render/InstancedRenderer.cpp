@@ -102,4 +102,10 @@ void InstancedRenderer::Rechunk(const Bounds& bounds) {
 
 int InstancedRenderer::Layer() const { return Object().Layer(); }
 
+Bounds InstancedRenderer::WorldBounds() const {
+    Bounds all;
+    for (const Chunk& c : _chunks) all.Encapsulate(c.bounds);
+    return all;
+}
+
 }  // namespace engine::render

@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshParams.h"
 #include "engine/render/PropertyBlock.h"
+#include "engine/render/RendererComponent.h"
 #include "engine/scene/Component.h"
 
 namespace engine::render {
@@ -23,7 +24,7 @@ class RenderWorld;
 // chunk of at most kMaxInstancesPerDraw matrices, each chunk culled by its own bounds. The
 // matrices are in world space (the object's transform is not applied). Grass, rain and other
 // crowds of one small shape use it.
-class InstancedRenderer : public Component {
+class InstancedRenderer : public RendererComponent {
 public:
     static constexpr int kMaxInstancesPerDraw = 4096;
 
@@ -66,6 +67,8 @@ public:
     // Grows whenever the matrices change, so a backend can keep what it uploaded for a version.
     std::uint64_t Version() const { return _version; }
     int Layer() const;
+    // The box round every chunk.
+    Bounds WorldBounds() const override;
 
 protected:
     void Awake() override;

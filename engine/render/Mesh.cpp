@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace engine::render {
@@ -10,7 +11,11 @@ std::atomic<std::uint64_t> g_nextMeshId{1};
 Mesh::Mesh() : _id(g_nextMeshId.fetch_add(1)) {}
 
 Mesh::Mesh(const Mesh& other)
-    : _vertices(other._vertices), _indices(other._indices), _bounds(other._bounds), _id(g_nextMeshId.fetch_add(1)) {
+    : _vertices(other._vertices),
+      _indices(other._indices),
+      _subMeshes(other._subMeshes),
+      _bounds(other._bounds),
+      _id(g_nextMeshId.fetch_add(1)) {
     for (int c = 0; c < kUvChannels; ++c) _uv[c] = other._uv[c];
 }
 
@@ -18,6 +23,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
     if (this != &other) {
         _vertices = other._vertices;
         _indices = other._indices;
+        _subMeshes = other._subMeshes;
         _bounds = other._bounds;
         for (int c = 0; c < kUvChannels; ++c) _uv[c] = other._uv[c];
         _id = g_nextMeshId.fetch_add(1);
@@ -54,6 +60,10 @@ std::uint32_t MultiplyRgba(std::uint32_t a, std::uint32_t b) {
 }
 
 void Mesh::Append(const Mesh& other, const glm::mat4& m, Color tint) {
+    Append(other, m, tint, SubMesh{0, static_cast<std::uint32_t>(other._indices.size())});
+}
+
+void Mesh::Append(const Mesh& other, const glm::mat4& m, Color tint, SubMesh range) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
     const std::uint32_t t = tint.ToRgba32();
     const bool tinted = t != 0xFFFFFFFFu;
@@ -71,12 +81,35 @@ void Mesh::Append(const Mesh& other, const glm::mat4& m, Color tint) {
     }
     // A mirroring transform turns the winding round; swap two corners to keep faces outward.
     const bool mirrored = glm::determinant(glm::mat3(m)) < 0.f;
-    _indices.reserve(_indices.size() + other._indices.size());
-    for (std::size_t i = 0; i + 2 < other._indices.size(); i += 3) {
+    const std::size_t first = std::min<std::size_t>(range.firstIndex, other._indices.size());
+    const std::size_t end = std::min<std::size_t>(first + range.indexCount, other._indices.size());
+    _indices.reserve(_indices.size() + (end - first));
+    for (std::size_t i = first; i + 2 < end; i += 3) {
         _indices.push_back(base + other._indices[i]);
         _indices.push_back(base + other._indices[mirrored ? i + 2 : i + 1]);
         _indices.push_back(base + other._indices[mirrored ? i + 1 : i + 2]);
     }
+}
+
+SubMesh Mesh::SubMeshAt(int index) const {
+    if (_subMeshes.empty()) return {0, static_cast<std::uint32_t>(_indices.size())};
+    const int last = static_cast<int>(_subMeshes.size()) - 1;
+    return _subMeshes[static_cast<std::size_t>(std::clamp(index, 0, last))];
+}
+
+void Mesh::EndSubMesh() {
+    const auto end = static_cast<std::uint32_t>(_indices.size() / 3 * 3);
+    const std::uint32_t start = _subMeshes.empty() ? 0u : _subMeshes.back().firstIndex + _subMeshes.back().indexCount;
+    _subMeshes.push_back({std::min(start, end), end - std::min(start, end)});
+}
+
+void Mesh::SetSubMeshes(std::vector<SubMesh> subMeshes) {
+    const auto size = static_cast<std::uint32_t>(_indices.size());
+    for (SubMesh& s : subMeshes) {
+        s.firstIndex = std::min(s.firstIndex, size);
+        s.indexCount = std::min(s.indexCount, size - s.firstIndex) / 3 * 3;
+    }
+    _subMeshes = std::move(subMeshes);
 }
 
 void Mesh::RecalculateNormals() {

@@ -19,6 +19,13 @@ struct MeshVertex {
     std::uint32_t color = 0xFFFFFFFFu;
 };
 
+// A run of a mesh's indices drawn with one material (a renderer's material of the same slot).
+struct SubMesh {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    friend bool operator==(const SubMesh&, const SubMesh&) = default;
+};
+
 // Triangles in object space. Triangles wind counter-clockwise seen from the side their
 // normal points to. The builders make flat-shaded meshes (AddTriangle: three corners of its
 // own per face); other meshes may share corners between faces and carry up to three texture
@@ -45,6 +52,17 @@ public:
     std::vector<glm::vec2>& Uv(int channel) { return _uv[ClampChannel(channel)]; }
     const std::vector<glm::vec2>& Uv(int channel) const { return _uv[ClampChannel(channel)]; }
 
+    // Sub-meshes: runs of whole triangles, in index order. None set: the whole mesh is one.
+    int SubMeshCount() const { return _subMeshes.empty() ? 1 : static_cast<int>(_subMeshes.size()); }
+    // Sub-mesh `index` clamped to the last one (the whole mesh when none are set).
+    SubMesh SubMeshAt(int index) const;
+    const std::vector<SubMesh>& SubMeshes() const { return _subMeshes; }
+    // Makes the triangles added since the last sub-mesh ended the next sub-mesh: a builder
+    // calls it after each of its parts.
+    void EndSubMesh();
+    // Ranges past the indices are cut to them; empty ones are kept (a slot with nothing to draw).
+    void SetSubMeshes(std::vector<SubMesh> subMeshes);
+
     // Each vertex's normal becomes the area-weighted mean of the faces that use it.
     void RecalculateNormals();
     const Bounds& GetBounds() const { return _bounds; }
@@ -55,6 +73,8 @@ public:
     void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d, std::uint32_t color);
     // Appends `other` moved by `m` (normals by its inverse transpose), colours multiplied by `tint`.
     void Append(const Mesh& other, const glm::mat4& m, Color tint = Color::White());
+    // The same for one sub-mesh of `other` (its triangles only; all its vertices are copied).
+    void Append(const Mesh& other, const glm::mat4& m, Color tint, SubMesh range);
 
     // Recomputes the bounds from the vertices; builders call it when done.
     void RecalculateBounds();
@@ -68,6 +88,7 @@ private:
     std::vector<MeshVertex> _vertices;
     std::vector<glm::vec2> _uv[kUvChannels];
     std::vector<std::uint32_t> _indices;
+    std::vector<SubMesh> _subMeshes;
     Bounds _bounds;
     std::uint64_t _id;
 };

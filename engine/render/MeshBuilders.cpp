@@ -92,6 +92,14 @@ MeshStyle StyleFrom(const MeshParams& p) {
 
 }  // namespace
 
+float MeshBuilders::Noise(std::uint32_t seed, std::uint32_t index) { return render::Noise(seed, index); }
+
+void MeshBuilders::AddFace(Mesh& mesh, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& inside) {
+    Face(mesh, a, b, c, inside);
+}
+
+void MeshBuilders::SetFaceColor(Mesh& mesh, std::size_t triangle, std::uint32_t color) { ::engine::render::SetFaceColor(mesh, triangle, color); }
+
 void MeshBuilders::Paint(Mesh& mesh, const MeshStyle& style) {
     const Bounds& b = mesh.GetBounds();
     const float lo = b.Empty() ? 0.f : b.min.y;
@@ -246,100 +254,6 @@ Mesh MeshBuilders::Quad(float width, float depth, const MeshStyle& style) {
     return mesh;
 }
 
-Mesh MeshBuilders::Island(const IslandShape& shape) {
-    const int sides = Count(shape.sides, 6, 256);
-    const int rings = Count(shape.rings, 2, 64);
-    // The shore distance in each direction.
-    std::vector<float> shore(sides);
-    const bool outlined = shape.outline.size() >= 3;
-    for (int s = 0; s < sides; ++s) {
-        const float a = 2.f * kPi * static_cast<float>(s) / static_cast<float>(sides);
-        const glm::vec2 dir{std::cos(a), std::sin(a)};
-        if (outlined) {
-            float best = 0.f;
-            for (std::size_t i = 0; i < shape.outline.size(); ++i) {  // farthest crossing of the outline
-                const glm::vec2 p = shape.outline[i] - shape.center;
-                const glm::vec2 q = shape.outline[(i + 1) % shape.outline.size()] - shape.center;
-                const glm::vec2 e = q - p;
-                const float den = dir.x * e.y - dir.y * e.x;
-                if (std::abs(den) < 1e-9f) continue;
-                const float t = (p.x * e.y - p.y * e.x) / den;
-                const float u = (p.x * dir.y - p.y * dir.x) / den;
-                if (t > 0.f && u >= 0.f && u <= 1.f) best = std::max(best, t);
-            }
-            shore[s] = best > 0.f ? best : 1.f;
-        } else {
-            const glm::vec2 r{Positive(shape.radius.x, 30.f), Positive(shape.radius.y, 30.f)};
-            shore[s] = 1.f / std::sqrt(dir.x * dir.x / (r.x * r.x) + dir.y * dir.y / (r.y * r.y));
-        }
-    }
-    // Rough the shore with smoothed noise (three neighbours), so it never spikes.
-    const float rough = std::clamp(Finite(shape.roughness, 0.f), 0.f, 0.5f);
-    if (rough > 0.f) {
-        std::vector<float> noise(sides);
-        for (int s = 0; s < sides; ++s) noise[s] = Noise(7001u, static_cast<std::uint32_t>(s));
-        for (int s = 0; s < sides; ++s) {
-            const float n = (noise[(s + sides - 1) % sides] + 2.f * noise[s] + noise[(s + 1) % sides]) / 4.f;
-            shore[s] *= 1.f + rough * n;
-        }
-    }
-    const float beach = std::max(Finite(shape.beach, 4.f), 0.1f);
-    const float sea = std::max(Finite(shape.seaDepth, 2.5f), 0.1f);
-    const float bumps = std::clamp(Finite(shape.bumps, 0.f), 0.f, 2.f);
-    // Ring radii as a distance from the shore: inland rings at even fractions, then the beach
-    // (its top, the water line, a little beyond) and the sea floor.
-    struct Ring {
-        float fraction;      // of the way to the shore (inland rings), or 1
-        float offset;        // world units beyond that point (negative: inland)
-        float height;
-        int band;            // 0 grass, 1 sand, 2 seabed
-    };
-    std::vector<Ring> ringList;
-    for (int r = 0; r < rings; ++r) ringList.push_back({static_cast<float>(r) / static_cast<float>(rings), 0.f, 0.f, 0});
-    ringList.push_back({1.f, -beach, 0.f, 0});
-    ringList.push_back({1.f, -beach * 0.35f, -0.12f, 1});
-    ringList.push_back({1.f, 0.f, -0.45f, 1});
-    ringList.push_back({1.f, beach * 0.8f, -sea * 0.6f, 2});
-    ringList.push_back({1.f, beach * 3.f, -sea, 2});
-    auto point = [&](std::size_t ring, int side) {
-        const Ring& r = ringList[ring];
-        const int s = side % sides;
-        const float a = 2.f * kPi * static_cast<float>(s) / static_cast<float>(sides);
-        float dist = std::max(shore[s] - beach, 0.f) * r.fraction + (r.fraction >= 1.f ? beach + r.offset : 0.f);
-        float height = r.height;
-        glm::vec2 xz = shape.center + glm::vec2(std::cos(a), std::sin(a)) * dist;
-        if (ring > 0 && r.band == 0 && r.offset == 0.f) {  // inland: jitter the grid a little
-            const std::uint32_t k = static_cast<std::uint32_t>(ring * 1000 + s);
-            const float cell = std::max(shore[s] - beach, 1.f) / static_cast<float>(rings);
-            xz += glm::vec2(Noise(11u, k), Noise(13u, k)) * cell * 0.3f;
-            height += bumps * 0.5f * (Noise(17u, k) + 1.f);
-        }
-        return glm::vec3(xz.x, height, xz.y);
-    };
-    Mesh mesh;
-    std::vector<int> bands;
-    const glm::vec3 below{0.f, -1e4f, 0.f};
-    for (std::size_t ring = 0; ring + 1 < ringList.size(); ++ring) {
-        for (int s = 0; s < sides; ++s) {
-            const glm::vec3 a = point(ring, s), b = point(ring, s + 1), c = point(ring + 1, s + 1), d = point(ring + 1, s);
-            const std::size_t before = mesh.TriangleCount();
-            if (ring == 0) {
-                Face(mesh, a, c, d, below);
-            } else {
-                Face(mesh, a, b, c, below);
-                Face(mesh, a, c, d, below);
-            }
-            for (std::size_t t = before; t < mesh.TriangleCount(); ++t) bands.push_back(ringList[ring + 1].band);
-        }
-    }
-    mesh.RecalculateBounds();
-    for (std::size_t t = 0; t < mesh.TriangleCount(); ++t) {
-        const Color base = bands[t] == 0 ? shape.grass : bands[t] == 1 ? shape.sand : shape.seabed;
-        SetFaceColor(mesh, t, Scaled(base, 1.f + 0.08f * Noise(23u, static_cast<std::uint32_t>(t))).ToRgba32());
-    }
-    return mesh;
-}
-
 Mesh MeshBuilders::Water(float width, float depth, int cells, float wave, const MeshStyle& style) {
     const float w = Positive(width, 10.f), d = Positive(depth, 10.f);
     cells = Count(cells, 1, 256);
@@ -362,7 +276,7 @@ Mesh MeshBuilders::Water(float width, float depth, int cells, float wave, const 
 }
 
 bool MeshBuilders::Knows(std::string_view name) {
-    for (std::string_view known : {"box", "cylinder", "cone", "icosphere", "capsule", "prism", "disc", "quad", "island", "water"})
+    for (std::string_view known : {"box", "cylinder", "cone", "icosphere", "capsule", "prism", "disc", "quad", "water"})
         if (name == known) return true;
     return false;
 }
@@ -392,22 +306,6 @@ std::shared_ptr<Mesh> MeshBuilders::Build(std::string_view name, const MeshParam
         mesh = Disc(radius, p.Number("innerRadius", 0.f), p.Integer("sides", 16), style);
     } else if (name == "quad") {
         mesh = Quad(p.Number("width", 1.f), p.Number("depth", 1.f), style);
-    } else if (name == "island") {
-        IslandShape shape;
-        if (const auto* outline = p.List("outline"))
-            for (std::size_t i = 0; i + 1 < outline->size(); i += 2) shape.outline.push_back({(*outline)[i], (*outline)[i + 1]});
-        shape.center = {p.Number("centerX", 0.f), p.Number("centerZ", 0.f)};
-        shape.radius = {p.Number("radiusX", p.Number("radius", 30.f)), p.Number("radiusZ", p.Number("radius", 30.f))};
-        shape.roughness = p.Number("roughness", shape.roughness);
-        shape.beach = p.Number("beach", shape.beach);
-        shape.seaDepth = p.Number("seaDepth", shape.seaDepth);
-        shape.bumps = p.Number("bumps", shape.bumps);
-        shape.sides = p.Integer("sides", shape.sides);
-        shape.rings = p.Integer("rings", shape.rings);
-        shape.grass = p.ColorOf("color", shape.grass);
-        shape.sand = p.ColorOf("sand", shape.sand);
-        shape.seabed = p.ColorOf("seabed", shape.seabed);
-        mesh = Island(shape);
     } else if (name == "water") {
         mesh = Water(p.Number("width", 200.f), p.Number("depth", 200.f), p.Integer("cells", 24), p.Number("wave", 0.1f), style);
     } else {

@@ -1,5 +1,7 @@
 #include "engine/render/NullWorldBackend.h"
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/WorldFrame.h"
@@ -17,17 +19,25 @@ void NullWorldBackend::Draw(const WorldFrame& frame, glm::ivec2) {
             if (!d.mesh || !d.material || d.mesh->Indices().empty()) return;
             if (d.instances && d.instanceCount <= 0) return;
             const std::size_t copies = d.instances ? static_cast<std::size_t>(d.instanceCount) : 1;
+            const int indices = static_cast<int>(d.mesh->Indices().size());
+            const int first = std::clamp(d.firstIndex, 0, indices);
+            const int count = d.indexCount < 0 ? indices - first : std::min(d.indexCount, indices - first);
+            if (count <= 0) return;
+            const std::size_t triangles = static_cast<std::size_t>(count / 3) * copies;
             ++_stats.drawCalls;
-            _stats.triangles += d.mesh->TriangleCount() * copies;
-            _draws.push_back({static_cast<int>(v), d.material->name, d.material->renderQueue, d.mesh->Id(), d.mesh->TriangleCount() * copies,
-                              d.merged, pass ? pass->name : std::string(), pass ? pass->target : std::string(),
-                              d.instances ? d.instanceCount : 0});
+            _stats.triangles += triangles;
+            _draws.push_back({static_cast<int>(v), d.material->name, d.material->renderQueue, d.mesh->Id(), triangles, d.merged,
+                              pass ? pass->name : std::string(), pass ? pass->target : std::string(), d.instances ? d.instanceCount : 0});
+            _draws.back().firstIndex = first;
+            _draws.back().indexCount = count;
             if (!recordValues) return;
             Record& r = _draws.back();
             r.keywords = d.material->keywords;
             r.properties = d.material->properties;
             if (d.properties)
                 for (const auto& [name, value] : d.properties->Values()) r.properties.SetVector(name, value);
+            if (d.slotProperties)
+                for (const auto& [name, value] : d.slotProperties->Values()) r.properties.SetVector(name, value);
             r.source = d.material;
         };
         auto passes = [&](RenderPassSettings::Event event) {

@@ -27,6 +27,8 @@ public:
         std::string pass;    // empty: the camera's own draws
         std::string target;  // empty: the picture
         int instances = 0;   // 0 for a plain draw
+        int firstIndex = 0;  // the run of the mesh's indices drawn (a sub-mesh, or all of them)
+        int indexCount = 0;
         // With `recordValues`: the material's switches and the values the shader would read (the
         // renderer's over the material's), so tests see what a unit's copy shows.
         std::vector<std::string> keywords;

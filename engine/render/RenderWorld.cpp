@@ -4,17 +4,19 @@
 #include <cmath>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera3D.h"
 #include "engine/render/Light3D.h"
+#include "engine/render/MeshBuilderTable.h"
 #include "engine/render/MeshBuilders.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine::render {
 
-RenderWorld::RenderWorld(Assets* assets) {
+RenderWorld::RenderWorld(Assets* assets, const MeshBuilderTable* builders) : _builders(builders) {
     if (!assets) return;
     for (const std::string& name : assets->ListDocuments("Materials")) {
         const auto text = assets->ReadText("Materials/" + name + ".json");
@@ -27,7 +29,7 @@ RenderWorld::~RenderWorld() = default;
 RenderWorld& RenderWorld::Of(Runtime& runtime) {
     auto& root = runtime.Injection();
     if (auto* world = root.TryGet<RenderWorld>()) return *world;
-    auto world = std::make_shared<RenderWorld>(&runtime.GetAssets());
+    auto world = std::make_shared<RenderWorld>(&runtime.GetAssets(), &runtime.Components().Extension<MeshBuilderTable>());
     RenderWorld& ref = *world;
     root.BindValue<RenderWorld>(ref, std::move(world));
     return ref;
@@ -37,7 +39,7 @@ MeshPtr RenderWorld::SharedMesh(std::string_view name, const MeshParams& params)
     std::string key = std::string(name) + "|" + params.Key();
     auto it = _meshes.find(key);
     if (it != _meshes.end()) return it->second;
-    MeshPtr mesh = MeshBuilders::Build(name, params);
+    MeshPtr mesh = _builders ? _builders->Build(name, params) : MeshBuilders::Build(name, params);
     if (!mesh) log::Warning("RENDER :: no mesh builder is named \"" + std::string(name) + "\"; nothing drawn");
     _meshes.emplace(std::move(key), mesh);  // a miss is kept too: logged once
     return mesh;
@@ -51,16 +53,19 @@ void RenderWorld::SetStaticCellSize(float size) {
     if (!(size > 0.f) || !std::isfinite(size) || size == _cellSize) return;
     _cellSize = size;
     std::vector<MeshRenderer*> all;
-    for (auto& [key, batch] : _batches) all.insert(all.end(), batch.members.begin(), batch.members.end());
+    for (auto& [key, batch] : _batches)
+        for (const Member& m : batch.members)
+            if (std::find(all.begin(), all.end(), m.renderer) == all.end()) all.push_back(m.renderer);
     _batches.clear();
     _staticKeys.clear();
     _staticCount = 0;
     for (MeshRenderer* r : all) AddRenderer(r);
 }
 
-RenderWorld::BatchKey RenderWorld::KeyOf(const MeshRenderer& renderer) const {
+RenderWorld::BatchKey RenderWorld::KeyOf(const MeshRenderer& renderer, int slot) const {
     std::string props;
-    for (const auto& [name, v] : renderer.Properties().Values()) {
+    const PropertyBlock values = renderer.CombinedProperties(slot);
+    for (const auto& [name, v] : values.Values()) {
         if (name == "_Color") continue;
         props += name + ":" + std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z) + "," +
                  std::to_string(v.w) + ";";
@@ -73,7 +78,7 @@ RenderWorld::BatchKey RenderWorld::KeyOf(const MeshRenderer& renderer) const {
     };
     const int cx = cell(c.x);
     const int cz = cell(c.z);
-    return {renderer.GetMaterial(), renderer.Layer(), props, cx, cz};
+    return {renderer.GetMaterial(slot), renderer.Layer(), props, cx, cz};
 }
 
 void RenderWorld::AddRenderer(MeshRenderer* renderer) {
@@ -83,11 +88,15 @@ void RenderWorld::AddRenderer(MeshRenderer* renderer) {
         return;
     }
     if (_staticKeys.count(renderer)) return;
-    BatchKey key = KeyOf(*renderer);
-    Batch& batch = _batches[key];
-    batch.members.push_back(renderer);
-    batch.dirty = true;
-    _staticKeys.emplace(renderer, std::move(key));
+    std::vector<BatchKey> keys;
+    for (int slot = 0; slot < std::max(renderer->MaterialCount(), 1); ++slot) {
+        BatchKey key = KeyOf(*renderer, slot);
+        Batch& batch = _batches[key];
+        batch.members.push_back({renderer, slot});
+        batch.dirty = true;
+        keys.push_back(std::move(key));
+    }
+    _staticKeys.emplace(renderer, std::move(keys));
     ++_staticCount;
     _batchesDirty = true;
 }
@@ -100,10 +109,12 @@ void RenderWorld::RemoveRenderer(MeshRenderer* renderer) {
     }
     auto found = _staticKeys.find(renderer);
     if (found == _staticKeys.end()) return;
-    auto batch = _batches.find(found->second);
-    if (batch != _batches.end()) {
+    for (const BatchKey& key : found->second) {
+        auto batch = _batches.find(key);
+        if (batch == _batches.end()) continue;
         auto& members = batch->second.members;
-        members.erase(std::remove(members.begin(), members.end(), renderer), members.end());
+        members.erase(std::remove_if(members.begin(), members.end(), [&](const Member& m) { return m.renderer == renderer; }),
+                      members.end());
         batch->second.dirty = true;
         if (members.empty()) _batches.erase(batch);
     }
@@ -123,23 +134,26 @@ void RenderWorld::RefreshRenderer(MeshRenderer* renderer) {
 void RenderWorld::RebuildBatch(Batch& batch) {
     auto merged = std::make_shared<Mesh>();
     std::size_t vertices = 0;
-    for (const MeshRenderer* r : batch.members)
-        if (r->GetMesh()) vertices += r->GetMesh()->Vertices().size();
+    for (const Member& m : batch.members)
+        if (m.renderer->GetMesh()) vertices += m.renderer->GetMesh()->Vertices().size();
     merged->Vertices().reserve(vertices);
     merged->Indices().reserve(vertices);
-    for (const MeshRenderer* r : batch.members) {
-        if (!r->GetMesh()) continue;
+    for (const Member& m : batch.members) {
+        const MeshPtr& mesh = m.renderer->GetMesh();
+        if (!mesh) continue;
+        const PropertyBlock values = m.renderer->CombinedProperties(m.slot);
         Color tint = Color::White();
-        if (const glm::vec4* c = r->Properties().Find("_Color")) tint = {c->x, c->y, c->z, c->w};
-        merged->Append(*r->GetMesh(), r->WorldMatrix(), tint);
+        if (const glm::vec4* c = values.Find("_Color")) tint = {c->x, c->y, c->z, c->w};
+        merged->Append(*mesh, m.renderer->WorldMatrix(), tint, mesh->SubMeshAt(m.slot));
     }
     batch.data.members = batch.members.size();
     batch.data.bounds = merged->GetBounds();
     batch.data.mesh = std::move(merged);
     if (!batch.members.empty()) {
-        batch.data.material = batch.members.front()->GetMaterial();
-        batch.data.layer = batch.members.front()->Layer();
-        batch.data.properties = batch.members.front()->Properties();
+        const Member& first = batch.members.front();
+        batch.data.material = first.renderer->GetMaterial(first.slot);
+        batch.data.layer = first.renderer->Layer();
+        batch.data.properties = first.renderer->CombinedProperties(first.slot);
         batch.data.properties.Remove("_Color");
     }
     batch.dirty = false;

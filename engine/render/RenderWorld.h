@@ -33,6 +33,7 @@ namespace engine::render {
 class Camera3D;
 class InstancedRenderer;
 class Light3D;
+class MeshBuilderTable;
 class MeshRenderer;
 
 // The 3D side of one runtime: the enabled renderers, cameras and lights, the materials, the
@@ -51,7 +52,8 @@ public:
         std::size_t members = 0;
     };
 
-    explicit RenderWorld(Assets* assets = nullptr);
+    // `builders`: the shapes a game adds (kept by the caller, outliving the world).
+    explicit RenderWorld(Assets* assets = nullptr, const MeshBuilderTable* builders = nullptr);
     ~RenderWorld();
     RenderWorld(const RenderWorld&) = delete;
     RenderWorld& operator=(const RenderWorld&) = delete;
@@ -63,7 +65,7 @@ public:
     const ShaderGlobals& Globals() const { return _globals; }
 
     // The shape `name` with `params`, built once and shared; nullptr (logged once) for a
-    // name no builder knows.
+    // name no builder knows (the game's table first, then MeshBuilders).
     MeshPtr SharedMesh(std::string_view name, const MeshParams& params);
 
     // Canvas pixels the world was last drawn at; cameras measure screen points against it.
@@ -102,16 +104,23 @@ public:
     const std::vector<Light3D*>& Lights() const { return _lights; }
 
 private:
+    // One material slot of a static renderer.
+    struct Member {
+        MeshRenderer* renderer = nullptr;
+        int slot = 0;
+        friend bool operator==(const Member&, const Member&) = default;
+    };
     struct Batch {
         StaticBatch data;
-        std::vector<MeshRenderer*> members;
+        std::vector<Member> members;
         bool dirty = true;
     };
     using BatchKey = std::tuple<const Material*, int, std::string, int, int>;
-    BatchKey KeyOf(const MeshRenderer& renderer) const;
+    BatchKey KeyOf(const MeshRenderer& renderer, int slot) const;
     void RebuildBatch(Batch& batch);
 
     MaterialLibrary _materials;
+    const MeshBuilderTable* _builders = nullptr;
     ShaderGlobals _globals;
     std::unordered_map<std::string, MeshPtr> _meshes;
     glm::vec2 _screenSize{ReferenceSpace::kReferenceWidth, ReferenceSpace::kReferenceHeight};
@@ -119,7 +128,7 @@ private:
 
     std::vector<MeshRenderer*> _dynamic;
     std::map<BatchKey, Batch> _batches;
-    std::unordered_map<const MeshRenderer*, BatchKey> _staticKeys;
+    std::unordered_map<const MeshRenderer*, std::vector<BatchKey>> _staticKeys;  // one per slot
     std::size_t _staticCount = 0;
     bool _batchesDirty = false;
     std::vector<const StaticBatch*> _batchList;

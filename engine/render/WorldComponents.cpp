@@ -6,14 +6,15 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera3D.h"
 #include "engine/render/CloneScreenFeature.h"
-#include "engine/render/CustomDataPrerenderFeature.h"
 #include "engine/render/FakeDepthFeature.h"
 #include "engine/render/MaterialOverrideFeature.h"
 #include "engine/render/MeshHighlightFeature.h"
 #include "engine/render/ObjectHighlighterFeature.h"
 #include "engine/render/JsonColor.h"
 #include "engine/render/Light3D.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderFeatureTable.h"
 
 namespace engine::render {
 namespace {
@@ -62,100 +63,58 @@ MeshParams ReadParams(const nlohmann::json& raw, const std::string& where) {
     return params;
 }
 
-// "features": [ { "type": "CustomDataPrerenderFeature", "_lightsLayersMask": 512, ... } ]: the
-// fields by their names, events as the passes' ("beforeCamera|afterOpaque|afterTransparent").
-std::shared_ptr<RenderFeature> ReadFeature(const nlohmann::json& j) {
-    auto text = [&](const char* key, std::string& out) {
-        if (auto it = j.find(key); it != j.end() && it->is_string()) out = it->get<std::string>();
+// The engine's own camera features, by their fields' names.
+void AddEngineFeatures(RenderFeatureTable& table) {
+    using Table = RenderFeatureTable;
+    table.Add("CloneScreenFeature", [](const ComponentFields& f) {
+        auto feature = std::make_shared<CloneScreenFeature>();
+        Table::ReadEvent(f, feature->_renderPassEvent);
+        Table::ReadMask(f, "_layerMask", feature->_layerMask);
+        f.Read("_texWidth", feature->_texWidth);
+        f.Read("_texHeight", feature->_texHeight);
+        return feature;
+    });
+    auto replacement = [](std::shared_ptr<ReplacementMaterialFeature> feature, const ComponentFields& f) {
+        Table::ReadMask(f, "_layerMask", feature->_layerMask);
+        f.Read("_overrideOpaque", feature->_overrideOpaque);
+        f.Read("_overrideTransparent", feature->_overrideTransparent);
+        return std::shared_ptr<RenderFeature>(std::move(feature));
     };
-    auto number = [&](const char* key, float& out) {
-        if (auto it = j.find(key); it != j.end() && it->is_number()) out = it->get<float>();
-    };
-    auto integer = [&](const char* key, int& out) {
-        if (auto it = j.find(key); it != j.end() && it->is_number_integer()) out = it->get<int>();
-    };
-    auto mask = [&](const char* key, unsigned& out) {
-        if (auto it = j.find(key); it != j.end() && it->is_number_integer()) out = static_cast<unsigned>(it->get<std::int64_t>());
-    };
-    auto colour = [&](const char* key, Color& out) {
-        if (auto it = j.find(key); it != j.end()) ReadJsonColor(*it, out);
-    };
-    auto event = [&](RenderPassSettings::Event& out) {
-        std::string e;
-        text("_renderPassEvent", e);
-        if (e == "beforeCamera") out = RenderPassSettings::Event::BeforeCamera;
-        else if (e == "afterOpaque") out = RenderPassSettings::Event::AfterOpaque;
-        else if (e == "afterTransparent") out = RenderPassSettings::Event::AfterTransparent;
-        else if (!e.empty()) log::Warning("TEMPLATE :: Camera3D feature: unknown event \"" + e + "\"; its default kept");
-    };
-    std::string type;
-    text("type", type);
-    if (type == "CustomDataPrerenderFeature") {
-        auto f = std::make_shared<CustomDataPrerenderFeature>();
-        event(f->_renderPassEvent);
-        mask("_lightsLayersMask", f->_lightsLayersMask);
-        integer("_lightsTextureVerticalSize", f->_lightsTextureVerticalSize);
-        colour("_lightMapBackgroundColor", f->_lightMapBackgroundColor);
-        colour("_waveColor", f->_waveColor);
-        mask("_utilsLayersMask", f->_utilsLayersMask);
-        integer("_utilsTextureVerticalSize", f->_utilsTextureVerticalSize);
-        mask("_shadowLayersMask", f->_shadowLayersMask);
-        text("_shadowMaterial", f->_shadowMaterial);
-        text("_shadowBlur1_Material", f->_shadowBlur1_Material);
-        text("_shadowBlur2_Material", f->_shadowBlur2_Material);
-        number("_shadowPower", f->_shadowPower);
-        colour("_fogColor", f->_fogColor);
-        number("_fogOffset", f->_fogOffset);
-        number("_fogDepthMod", f->_fogDepthMod);
-        text("_noize", f->_noize);
-        mask("_depthLayersMask", f->_depthLayersMask);
-        text("_depthOverrideMaterial", f->_depthOverrideMaterial);
-        number("_groundDepthOffset", f->_groundDepthOffset);
-        number("_groundDepthMod", f->_groundDepthMod);
-        return f;
-    }
-    if (type == "CloneScreenFeature") {
-        auto f = std::make_shared<CloneScreenFeature>();
-        event(f->_renderPassEvent);
-        mask("_layerMask", f->_layerMask);
-        integer("_texWidth", f->_texWidth);
-        integer("_texHeight", f->_texHeight);
-        return f;
-    }
-    if (type == "MaterialOverrideFeature" || type == "MeshHighlightFeature") {
-        std::shared_ptr<ReplacementMaterialFeature> f;
-        if (type == "MaterialOverrideFeature") f = std::make_shared<MaterialOverrideFeature>();
-        else f = std::make_shared<MeshHighlightFeature>();
-        mask("_layerMask", f->_layerMask);
-        text("_overrideOpaque", f->_overrideOpaque);
-        text("_overrideTransparent", f->_overrideTransparent);
-        return f;
-    }
-    if (type == "ObjectHighlighterFeature") {
-        auto f = std::make_shared<ObjectHighlighterFeature>();
-        mask("_layerMask", f->_layerMask);
-        return f;
-    }
-    if (type == "FakeDepthFeature") {
-        auto f = std::make_shared<FakeDepthFeature>();
-        event(f->_renderPassEvent);
-        mask("_objectsMask", f->_objectsMask);
-        text("_objectsUnitMaterial", f->_objectsUnitMaterial);
-        number("_textureScaleDown", f->_textureScaleDown);
-        number("_depthMod", f->_depthMod);
-        number("_depthOffsetSlice", f->_depthOffsetSlice);
-        return f;
-    }
-    log::Warning("TEMPLATE :: Camera3D feature \"" + type + "\" is unknown; skipped");
-    return nullptr;
+    table.Add("MaterialOverrideFeature",
+              [replacement](const ComponentFields& f) { return replacement(std::make_shared<MaterialOverrideFeature>(), f); });
+    table.Add("MeshHighlightFeature",
+              [replacement](const ComponentFields& f) { return replacement(std::make_shared<MeshHighlightFeature>(), f); });
+    table.Add("ObjectHighlighterFeature", [](const ComponentFields& f) {
+        auto feature = std::make_shared<ObjectHighlighterFeature>();
+        Table::ReadMask(f, "_layerMask", feature->_layerMask);
+        return feature;
+    });
+    table.Add("FakeDepthFeature", [](const ComponentFields& f) {
+        auto feature = std::make_shared<FakeDepthFeature>();
+        Table::ReadEvent(f, feature->_renderPassEvent);
+        Table::ReadMask(f, "_objectsMask", feature->_objectsMask);
+        f.Read("_objectsUnitMaterial", feature->_objectsUnitMaterial);
+        f.Read("_textureScaleDown", feature->_textureScaleDown);
+        f.Read("_depthMod", feature->_depthMod);
+        f.Read("_depthOffsetSlice", feature->_depthOffsetSlice);
+        return feature;
+    });
 }
 
 }  // namespace
 
 void WorldComponents::Register(ComponentRegistry& r) {
+    RenderFeatureTable& features = r.Extension<RenderFeatureTable>();
+    AddEngineFeatures(features);
+    r.Register<MeshFilter>("MeshFilter", [](MeshFilter& m, const ComponentFields& f) {
+        f.Read("mesh", m.meshName);
+        m.meshParams = ReadParams(f.Raw(), "MeshFilter");
+    });
     r.Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& m, const ComponentFields& f) {
         f.Read("mesh", m.meshName);
         f.Read("material", m.materialName);
+        f.Read("materials", m.materialNames);
+        if (!m.materialNames.empty()) m.materialName = m.materialNames.front();
         f.Read("static", m.isStatic);
         m.meshParams = ReadParams(f.Raw(), "MeshRenderer");
         if (f.Has("color")) {
@@ -176,7 +135,7 @@ void WorldComponents::Register(ComponentRegistry& r) {
             }
         }
     });
-    r.Register<Camera3D>("Camera3D", [](Camera3D& c, const ComponentFields& f) {
+    r.Register<Camera3D>("Camera3D", [featureTable = &features](Camera3D& c, const ComponentFields& f) {
         f.Read("orthographic", c.orthographic);
         f.Read("fieldOfView", c.fieldOfView);
         f.Read("orthographicSize", c.orthographicSize);
@@ -194,11 +153,18 @@ void WorldComponents::Register(ComponentRegistry& r) {
         f.Read("viewport", viewport);
         if (viewport.size() == 4) c.viewport = {viewport[0], viewport[1], viewport[2], viewport[3]};
         f.Read("main", c.main);
+        const RenderFeatureTable& table = *featureTable;
         if (auto features = f.Raw().find("features"); features != f.Raw().end()) {
             if (!features->is_array()) log::Warning("TEMPLATE :: Camera3D.features is not a list; ignored");
             else
-                for (const auto& entry : *features)
-                    if (auto feature = entry.is_object() ? ReadFeature(entry) : nullptr) c.features.push_back(std::move(feature));
+                for (const auto& entry : *features) {
+                    if (!entry.is_object()) continue;
+                    std::string type;
+                    if (auto t = entry.find("type"); t != entry.end() && t->is_string()) type = t->get<std::string>();
+                    std::vector<ComponentFields::Fixup> unused;
+                    if (auto feature = table.Read(type, ComponentFields(entry, "Camera3D feature " + type, unused)))
+                        c.features.push_back(std::move(feature));
+                }
         }
         // "passes": [ { "name", "event": "beforeCamera|afterOpaque|afterTransparent", "target", "targetSize": [w, h],
         //   "clear", "clearColor", "layerMask", "queueMin", "queueMax", "material", "blitSource" } ]

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,6 +24,10 @@ struct WorldDraw {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     const PropertyBlock* properties = nullptr;  // may be null
+    const PropertyBlock* slotProperties = nullptr;  // the slot's own, read before `properties`; may be null
+    // The run of indices drawn (a sub-mesh); a negative count draws the whole mesh.
+    int firstIndex = 0;
+    int indexCount = -1;
     glm::mat4 model{1.f};
     float distance = 0.f;  // from the camera, along its view
     bool merged = false;   // static scenery merged at load
@@ -36,6 +41,10 @@ struct WorldDraw {
     int sortingLayer = 0;
     int sortingOrder = 0;
 };
+
+// The value a draw gives a shader parameter: the slot's, then the renderer's, then the
+// material's; null when none of them sets it.
+const glm::vec4* DrawValue(const WorldDraw& draw, std::string_view name);
 
 struct WorldLight {
     glm::vec3 position{0.f};

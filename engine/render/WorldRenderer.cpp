@@ -21,6 +21,14 @@ bool OnMask(unsigned mask, int layer) { return layer >= 0 && layer < 32 && (mask
 
 }  // namespace
 
+const glm::vec4* DrawValue(const WorldDraw& draw, std::string_view name) {
+    if (draw.slotProperties)
+        if (const glm::vec4* v = draw.slotProperties->Find(name)) return v;
+    if (draw.properties)
+        if (const glm::vec4* v = draw.properties->Find(name)) return v;
+    return draw.material ? draw.material->properties.Find(name) : nullptr;
+}
+
 bool WorldRenderer::Visible(const glm::mat4& m, const Bounds& b) {
     if (b.Empty()) return false;
     // The six clip planes (Gribb-Hartmann); the box is out when all corners are behind one.
@@ -167,26 +175,51 @@ void WorldRenderer::Select(RenderWorld& world, const glm::mat4& viewProjection,
     };
     for (const RenderWorld::StaticBatch* batch : world.StaticBatches()) {
         if (!wanted(batch->material, batch->layer) || !Visible(viewProjection, batch->bounds)) continue;
-        out.push_back({batch->mesh.get(), selection.replacement ? selection.replacement : batch->material,
-                       batch->properties.Empty() ? nullptr : &batch->properties, glm::mat4(1.f), distanceOf(batch->bounds), true});
+        WorldDraw d;
+        d.mesh = batch->mesh.get();
+        d.material = selection.replacement ? selection.replacement : batch->material;
+        d.properties = batch->properties.Empty() ? nullptr : &batch->properties;
+        d.distance = distanceOf(batch->bounds);
+        d.merged = true;
+        out.push_back(d);
     }
     for (const MeshRenderer* r : world.DynamicRenderers()) {
-        if (!r->GetMesh() || !wanted(r->GetMaterial(), r->Layer())) continue;
+        const Mesh* mesh = r->GetMesh().get();
+        if (!mesh) continue;
         const glm::mat4 model = r->WorldMatrix();
-        const Bounds bounds = r->GetMesh()->GetBounds().Transformed(model);
-        if (!Visible(viewProjection, bounds)) continue;
-        WorldDraw d{r->GetMesh().get(), selection.replacement ? selection.replacement : r->GetMaterial(),
-                    r->Properties().Empty() ? nullptr : &r->Properties(), model, distanceOf(bounds), false};
-        d.sortingLayer = r->sortingLayer;
-        d.sortingOrder = r->sortingOrder;
-        out.push_back(d);
+        const Bounds bounds = mesh->GetBounds().Transformed(model);
+        bool seen = false, checked = false;
+        // One draw per material slot, each of its sub-mesh.
+        for (int slot = 0; slot < r->MaterialCount(); ++slot) {
+            const Material* material = r->GetMaterial(slot);
+            if (!wanted(material, r->Layer())) continue;
+            if (!checked) {
+                checked = true;
+                seen = Visible(viewProjection, bounds);
+            }
+            if (!seen) break;
+            WorldDraw d{mesh, selection.replacement ? selection.replacement : material,
+                        r->Properties().Empty() ? nullptr : &r->Properties(), r->SlotProperties(slot), 0, -1, model,
+                        distanceOf(bounds), false};
+            if (mesh->SubMeshCount() > 1 || r->MaterialCount() > 1) {
+                const SubMesh sub = mesh->SubMeshAt(slot);
+                d.firstIndex = static_cast<int>(sub.firstIndex);
+                d.indexCount = static_cast<int>(sub.indexCount);
+            }
+            d.sortingLayer = r->sortingLayer;
+            d.sortingOrder = r->sortingOrder;
+            out.push_back(d);
+        }
     }
     for (const InstancedRenderer* r : world.InstancedRenderers()) {
         if (!r->GetMesh() || !wanted(r->GetMaterial(), r->Layer())) continue;
         for (const InstancedRenderer::Chunk& chunk : r->Chunks()) {
             if (!Visible(viewProjection, chunk.bounds)) continue;
-            WorldDraw d{r->GetMesh().get(), selection.replacement ? selection.replacement : r->GetMaterial(),
-                        r->Properties().Empty() ? nullptr : &r->Properties(), glm::mat4(1.f), distanceOf(chunk.bounds), false};
+            WorldDraw d;
+            d.mesh = r->GetMesh().get();
+            d.material = selection.replacement ? selection.replacement : r->GetMaterial();
+            d.properties = r->Properties().Empty() ? nullptr : &r->Properties();
+            d.distance = distanceOf(chunk.bounds);
             d.instances = r->Instances().data() + chunk.first;
             d.instanceCount = chunk.count;
             out.push_back(d);
@@ -236,7 +269,10 @@ void WorldRenderer::AddParticleDraws(RenderWorld& world, unsigned mask, WorldVie
         glm::vec3 centre{0.f};
         for (const MeshVertex& v : mesh.Vertices()) centre += v.position;
         centre /= static_cast<float>(std::max<std::size_t>(mesh.Vertices().size(), 1));
-        WorldDraw d{&mesh, _particleMaterials[slot], nullptr, glm::mat4(1.f), glm::dot(centre - view.cameraPosition, view.cameraForward), false};
+        WorldDraw d;
+        d.mesh = &mesh;
+        d.material = _particleMaterials[slot];
+        d.distance = glm::dot(centre - view.cameraPosition, view.cameraForward);
         d.dynamic = true;
         view.draws.push_back(d);
     }

@@ -13,6 +13,9 @@
 #include "crafting/resources/SkipResourceCraftTimeSignal.h"
 #include "crafting/upgrades/CraftUpgradesModel.h"
 #include "crafting/upgrades/PurchaseCraftUpgradeSignal.h"
+#include "survivors/SurvivorsModel.h"
+#include "survivors/commands/SurvivorAssignSignal.h"
+#include "survivors/commands/SurvivorUpgradeAbilitySignal.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/SaveDocuments.h"
 #include "tests/support/ScratchFolder.h"
@@ -94,6 +97,15 @@ TEST(CraftingRoundTrip, EverythingIsWhereItWasAfterARestartAndTwoHoursAwayCraftW
         auto& tree = game->Model<CraftUpgradesModel>();
         auto& resources = game->Model<ResourcesModel>();
         auto& storage = game->Model<StorageModel>();
+        auto& survivors = game->Model<SurvivorsModel>();
+        auto* first = survivors.GetSurvivor(0);
+        ASSERT_TRUE(first);
+        game->Signal<SurvivorAssignSignal>(first, resources.GetRawResource(eResourceItem::Wood));
+        ASSERT_EQ(first->AssignedResource(), eResourceItem::Wood);
+        const int ability = first->GetAbilityLevel(eSurvivorAbility::ProcessingTime);
+        storage.Add(eStorageItem::Soft, first->GetAbilityNextLevelPrice(eSurvivorAbility::ProcessingTime));
+        game->Signal<SurvivorUpgradeAbilitySignal>(first, eSurvivorAbility::ProcessingTime);
+        ASSERT_EQ(first->GetAbilityLevel(eSurvivorAbility::ProcessingTime), ability + 1);
         for (const char* id : {"campfire_2", "campfire_3", "campfire_4", "refinery"}) {
             auto* node = tree.FindUpgrade(id);
             ASSERT_TRUE(node) << id;
@@ -132,6 +144,10 @@ TEST(CraftingRoundTrip, EverythingIsWhereItWasAfterARestartAndTwoHoursAwayCraftW
     EXPECT_EQ(tree.FindUpgrade("refinery")->State(), eState::Purchased);
     EXPECT_TRUE(crafting.IsUnlocked(eCraftingType::Refined));
     EXPECT_TRUE(crafting.GetSlot(eCraftingType::Refined, 0)->IsReceiptSet());
+    auto* first = game->Model<SurvivorsModel>().GetSurvivor(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->AssignedResource(), eResourceItem::Wood);
+    EXPECT_EQ(first->GetAbilityLevel(eSurvivorAbility::ProcessingTime), 3) << "the bought level";
     auto& observatory = game->Model<ObservatoryModel>();
     EXPECT_EQ(observatory.Level(), 2) << "the upgrade ended while away";
     auto& resources = game->Model<ResourcesModel>();

@@ -211,8 +211,18 @@ TEST(CraftingCommands, ASlotCostsItsDiscountedPriceAndASkipItsTokens) {
     game->Advance(1.0 / 30);
     EXPECT_EQ(resources.ResourceAmount(R::WoodPlank), planks + 1);
 
+    // A refused recipe change gives nothing back: the craft under way keeps its inputs.
+    game->Advance(1.0 / 30);
+    ASSERT_TRUE(crafting.GetSlot(kRefined, 0)->IsCraftInProgress());
+    const double woodNow = resources.ResourceAmount(R::Wood);
+    const auto* locked = &crafting.RefineryReceipts().back();
+    ASSERT_FALSE(locked->IsUnlocked());
+    game->Signal<CraftSlotSetReceiptSigmal>(CraftSlotSetData{kRefined, 0, locked->ID()});
+    EXPECT_EQ(resources.ResourceAmount(R::Wood), woodNow);
+    EXPECT_EQ(crafting.GetSlot(kRefined, 0)->ReceiptID(), plank->ID());
     game->Signal<CraftSlotClearSigmal>(CraftSlotClearData{kRefined, 0});
     EXPECT_FALSE(crafting.GetSlot(kRefined, 0)->IsReceiptSet());
+    EXPECT_EQ(resources.ResourceAmount(R::Wood), woodNow + plank->Input()[0].Count) << "clearing gives the inputs back";
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ class MeshObjectOf : public TBase {
 public:
     void InitBasics() { _measured = _parts.InitBasics(this->obj_transform()); }
 
-    const std::vector<engine::render::MeshRenderer*>& obj_renderers() const { return _parts.obj_renderers; }
+    const std::vector<engine::render::RendererComponent*>& obj_renderers() const { return _parts.obj_renderers; }
+    const std::vector<engine::render::MeshFilter*>& obj_meshFilters() const { return _parts.obj_meshFilters; }
     const engine::render::PropertyBlock& propBlock() const { return _parts.propBlock; }
     const glm::vec3& mesh_centerOffset() const { return _parts.mesh_centerOffset; }
     const glm::vec3& mesh_topOffset() const { return _parts.mesh_topOffset; }

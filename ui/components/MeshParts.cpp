@@ -2,18 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 namespace campfire {
+namespace {
+
+// The renderers that take property blocks and materials per slot.
+engine::render::MeshRenderer* WithSlots(engine::render::RendererComponent* r) {
+    return r && r->HasMaterialSlots() ? static_cast<engine::render::MeshRenderer*>(r) : nullptr;
+}
+
+}  // namespace
 
 bool MeshParts::InitBasics(engine::Transform& transform) {
     obj_renderers.clear();
-    _ownCopies.clear();
-    for (engine::SceneObject* child : transform.Owner().Children())
-        if (auto* r = child->GetComponent<engine::render::MeshRenderer>()) obj_renderers.push_back(r);
-    _ownCopies.resize(obj_renderers.size());
+    obj_meshFilters.clear();
+    for (engine::SceneObject* child : transform.Owner().Children()) {
+        auto* r = child->GetComponent<engine::render::RendererComponent>();
+        auto* f = child->GetComponent<engine::render::MeshFilter>();
+        if (!r || !f) continue;
+        obj_renderers.push_back(r);
+        obj_meshFilters.push_back(f);
+    }
     if (obj_renderers.empty()) return true;
     engine::render::Bounds bounds = obj_renderers.front()->WorldBounds();
     for (auto* r : obj_renderers) bounds.Encapsulate(r->WorldBounds());
@@ -29,10 +43,9 @@ bool MeshParts::InitBasics(engine::Transform& transform) {
 }
 
 void MeshParts::SetRendererPropertyBlock() {
-    for (auto* r : obj_renderers) {
-        for (const auto& [name, value] : propBlock.Values()) r->Properties().SetVector(name, value);
-        r->Refresh();
-    }
+    for (auto* r : obj_renderers)
+        if (auto* m = WithSlots(r))
+            for (int slot = 0; slot < m->MaterialCount(); ++slot) m->SetPropertyBlock(propBlock, slot);
 }
 
 void MeshParts::mRendererSetFloat(std::string_view name, float value) {
@@ -57,45 +70,48 @@ void MeshParts::mChangeMaterial(const std::string& material) {
     CheckPropBlock();
     propBlock.Clear();
     for (auto* r : obj_renderers) {
-        propBlock = r->Properties();  // the renderer's own values travel with it
-        r->SetMaterial(material);
+        auto* m = WithSlots(r);
+        if (!m || m->MaterialCount() == 0) continue;
+        m->SetMaterial(material);  // resolves the name in the renderer's world
+        const engine::render::Material* shown = m->SharedMaterial();
+        std::vector<const engine::render::Material*> slots = m->SharedMaterials();
+        std::vector<engine::render::PropertyBlock> values(slots.size());
+        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+            m->GetPropertyBlock(propBlock, static_cast<int>(slot));
+            values[slot] = propBlock;
+            slots[slot] = shown;
+        }
+        m->SetSharedMaterials(std::move(slots));
+        // Each slot keeps its own values.
+        for (std::size_t slot = 0; slot < values.size(); ++slot) m->SetPropertyBlock(values[slot], static_cast<int>(slot));
     }
 }
 
-engine::render::MeshRenderer* MeshParts::At(int rendererIndex) const {
-    if (obj_renderers.empty()) return nullptr;
-    const int last = static_cast<int>(obj_renderers.size()) - 1;
-    return obj_renderers[static_cast<std::size_t>(std::clamp(rendererIndex, 0, last))];
+engine::render::MeshFilter* MeshParts::At(int rendererIndex) const {
+    if (obj_meshFilters.empty()) return nullptr;
+    const int last = static_cast<int>(obj_meshFilters.size()) - 1;
+    return obj_meshFilters[static_cast<std::size_t>(std::clamp(rendererIndex, 0, last))];
 }
 
 engine::render::MeshPtr MeshParts::mGetMesh(int rendererIndex) {
-    engine::render::MeshRenderer* r = At(rendererIndex);
-    if (!r || !r->GetMesh()) return nullptr;
-    const auto index = static_cast<std::size_t>(std::find(obj_renderers.begin(), obj_renderers.end(), r) -
-                                                obj_renderers.begin());
-    if (_ownCopies[index] != r->GetMesh()) {
-        // The renderer's own copy, made the first time (meshes are shared and never change).
-        _ownCopies[index] = std::make_shared<const engine::render::Mesh>(*r->GetMesh());
-        r->SetMesh(_ownCopies[index]);
-    }
-    return _ownCopies[index];
+    engine::render::MeshFilter* f = At(rendererIndex);
+    return f ? f->GetMesh() : nullptr;
 }
 
 engine::render::MeshPtr MeshParts::mGetSharedMesh(int rendererIndex) const {
-    engine::render::MeshRenderer* r = At(rendererIndex);
-    return r ? r->GetMesh() : nullptr;
+    engine::render::MeshFilter* f = At(rendererIndex);
+    return f ? f->SharedMesh() : nullptr;
 }
 
 bool MeshParts::mSetMesh(engine::render::MeshPtr mesh, int rendererIndex) {
-    if (rendererIndex < 0 || rendererIndex >= static_cast<int>(obj_renderers.size())) return false;
-    _ownCopies[static_cast<std::size_t>(rendererIndex)] = mesh;
-    obj_renderers[static_cast<std::size_t>(rendererIndex)]->SetMesh(std::move(mesh));
+    if (rendererIndex < 0 || rendererIndex >= static_cast<int>(obj_meshFilters.size())) return false;
+    obj_meshFilters[static_cast<std::size_t>(rendererIndex)]->SetMesh(std::move(mesh));
     return true;
 }
 
 bool MeshParts::mSetSharedMesh(engine::render::MeshPtr mesh, int rendererIndex) {
-    if (rendererIndex < 0 || rendererIndex >= static_cast<int>(obj_renderers.size())) return false;
-    obj_renderers[static_cast<std::size_t>(rendererIndex)]->SetMesh(std::move(mesh));
+    if (rendererIndex < 0 || rendererIndex >= static_cast<int>(obj_meshFilters.size())) return false;
+    obj_meshFilters[static_cast<std::size_t>(rendererIndex)]->SetSharedMesh(std::move(mesh));
     return true;
 }
 

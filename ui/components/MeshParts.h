@@ -13,15 +13,17 @@
 namespace engine {
 class Transform;
 namespace render {
-class MeshRenderer;
+class MeshFilter;
+class RendererComponent;
 }
 }  // namespace engine
 
 namespace campfire {
 
-// The mesh-carrying direct children of an object (a mesh renderer is its own mesh filter
-// here), their combined bounds as offsets from the object, and one shared block of
-// per-renderer shader values applied to all of them. Shared by MeshObject and MeshObjectView.
+// The mesh-carrying direct children of an object (those with a renderer and a mesh filter),
+// their combined bounds as offsets from the object, and one shared block of shader values
+// applied to every material slot of their mesh renderers (other renderer kinds are listed but
+// left alone). Shared by MeshObject and MeshObjectView.
 class MeshParts {
 public:
     // Lists the direct children's renderers and measures them. Without any, the offsets and
@@ -34,17 +36,18 @@ public:
     void mRendererSetFloat(std::string_view name, float value);
     void mRendererSetVec3(std::string_view name, const glm::vec3& value);
     void mRendererSetColor(std::string_view name, const engine::Color& value);
-    // Every renderer shows `material` and keeps its own values.
+    // Every slot of every mesh renderer shows `material` and keeps its own values.
     void mChangeMaterial(const std::string& material);
 
-    // Index clamped to the last renderer; nullptr when there is none.
+    // Index clamped to the last filter; nullptr when there is none.
     engine::render::MeshPtr mGetMesh(int rendererIndex);
     engine::render::MeshPtr mGetSharedMesh(int rendererIndex) const;
-    // False (nothing changed) for an index past the last renderer or below 0.
+    // False (nothing changed) for an index past the last filter or below 0.
     bool mSetMesh(engine::render::MeshPtr mesh, int rendererIndex);
     bool mSetSharedMesh(engine::render::MeshPtr mesh, int rendererIndex);
 
-    std::vector<engine::render::MeshRenderer*> obj_renderers;
+    std::vector<engine::render::RendererComponent*> obj_renderers;
+    std::vector<engine::render::MeshFilter*> obj_meshFilters;  // index for index with obj_renderers
     engine::render::PropertyBlock propBlock;
     glm::vec3 mesh_centerOffset{0.f};
     glm::vec3 mesh_topOffset{0.f};
@@ -52,9 +55,8 @@ public:
     glm::vec3 mesh_size{0.f};
 
 private:
-    engine::render::MeshRenderer* At(int rendererIndex) const;
+    engine::render::MeshFilter* At(int rendererIndex) const;
     bool _hasBlock = false;
-    std::vector<engine::render::MeshPtr> _ownCopies;  // per renderer: the copy made for mGetMesh
 };
 
 }  // namespace campfire

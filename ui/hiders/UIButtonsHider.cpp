@@ -8,10 +8,10 @@
 
 namespace campfire {
 
-void UIButtonsHider::Inject(engine::di::Injector& injector) { _blocker = &injector.Get<UiOverlayInputBlockerController>(); }
-
-void UIButtonsHider::Start() {
-    if (_blocker && !_token) _token = _blocker->OnUiBlockStatusUpdate.Subscribe([this] { OnUiBlocked(); });
+// Listens from creation, so a block raised before the first frame still moves the row.
+void UIButtonsHider::Inject(engine::di::Injector& injector) {
+    _blocker = &injector.Get<UiOverlayInputBlockerController>();
+    if (!_token.Active()) _token = _blocker->OnUiBlockStatusUpdate.Subscribe([this] { OnUiBlocked(); });
 }
 
 void UIButtonsHider::OnDestroy() {

@@ -16,7 +16,6 @@ public:
 
 protected:
     void Inject(engine::di::Injector& injector) override;
-    void Start() override;
     void OnDestroy() override;
 
 private:

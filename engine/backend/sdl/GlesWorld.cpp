@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -33,16 +34,12 @@ uniform int u_instanced;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
 uniform float u_time;
-uniform float _WaveHeight;
-#ifdef SWAY
-uniform vec4 _timeRegular;
-uniform float _SwayStrength;
-#endif
 out vec3 v_world;
 out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
 out vec3 v_local;
+// @GAME_SOURCE@
 void main() {
     v_local = a_position;
 #ifdef BLIT
@@ -54,16 +51,8 @@ void main() {
 #else
     mat4 model = u_instanced != 0 ? a_instance : u_model;
     vec4 world = model * vec4(a_position, 1.0);
-#ifdef SWAY
-    // Blades bend with their height, each spot of the field a little out of step.
-    float phase = _timeRegular.y * 1.7 + world.x * 0.45 + world.z * 0.3;
-    float bend = (_SwayStrength > 0.0 ? _SwayStrength : 0.12) * max(a_position.y, 0.0);
-    world.x += bend * sin(phase);
-    world.z += bend * 0.5 * cos(phase * 0.8);
-#endif
-#ifdef WAVES
-    float h = _WaveHeight > 0.0 ? _WaveHeight : 0.06;
-    world.y += h * sin(world.x * 0.7 + u_time * 1.3) * cos(world.z * 0.6 + u_time * 0.9);
+#ifdef HAS_DISPLACE
+    world = Displace(world, a_position);
 #endif
     v_world = world.xyz;
     v_normal = u_instanced != 0 ? mat3(a_instance) * a_normal : u_normalMatrix * a_normal;
@@ -126,6 +115,7 @@ vec4 LightMapAt(vec3 world) {
     return texture(_LightsMap, uv);
 }
 #endif
+// @GAME_SOURCE@
 void main() {
     vec4 base = v_color * u_color;
 #ifdef UNIT
@@ -182,17 +172,8 @@ void main() {
     float rim = 1.0 - max(dot(n, normalize(u_cameraPosition - v_world)), 0.0);
     colour += base.rgb * rim * rim * _MatcapPower;
 #endif
-#ifdef WAVES
-    vec3 view = normalize(u_cameraPosition - v_world);
-    vec3 glint = vec3(0.0);
-    glint += u_lightColor * pow(max(dot(reflect(u_lightDirection, n), view), 0.0), 24.0);
-    for (int i = 0; i < 8; ++i) {
-        if (i >= u_pointCount) break;
-        vec3 d = u_pointPosition[i].xyz - v_world;
-        float fall = clamp(1.0 - length(d) / (u_pointPosition[i].w * 1.5), 0.0, 1.0);
-        glint += u_pointColor[i].rgb * fall * pow(max(dot(reflect(-normalize(d), n), view), 0.0), 16.0);
-    }
-    colour += glint * 0.6;
+#ifdef HAS_SURFACE_LIGHT
+    colour += SurfaceLight(n, v_world);
 #endif
     // Soft roll-off: firelight near the flame brightens without burning out to flat yellow.
     colour = vec3(1.0) - exp(-colour * 1.25);
@@ -205,11 +186,21 @@ void main() {
 }
 )";
 
-unsigned Link(const std::string& defines) {
+// A game's source goes in where the stage marks it, with the stage's name defined.
+std::string WithGameSource(std::string stage, const char* define, const std::string& source) {
+    const std::string marker = "// @GAME_SOURCE@\n";
+    const auto at = stage.find(marker);
+    if (at == std::string::npos || source.empty()) return stage;
+    stage.replace(at, marker.size(), std::string("#define ") + define + "\n" + source + "\n");
+    return stage;
+}
+
+unsigned Link(const std::string& defines, const std::string& source = {}) {
     const std::string head = "#version 300 es\n" + defines;
     std::string vertex = kVertex;
     vertex.replace(0, std::string("#version 300 es\n").size(), head);
-    return GlProgram::Link(vertex, head + kLit, "world shader", "world program");
+    return GlProgram::Link(WithGameSource(vertex, "VERTEX_STAGE", source), WithGameSource(head + kLit, "FRAGMENT_STAGE", source),
+                           "world shader", "world program");
 }
 
 // Uploads the leading parts of `v` as the uniform's declared type.
@@ -228,16 +219,29 @@ void SetVector(const glm::vec4& v, unsigned type, int location) {
 
 GlesWorld::~GlesWorld() = default;
 
-bool GlesWorld::Init() {
+bool GlesWorld::Init(const std::vector<render::ShaderSource>& shaders) {
     if (_ready) return true;
-    const std::pair<const char*, const char*> programs[] = {
-        {"lit", ""}, {"unlit", "#define UNLIT\n"}, {"water", "#define WAVES\n"}, {"blit", "#define BLIT\n"}, {"grass", "#define SWAY\n"},
-        {"blur", "#define BLIT\n#define BLUR\n"}, {"lightdisc", "#define LIGHTDISC\n"}, {"lightwave", "#define LIGHTWAVE\n"},
-        {"unit", "#define UNIT\n"}};
-    for (const auto& [name, defines] : programs) {
+    struct Entry {
+        std::string name, defines, source;
+    };
+    std::vector<Entry> programs = {
+        {"lit", "", ""}, {"unlit", "#define UNLIT\n", ""}, {"blit", "#define BLIT\n", ""}, {"blur", "#define BLIT\n#define BLUR\n", ""},
+        {"lightdisc", "#define LIGHTDISC\n", ""}, {"lightwave", "#define LIGHTWAVE\n", ""}, {"unit", "#define UNIT\n", ""}};
+    for (const render::ShaderSource& shader : shaders) {
+        if (std::any_of(programs.begin(), programs.end(), [&](const Entry& e) { return e.name == shader.name; })) {
+            log::Warning("RENDER :: shader \"" + shader.name + "\" is the engine's own; the game's source is skipped");
+            continue;
+        }
+        programs.push_back({shader.name, "", shader.code});
+    }
+    for (const auto& [name, defines, source] : programs) {
         Program p;
-        p.handle = Link(defines);
+        p.handle = Link(defines, source);
         if (!p.handle) {
+            if (!source.empty()) {  // a game's shader that does not build draws lit, as an unknown one does
+                log::Error("RENDER :: shader \"" + name + "\" does not build; it draws lit");
+                continue;
+            }
             Release();
             return false;
         }
@@ -479,7 +483,8 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
         }
         // Colour: the material's, tinted by the renderer's "_Color".
         glm::vec4 colour{m.color.r, m.color.g, m.color.b, m.color.a};
-        if (d.properties)
+        if (d.slotProperties && d.slotProperties->Find("_Color")) colour *= *d.slotProperties->Find("_Color");
+        else if (d.properties)
             if (const glm::vec4* tint = d.properties->Find("_Color")) colour *= *tint;
         if (auto* u = uniform("u_color")) glUniform4fv(u->location, 1, glm::value_ptr(colour));
         if (auto* u = uniform("u_model")) glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(d.model));
@@ -488,8 +493,7 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
             glUniformMatrix3fv(u->location, 1, GL_FALSE, glm::value_ptr(normal));
         }
         for (const std::string& name : program->parameters) {
-            const glm::vec4* value = d.properties ? d.properties->Find(name) : nullptr;
-            if (!value) value = m.properties.Find(name);
+            const glm::vec4* value = render::DrawValue(d, name);
             if (!value && globals) value = globals->FindVector(name);
             const Uniform& u = program->uniforms.at(name);
             // A unit nobody faded is fully there.
@@ -523,6 +527,11 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
         GlStencil::Apply(stencil);
 
         GpuMesh* gpu = d.dynamic ? Stream(*d.mesh) : Upload(*d.mesh);
+        // A sub-mesh draws its run of the indices only.
+        const int first = std::clamp(d.firstIndex, 0, gpu->indexCount);
+        const int count = d.indexCount < 0 ? gpu->indexCount - first : std::min(d.indexCount, gpu->indexCount - first);
+        if (count <= 0) continue;
+        const void* offset = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t));
         glBindVertexArray(gpu->vertexArray);
         if (d.instances) {
             if (d.instanceCount <= 0) continue;
@@ -537,16 +546,16 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
                 glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4), reinterpret_cast<void*>(sizeof(glm::vec4) * c));
                 glVertexAttribDivisor(3 + c, 1);
             }
-            glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, d.instanceCount);
+            glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, d.instanceCount);
             for (GLuint c = 0; c < 4; ++c) {
                 glVertexAttribDivisor(3 + c, 0);
                 glDisableVertexAttribArray(3 + c);
             }
             if (auto* u = uniform("u_instanced")) glUniform1i(u->location, 0);
-            _stats.triangles += static_cast<std::size_t>(gpu->indexCount / 3) * static_cast<std::size_t>(d.instanceCount);
+            _stats.triangles += static_cast<std::size_t>(count / 3) * static_cast<std::size_t>(d.instanceCount);
         } else {
-            glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-            _stats.triangles += static_cast<std::size_t>(gpu->indexCount / 3);
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
+            _stats.triangles += static_cast<std::size_t>(count / 3);
         }
         ++_stats.drawCalls;
     }

@@ -12,6 +12,7 @@
 
 #include "engine/render/RenderPass.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/render/ShaderSource.h"
 #include "engine/render/WorldBackend.h"
 
 namespace engine::render {
@@ -32,7 +33,8 @@ namespace engine::sdl {
 // canvas renderer needs no depth buffer and draws on top afterwards. Meshes are uploaded once
 // by id and dropped when no frame has used them for a while.
 //
-// Programs: "lit", "unlit", "water" (an unknown shader name draws lit, with one warning).
+// Programs: "lit", "unlit", "unit", and the game's shaders (an unknown shader name draws lit,
+// with one warning).
 // Every uniform a program declares whose name starts with '_' is a parameter: each draw sets
 // it from the renderer's properties, else the material's, else the shader globals, else 0.
 // Other globals are uploaded to every program that declares them. Built-in uniforms:
@@ -56,8 +58,10 @@ public:
     GlesWorld(const GlesWorld&) = delete;
     GlesWorld& operator=(const GlesWorld&) = delete;
 
-    // Compiles the programs. False, logged, on failure (the world then draws nothing).
-    bool Init();
+    // Compiles the engine's programs and the game's `shaders` (see ShaderSource). False, logged,
+    // when an engine program fails (the world then draws nothing); a game shader that fails is
+    // logged and draws lit.
+    bool Init(const std::vector<render::ShaderSource>& shaders = {});
     // Frees the GL objects; call while the context is still current.
     void Release();
 

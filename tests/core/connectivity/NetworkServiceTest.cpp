@@ -161,5 +161,23 @@ TEST_F(Connectivity, TheModelAnswersOfflineAtOnceWithoutNetworkAndReportsOnlyCha
     EXPECT_EQ(server.Requests(), 2);
 }
 
+// The shop's re-check counts real time: with the game paused it still probes every 15 s.
+TEST_F(Connectivity, TheShopMonitorKeepsCheckingWhileTheGameIsPaused) {
+    testsupport::LocalHttpServer server(200);
+    NetworkService service(Updates(), Probe(server.Url()));
+    NetworkModel model(service, Updates(), [] { return true; });
+    std::vector<bool> changes;
+    auto heard = model.OnConnectionStatusChanged.Subscribe([&](bool has) { changes.push_back(has); });
+    game->Model<GameSettingsModel>().PauseGame(true);
+    model.ActivateShopMonitoring(true);
+    game->Advance(14.8);
+    EXPECT_EQ(server.Requests(), 0);
+    game->Advance(0.4);
+    RunUntil([&] { return !changes.empty(); });
+    EXPECT_EQ(changes, std::vector<bool>{true});
+    EXPECT_EQ(server.Requests(), 1);
+    model.ActivateShopMonitoring(false);
+}
+
 }  // namespace
 }  // namespace campfire

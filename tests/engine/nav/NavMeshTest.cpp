@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "../render3d/WorldFixture.h"
@@ -160,13 +162,17 @@ TEST(NavMeshTest, UnbuiltAndEmptyMeshesAnswerNothing) {
 using NavWorldTest = WorldFixture;
 
 TEST_F(NavWorldTest, MarkersInTheSceneBuildTheIslandMeshWithoutTheSeaFloor) {
-    auto& ground = Shape("island", {0, 0, 0});
-    ground.Object().SetActive(false);
-    engine::render::MeshParams params;
-    params.numbers = {{"radius", 15.f}, {"beach", 2.f}, {"roughness", 0.f}, {"seaDepth", 3.f}};
-    ground.SetShape("island", params);
-    ground.Object().AddComponent<NavSurface>().minHeight = -0.3f;
-    ground.Object().SetActive(true);
+    // Land at y = 0 and, below the water, a wider sea floor.
+    for (const auto& [name, radius, height] : {std::tuple{"Land", 17.f, 0.f}, std::tuple{"SeaFloor", 26.f, -3.f}}) {
+        auto& ground = Shape("disc", {0, height, 0});
+        ground.Object().SetActive(false);
+        engine::render::MeshParams params;
+        params.numbers = {{"radius", radius}, {"sides", 32.f}};
+        ground.SetShape("disc", params);
+        ground.Object().AddComponent<NavSurface>().minHeight = -0.3f;
+        ground.Object().SetActive(true);
+        (void)name;
+    }
     auto& rock = Object("Rock", {5, 0, 0});
     rock.AddComponent<NavObstacle>().size = {2, 2, 2};
     auto& nav = NavWorld::Of(*rt);

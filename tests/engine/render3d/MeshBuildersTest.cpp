@@ -88,7 +88,7 @@ TEST(MeshBuilders, ShapesHaveTheirCountsBoundsAndOutwardFlatNormals) {
 
 TEST(MeshBuilders, BadSizesAndCountsGiveUsableMeshes) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (const char* name : {"box", "cylinder", "cone", "icosphere", "capsule", "prism", "disc", "quad", "island", "water"}) {
+    for (const char* name : {"box", "cylinder", "cone", "icosphere", "capsule", "prism", "disc", "quad", "water"}) {
         for (const MeshParams& p : {Params({{"radius", -1}, {"height", 0}, {"sides", 0}, {"x", -2}, {"subdivisions", 99}}),
                                     Params({{"radius", nan}, {"height", nan}, {"sides", 100000}, {"cells", -5}, {"rings", 0}}),
                                     Params({{"width", 0}, {"depth", -1}, {"innerRadius", 50}, {"jitter", 40}, {"beach", -3}})}) {
@@ -132,25 +132,3 @@ TEST(MeshBuilders, ColoursFollowTheStyleAndTheSeed) {
     EXPECT_GT(sideFace & 0x0000FF00u, 0x00002000u) << "the sides are bluer than the base";
 }
 
-TEST(MeshBuilders, IslandHasLandAtGroundLevelAShoreAndASeaFloor) {
-    engine::render::IslandShape shape;
-    shape.outline = {{-20, -10}, {20, -10}, {25, 10}, {-15, 15}};
-    shape.center = {0, 0};
-    shape.roughness = 0.f;
-    shape.beach = 3.f;
-    shape.seaDepth = 2.f;
-    const Mesh island = MeshBuilders::Island(shape);
-    ExpectSound(island, "island");
-    EXPECT_NEAR(island.GetBounds().min.y, -2.f, 1e-4f);
-    EXPECT_NEAR(island.GetBounds().max.y, 0.f, 1e-4f);
-    // Land (y = 0) reaches to a beach's width inside the outline; the ground beyond it is under y = 0.
-    float farthestLand = 0.f;
-    for (const auto& v : island.Vertices())
-        if (v.position.y > -1e-4f) farthestLand = std::max(farthestLand, std::abs(v.position.x));
-    EXPECT_GT(farthestLand, 14.f);
-    EXPECT_LT(farthestLand, 25.f);
-    for (const auto& v : island.Vertices()) EXPECT_GT(v.normal.y, 0.f) << "ground faces up";
-    // The sea floor reaches beyond the outline on every side.
-    EXPECT_LT(island.GetBounds().min.x, -20.f);
-    EXPECT_GT(island.GetBounds().max.z, 15.f);
-}

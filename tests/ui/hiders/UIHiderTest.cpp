@@ -243,5 +243,20 @@ TEST_F(Hiders, ButtonsSlideAwayWhileInputIsBlocked) {
     EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 0.f);
 }
 
+// It listens from its creation: a block raised before its first frame still moves it.
+TEST_F(Hiders, ButtonsHearABlockRaisedBeforeTheirFirstFrame) {
+    auto& blockerObject = rt->Scenes().CreateObject("Blocker");
+    auto& blocker = blockerObject.AddComponent<UiOverlayInputBlockerController>();
+    rt->Injection().BindValue<UiOverlayInputBlockerController>(blocker);
+    auto& o = rt->Scenes().CreateObject("SideButtons");
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = glm::vec2(0.f);
+    rect.sizeDelta = glm::vec2(90.f, 70.f);
+    o.AddComponent<UIButtonsHider>();
+    blocker.Block();
+    Seconds(0.6);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 70.f);
+}
+
 }  // namespace
 }  // namespace campfire

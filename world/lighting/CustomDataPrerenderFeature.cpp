@@ -1,4 +1,4 @@
-#include "engine/render/CustomDataPrerenderFeature.h"
+#include "world/lighting/CustomDataPrerenderFeature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,17 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/assets/ComponentFields.h"
 #include "engine/render/Camera3D.h"
+#include "engine/render/RenderFeatureTable.h"
 #include "engine/scene/Transform.h"
 
-namespace engine::render {
+namespace campfire {
 namespace {
+
+using engine::render::Camera3D;
+using engine::render::RenderFeatureContext;
+using engine::render::RenderPassSettings;
 
 constexpr float kPi = 3.14159265358979f;
 
@@ -152,9 +158,39 @@ void CustomDataPrerenderFeature::AddRenderPasses(const RenderFeatureContext& con
     pass("Restore View Matrix");
 }
 
+std::shared_ptr<engine::render::RenderFeature> CustomDataPrerenderFeature::Read(const engine::ComponentFields& f) {
+    using Table = engine::render::RenderFeatureTable;
+    auto feature = std::make_shared<CustomDataPrerenderFeature>();
+    Table::ReadEvent(f, feature->_renderPassEvent);
+    Table::ReadMask(f, "_lightsLayersMask", feature->_lightsLayersMask);
+    f.Read("_lightsTextureVerticalSize", feature->_lightsTextureVerticalSize);
+    f.Read("_lightMapBackgroundColor", feature->_lightMapBackgroundColor);
+    f.Read("_waveColor", feature->_waveColor);
+    Table::ReadMask(f, "_utilsLayersMask", feature->_utilsLayersMask);
+    f.Read("_utilsTextureVerticalSize", feature->_utilsTextureVerticalSize);
+    Table::ReadMask(f, "_shadowLayersMask", feature->_shadowLayersMask);
+    f.Read("_shadowMaterial", feature->_shadowMaterial);
+    f.Read("_shadowBlur1_Material", feature->_shadowBlur1_Material);
+    f.Read("_shadowBlur2_Material", feature->_shadowBlur2_Material);
+    f.Read("_shadowPower", feature->_shadowPower);
+    f.Read("_fogColor", feature->_fogColor);
+    f.Read("_fogOffset", feature->_fogOffset);
+    f.Read("_fogDepthMod", feature->_fogDepthMod);
+    f.Read("_noize", feature->_noize);
+    Table::ReadMask(f, "_depthLayersMask", feature->_depthLayersMask);
+    f.Read("_depthOverrideMaterial", feature->_depthOverrideMaterial);
+    f.Read("_groundDepthOffset", feature->_groundDepthOffset);
+    f.Read("_groundDepthMod", feature->_groundDepthMod);
+    return feature;
+}
+
+void CustomDataPrerenderFeature::Register(engine::render::RenderFeatureTable& table) {
+    table.Add("CustomDataPrerenderFeature", &CustomDataPrerenderFeature::Read);
+}
+
 void CustomDataPrerenderFeature::Dispose() {
     _lightMapSize = {0, 0};
     _utilsMapSize = {0, 0};
 }
 
-}  // namespace engine::render
+}  // namespace campfire
