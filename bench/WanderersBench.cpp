@@ -22,6 +22,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavWorld.h"
+#include "engine/render/ShaderSource.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -185,7 +186,7 @@ void BM_IslandWindowedFrameWithThirtyWanderers(benchmark::State& state) {
     {
         engine::sdl::GlesRenderer renderer(window);
         engine::sdl::GlesWorld world;
-        if (!renderer.Init() || !world.Init()) {
+        if (!renderer.Init() || !world.Init(engine::render::ShaderSource::LoadAll(rt.GetAssets()))) {
             state.SkipWithError("GL ES setup failed");
             return;
         }
