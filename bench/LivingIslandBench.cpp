@@ -36,6 +36,7 @@
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/WorldCanvasProjection.h"
+#include "bench/support/BenchWindow.h"
 #include "bench/support/WindowedFrame.h"
 #endif
 
@@ -103,21 +104,13 @@ void BM_SoftwareFrame(benchmark::State& state) {
         state.SkipWithError("the island did not load");
         return;
     }
-    engine::sdl::SdlWindow window;
-    engine::sdl::WindowOptions options;
-    options.vsync = 0;
-    if (!window.Open(options)) {
-        state.SkipWithError("no GL ES window");
+    BenchWindow win(rt, 0);
+    if (!win.Ready()) {
+        state.SkipWithError(win.error.c_str());
         return;
     }
     {
-        engine::sdl::GlesRenderer renderer(window);
-        engine::sdl::GlesWorld world;
-        if (!renderer.Init() || !world.Init(engine::render::ShaderSource::LoadAll(rt.GetAssets()))) {
-            state.SkipWithError("GL ES setup failed");
-            return;
-        }
-        WindowedFrame frame(rt, renderer, world);
+        WindowedFrame frame(rt, *win.renderer, win.world);
         engine::render::WorldStats stats;
         float t = 0.f;
         for (auto _ : state) {
@@ -128,9 +121,7 @@ void BM_SoftwareFrame(benchmark::State& state) {
         state.counters["gpuPasses"] = stats.passes;
         state.counters["drawCalls"] = stats.drawCalls;
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-        world.Release();
     }
-    window.Close();
 }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 #endif

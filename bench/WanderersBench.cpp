@@ -41,6 +41,7 @@
 #include <GLES3/gl3.h>
 #include <cstdlib>
 
+#include "bench/support/BenchWindow.h"
 #include "bench/support/WindowedFrame.h"
 #include "engine/backend/sdl/GlesRenderer.h"
 #include "engine/backend/sdl/GlesWorld.h"
@@ -176,21 +177,13 @@ void BM_IslandWindowedFrameWithThirtyWanderers(benchmark::State& state) {
         state.SkipWithError("thirty wanderers with their bars did not show");
         return;
     }
-    engine::sdl::SdlWindow window;
-    engine::sdl::WindowOptions options;
-    options.vsync = 0;
-    if (!window.Open(options)) {
-        state.SkipWithError("no GL ES window");
+    BenchWindow win(rt, 0);
+    if (!win.Ready()) {
+        state.SkipWithError(win.error.c_str());
         return;
     }
     {
-        engine::sdl::GlesRenderer renderer(window);
-        engine::sdl::GlesWorld world;
-        if (!renderer.Init() || !world.Init(engine::render::ShaderSource::LoadAll(rt.GetAssets()))) {
-            state.SkipWithError("GL ES setup failed");
-            return;
-        }
-        WindowedFrame frame(rt, renderer, world);
+        WindowedFrame frame(rt, *win.renderer, win.world);
         float t = 0.f;
         for (int i = 0; i < 30; ++i) frame.Draw(t += 1.f / 60.f);
         glFinish();
@@ -207,9 +200,7 @@ void BM_IslandWindowedFrameWithThirtyWanderers(benchmark::State& state) {
         }
         state.counters["worstCpuUs"] = worst;
         state.counters["bars"] = bars;
-        world.Release();
     }
-    window.Close();
 }
 BENCHMARK(BM_IslandWindowedFrameWithThirtyWanderers)->ArgName("barsShown")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 #endif
