@@ -10,7 +10,7 @@
 #include "pickaxe/gacha/GachaItemsModel.h"
 #include "pickaxe/gacha/SurvivorGearBonuses.h"
 #include "pickaxe/gacha/GachaLootBoxesModel.h"
-#include "pickaxe/renderers/AssetsConfig.h"
+#include "config/AssetsConfig.h"
 #include "pickaxe/renderers/GachaItemsConfig.h"
 #include "pickaxe/renderers/SpawnGachaRendererCommand.h"
 #include "pickaxe/renderers/SpawnLootboxRendererCommand.h"

@@ -7,6 +7,7 @@
 #include "core/signals/LifecycleSignals.h"
 #include "shop/carousel/RewardedCarouselModel.h"
 #include "shop/carousel/SurvivorCarouselBonuses.h"
+#include "shop/carousel/UnitHealBoosts.h"
 #include "shop/offers/ShopModel.h"
 #include "shop/offline/ApplicationFocusOfflineCommand.h"
 #include "shop/offline/CalculateOfflineProgressCommand.h"
@@ -33,6 +34,7 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<IAdRevenueSource, RVAdRevenueSource>();
     b.Model<RewardedCarouselModel>();
     b.Model<ISurvivorCarouselBonuses, SurvivorCarouselBonuses>();
+    b.Model<IUnitHealBoosts, UnitHealBoosts>();
     b.Model<OfflineProgressModel>();
     b.Model<ShopModel>();
     b.Model<ICampfireOffers, ShopCampfireOffers>();

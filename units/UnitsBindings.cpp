@@ -23,6 +23,7 @@
 #include "units/ai/tasks/ShowHighlight.h"
 #include "units/ai/tasks/StopMovement.h"
 #include "units/ai/tasks/WaitFrame.h"
+#include "units/ai/tasks/campfire/CampfireTasks.h"
 #include "units/animation/AnimationsTrigger.h"
 #include "units/animation/AnimatorControllers.h"
 #include "units/animation/UnitAnimate.h"
@@ -126,6 +127,7 @@ void RegisterUnitTasks(engine::bt::TaskRegistry& t) {
     t.Register<HideTools>("HideTools");
     // Common/Utils
     t.Register<WaitFrame>("WaitFrame", &WaitFrame::ReadFields);
+    RegisterCampfireTasks(t);
 }
 
 }  // namespace campfire

@@ -6,7 +6,7 @@
 #include "engine/di/BindingBuilder.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "pickaxe/renderers/AssetsConfig.h"
+#include "config/AssetsConfig.h"
 #include "pickaxe/renderers/GachaCharRenderController.h"
 #include "pickaxe/renderers/RendererSpawner.h"
 

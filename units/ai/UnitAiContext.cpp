@@ -26,6 +26,8 @@ void UnitAiContext::Inject(engine::di::Injector& in) {
     GachaItemsModel = in.TryGet<campfire::GachaItemsModel>();
     TutorialModel = in.TryGet<campfire::TutorialModel>();
     AnalyticsModel = in.TryGet<campfire::AnalyticsModel>();
+    Pool = in.TryGet<campfire::IPoolService>();
+    HealBoosts = in.TryGet<campfire::IUnitHealBoosts>();
 }
 
 }  // namespace campfire

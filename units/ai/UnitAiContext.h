@@ -26,6 +26,8 @@ class ShowHUDParticleAnimationSignal;
 class GachaItemsModel;
 class TutorialModel;
 class AnalyticsModel;
+class IPoolService;
+class IUnitHealBoosts;
 
 // The services every task of a unit's tree may use, filled in one go when the tree is injected.
 // Models of the subsystems above the units are only named here; the tasks that use them live
@@ -51,6 +53,8 @@ struct UnitAiContext {
     campfire::GachaItemsModel* GachaItemsModel = nullptr;
     campfire::TutorialModel* TutorialModel = nullptr;
     campfire::AnalyticsModel* AnalyticsModel = nullptr;
+    campfire::IPoolService* Pool = nullptr;
+    campfire::IUnitHealBoosts* HealBoosts = nullptr;
 
     void Inject(engine::di::Injector& injector);
 };

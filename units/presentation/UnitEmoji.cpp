@@ -6,10 +6,12 @@
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "units/icons/UIUnitBubble.h"
 
 namespace campfire {
 
 void UnitEmoji::ReadFields(UnitEmoji& c, const engine::ComponentFields& f) {
+    f.ReadRef("_bubble", c._bubble);
     auto it = f.Raw().find("_emoji");
     if (it == f.Raw().end() || !it->is_array()) return;
     c._emoji.clear();
@@ -47,6 +49,19 @@ void UnitEmoji::PlayEmoji(eEmojyType type) {
 void UnitEmoji::StopEmoji(eEmojyType type) {
     for (auto& set : _emoji)
         if (set.Type == type && set.Vfx) set.Vfx->Stop();
+}
+
+void UnitEmoji::ShowBubble(eBubbleType type) {
+    if (!_bubble) return;
+    if (type == eBubbleType::Sleeping)
+        _bubble->ShowSleepBubble();
+    else
+        _bubble->ShowNoResourceBubble();
+    _bubble->Show();
+}
+
+void UnitEmoji::HideBubble() {
+    if (_bubble) _bubble->Hide();
 }
 
 }  // namespace campfire

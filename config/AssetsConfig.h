@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "base/json/JsonFieldReader.h"
+#include "config/eUnitStats.h"
+#include "core/configs/AAssetConfig.h"
+#include "ui/assets/AssetsEnumSprite.h"
+#include "ui/assets/AssetsIndexedSprite.h"
+
+namespace campfire {
+
+// Asset configuration of shared art: the gear-preview renderer, the smoke puff, the survivors'
+// portraits by survivor id and the stats' icons.
+class AssetsConfig : public AAssetConfig {
+public:
+    std::string GachaRendererTemplate;  // under "Templates", empty: none
+    std::string VFX_SmokeExplosion;     // under "Templates", empty: no puff
+    AssetsIndexedSprite SurvivorsIcons;
+    AssetsEnumSprite<eUnitStats> StatsIcons;
+
+    void ReadFields(JsonFieldReader& r) {
+        r.Read("GachaRendererTemplate", GachaRendererTemplate);
+        r.Read("VFX_SmokeExplosion", VFX_SmokeExplosion);
+        r.Read("SurvivorsIcons", SurvivorsIcons);
+        r.Read("StatsIcons", StatsIcons);
+    }
+};
+
+}  // namespace campfire
