@@ -21,6 +21,7 @@
 #include "ui/loader/SceneLoaderUI.h"
 #include "ui/widgets/WidgetGallery.h"
 #include "ui/windows/DebugWindowRequest.h"
+#include "survivors/unit/SurvivorDebugCommands.h"
 #include "units/debug/UnitsDebugSpawn.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
 #include "world/highlight/HighlightShowcase.h"
@@ -67,6 +68,7 @@ void Game::ScheduleScriptedRequests(const GameOptions& options) {
                 return console && console->IsSetUp() && console->Cheats();
             }};
             UnitsDebugSpawn::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
+            SurvivorDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
         });
     }
     for (const auto& [window, at] : options.openWindows) DebugWindowRequest::Schedule(*_runtime, window, at);

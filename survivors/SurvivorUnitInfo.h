@@ -8,7 +8,8 @@ namespace campfire {
 
 class SurvivorsModel;
 
-// A survivor unit is alive while its survivor is unlocked and not waiting to be spawned.
+// A survivor unit answers from its survivor: its state, its assignment, and alive while the
+// survivor is unlocked and not waiting to be spawned.
 class SurvivorUnitInfo : public UnitInfo {
 public:
     void Set(const SurvivorsModel* survivors, std::int32_t survivorId) {
@@ -17,6 +18,8 @@ public:
     }
 
     bool IsAlive() const override;
+    eState UnitState() const override;
+    eResourceItem AssignedResource() const override;
     std::int32_t SurvivorId() const { return _survivorId; }
 
 private:

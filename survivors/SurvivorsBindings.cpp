@@ -24,6 +24,7 @@
 #include "survivors/campfire/CampfireSurvivors.h"
 #include "survivors/campfire/UpgradeCampfireCommand.h"
 #include "survivors/soulzone/SurvivorSoulZone.h"
+#include "survivors/unit/SurvivorUnitBindings.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
 
 namespace campfire {
@@ -57,6 +58,8 @@ void BindSurvivors(GameBindings& b, engine::ComponentRegistry& r) {
     r.Register<CampfireDangerZone>("CampfireDangerZone");
     r.Register<CampfireDebuff>("CampfireDebuff", &CampfireDebuff::ReadFields);
     r.Register<SurvivorSoulZone>("SurvivorSoulZone", &SurvivorSoulZone::ReadFields);
+
+    BindSurvivorUnits(b, r);
 }
 
 }  // namespace campfire

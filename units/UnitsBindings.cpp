@@ -24,6 +24,7 @@
 #include "units/ai/tasks/StopMovement.h"
 #include "units/ai/tasks/WaitFrame.h"
 #include "units/ai/tasks/campfire/CampfireTasks.h"
+#include "units/ai/tasks/gathering/GatheringTasks.h"
 #include "units/animation/AnimationsTrigger.h"
 #include "units/animation/AnimatorControllers.h"
 #include "units/animation/UnitAnimate.h"
@@ -45,6 +46,7 @@
 #include "units/icons/UIUnitBubble.h"
 #include "units/objects/UnitObjectsConfig.h"
 #include "units/slimes/MapSlimesModel.h"
+#include "units/survivor/UnitResourcesSurvivor.h"
 #include "units/taps/UnitSoulTap.h"
 #include "units/taps/UnitTapSlime.h"
 
@@ -81,6 +83,7 @@ void RegisterUnitsComponents(engine::ComponentRegistry& r) {
     r.Register<UnitStatsManual>("UnitStatsManual", &UnitStatsManual::ReadFields);
     r.Register<UnitObjects>("UnitObjects", &UnitObjects::ReadFields);
     r.Register<UnitResources>("UnitResources");
+    r.Register<UnitResourcesSurvivor>("UnitResourcesSurvivor", &UnitResourcesSurvivor::ReadFields);
     r.Register<UnitEmoji>("UnitEmoji", &UnitEmoji::ReadFields);
     r.Register<UnitInfo>("UnitInfo");
     r.Register<UnitInteractions>("UnitInteractions", &UnitInteractions::ReadFields);
@@ -128,6 +131,8 @@ void RegisterUnitTasks(engine::bt::TaskRegistry& t) {
     // Common/Utils
     t.Register<WaitFrame>("WaitFrame", &WaitFrame::ReadFields);
     RegisterCampfireTasks(t);
+    // The haul
+    GatheringTasks::Register(t);
 }
 
 }  // namespace campfire

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/FrameClock.h"
+#include "engine/ui/WorldTapTarget.h"
 
 namespace campfire {
 
@@ -72,6 +73,8 @@ bool InputService::TryGetTouchedUIObjects(std::vector<engine::RaycastHit>& resul
         // lets the touch through to the map.
         const int layer = hit.object->Layer();
         if (layer == kUiLayer || layer == 6 || layer == 31) return true;
+        // A world button over a figure takes its own taps.
+        if (hit.interactable && engine::WorldTapTarget::Takes(*hit.object)) return true;
     }
     return false;
 }

@@ -15,6 +15,9 @@ public:
     virtual bool IsTutorialCompleted(eTutorials tutorial) const = 0;
     virtual eTutorials CurrentTutorialRunning() const = 0;
     virtual eTutorials GetNextTutorialToStart() const = 0;
+    // The gathering bar's speed-up hint; without a tutorial there is no hint to show.
+    virtual bool IsSpeedUpPointerShowed() const { return true; }
+    virtual void SetSpeedUpPointerShowed() {}
 
     engine::Event<eTutorials> OnTutorialStarted;
     engine::Event<eTutorials> OnTutorialCompleted;

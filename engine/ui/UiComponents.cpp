@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Typewriter.h"
 #include "engine/ui/UiParticleSystem.h"
+#include "engine/ui/WorldTapTarget.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,7 @@ void UiComponents::Register(ComponentRegistry& r) {
         f.Read("anchoredPosition", t.anchoredPosition);
         f.Read("sizeDelta", t.sizeDelta);
     });
+    r.Register<WorldTapTarget>("WorldTapTarget");
     r.Register<Canvas>("Canvas", [](Canvas& c, const ComponentFields& f) {
         f.Read("sortOrder", c.sortOrder);
         f.Read("sortingLayer", c.sortingLayer);

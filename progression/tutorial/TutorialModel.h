@@ -39,6 +39,14 @@ public:
     // Debug option: every tutorial at once.
     void CompleteAllTutorialsByCheats();
 
+    // The gathering bar's speed-up hint shows in one gathering run only.
+    bool IsSpeedUpPointerShowed() const { return SaveData->IsSpeedUpPointerShowed; }
+    void SetSpeedUpPointerShowed() {
+        if (SaveData->IsSpeedUpPointerShowed) return;
+        SaveData->IsSpeedUpPointerShowed = true;
+        SavesUpdate();
+    }
+
     engine::Event<> OnCinematicFinished;
     engine::Event<eTutorials> OnTutorialStarted;
     engine::Event<eTutorials> OnTutorialCompleted;

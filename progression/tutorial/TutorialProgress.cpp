@@ -17,4 +17,8 @@ eTutorials TutorialProgress::CurrentTutorialRunning() const { return _tutorials.
 
 eTutorials TutorialProgress::GetNextTutorialToStart() const { return _tutorials.GetNextTutorialToStart(); }
 
+bool TutorialProgress::IsSpeedUpPointerShowed() const { return _tutorials.IsSpeedUpPointerShowed(); }
+
+void TutorialProgress::SetSpeedUpPointerShowed() { _tutorials.SetSpeedUpPointerShowed(); }
+
 }  // namespace campfire

@@ -19,6 +19,8 @@ public:
     bool IsTutorialCompleted(eTutorials tutorial) const override;
     eTutorials CurrentTutorialRunning() const override;
     eTutorials GetNextTutorialToStart() const override;
+    bool IsSpeedUpPointerShowed() const override;
+    void SetSpeedUpPointerShowed() override;
 
 private:
     TutorialModel& _tutorials;

@@ -28,6 +28,7 @@ void UnitAiContext::Inject(engine::di::Injector& in) {
     AnalyticsModel = in.TryGet<campfire::AnalyticsModel>();
     Pool = in.TryGet<campfire::IPoolService>();
     HealBoosts = in.TryGet<campfire::IUnitHealBoosts>();
+    GatheringSpeedUp = in.TryGet<campfire::IGatheringSpeedUp>();
 }
 
 }  // namespace campfire

@@ -28,6 +28,7 @@ class TutorialModel;
 class AnalyticsModel;
 class IPoolService;
 class IUnitHealBoosts;
+class IGatheringSpeedUp;
 
 // The services every task of a unit's tree may use, filled in one go when the tree is injected.
 // Models of the subsystems above the units are only named here; the tasks that use them live
@@ -55,6 +56,7 @@ struct UnitAiContext {
     campfire::AnalyticsModel* AnalyticsModel = nullptr;
     campfire::IPoolService* Pool = nullptr;
     campfire::IUnitHealBoosts* HealBoosts = nullptr;
+    campfire::IGatheringSpeedUp* GatheringSpeedUp = nullptr;
 
     void Inject(engine::di::Injector& injector);
 };

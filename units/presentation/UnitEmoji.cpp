@@ -1,12 +1,19 @@
 #include "units/presentation/UnitEmoji.h"
 
+#include "config/ResourcesAssetsConfig.h"
+#include "core/configs/ConfigsProviderService.h"
+#include "core/tutorial/ITutorialProgress.h"
+#include "engine/di/Injector.h"
+#include "units/core/Unit.h"
+#include "units/core/UnitInfo.h"
+#include "units/icons/UIUnitBubble.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "units/icons/UIUnitBubble.h"
 
 namespace campfire {
 
@@ -30,8 +37,14 @@ void UnitEmoji::ReadFields(UnitEmoji& c, const engine::ComponentFields& f) {
     }
 }
 
+void UnitEmoji::Inject(engine::di::Injector& injector) {
+    _tutorials = injector.TryGet<ITutorialProgress>();
+    if (auto* configs = injector.TryGet<ConfigsProviderService>()) _resourcesAssetsConfig = configs->Get<ResourcesAssetsConfig>();
+}
+
 void UnitEmoji::Init(Unit* unit) {
     AUnitModule::Init(unit);
+    if (_bubble) _bubble->HideInstant();
     for (std::size_t i = 0; i < _emoji.size() && i < _vfxPaths.size(); ++i) {
         if (_emoji[i].Vfx || _vfxPaths[i].empty()) continue;
         engine::SceneObject* o = _vfxPaths[i] == "." ? &Object() : Object().Find(_vfxPaths[i]);
@@ -53,11 +66,35 @@ void UnitEmoji::StopEmoji(eEmojyType type) {
 
 void UnitEmoji::ShowBubble(eBubbleType type) {
     if (!_bubble) return;
-    if (type == eBubbleType::Sleeping)
-        _bubble->ShowSleepBubble();
-    else
-        _bubble->ShowNoResourceBubble();
+    if (type == eBubbleType::NoResource) ShowNoResourceBubble();
+    else if (type == eBubbleType::Sleeping) ShowSleepBubble();
+}
+
+void UnitEmoji::ShowSleepBubble() {
+    if (!_bubble) return;
+    if (_tutorials && _tutorials->CurrentTutorialRunning() == eTutorials::T1_SurvivorsAssignment) return;
+    _bubble->ShowSleepBubble();
     _bubble->Show();
+}
+
+void UnitEmoji::ShowNoResourceBubble() {
+    if (!_bubble) return;
+    _resourceBubble = _unit ? _unit->Info().AssignedResource() : eResourceItem::Undefined;
+    if (_resourceBubble == eResourceItem::Undefined) return;
+    _bubble->ShowNoResourceBubble();
+    SetBubbleIcon();
+    _bubble->Show();
+}
+
+void UnitEmoji::UpdateResourcesBubble() {
+    if (!_bubble) return;
+    _resourceBubble = _unit ? _unit->Info().AssignedResource() : eResourceItem::Undefined;
+    if (_resourceBubble != eResourceItem::Undefined) SetBubbleIcon();
+}
+
+void UnitEmoji::SetBubbleIcon() {
+    const std::string* icon = _resourcesAssetsConfig ? _resourcesAssetsConfig->GetResourceIcon(_resourceBubble) : nullptr;
+    if (icon) _bubble->SetIcon(*icon);
 }
 
 void UnitEmoji::HideBubble() {

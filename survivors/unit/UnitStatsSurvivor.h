@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Subscription.h"
+#include "units/core/UnitStats.h"
+
+namespace engine {
+class ComponentFields;
+namespace particles {
+class ParticleSystem;
+}
+}  // namespace engine
+
+namespace campfire {
+
+class ISurvivorCarouselBonuses;
+class Survivor;
+class SurvivorsModel;
+
+// A survivor unit's numbers, made from its survivor: processing time, capacity and gathering
+// from its abilities, battle stats and health from its level; refreshed when those change.
+class UnitStatsSurvivor : public UnitStats {
+public:
+    static void ReadFields(UnitStatsSurvivor& c, const engine::ComponentFields& f);
+
+    // Shown while a move-speed bonus runs; may be absent.
+    engine::particles::ParticleSystem* _speedParticles = nullptr;
+
+    void Inject(engine::di::Injector& injector) override;
+    void Init(Unit* unit) override;
+    void Dispose() override;
+
+    void UpdateStats();
+    void UpdateSpeed();
+    void UpdateProcessingTime();
+    void UpdateCapacity();
+    void UpdateResourceGathering();
+    void OnBonusRewardUpdate();
+
+    const Survivor* SurvivorRecord() const { return _survivor; }
+
+private:
+    SurvivorsModel* _survivors = nullptr;
+    const ISurvivorCarouselBonuses* _carousel = nullptr;
+    Survivor* _survivor = nullptr;
+    engine::Subscription _abilityToken;
+};
+
+}  // namespace campfire

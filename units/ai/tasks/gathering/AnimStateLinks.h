@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+
+#include "units/animation/eAnimState.h"
+#include "units/objects/eUnitObject.h"
+
+namespace campfire {
+
+// What the animation states declare: the unit objects a unit shows while it plays a state (the
+// tool of a gathering or fighting animation), and how long a multi-stage state wants after its
+// last loop (none declares one).
+class AnimStateLinks {
+public:
+    static std::span<const eUnitObject> LinkedObjects(eAnimState state);
+    static float EndDelay(eAnimState state);
+};
+
+}  // namespace campfire

@@ -1,0 +1,13 @@
+#include "units/ai/tasks/gathering/HasNoAssignment.h"
+
+#include "units/ai/tasks/gathering/GatheringTargets.h"
+
+namespace campfire {
+
+engine::bt::TaskStatus HasNoAssignment::OnUpdate() {
+    constexpr auto S = engine::bt::TaskStatus::Success;
+    constexpr auto F = engine::bt::TaskStatus::Failure;
+    return GatheringTargets::AssignedResource(*this) == eResourceItem::Undefined ? S : F;
+}
+
+}  // namespace campfire
