@@ -20,6 +20,7 @@
 #include "units/core/UnitControllers.h"
 #include "units/objects/UnitObjects.h"
 #include "units/presentation/UnitEmoji.h"
+#include "engine/bt/BehaviourTree.h"
 #include "engine/particles/ParticleSystem.h"
 #include "units/objects/UnitObjectsConfig.h"
 #include "core/configs/ConfigsProviderService.h"
@@ -39,6 +40,8 @@ struct FiguresGame : ::testing::Test {
         if (!tmpl) return nullptr;
         Unit* u = game->Model<IPoolService>().GetOrCreateObjectComponent<Unit>(tmpl, true);
         if (u) u->InitUnit();
+        // The figure alone: a survivor's own behaviour would pick its states.
+        if (auto* brain = u ? u->Object().GetComponent<engine::bt::BehaviourTree>() : nullptr) brain->DisableBehaviour();
         return u;
     }
     void Frames(int n) {
