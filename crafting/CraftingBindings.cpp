@@ -41,6 +41,7 @@
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "crafting/resources/SkipResourceCraftTimeCommand.h"
 #include "crafting/resources/SkipResourceCraftTimeSignal.h"
+#include "crafting/ui/CraftingUiComponents.h"
 #include "crafting/upgrades/ActivateCraftUpgradesCommand.h"
 #include "crafting/upgrades/ActivateCraftUpgradesSignal.h"
 #include "crafting/upgrades/CraftUpgradesModel.h"
@@ -110,6 +111,7 @@ void BindCrafting(GameBindings& b, engine::ComponentRegistry& r) {
 
     // Component types that templates and scenes may name.
     RegisterCraftingFacilityComponents(r);
+    RegisterCraftingUiComponents(r);
 }
 
 }  // namespace campfire

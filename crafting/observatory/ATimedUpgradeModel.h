@@ -46,8 +46,10 @@ public:
         OnUpgradeStatusUpdate.Raise();
     }
     // At most one level, whatever the time away; the surplus is lost. No event: no window is
-    // open yet at start.
-    void OfflineTick(float delta) { CountDown(delta); }
+    // open yet at start. A finished step is written like one finished online.
+    void OfflineTick(float delta) {
+        if (CountDown(delta)) this->SavesUpdate();
+    }
 
     engine::Event<> OnUpgradeStatusUpdate;
 

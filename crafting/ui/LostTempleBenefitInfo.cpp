@@ -1,0 +1,36 @@
+#include "crafting/ui/LostTempleBenefitInfo.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/enums/EnumExtensions.h"
+#include "base/enums/EnumInfo.h"
+#include "base/format/TextFormatterExtensions.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace campfire {
+
+std::string LostTempleBenefitInfo::FormatPercent(float modifier) { return TextFormatterExtensions::exDotFormat(modifier * 100.f, 1) + PERC; }
+
+void LostTempleBenefitInfo::Init(const LostTempleUpgrade& data, bool maxed) {
+    _data = data;
+    if (_maxIcon) _maxIcon->SetActive(maxed);
+    if (_arrow) _arrow->SetActive(!maxed);
+    if (_currentValue) _currentValue->Object().SetActive(!maxed);
+    const std::string name(EnumInfo<eUnitStats>::NameOf(data.StatType));
+    std::string shown(EnumExtensions::exGetName(data.StatType));
+    if (shown.empty()) shown = name;
+    if (_resourceName) {
+        std::string upper = shown;
+        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        _resourceName->text = upper;
+    }
+    // Stat pictures are drawn from shapes, one per stat, named after it.
+    if (_resourceIcon) _resourceIcon->sprite = "Icon_Stat" + name;
+    if (_currentValue) _currentValue->text = FormatPercent(data.OldUpgradeModifier);
+    if (_maxValue) _maxValue->text = FormatPercent(data.NewUpgradeModifier);
+}
+
+}  // namespace campfire

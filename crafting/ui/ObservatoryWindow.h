@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "crafting/observatory/ObservatoryModel.h"
+#include "crafting/observatory/ReduceObservatoryUpgradeTimeSignal.h"
+#include "crafting/observatory/SkipObservatoryUpgradeSignal.h"
+#include "crafting/observatory/StartObservatoryUpgradeSignal.h"
+#include "crafting/ui/ATimedUpgradeWindow.h"
+#include "crafting/upgrades/ObservatoryWindowRequest.h"
+
+namespace campfire {
+
+class AlertsModel;
+class IGearCraftingEffects;
+class ResourceBenefitInfo;
+class ResourcesCraftingModel;
+class ResourcesModel;
+
+// The observatory: its level, the refined resources whose craft time the next level cuts, and
+// its one timed upgrade.
+class ObservatoryWindow
+    : public ATimedUpgradeWindow<ObservatoryWindowRequest, ObservatoryModel, StartObservatoryUpgradeSignal, SkipObservatoryUpgradeSignal,
+                                 ReduceObservatoryUpgradeTimeSignal> {
+public:
+    static constexpr const char* kLockedText = "THIS RECIPE IS NOT UNLOCKED YET";
+
+    engine::SceneObject* _upgradeContent = nullptr;
+    engine::SceneObject* _upgradeMaxed = nullptr;
+    std::vector<ResourceBenefitInfo*> _resources;
+
+    // The craft-time divisor of the refinery's other boosts: its upgrade and the gear.
+    float RefineryBoost() const;
+
+protected:
+    void InjectMore(engine::di::Injector& injector) override;
+    void UninjectMore() override;
+    void ShowState(State state) override;
+    void ShowRows(bool maxed) override;
+    void OnInfoClicked() override;
+    void CloseMore() override;
+
+private:
+    void OnLockedRowClicked();
+
+    AlertsModel* _alerts = nullptr;
+    ResourcesModel* _resourcesModel = nullptr;
+    ResourcesCraftingModel* _crafting = nullptr;
+    IGearCraftingEffects* _gear = nullptr;
+};
+
+}  // namespace campfire
