@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "crafting/ui/LostTempleWindow.h"
+#include "crafting/ui/ObservatoryWindow.h"
+#include "crafting/ui/ResourcesCraftingWindow.h"
+#include "ui/windows/WindowsService.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -71,8 +76,9 @@ TEST_F(Crafting, ALockedRefineryIsHiddenAndDeafUntilItsFeatureUnlocksThenPopsIn)
     auto& workshop = *Find<WorkshopFacility>();
     EXPECT_FALSE(workshop._visuals->ActiveSelf()) << "the workshop's own feature is still locked";
 
-    refinery.Clicked();  // no crafting screen exists yet: the request is refused and logged
-    EXPECT_TRUE(game->Logged("ResourcesCraftingWindowRequest"));
+    refinery.Clicked();
+    game->Advance(0.6);
+    EXPECT_TRUE(game->Model<WindowsService>().IsWindowOpened<ResourcesCraftingWindow>()) << "the building opens its screen";
 }
 
 TEST_F(Crafting, WorkAndAMissingInputShowOnTheirOwnBuildingOnly) {
@@ -179,13 +185,16 @@ TEST_F(Crafting, TheObservatoryAndTempleOpenFromCampfireLevelFiveAndNameThatLeve
 
 TEST_F(Crafting, AtCampfireLevelFiveTheObservatoryAndTempleAskForTheirScreens) {
     Boot({{"MapFacilitiesModelSave", R"({"facilities":[{"type":1,"lvl":5}],"fresh":false})"}});
+    auto& windows = game->Model<WindowsService>();
     Find<ObservatoryFacility>()->Clicked();
-    Find<LostTempleFacility>()->Clicked();
-    game->Advance(0.2);
+    game->Advance(0.6);
     EXPECT_FALSE(game->Model<AlertsModel>().IsOnScreen(typeid(UpgradeCampfireAlertRequest)));
-    // Their screens come with the craft upgrades: until then the requests are refused and logged.
-    EXPECT_TRUE(game->Logged("ObservatoryWindowRequest"));
-    EXPECT_TRUE(game->Logged("LostTempleWindowRequest"));
+    EXPECT_TRUE(windows.IsWindowOpened<ObservatoryWindow>());
+    windows.CloseAllWindows(true);
+    game->Advance(0.6);
+    Find<LostTempleFacility>()->Clicked();
+    game->Advance(0.6);
+    EXPECT_TRUE(windows.IsWindowOpened<LostTempleWindow>());
 }
 
 }  // namespace
