@@ -2,43 +2,19 @@
 // facilities busy (the whole offline calculation has 50 ms; crafting gets 20 of them), and one
 // live tick with every slot busy (5 us), on the shipped recipes of a booted headless game.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
+#include "bench/support/BenchIsland.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
-#include "engine/core/Runtime.h"
-#include "engine/di/ProcessRoot.h"
-#include "engine/log/Log.h"
-#include "game/Game.h"
 #include "world/resources/ResourcesModel.h"
 
 namespace {
 
 using campfire::eCraftingType;
 
-class CraftingGame {
-public:
-    CraftingGame() {
-        _data = std::filesystem::temp_directory_path() / ("campfire-crafting-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_data);
-        engine::log::SetSink([](engine::log::Level, std::string_view) {});
-        _game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = _data, .acceptConsent = true});
-        _game->Runtime().SetLockstepWorkers(true);
-        _game->Start();
-        for (int i = 0; i < 2000 && !_game->StartSequenceFinished(); ++i) _game->Tick(16667);
-    }
-    ~CraftingGame() {
-        _game.reset();
-        std::filesystem::remove_all(_data);
-    }
-    bool Booted() const { return _game->StartSequenceFinished(); }
-    template <class T>
-    T& Get() {
-        return _game->Runtime().Injection().Get<T>();
-    }
+struct CraftingGame : BenchIsland {
+    CraftingGame() : BenchIsland("campfire-crafting-bench", UntilStarted{}) {}
 
     // Every slot open with a recipe of its facility and inputs for far more than a day.
     int FillEverySlot() {
@@ -61,10 +37,6 @@ public:
         crafting.ModelTick(0.f);
         return busy;
     }
-
-private:
-    std::filesystem::path _data;
-    std::unique_ptr<campfire::Game> _game;
 };
 
 // Slots crafting now (or, with `orSet`, holding a recipe: one that just finished starts again
@@ -78,7 +50,7 @@ int CraftingSlots(campfire::ResourcesCraftingModel& crafting, bool orSet = false
 
 void BM_OfflineDayOfCraftingEverySlotBusy(benchmark::State& state) {
     CraftingGame game;
-    if (!game.Booted()) {
+    if (!game.Started()) {
         state.SkipWithError("the game never finished its start sequence");
         return;
     }
@@ -110,7 +82,7 @@ BENCHMARK(BM_OfflineDayOfCraftingEverySlotBusy)->Unit(benchmark::kMillisecond)->
 
 void BM_CraftingTickEverySlotBusy(benchmark::State& state) {
     CraftingGame game;
-    if (!game.Booted()) {
+    if (!game.Started()) {
         state.SkipWithError("the game never finished its start sequence");
         return;
     }

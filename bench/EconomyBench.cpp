@@ -2,19 +2,13 @@
 // evaluate every frame) and a resource add / take / sell cycle through the real models and the
 // real sale command of a booted headless game.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string>
 
+#include "bench/support/BenchIsland.h"
 #include "config/BalanceFormula.h"
 #include "config/FacilityBalanceFormula.h"
-#include "engine/core/Runtime.h"
-#include "engine/di/ProcessRoot.h"
-#include "engine/log/Log.h"
-#include "game/Game.h"
 #include "base/json/TryEnum.h"
 #include "world/storage/StorageModel.h"
 #include "world/resources/ResourcesModel.h"
@@ -73,38 +67,15 @@ void BM_FormulaByHealthAndPrice(benchmark::State& state) {
 }
 BENCHMARK(BM_FormulaByHealthAndPrice);
 
-// A headless game on its shipped content, booted once.
-class BootedGame {
-public:
-    BootedGame() {
-        _data = std::filesystem::temp_directory_path() / ("campfire-economy-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_data);
-        engine::log::SetSink([](engine::log::Level, std::string_view) {});
-        // The consent accepted as a scripted run accepts it: the game context (and its models)
-        // exists only past the consent screen.
-        _game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = _data, .acceptConsent = true});
-        _game->Runtime().SetLockstepWorkers(true);
-        _game->Start();
-        for (int i = 0; i < 2000 && !_game->StartSequenceFinished(); ++i) _game->Tick(16667);
-    }
-    bool Booted() const { return _game->StartSequenceFinished(); }
-    ~BootedGame() {
-        _game.reset();
-        std::filesystem::remove_all(_data);
-    }
-    template <class T>
-    T& Get() {
-        return _game->Runtime().Injection().Get<T>();
-    }
-
-private:
-    std::filesystem::path _data;
-    std::unique_ptr<campfire::Game> _game;
+// A headless game on its shipped content, booted once (the consent accepted as a scripted run
+// accepts it: the game context, and its models, exist only past the consent screen).
+struct BootedGame : BenchIsland {
+    BootedGame() : BenchIsland("campfire-economy-bench", UntilStarted{}) {}
 };
 
 void BM_ResourceAddTakeSellCycle(benchmark::State& state) {
     BootedGame game;
-    if (!game.Booted()) {
+    if (!game.Started()) {
         state.SkipWithError("the game never finished its start sequence");
         return;
     }

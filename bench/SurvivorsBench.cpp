@@ -3,16 +3,8 @@
 // time, capacity, gathering per cycle, move speed), for the first survivor of a booted headless
 // game, so the gear, carousel and craft sources are the game's own.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "engine/core/Runtime.h"
-#include "engine/di/ProcessRoot.h"
-#include "engine/log/Log.h"
-#include "game/Game.h"
+#include "bench/support/BenchIsland.h"
 #include "survivors/SurvivorsModel.h"
 
 namespace {
@@ -37,16 +29,8 @@ Stats Refresh(const campfire::Survivor& s) {
 }
 
 void BM_SurvivorStatRefresh(benchmark::State& state) {
-    const auto data = std::filesystem::temp_directory_path() / ("campfire-survivors-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    engine::log::SetSink([](engine::log::Level, std::string_view) {});
-    auto game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
-    game->Runtime().SetLockstepWorkers(true);
-    game->Start();
-    for (int i = 0; i < 2000 && !game->StartSequenceFinished(); ++i) game->Tick(16667);
-    const campfire::Survivor* s = game->StartSequenceFinished()
-                                      ? game->Runtime().Injection().Get<campfire::SurvivorsModel>().GetSurvivor(0)
-                                      : nullptr;
+    BenchIsland game("campfire-survivors-bench", BenchIsland::UntilStarted{});
+    const campfire::Survivor* s = game.Started() ? game.Get<campfire::SurvivorsModel>().GetSurvivor(0) : nullptr;
     const Stats first = s ? Refresh(*s) : Stats{};
     // Every number must be there, or the refresh would time lookups that find nothing.
     if (!s || !(first.maxHealth > 0 && first.damage > 0 && first.crit > 0 && first.initiative > 0 && first.time > 0 &&
@@ -55,8 +39,6 @@ void BM_SurvivorStatRefresh(benchmark::State& state) {
     } else {
         for (auto _ : state) benchmark::DoNotOptimize(Refresh(*s));
     }
-    game.reset();
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_SurvivorStatRefresh);
 
