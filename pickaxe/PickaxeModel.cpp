@@ -36,7 +36,7 @@ void PickaxeModel::CheckRanges() {
         check.AtLeast("Item", equip.Item, 0);
         check.AtLeast("SlotType", equip.SlotType, 0);
         check.AtLeast("ItemRarity", equip.ItemRarity, 0);
-        check.AtLeast("Level", equip.Level, equip.Item == 0 ? 0 : 1);
+        check.AtLeast("Level", equip.Level, equip.Item == ePickaxeItems::Undefined ? 0 : 1);
         for (auto& stat : equip.ItemStats) check.Finite("Value", stat.Value);
     }
     auto& loot = SaveData->PickaxeLoot;

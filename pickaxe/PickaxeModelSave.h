@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/enums/ePickaxeItemType.h"
+#include "base/enums/ePickaxeItems.h"
 #include "core/saves/ASaveData.h"
 
 namespace campfire {
@@ -23,8 +25,8 @@ public:
 // An equipment slot of the hero and the item in it; also a looted item.
 class PickaxePlayerEquip {
 public:
-    std::int32_t Item = 0;        // 0: the slot is empty
-    std::int32_t SlotType = 0;
+    ePickaxeItems Item = ePickaxeItems::Undefined;  // the slot is empty
+    ePickaxeItemType SlotType = ePickaxeItemType::Undefined;
     std::int32_t ItemRarity = 0;
     std::int32_t Level = 0;
     std::vector<PickaxeItemStat> ItemStats;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/objects/eUnitObject.h"
+#include "base/enums/eUnitObject.h"
 
 namespace engine {
 class SceneObject;

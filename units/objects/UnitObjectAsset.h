@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/json/JsonFieldReader.h"
-#include "units/objects/eUnitObject.h"
+#include "base/enums/eUnitObject.h"
 
 namespace campfire {
 

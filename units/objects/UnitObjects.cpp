@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/constants/PickaxeItems.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/core/Runtime.h"
@@ -11,6 +12,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "units/animation/UnitAnimate.h"
+#include "units/core/UnitControllers.h"
 
 namespace campfire {
 
@@ -103,6 +106,9 @@ void UnitObjects::ToggleObject(engine::SceneObject* obj, bool active) {
     } else if (active && !obj->ActiveSelf()) {
         t.SetLocalScale(glm::vec3(1.f));
         obj->SetActive(true);
+        // A tool shown for the first time has only now woken with its material: the animation
+        // module copies it, so that the tool flashes with the unit when hit.
+        if (_unitModules && _unitModules->Animate) _unitModules->Animate->UpdateCloneMaterials();
         t.SetLocalScale(glm::vec3(0.f));
         tweens.Kill(&t);
         tweens.Scale(t, 1.f, kPopTime);
@@ -166,5 +172,78 @@ void UnitObjects::MoveToHolder(engine::SceneObject* obj, engine::SceneObject* to
         tweens.Scale(obj->GetTransform(), 1.f, kPopTime);
     });
 }
+
+WeaponObjectSet* UnitObjects::FindWeapon(ePickaxeItems item) const {
+    for (const auto& weapon : _weapons)
+        if (weapon->Item == item) return weapon.get();
+    return nullptr;
+}
+
+void UnitObjects::AddWeapon(ePickaxeItems item) {
+    const eUnitObject type = PickaxeItems::GetWeaponObject(item);
+    if (type == eUnitObject::Undefined || FindWeapon(item)) return;
+    engine::SceneObject* obj = &SetActive(type, true);
+    // Without an object of its own the weapon is carried unseen: this module's object (the unit)
+    // must never be moved into a holster.
+    if (obj == &Object()) obj = nullptr;
+    engine::SceneObject* activeParent = obj ? obj->Parent() : nullptr;
+    engine::SceneObject* holder = GetHolsterHolder(type);
+    if (holder && obj) obj->SetParent(holder, false);
+    auto weapon = std::make_shared<WeaponObjectSet>();
+    weapon->Item = item;
+    weapon->ItemObjectType = type;
+    weapon->Object = obj;
+    weapon->IsHolstered = weapon->CanHolster = holder != nullptr;
+    weapon->ActiveParent = activeParent;
+    weapon->HolsteredParent = holder ? holder : activeParent;
+    _weapons.push_back(std::move(weapon));
+}
+
+void UnitObjects::RemoveWeapon(ePickaxeItems item) {
+    if (item == ePickaxeItems::Undefined) return;
+    const auto it = std::find_if(_weapons.begin(), _weapons.end(), [item](const auto& w) { return w->Item == item; });
+    if (it == _weapons.end()) return;
+    const std::shared_ptr<WeaponObjectSet> weapon = *it;
+    _weapons.erase(it);
+    if (weapon->IsHolstered && weapon->Object) weapon->Object->SetParent(weapon->ActiveParent, false);
+    SetActive(weapon->ItemObjectType, false);
+}
+
+void UnitObjects::ActivateWeapon(ePickaxeItems item) {
+    if (item == ePickaxeItems::Undefined) return;
+    for (const auto& weapon : _weapons) {
+        if (weapon->Item != item && !weapon->IsHolstered) {
+            weapon->IsHolstered = true;
+            MoveToHolder(weapon->Object, weapon->HolsteredParent);
+        } else if (weapon->Item == item && weapon->IsHolstered) {
+            weapon->IsHolstered = false;
+            MoveToHolder(weapon->Object, weapon->ActiveParent);
+            _activeWeapon = weapon;
+        }
+    }
+}
+
+void UnitObjects::HolsterWeapon(ePickaxeItems item) {
+    for (const auto& weapon : _weapons) {
+        if (weapon->Item != item || weapon->IsHolstered) continue;
+        weapon->IsHolstered = true;
+        MoveToHolder(weapon->Object, weapon->HolsteredParent);
+    }
+}
+
+bool UnitObjects::IsHolstered(ePickaxeItems item) const {
+    if (item == ePickaxeItems::Undefined) return false;
+    const WeaponObjectSet* weapon = FindWeapon(item);
+    return weapon && weapon->IsHolstered;
+}
+
+void UnitObjects::SetEquipActive(ePickaxeItems item, bool active) {
+    const eUnitObject equip = PickaxeItems::GetEquipObject(item);
+    if (equip != eUnitObject::Undefined) SetActive(equip, active);
+}
+
+ePickaxeItems UnitObjects::GetActiveWeaponItem() const { return _activeWeapon ? _activeWeapon->Item : ePickaxeItems::Undefined; }
+
+eUnitObject UnitObjects::GetActiveWeaponObject() const { return PickaxeItems::GetWeaponObject(GetActiveWeaponItem()); }
 
 }  // namespace campfire

@@ -2,8 +2,8 @@
 
 namespace campfire {
 
-// The pickaxe item a member stands for. TItem is the pickaxe items enumeration (ePickaxeItems),
-// which the pickaxe subsystem defines above this folder; no member carries one yet.
+// The pickaxe item a member stands for. TItem is the pickaxe items enumeration (ePickaxeItems,
+// base/enums/ePickaxeItems.h); no member carries one yet.
 template <class TItem>
 struct LinkedItemAttribute {
     TItem Item{};
