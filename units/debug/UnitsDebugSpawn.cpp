@@ -24,7 +24,7 @@
 #include "units/core/UnitStats.h"
 #include "units/healthbars/HealthbarController.h"
 #include "units/icons/UIBaseProcessing.h"
-#include "units/icons/UIUnitBubble.h"
+#include "units/presentation/UnitEmoji.h"
 
 namespace campfire {
 
@@ -118,10 +118,7 @@ void UnitsDebugSpawn::ShowWidgets(bool on) {
         if (i % 3 == 1)
             if (auto* ring = o.GetComponentInChildren<UIBaseProcessing>(true)) ring->Show();
         if (i % 3 == 2)
-            if (auto* bubble = o.GetComponentInChildren<UIUnitBubble>(true)) {
-                bubble->ShowSleepBubble();
-                bubble->Show();
-            }
+            if (auto* emoji = _wanderers[i]->Controllers().Emoji) emoji->ShowBubble(eBubbleType::Sleeping);
     }
     _show = _runtime.Routines().Start(ShowRoutine());
 }
