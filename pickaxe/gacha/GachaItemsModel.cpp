@@ -36,4 +36,20 @@ void GachaItemsModel::CheckRanges() {
     if (check.Report()) SavesUpdate();
 }
 
+std::vector<GachaInventorySlot> GachaItemsModel::Slots() const {
+    std::vector<GachaInventorySlot> slots;
+    slots.reserve(SaveData->Slots.size());
+    for (const auto& slot : SaveData->Slots) {
+        const GachaItemSave* item = nullptr;
+        if (slot.IsBusy)
+            for (const auto& owned : SaveData->Items)
+                if (owned.UniqueId == slot.ItemUniqueId) {
+                    item = &owned;
+                    break;
+                }
+        slots.emplace_back(slot, item);
+    }
+    return slots;
+}
+
 }  // namespace campfire

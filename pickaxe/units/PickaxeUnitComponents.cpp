@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/bt/BehaviourTree.h"
+#include "pickaxe/units/UnitGachaEquip.h"
 #include "pickaxe/units/UnitPickaxePause.h"
 
 namespace campfire {
@@ -12,6 +13,7 @@ void RegisterPickaxeUnitComponents(engine::ComponentRegistry& r) {
         f.ReadRef("_beh", p._beh);
         f.ReadRef("_animator", p._animator);
     });
+    r.Register<UnitGachaEquip>("UnitGachaEquip", &UnitGachaEquip::ReadFields);
 }
 
 }  // namespace campfire
