@@ -8,7 +8,7 @@
 
 namespace campfire {
 
-void PickaxePlayerDebugView::Inject(engine::di::Injector& injector) { _pickaxeModel = injector.TryGet<PickaxeModel>(); }
+void PickaxePlayerDebugView::Inject(engine::di::Injector& injector) { _pickaxeModel = &injector.Get<PickaxeModel>(); }
 
 void PickaxePlayerDebugView::Update() {
     if (!_pickaxeModel) return;

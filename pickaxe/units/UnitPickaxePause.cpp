@@ -6,7 +6,7 @@
 
 namespace campfire {
 
-void UnitPickaxePause::Inject(engine::di::Injector& injector) { _pickaxe = injector.TryGet<PickaxeModel>(); }
+void UnitPickaxePause::Inject(engine::di::Injector& injector) { _pickaxe = &injector.Get<PickaxeModel>(); }
 
 void UnitPickaxePause::OnEnable() {
     // Replacing the subscription ends the old one: a reused unit never listens twice.
