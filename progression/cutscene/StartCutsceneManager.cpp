@@ -18,7 +18,7 @@ void StartCutsceneManager::ReadFields(StartCutsceneManager& c, const engine::Com
     f.ReadRef("_typeWriter", c._typeWriter);
 }
 
-void StartCutsceneManager::Inject(engine::di::Injector& injector) { _getOut = injector.TryGet<GetOutOfCutsceneSignal>(); }
+void StartCutsceneManager::Inject(engine::di::Injector& injector) { _getOut = &injector.Get<GetOutOfCutsceneSignal>(); }
 
 void StartCutsceneManager::Start() {
     if (_label) _label->Object().SetActive(false);
