@@ -14,6 +14,7 @@ std::int64_t NowUnixSeconds() {
 }  // namespace
 
 AnalyticsManager::AnalyticsManager(engine::di::Injector& injector) {
+    // The platform binds its stored preferences where it has them; else a store of our own (below).
     if (auto* bound = injector.TryGet<engine::platform::Preferences>()) {
         _preferences = bound;
     } else {

@@ -37,6 +37,7 @@ AnalyticsModel::AnalyticsModel(engine::di::Injector& injector)
     if (!std::isfinite(_gameTime) || _gameTime < 0) _gameTime = 0;
     // Once, as the model is made; the ad service outlives the game context, so the hold ends
     // with the model.
+    // Bound by the shop, above core; without it no ad revenue is reported.
     if (auto* revenue = injector.TryGet<IAdRevenueSource>())
         _revenue = revenue->SubscribeRevenue([this](const std::string& unit, const std::string& currency, const std::string& network,
                                                     double value, const std::string& location) {

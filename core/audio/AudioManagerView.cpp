@@ -17,6 +17,7 @@ void AudioManagerView::Register(engine::ComponentRegistry& registry) {
 }
 
 void AudioManagerView::Inject(engine::di::Injector& injector) {
+    // Reported below, not fatal: without the audio module the game plays silent.
     _audioService = injector.TryGet<AudioService>();
     if (!_audioService) {
         engine::log::Warning("AUDIO :: AudioManagerView finds no AudioService; nothing is heard");

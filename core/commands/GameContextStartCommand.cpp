@@ -8,6 +8,7 @@ namespace campfire {
 
 GameContextStartCommand::GameContextStartCommand(engine::di::Injector& injector)
     : _time(injector.Get<engine::Runtime>().Time()), _loader(injector.TryGet<ISceneLoaderScreen>()),  // none without ui's loader screen
+      // The overlay module is a system template that core alone does not load.
       _overlay(injector.TryGet<UiOverlayScreenController>()) {}
 
 void GameContextStartCommand::Execute() {

@@ -12,6 +12,7 @@ InjectDebugConsoleCheatsCommand::InjectDebugConsoleCheatsCommand(engine::di::Inj
 void InjectDebugConsoleCheatsCommand::Execute() {
 #ifdef CAMPFIRE_DEBUG_TOOLS
     // The game ships no options: the console gets the container and its context, at once.
+    // Bound only in builds with the debug tools and a console template.
     auto* console = _injector.TryGet<DebugConsole>();
     if (!console) return;
     auto cheats = std::make_shared<DebugConsoleCheats>();

@@ -8,8 +8,8 @@ namespace campfire {
 
 ReleaseGameLoaderCommand::ReleaseGameLoaderCommand(engine::di::Injector& injector)
     : _loader(injector.TryGet<ISceneLoaderScreen>()),  // none without ui's loader screen (core alone): nothing to show
-      _analyticsManager(injector.TryGet<AnalyticsManager>()),
-      _analytics(injector.TryGet<AnalyticsModel>()) {}
+      _analyticsManager(&injector.Get<AnalyticsManager>()),
+      _analytics(&injector.Get<AnalyticsModel>()) {}
 
 void ReleaseGameLoaderCommand::Execute() {
     // Does not wait for the fade.

@@ -8,7 +8,7 @@ namespace campfire {
 UnloadGameMapCommand::UnloadGameMapCommand(engine::di::Injector& injector, const Maps& scene)
     : _scene(scene),
       _sceneManager(injector.Get<GameSceneManager>()),
-      _unloaded(injector.TryGet<MapUnLoadedSignal>()) {}
+      _unloaded(&injector.Get<MapUnLoadedSignal>()) {}
 
 void UnloadGameMapCommand::Execute() {
     Retain();

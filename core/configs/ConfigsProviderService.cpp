@@ -13,6 +13,7 @@ namespace {
 AssetConfigRegistry RegistryFor(engine::di::Injector& injector) {
     auto registry = AssetConfigRegistry::Standard();
     // None outside a game (tools, rigs): the standard configurations only.
+    // Core alone (its own tests, the loader) has no subsystems and so none of their configurations.
     if (auto* bindings = injector.TryGet<GameBindings>()) bindings->ApplyAssetConfigs(registry);
     return registry;
 }

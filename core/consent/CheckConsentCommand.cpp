@@ -12,6 +12,7 @@ namespace campfire {
 
 CheckConsentCommand::CheckConsentCommand(engine::di::Injector& injector)
     : _runtime(injector.Get<engine::Runtime>()),
+      // The screen is ui's (found in the scene below when not bound), the stored answer the platform's, if any.
       _window(injector.Has<IConsentScreen>() ? injector.TryGet<IConsentScreen>() : nullptr),
       _preferences(injector.TryGet<engine::platform::Preferences>()),
       _autoAccept(injector.Has<ConsentAutoAccept>() && injector.Get<ConsentAutoAccept>().enabled) {

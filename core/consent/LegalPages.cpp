@@ -13,6 +13,7 @@ namespace campfire {
 std::string LegalPages::Address(engine::Runtime& runtime, Page page) {
     const LegalPagesConfig* config = nullptr;
     std::unique_ptr<ConfigsProviderService> local;
+    // The consent window opens before the game's services exist: then a provider of its own reads the address.
     if (auto* configs = runtime.Injection().TryGet<ConfigsProviderService>()) {
         config = configs->Get<LegalPagesConfig>();
     } else {
@@ -30,6 +31,7 @@ bool LegalPages::Open(engine::Runtime& runtime, Page page) {
         engine::log::Warning(std::string("CONSENT :: no address for the ") + what + " page (Configs/LegalPagesConfig)");
         return false;
     }
+    // Only a platform with a browser binds one; elsewhere the address is logged.
     auto* opener = runtime.Injection().TryGet<engine::platform::UrlOpener>();
     if (!opener) {
         engine::log::Warning(std::string("CONSENT :: nothing opens web pages here; the ") + what + " page is " + url);

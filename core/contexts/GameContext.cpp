@@ -9,6 +9,7 @@ namespace campfire {
 void GameContext::MapBindings() {
     // The late bindings of the start sequence bind on this context.
     Bind<GameContext>().ToValue(*this);
+    // Core alone has no game bindings: reported below, the context stays empty.
     if (auto* bindings = TryGet<GameBindings>()) {
         bindings->ApplyGameContext(*this);
     } else {
@@ -17,11 +18,13 @@ void GameContext::MapBindings() {
 }
 
 void GameContext::ApplyLateBindings() {
+    // None without game bindings (reported when the context was mapped).
     if (auto* bindings = TryGet<GameBindings>()) bindings->ApplyLateBindings(*this);
     _lateBindingsApplied = true;
 }
 
 void GameContext::Launch() {
+    // The game bindings bind the start sequence; core alone has none to start.
     if (auto* start = TryGet<GameContextStartSignal>()) start->Dispatch();
 }
 

@@ -11,6 +11,7 @@ void LoaderContext::MapBindings() {
     // Signals
     Bind<LoaderContextStartSignal>().CrossContext().ToSingleton();
     // Commands: the loader chain, in sequence and once.
+    // Core alone has no loader chain beyond its start signal.
     if (auto* bindings = TryGet<GameBindings>()) bindings->ApplyLoaderChain(*this);
 }
 

@@ -19,6 +19,7 @@ public:
 
     template <class T>
     T* Get() const {
+        // Cheats reach for models a build may leave out: a missing one is a cheat that does nothing.
         return _injector ? _injector->TryGet<T>() : nullptr;
     }
     bool IsBound() const { return _injector != nullptr; }

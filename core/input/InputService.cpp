@@ -15,7 +15,7 @@
 namespace campfire {
 
 void InputService::Inject(engine::di::Injector& injector) {
-    _backButtonPressedSignal = injector.TryGet<BackButtonPressedSignal>();
+    _backButtonPressedSignal = &injector.Get<BackButtonPressedSignal>();
 }
 
 double InputService::Now() const { return GetRuntime().Time().UnscaledTime(); }

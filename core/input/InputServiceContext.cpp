@@ -14,6 +14,6 @@ void InputServiceContext::MapBindings() {
     Bind<ScreenTapController>().CrossContext().ToChildOfContext();
 }
 
-void InputServiceContext::Launch() { TryGet<InputService>(); }
+void InputServiceContext::Launch() { Get<InputService>(); }
 
 }  // namespace campfire

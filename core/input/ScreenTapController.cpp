@@ -19,7 +19,7 @@ engine::Routine RemoveLater(engine::SceneObject* effect) {
 
 }  // namespace
 
-void ScreenTapController::Inject(engine::di::Injector& injector) { _inputService = injector.TryGet<InputService>(); }
+void ScreenTapController::Inject(engine::di::Injector& injector) { _inputService = &injector.Get<InputService>(); }
 
 void ScreenTapController::Tap(glm::vec2 position) {
     if (_tapAnim.empty()) return;

@@ -44,6 +44,7 @@ AsyncPreloadSavesCommand::AsyncPreloadSavesCommand(engine::di::Injector& injecto
       _localFilesService(injector.Get<LocalFilesService>()),
       _coroutineProviderService(injector.Get<CoroutineProviderService>()),
       _sceneLoaderUI(injector.TryGet<ISceneLoaderScreen>()),  // none without ui's loader screen
+      // Core alone declares no records: nothing to preload, and a warning says so.
       _catalogue(injector.TryGet<SaveRecordCatalogue>()),
       _workers(_coroutineProviderService.GetRuntime().Workers()) {}
 

@@ -11,6 +11,7 @@
 namespace campfire {
 
 LocalSaveManagerService::LocalSaveManagerService(engine::di::Injector& injector)
+    // A manager made by a tool has no runtime and frame end: it commits each write at once.
     : LocalSaveManagerService(injector.Get<LocalFilesService>(), injector.TryGet<engine::Runtime>()) {}
 
 LocalSaveManagerService::LocalSaveManagerService(LocalFilesService& files, engine::Runtime* runtime)

@@ -2,14 +2,11 @@
 
 #include "core/saves/LocalSaveManagerService.h"
 #include "engine/di/Injector.h"
-#include "engine/log/Log.h"
 
 namespace campfire {
 
 void SaveTriggerComponent::Inject(engine::di::Injector& injector) {
-    _localSaveManagerService = injector.TryGet<LocalSaveManagerService>();
-    if (!_localSaveManagerService)
-        engine::log::Error("SAVES :: SaveTriggerComponent found no LocalSaveManagerService; nothing is saved on pause");
+    _localSaveManagerService = &injector.Get<LocalSaveManagerService>();
 }
 
 void SaveTriggerComponent::OnApplicationPause(bool paused) {

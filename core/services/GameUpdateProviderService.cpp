@@ -17,6 +17,7 @@ GameUpdateProviderService::GameUpdateProviderService() {
 }
 
 void GameUpdateProviderService::Inject(engine::di::Injector& injector) {
+    // Bound beside the service by the preload context; a service made alone (a tool, a test) has no one to tell.
     _focusSignal = injector.TryGet<ApplicationFocusSignal>();
     _pauseSignal = injector.TryGet<ApplicationPauseSignal>();
 }
