@@ -14,6 +14,7 @@ void CameraBounds::ReadFields(CameraBounds& c, const engine::ComponentFields& f)
 }
 
 void CameraBounds::Inject(engine::di::Injector& injector) {
+    // The map loads before its camera rig is set up: none yet is the ordinary case, and so are the others in a scene without the island.
     _camera = injector.TryGet<CameraController>();
     _maps = injector.TryGet<MapsModel>();
     _updated = injector.TryGet<CameraUpdatedSignal>();

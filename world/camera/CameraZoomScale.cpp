@@ -6,6 +6,7 @@
 namespace campfire {
 
 void CameraZoomScale::Inject(engine::di::Injector& injector) {
+    // A label outside the island scene (a unit made for a window or a test) has no camera to follow.
     _camera = injector.TryGet<CameraController>();
     // Held for the label's life; it ends quietly if the rig goes first.
     if (_camera)

@@ -34,6 +34,7 @@ MapEnemiesModel::MapEnemiesModel(engine::di::Injector& injector)
     auto& facilities = injector.Get<MapFacilitiesModel>();
     _campfireLevel = [&facilities] { return facilities.GetFacilityLevel(eFacilityType::CampFire); };
     if (const auto* campfire = facilities.GetConfig(eFacilityType::CampFire)) _campfireMaxLevel = campfire->Progression.MaxLevel;
+    // Bound by the survivors, above world; without them enemies scale from level 1.
     if (auto* survivors = injector.TryGet<IUnlockedSurvivors>()) _survivorLevels = [survivors] { return survivors->UnlockedSurvivorLevels(); };
     for (const auto& zone : injector.Get<MapsModel>().GetZonesInfo())
         _zones[zone.Index] = ZoneEnemyData{zone.EnemiesCount, 0, zone.DepositEnemiesTrigger, 0};

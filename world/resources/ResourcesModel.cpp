@@ -28,8 +28,8 @@ std::vector<ResourcesJson> ReadConfigs(engine::di::Injector& injector) {
 }
 
 const ResourcesAssetsConfig* FindAssets(engine::di::Injector& injector) {
-    auto* provider = injector.TryGet<ConfigsProviderService>();
-    return provider ? provider->Get<ResourcesAssetsConfig>() : nullptr;
+    // The document itself may be missing (content): then no icons or names.
+    return injector.Get<ConfigsProviderService>().Get<ResourcesAssetsConfig>();
 }
 
 template <class Save>
@@ -53,6 +53,7 @@ ResourcesModel::ResourcesModel(engine::di::Injector& injector)
     : ASavableModel(injector),
       _configs(ReadConfigs(injector)),
       _assets(FindAssets(injector)),
+      // Bound by the gear, above world; without it sales earn no gear bonus.
       _gearEffects(injector.TryGet<ISalesRevenuesEffects>()) {
     Start();
 }
