@@ -128,6 +128,7 @@ void LocalRVService::HandleRevenuePaid(const LocalAdNetwork::AdInfo& ad) {
 }
 
 CoroutineProviderService* LocalRVService::Runner() {
+    // The stand-in service also runs on a bare runtime (its own tests); reported once below.
     auto* runner = _injector.TryGet<CoroutineProviderService>();
     if (!runner && !_warnedNoRunner) {
         _warnedNoRunner = true;

@@ -6,6 +6,7 @@
 
 namespace campfire {
 
+// Without the rewarded-video module there is no revenue to report.
 RVAdRevenueSource::RVAdRevenueSource(engine::di::Injector& injector) : _service(injector.TryGet<IRVService>()) {}
 
 engine::Subscription RVAdRevenueSource::SubscribeRevenue(Listener listener) {

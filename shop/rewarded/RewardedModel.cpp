@@ -5,6 +5,7 @@
 
 namespace campfire {
 
+// The rewarded-video module binds the service; without it (a game built without ads) no video is ever ready.
 RewardedModel::RewardedModel(engine::di::Injector& injector) : _service(injector.TryGet<IRVService>()) {}
 
 void RewardedModel::Init() {
