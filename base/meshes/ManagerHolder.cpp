@@ -27,6 +27,7 @@ bool StillThere(const engine::SceneManager& scenes, const engine::SceneObject* o
 
 engine::Transform& ManagerHolder::Holder(engine::Runtime& runtime) {
     auto& root = runtime.Injection();
+    // Made on first use and kept by the process root: absent only before that.
     auto* slot = root.TryGet<HolderSlot>();
     if (!slot) {
         auto owned = std::make_shared<HolderSlot>();

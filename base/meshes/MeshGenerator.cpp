@@ -35,6 +35,7 @@ void Triangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 
 MeshGenerator& MeshGenerator::Of(engine::Runtime& runtime) {
     auto& root = runtime.Injection();
+    // Made on first use and kept by the process root.
     if (auto* generator = root.TryGet<MeshGenerator>()) return *generator;
     auto generator = std::make_shared<MeshGenerator>();
     MeshGenerator& ref = *generator;

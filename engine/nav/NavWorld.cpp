@@ -16,6 +16,7 @@ namespace engine::nav {
 
 NavWorld& NavWorld::Of(Runtime& runtime) {
     auto& root = runtime.Injection();
+    // Made on first use and kept by the process root.
     if (auto* world = root.TryGet<NavWorld>()) return *world;
     auto world = std::make_shared<NavWorld>();
     NavWorld& ref = *world;

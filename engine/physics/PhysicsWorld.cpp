@@ -11,6 +11,7 @@ namespace engine::physics {
 
 PhysicsWorld& PhysicsWorld::Of(Runtime& runtime) {
     auto& root = runtime.Injection();
+    // Made on first use and kept by the process root.
     if (auto* world = root.TryGet<PhysicsWorld>()) return *world;
     auto world = std::make_shared<PhysicsWorld>();
     PhysicsWorld& ref = *world;

@@ -6,6 +6,7 @@
 namespace engine::platform {
 
 std::filesystem::path AnalyticsLogFile::In(engine::di::Injector& injector) {
+    // A bare runtime has no data folder bound: the default one.
     if (auto* folder = injector.TryGet<DataFolder>()) return folder->Root() / kFileName;
     return DataFolder::DefaultRoot() / kFileName;
 }

@@ -28,6 +28,7 @@ RenderWorld::~RenderWorld() = default;
 
 RenderWorld& RenderWorld::Of(Runtime& runtime) {
     auto& root = runtime.Injection();
+    // Made on first use and kept by the process root.
     if (auto* world = root.TryGet<RenderWorld>()) return *world;
     auto world = std::make_shared<RenderWorld>(&runtime.GetAssets(), &runtime.Components().Extension<MeshBuilderTable>());
     RenderWorld& ref = *world;
