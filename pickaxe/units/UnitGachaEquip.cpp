@@ -25,24 +25,30 @@ void UnitGachaEquip::ReadFields(UnitGachaEquip& c, const engine::ComponentFields
             c._equips.push_back(equip);
         }
     }
-    f.ReadRef("_emptyShirt", c._emptyShirt);
-    f.ReadRef("_emptyLegs", c._emptyLegs);
-    f.ReadRef("_emptyShoes", c._emptyShoes);
-    f.ReadRef("_head", c._head);
-    f.ReadRef("_limbs", c._limbs);
-    f.ReadRef("_body", c._body);
+    for (auto [key, path] : c.Parts()) f.Read(key, *path);
+}
+
+std::vector<std::pair<const char*, std::string*>> UnitGachaEquip::Parts() {
+    return {{"_emptyShirt", &_partPaths[0]}, {"_emptyLegs", &_partPaths[1]}, {"_emptyShoes", &_partPaths[2]},
+            {"_head", &_partPaths[3]},       {"_limbs", &_partPaths[4]},     {"_body", &_partPaths[5]}};
 }
 
 void UnitGachaEquip::Inject(engine::di::Injector& injector) { _gear = &injector.Get<GachaItemsModel>(); }
 
 void UnitGachaEquip::ResolvePaths() {
-    for (std::size_t i = 0; i < _equips.size() && i < _equipPaths.size(); ++i) {
-        if (_equips[i].Equip || _equipPaths[i].empty()) continue;
-        _equips[i].Equip = Object().Find(_equipPaths[i]);
-        if (!_equips[i].Equip)
-            engine::log::Warning("UNITS :: " + Object().Path() + " has no object '" + _equipPaths[i] + "' for the gear item " + _equips[i].ID);
-    }
+    auto find = [this](const std::string& path, const std::string& what) -> engine::SceneObject* {
+        if (path.empty()) return nullptr;
+        engine::SceneObject* o = path == "." ? &Object() : Object().Find(path);
+        if (!o) engine::log::Warning("UNITS :: " + Object().Path() + " has no object '" + path + "' for " + what);
+        return o;
+    };
+    for (std::size_t i = 0; i < _equips.size() && i < _equipPaths.size(); ++i)
+        if (!_equips[i].Equip) _equips[i].Equip = find(_equipPaths[i], "the gear item " + _equips[i].ID);
+    engine::SceneObject** parts[] = {&_emptyShirt, &_emptyLegs, &_emptyShoes, &_head, &_limbs, &_body};
+    for (std::size_t i = 0; i < _partPaths.size(); ++i)
+        if (!*parts[i]) *parts[i] = find(_partPaths[i], Parts()[i].first);
     _equipPaths.clear();
+    _partPaths = {};
 }
 
 void UnitGachaEquip::Init(Unit* unit) {

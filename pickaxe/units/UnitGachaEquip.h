@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Subscription.h"
@@ -24,8 +26,8 @@ class GachaItemsModel;
 class UnitGachaEquip : public AUnitModule {
 public:
     // Template fields: "_equips", a list of { "ID": gear item id, "Equip": path }, and the paths
-    // "_emptyShirt", "_emptyLegs", "_emptyShoes", "_head", "_limbs", "_body"; paths from the
-    // template's root, where the module sits.
+    // "_emptyShirt", "_emptyLegs", "_emptyShoes", "_head", "_limbs", "_body"; paths relative
+    // to this module's object, found at the first Init.
     static void ReadFields(UnitGachaEquip& c, const engine::ComponentFields& f);
 
     std::vector<GachaItemEquip> _equips;
@@ -48,11 +50,13 @@ public:
 
 private:
     void ResolvePaths();
+    std::vector<std::pair<const char*, std::string*>> Parts();
 
     GachaItemsModel* _gear = nullptr;
     std::map<std::string, engine::SceneObject*> _equipItems;
     std::map<eGachaItemType, engine::SceneObject*> _equipped;
-    std::vector<std::string> _equipPaths;  // as authored, until found
+    std::vector<std::string> _equipPaths;   // as authored, until found
+    std::array<std::string, 6> _partPaths;  // the same, of the figure's parts
     engine::Subscription _equipUpdated;
 };
 

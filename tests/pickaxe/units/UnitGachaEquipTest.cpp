@@ -23,14 +23,14 @@ namespace {
 // objects of three gear items (a hat, a shirt, two entries of one pair of trousers).
 constexpr const char* kFigure = R"({"name": "Gear_Figure", "components": [
     {"type": "Unit", "_unitID": 0, "_unitType": 10, "Move": ".", "Animate": ".", "Stats": ".", "Objects": ".", "Resources": ".",
-     "Emoji": ".", "Info": ".", "Interactions": ".", "Healthbar": ".", "Audio": ".", "_nonPublicModules": ["."]},
+     "Emoji": ".", "Info": ".", "Interactions": ".", "Healthbar": ".", "Audio": ".", "_nonPublicModules": ["Figure"]},
     {"type": "UnitMove"}, {"type": "UnitAnimate", "_animator": "Figure"}, {"type": "UnitStats"}, {"type": "UnitObjects"},
     {"type": "UnitResources"}, {"type": "UnitEmoji"}, {"type": "UnitInfo"}, {"type": "UnitInteractions"}, {"type": "UnitHealthbar"},
-    {"type": "UnitAudio"},
-    {"type": "UnitGachaEquip", "_emptyShirt": "Figure/BareShirt", "_emptyLegs": "Figure/BareLegs", "_body": "Figure/Body",
-     "_equips": [{"ID": "cap_1", "Equip": "Figure/Cap"}, {"ID": "shirt_1", "Equip": "Figure/Shirt"},
-                 {"ID": "jeans_1", "Equip": "Figure/Jeans"}, {"ID": "jeans_1", "Equip": "Figure/OtherJeans"}]}],
-  "children": [{"name": "Figure", "components": [{"type": "Animator"}], "children": [
+    {"type": "UnitAudio"}],
+  "children": [{"name": "Figure", "components": [{"type": "Animator", "controller": "Gear_Figure"},
+    {"type": "UnitGachaEquip", "_emptyShirt": "BareShirt", "_emptyLegs": "BareLegs", "_body": "Body",
+     "_equips": [{"ID": "cap_1", "Equip": "Cap"}, {"ID": "shirt_1", "Equip": "Shirt"},
+                 {"ID": "jeans_1", "Equip": "Jeans"}, {"ID": "jeans_1", "Equip": "OtherJeans"}]}], "children": [
     {"name": "BareShirt", "components": [{"type": "MeshRenderer", "mesh": "box", "material": "unit"}]},
     {"name": "BareLegs", "components": [{"type": "MeshRenderer", "mesh": "box", "material": "unit"}]},
     {"name": "Body"},
@@ -38,6 +38,16 @@ constexpr const char* kFigure = R"({"name": "Gear_Figure", "components": [
     {"name": "Shirt", "active": false, "components": [{"type": "MeshRenderer", "mesh": "box", "material": "unit"}]},
     {"name": "Jeans", "active": false},
     {"name": "OtherJeans", "active": false}]}]})";
+
+// A controller with the fixed parameters and one still state.
+constexpr const char* kController = R"({"name": "Gear_Figure", "parameters": [
+    {"name": "AnimatorState", "type": "Int", "value": 0}, {"name": "ChangeState", "type": "Trigger"},
+    {"name": "WalkSpeed", "type": "Float", "value": 0}, {"name": "ProcessingSpeed", "type": "Float", "value": 1},
+    {"name": "WeaponType", "type": "Int", "value": 0}, {"name": "AttackType", "type": "Int", "value": 1},
+    {"name": "MeleeJump", "type": "Bool", "value": 0}, {"name": "Stunned", "type": "Bool", "value": 0},
+    {"name": "BattleTrigger", "type": "Trigger"}, {"name": "Trigger", "type": "Trigger"}],
+  "clips": [{"name": "still", "length": 1.0, "tracks": []}],
+  "layers": [{"name": "Base", "weight": 1, "default": "Still", "states": [{"name": "Still", "clip": "still", "loop": true}], "transitions": []}]})";
 
 // Slots: head, shirt, pants; the player owns the cap (worn), the shirt and the jeans.
 constexpr const char* kGear = R"({"slots":[{"type":0,"busy":true,"item_id":1},{"type":1,"busy":false,"item_id":-1},)"
@@ -55,6 +65,7 @@ struct GearGame : ::testing::Test {
 
     void SetUp() override {
         setup.content["Templates/Gear_Figure.json"] = kFigure;
+        setup.content["Animators/Gear_Figure.json"] = kController;
         setup.saves["GachaItemsModelSave"] = kGear;
         game = setup.Boot();
         auto tmpl = game->Game().Runtime().GetAssets().LoadTemplate("Templates", "Gear_Figure");
@@ -62,7 +73,7 @@ struct GearGame : ::testing::Test {
         unit = game->Model<IPoolService>().GetOrCreateObjectComponent<Unit>(tmpl, true);
         ASSERT_NE(unit, nullptr);
         unit->InitUnit();
-        equip = unit->Object().GetComponent<UnitGachaEquip>();
+        equip = unit->Object().Find("Figure")->GetComponent<UnitGachaEquip>();
         ASSERT_NE(equip, nullptr);
     }
     bool Shown(const char* path) const { return unit->Object().Find(std::string("Figure/") + path)->ActiveSelf(); }

@@ -57,7 +57,8 @@ struct WeaponsRig : unit_testing::UnitRig {
         auto& animate = unit->Object().AddComponent<UnitAnimate>();
         animator = &unit->Object().AddComponent<engine::anim::Animator>();
         auto c = std::make_shared<C>();
-        c->parameters = {{"WeaponType", C::ParameterType::Int}, {"AttackType", C::ParameterType::Int}};
+        c->parameters = {{"WeaponType", C::ParameterType::Int}, {"AttackType", C::ParameterType::Int},
+                         {"ProcessingSpeed", C::ParameterType::Float}};
         C::Layer l;
         l.states = {{"Idle", 1.f, 1.f, true, {}}};
         c->layers = {l};

@@ -31,8 +31,11 @@ struct BubbleGame : ::testing::Test {
     UIUnitBubble* bubble = nullptr;
     AssignedInfo* info = nullptr;
 
+    // On the island past the opening cutscene, with no tutorial running unless a test says so.
     void Start() {
+        setup.saves.try_emplace("TutorialModelSave", R"({"active":0,"fin":[],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})");
         game = setup.Boot();
+        game->Advance(0.5);
         const auto spawned = game->Model<UnitsDebugSpawn>().SpawnWanderers(1);
         ASSERT_EQ(spawned.size(), 1u);
         unit = spawned[0];
