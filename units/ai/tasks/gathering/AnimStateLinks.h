@@ -3,7 +3,7 @@
 #include <span>
 
 #include "units/animation/eAnimState.h"
-#include "units/objects/eUnitObject.h"
+#include "base/enums/eUnitObject.h"
 
 namespace campfire {
 

@@ -6,7 +6,7 @@
 #include "units/ai/AUnitAction.h"
 #include "units/animation/eAnimState.h"
 #include "units/animation/eAnimationTrigger.h"
-#include "units/objects/eUnitObject.h"
+#include "base/enums/eUnitObject.h"
 
 namespace campfire {
 
