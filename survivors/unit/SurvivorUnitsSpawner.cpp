@@ -88,6 +88,7 @@ Unit* SurvivorUnitsSpawner::Spawn(std::int32_t survivorId) {
     MapFacility* campfire = _facilities ? _facilities->GetFacility(eFacilityType::CampFire) : nullptr;
     auto* view = campfire ? dynamic_cast<BasicFacility*>(campfire->View()) : nullptr;
     InteractionPoints* points = view ? view->GetInteractionPoints() : nullptr;
+    if (!points && view) points = view->Object().GetComponent<InteractionPoints>();
     std::optional<InteractionPointData> point;
     if (points) point = points->RequestInteractionPoint();
     glm::vec3 at = point ? point->InteractPoint : (campfire ? campfire->Position() : glm::vec3{0.f});

@@ -167,6 +167,9 @@ TEST_F(IslandSurvivors, TeleportingLandsOnAFreeCampfirePointUnclaimedOrOnTheFire
     ASSERT_EQ(points->PointCount(), 6u);
     std::vector<glm::vec3> spots;
     for (auto* p : points->PointsPreview()) spots.push_back(p->GetTransform().Position());
+    // The survivors already at the fire hold their points.
+    std::vector<bool> freeBefore;
+    for (int i = 0; i < 6; ++i) freeBefore.push_back(points->IsFree(i));
 
     Unit& u = Spawn(0, {24.f, 0.f, 6.f}, R"({"type": "TeleportToCampfire"})");
     const glm::vec3 from = u.Position();
@@ -174,7 +177,7 @@ TEST_F(IslandSurvivors, TeleportingLandsOnAFreeCampfirePointUnclaimedOrOnTheFire
     EXPECT_EQ(Root(u), TaskStatus::Success);
     const auto on = std::find_if(spots.begin(), spots.end(), [&](const glm::vec3& s) { return glm::distance(s, u.Position()) < 1e-3f; });
     EXPECT_NE(on, spots.end());
-    for (int i = 0; i < 6; ++i) EXPECT_TRUE(points->IsFree(i)) << i;  // looked at, not claimed
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(points->IsFree(i), freeBefore[static_cast<std::size_t>(i)]) << i;  // looked at, not claimed
 
     // Two puffs, 1 above where it left and where it landed, back in the pool after a second.
     auto& scenes = game->Game().Runtime().Scenes();
@@ -194,7 +197,7 @@ TEST_F(IslandSurvivors, TeleportingLandsOnAFreeCampfirePointUnclaimedOrOnTheFire
     // Every point taken: the fire's own spot, not the world's origin.
     std::vector<InteractionPointData> held;
     while (auto p = points->RequestInteractionPoint()) held.push_back(*p);
-    ASSERT_EQ(held.size(), 6u);
+    ASSERT_EQ(held.size(), static_cast<std::size_t>(std::count(freeBefore.begin(), freeBefore.end(), true)));
     Unit& late = Spawn(0, {24.f, 0.f, 6.f}, R"({"type": "TeleportToCampfire"})");
     game->Frame();
     EXPECT_EQ(Root(late), TaskStatus::Success);

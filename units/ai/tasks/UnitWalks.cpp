@@ -1,5 +1,10 @@
 #include "units/ai/tasks/UnitWalks.h"
 
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include <glm/glm.hpp>
+
 #include "units/ai/IUnitData.h"
 #include "units/animation/UnitAnimate.h"
 #include "units/core/UnitControllers.h"
@@ -14,6 +19,13 @@ TaskStatus UnitWalks::Start(IUnitData& data, const glm::vec3& target) {
     UnitMove* move = modules ? modules->Move : nullptr;
     if (!move) return TaskStatus::Failure;
     move->SetMoveSpeedModifier(1.f);  // drops a factor an earlier task left
+    // Already standing there (a survivor placed on its point round the fire): nothing to walk,
+    // and the mesh has no path of no length.
+    if (glm::distance(glm::vec2(move->Object().GetTransform().Position().x, move->Object().GetTransform().Position().z),
+                      glm::vec2(target.x, target.z)) < kArrived) {
+        SetIdle(data);
+        return TaskStatus::Success;
+    }
     // The move module logs a missing path; a walk that never began is no success.
     if (!move->MoveToPositionByNavmesh(target, true, false, nullptr)) return TaskStatus::Failure;
     if (modules->Animate) modules->Animate->SetState(eAnimState::Walk);

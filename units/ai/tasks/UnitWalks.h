@@ -12,6 +12,7 @@ class IUnitData;
 // end once the movement module stops.
 class UnitWalks {
 public:
+    static constexpr float kArrived = 0.05f;
     // Running when the walk started; Failure (nothing moves) when the unit has no movement or
     // the mesh no path.
     static engine::bt::TaskStatus Start(IUnitData& data, const glm::vec3& target);
