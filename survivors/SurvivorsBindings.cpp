@@ -4,11 +4,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "config/SurvivorAbilitiesConfig.h"
 #include "config/SurvivorJson.h"
-#include "survivors/IdleLockedSurvivorClick.h"
 #include "survivors/SurvivorUnitModule.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/UnlockedSurvivors.h"
 #include "survivors/commands/SurvivorAssignCommand.h"
+#include "survivors/locked/LockedSurvivors.h"
 #include "survivors/commands/SurvivorAssignSignal.h"
 #include "survivors/commands/SurvivorReassignCommand.h"
 #include "survivors/commands/SurvivorReassignSignal.h"
@@ -52,7 +52,7 @@ void BindSurvivors(GameBindings& b, engine::ComponentRegistry& r) {
 
     // Component types that templates and scenes may name.
     r.Register<SurvivorUnitModule>("SurvivorUnitModule", &SurvivorUnitModule::ReadFields);
-    r.Register<IdleLockedSurvivorClick>("IdleLockedSurvivorClick");
+    RegisterLockedSurvivorComponents(r);
     r.Register<CampfireFacility>("CampfireFacility", &CampfireFacility::ReadFields);
     r.Register<CampfireSurvivors>("CampfireSurvivors", &CampfireSurvivors::ReadFields);
     r.Register<CampfireDangerZone>("CampfireDangerZone");

@@ -71,6 +71,8 @@ TEST(SurvivorsModel, AveragesOfTheUnlockedRoundHalvesToEvenAndNoneUnlockedHasNoP
 
 TEST(SurvivorsModel, TwoUnlocksOfOneCampfireLevelTalkInTurnAndSpawnTogetherAfterTheLast) {
     EconomyGame setup;
+    // A short survivors list on the shipped map: the castaways of the others are left out.
+    testsupport::AllowLog("SURVIVORS :: the castaway .* which is not configured; it is left out");
     setup.content["Json/SurvivorsList.json"] = SurvivorsList({1, 1, 1});
     setup.configure = [](GameBindings& b) { b.Model<ISurvivorUnlockDialogs, ScriptedUnlockDialogs>(); };
     auto game = setup.Boot();
@@ -118,6 +120,8 @@ TEST(SurvivorsModel, TwoUnlocksOfOneCampfireLevelTalkInTurnAndSpawnTogetherAfter
 
 TEST(SurvivorsModel, WithoutDialogsTheFreedCastawaysSpawnAfterTheUsualWaits) {
     EconomyGame setup;
+    // A short survivors list on the shipped map: the castaways of the others are left out.
+    testsupport::AllowLog("SURVIVORS :: the castaway .* which is not configured; it is left out");
     setup.content["Json/SurvivorsList.json"] = SurvivorsList({1, 1});
     auto game = setup.Boot();
     auto& survivors = game->Model<SurvivorsModel>();
