@@ -258,6 +258,7 @@ TEST(DepositsOnTheIsland, ASoulTipAppearsHidesFromSlimesComesBackAndLeavesTheMod
     game->Advance(0.1);
     ASSERT_NE(tips->ActiveSoul(), nullptr);
     tips->ActiveSoul()->Object().GetComponent<UnitSoulTap>()->Clicked();
+    game->Advance(0.02);  // the soul's tree pays and ends it
     souls.SkipCooldown();
     game->Advance(0.2);
     AllowSouls(*game);
@@ -315,6 +316,7 @@ TEST(DepositsOnTheIsland, ATappedSoulLeavesForItsCooldownAndAPooledSoulCanBeTapp
         Unit* soul = tips->ActiveSoul();
         ASSERT_NE(soul, nullptr);
         soul->Object().GetComponent<UnitSoulTap>()->Clicked();
+        game->Advance(0.02);  // the soul's tree pays and ends it
         EXPECT_EQ(tips->ActiveSoul(), nullptr);
         EXPECT_FALSE(tips->HadSlime());
         EXPECT_EQ(souls.ActiveSoulsOnMap(), 0);
