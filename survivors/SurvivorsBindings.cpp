@@ -23,6 +23,7 @@
 #include "survivors/campfire/CampfireFacility.h"
 #include "survivors/campfire/CampfireSurvivors.h"
 #include "survivors/campfire/UpgradeCampfireCommand.h"
+#include "survivors/RewardPrices.h"
 #include "survivors/soulzone/SurvivorSoulZone.h"
 #include "survivors/unit/SurvivorUnitBindings.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
@@ -35,6 +36,7 @@ void BindSurvivors(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<SurvivorsModelSave>(21);
     b.Model<SurvivorsModel>();  // 7
     b.Model<IUnlockedSurvivors, UnlockedSurvivors>();
+    b.Model<IRewardPrices, RewardPrices>();  // the coins of beaten enemies and popped souls
 
     b.Signal<SurvivorAssignSignal>();
     b.Signal<SurvivorReassignSignal>();

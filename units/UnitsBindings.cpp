@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentFields.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/bt/TaskRegistry.h"
+#include "units/battles/BattleBindings.h"
 #include "units/battles/MapBattlesModel.h"
 #include "units/ai/UnitBehaviorTree.h"
 #include "units/ai/UnitBehaviourTrees.h"
@@ -108,6 +109,7 @@ void RegisterUnitsComponents(engine::ComponentRegistry& r) {
     r.Register<UISpeedUpProcessing>("UISpeedUpProcessing", &UISpeedUpProcessing::ReadFields);
     r.Register<UIUnitBubble>("UIUnitBubble", &UIUnitBubble::ReadFields);
     RegisterUnitDepositComponents(r);
+    RegisterBattleComponents(r);
 }
 
 void RegisterUnitTasks(engine::bt::TaskRegistry& t) {
@@ -133,6 +135,7 @@ void RegisterUnitTasks(engine::bt::TaskRegistry& t) {
     RegisterCampfireTasks(t);
     // The haul
     GatheringTasks::Register(t);
+    RegisterBattleTasks(t);
 }
 
 }  // namespace campfire

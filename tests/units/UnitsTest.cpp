@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -77,6 +79,8 @@ TEST_F(UnitsGame, TheUnitsModelListsByTypeInRegistrationOrderAndForgetsDestroyed
     int updates = 0;
     auto token = units.OnUnitsUpdate.Subscribe([&] { ++updates; });
     const auto before = units.RegisteredUnits();
+    // The island's own enemies stand at their spawners already.
+    std::vector<Unit*> enemiesAfter = *units.RegisteredEnemies();
     Unit& a = Spawn(eUnitType::Survivor, 10.f);
     Unit& enemy = Spawn(eUnitType::Enemy, 10.f);
     Unit& slime = Spawn(eUnitType::Slime, 10.f);
@@ -84,7 +88,8 @@ TEST_F(UnitsGame, TheUnitsModelListsByTypeInRegistrationOrderAndForgetsDestroyed
     // Registered at enabling; each list in registration order, a slime only among all units.
     EXPECT_EQ(units.GetUnitsWithType(eUnitType::Survivor), (std::vector<Unit*>{&a, &b}));
     EXPECT_EQ(*units.RegisteredSurvivors(), (std::vector<Unit*>{&a, &b}));
-    EXPECT_EQ(*units.RegisteredEnemies(), (std::vector<Unit*>{&enemy}));
+    enemiesAfter.push_back(&enemy);
+    EXPECT_EQ(*units.RegisteredEnemies(), enemiesAfter);
     const auto all = units.RegisteredUnits();
     EXPECT_EQ(all->size(), before->size() + 4);
     EXPECT_EQ(std::vector<Unit*>(all->end() - 4, all->end()), (std::vector<Unit*>{&a, &enemy, &slime, &b}));
@@ -157,9 +162,16 @@ TEST_F(UnitsGame, APooledUnitLeavesTheRegistryAndRejoinsWhenTakenAgain) {
     auto& pool = game->Model<IPoolService>();
     auto tmpl = game->Game().Runtime().GetAssets().LoadTemplate("Templates", "Enemy_Wolf");
     ASSERT_NE(tmpl, nullptr);
+    // The island's own enemies stand at their spawners already.
+    const std::vector<Unit*> island = *units.RegisteredEnemies();
     Unit* wolf = pool.GetOrCreateObjectComponent<Unit>(tmpl, true);
     ASSERT_NE(wolf, nullptr);
-    auto enemies = [&] { return *units.RegisteredEnemies(); };
+    auto enemies = [&] {
+        std::vector<Unit*> mine;
+        for (Unit* u : *units.RegisteredEnemies())
+            if (std::find(island.begin(), island.end(), u) == island.end()) mine.push_back(u);
+        return mine;
+    };
     EXPECT_EQ(enemies(), (std::vector<Unit*>{wolf}));
     EXPECT_EQ(wolf->UniqID, 5001);
     wolf->OverrideID(3001);

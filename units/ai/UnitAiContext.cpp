@@ -29,6 +29,7 @@ void UnitAiContext::Inject(engine::di::Injector& in) {
     Pool = in.TryGet<campfire::IPoolService>();
     HealBoosts = in.TryGet<campfire::IUnitHealBoosts>();
     GatheringSpeedUp = in.TryGet<campfire::IGatheringSpeedUp>();
+    RewardPrices = in.TryGet<campfire::IRewardPrices>();
 }
 
 }  // namespace campfire

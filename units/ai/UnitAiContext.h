@@ -29,6 +29,7 @@ class AnalyticsModel;
 class IPoolService;
 class IUnitHealBoosts;
 class IGatheringSpeedUp;
+class IRewardPrices;
 
 // The services every task of a unit's tree may use, filled in one go when the tree is injected.
 // Models of the subsystems above the units are only named here; the tasks that use them live
@@ -57,6 +58,7 @@ struct UnitAiContext {
     campfire::IPoolService* Pool = nullptr;
     campfire::IUnitHealBoosts* HealBoosts = nullptr;
     campfire::IGatheringSpeedUp* GatheringSpeedUp = nullptr;
+    campfire::IRewardPrices* RewardPrices = nullptr;
 
     void Inject(engine::di::Injector& injector);
 };

@@ -86,7 +86,9 @@ UnitAiVariables* Unit::AiVariables() const {
 
 glm::vec3 Unit::Position() const { return Object().GetTransform().Position(); }
 
-// The last hit that empties its health kills the unit once.
+// The last hit that empties its health marks the unit dead once. A unit with a behaviour runs
+// its own death (the fight's exit, the reward, the death animation) and kills itself there;
+// one without is killed by that hit.
 void Unit::WatchHealth() {
     if (_watchedStats == _modules.Stats) return;
     _hitToken.Reset();
@@ -95,7 +97,7 @@ void Unit::WatchHealth() {
     _hitToken = _watchedStats->OnUnitHit.Subscribe([this] {
         if (_dead || _modules.Stats->HasHealth()) return;
         _dead = true;
-        KillUnit();
+        if (!_brain) KillUnit();
     });
 }
 

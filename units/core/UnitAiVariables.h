@@ -19,7 +19,7 @@ class Unit;
 class ITriggerable;
 class IInteractable;
 class ABattleEffect;
-class MapBattle;
+class BattleController;
 
 // The blackboard of one run of a unit's behaviour: made fresh at every start.
 struct UnitAiVariables {
@@ -34,7 +34,8 @@ struct UnitAiVariables {
     Unit* BattleTarget = nullptr;
     // At most one effect object of each kind; empty with a fresh blackboard.
     std::map<eSpecialEffect, std::shared_ptr<ABattleEffect>> Effects;
-    MapBattle* BattleController = nullptr;
+    // The battle the unit fights in; set and cleared by the battle.
+    campfire::BattleController* BattleController = nullptr;
     // The unit that last hit this one in a fight; cleared by the units model when that unit goes.
     Unit* LastAttackedBy = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "units/animation/UnitAnimate.h"
+#include "units/battles/BattleDebugStage.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitControllers.h"
 #include "units/core/UnitHealthbar.h"
@@ -157,6 +158,7 @@ void UnitsDebugSpawn::StoreWanderers() {
 
 void UnitsDebugSpawn::RegisterCommands(DebugConsole& console, engine::di::Injector& injector) {
     engine::di::Injector* in = &injector;
+    BattleDebugStage::RegisterCommands(console, injector);
     console.Register("spawn_wanderers", "[count] wanderers around the camp (default 30)",
                      [in](const std::vector<std::string>& args) -> std::string {
                          int count = 30;

@@ -62,7 +62,11 @@ struct Souls : ::testing::Test {
         game->Advance(0.05);
         return zone;
     }
-    static void Tap(Unit* soul) { soul->Object().GetComponent<UnitSoulTap>()->Clicked(); }
+    // A tap, and the frame in which the soul's tree pays and ends it.
+    void Tap(Unit* soul) {
+        soul->Object().GetComponent<UnitSoulTap>()->Clicked();
+        game->Advance(0.02);
+    }
     int Slots(int zone) { return Model().Zone(zone)->SoulsWasSpawned; }
 };
 

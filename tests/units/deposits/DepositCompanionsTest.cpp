@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/world/EconomyGame.h"
+#include "units/ai/UnitBehaviorTree.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitMove.h"
 #include "units/core/UnitStats.h"
@@ -42,6 +43,14 @@ std::unique_ptr<TestGame> OnTheIsland(economy_testing::EconomyGame& setup, int t
     auto game = setup.Boot();
     game->Advance(8.0);
     return game;
+}
+
+// The enemies deposits called (the island's fixed spawners keep their own beyond zone 1).
+std::vector<const MapEnemy*> DepositEnemies(const MapEnemiesModel& enemies) {
+    std::vector<const MapEnemy*> out;
+    for (const auto& e : enemies.ActiveEnemies())
+        if (e->UniqID >= DepositEnemySpawner::kIdOffset) out.push_back(e.get());
+    return out;
 }
 
 MapDeposit* Registered(TestGame& game, eResourceDeposit type, int id) {
@@ -90,7 +99,7 @@ TEST(DepositsOnTheIsland, ATreeGatheredToNothingDropsItsLooksAndEveryNthEmptiedD
     auto* rocks = View(*game, eResourceDeposit::Rocks, 9);
     ASSERT_NE(rocks, nullptr);
     EXPECT_EQ(GatherAll(*game, *rocks, eResourceItem::Stone, nullptr).back(), 0);
-    EXPECT_TRUE(enemies.ActiveEnemies().empty()) << "the first emptied deposit of the zone calls nobody";
+    EXPECT_TRUE(DepositEnemies(enemies).empty()) << "the first emptied deposit of the zone calls nobody";
 
     const auto looks = GatherAll(*game, *tree, eResourceItem::Wood, nullptr);
     EXPECT_EQ(looks, (std::vector<int>{3, 2, 1, 0}));
@@ -103,8 +112,8 @@ TEST(DepositsOnTheIsland, ATreeGatheredToNothingDropsItsLooksAndEveryNthEmptiedD
     EXPECT_FALSE(otherTree->_spawner->HasSpawnedEnemy());
 
     // The second one: its enemy carries the tree's id + 3000.
-    ASSERT_EQ(enemies.ActiveEnemies().size(), 1u);
-    EXPECT_EQ(enemies.ActiveEnemies()[0]->UniqID, 3001);
+    ASSERT_EQ(DepositEnemies(enemies).size(), 1u);
+    EXPECT_EQ(DepositEnemies(enemies)[0]->UniqID, 3001);
     auto* spawner = dynamic_cast<DepositEnemySpawner*>(tree->_spawner);
     ASSERT_NE(spawner, nullptr);
     ASSERT_TRUE(spawner->HasSpawnedEnemy());
@@ -115,7 +124,11 @@ TEST(DepositsOnTheIsland, ATreeGatheredToNothingDropsItsLooksAndEveryNthEmptiedD
     game->Advance(0.6);
     EXPECT_TRUE(game->SaveOnDisk("MapEnemiesModellSave").Contains("\"id\":3001"));
 
-    // The enemy's coins jump out of it and fly back into it (nobody beat it), then "+N" rises.
+    // The enemy's coins jump out of it and fly back into it (nobody beat it), then "+N" rises;
+    // it stands still meanwhile, so that the road is measured from where it stands.
+    auto* brain = enemy->Object().GetComponent<UnitBehaviorTree>();
+    ASSERT_NE(brain, nullptr);
+    brain->DisableBehaviour();
     const auto* resources = game->Model<ConfigsProviderService>().Get<ResourcesAssetsConfig>();
     ASSERT_NE(resources, nullptr);
     auto& pool = game->Model<IPoolService>();
@@ -149,11 +162,14 @@ TEST(DepositsOnTheIsland, ATreeGatheredToNothingDropsItsLooksAndEveryNthEmptiedD
     game->Advance(1.0);
     EXPECT_TRUE(finished);
 
-    // Killed, it leaves the zone and its save.
+    // Killed, it leaves the zone and its save once its tree has played its death.
+    brain->EnableBehaviour();
     auto& stats = *enemy->Controllers().Stats;
     stats.HitUnit(stats.GetStat(eUnitStats::Health).Current + 1.f);
+    EXPECT_TRUE(spawner->HasSpawnedEnemy()) << "still dying";
+    game->Advance(2.5);
     EXPECT_FALSE(spawner->HasSpawnedEnemy());
-    EXPECT_TRUE(enemies.ActiveEnemies().empty());
+    EXPECT_TRUE(DepositEnemies(enemies).empty());
     EXPECT_EQ(enemies.GetEnemySave(3001), nullptr);
 }
 
@@ -168,7 +184,7 @@ TEST(DepositsOnTheIsland, TwoTicksWithAnEnemyOutCallNoSecondOneButBothCountAndAS
     ASSERT_TRUE(spawner->HasSpawnedEnemy());
     spawner->Tick();
     spawner->Tick();
-    EXPECT_EQ(enemies.ActiveEnemies().size(), 1u);
+    EXPECT_EQ(DepositEnemies(enemies).size(), 1u);
     EXPECT_EQ(enemies.Zone(1)->DepositsWasTriggered, 3);
     game->Advance(0.6);
     const auto saved = game->SaveOnDisk("MapEnemiesModellSave").Text();
@@ -180,15 +196,15 @@ TEST(DepositsOnTheIsland, TwoTicksWithAnEnemyOutCallNoSecondOneButBothCountAndAS
     again.saves["MapEnemiesModellSave"] = saved;
     auto reloaded = OnTheIsland(again, 0);
     auto& back = reloaded->Model<MapEnemiesModel>();
-    ASSERT_EQ(back.ActiveEnemies().size(), 1u);
-    EXPECT_EQ(back.ActiveEnemies()[0]->UniqID, 3002);
+    ASSERT_EQ(DepositEnemies(back).size(), 1u);
+    EXPECT_EQ(DepositEnemies(back)[0]->UniqID, 3002);
     EXPECT_EQ(back.Zone(1)->DepositsWasTriggered, 0);
 
     // The map goes away with the enemy out: the save stays, the live list and its slot do not.
     auto* view = View(*reloaded, eResourceDeposit::Tree, 2);
     view->Object().Destroy();
     reloaded->Advance(0.1);
-    EXPECT_TRUE(back.ActiveEnemies().empty());
+    EXPECT_TRUE(DepositEnemies(back).empty());
     EXPECT_EQ(back.Zone(1)->EnemiesWasSpawned, 0);
     EXPECT_NE(back.GetEnemySave(3002), nullptr);
 }
@@ -209,7 +225,7 @@ TEST(DepositsOnTheIsland, AnEnemyOfAKindNobodyConfiguredIsNotCalledAndHoldsNoSlo
     EXPECT_FALSE(spawner->HasSpawnedEnemy());
     EXPECT_TRUE(game->Logged("enemy kind 99"));
     auto& enemies = game->Model<MapEnemiesModel>();
-    EXPECT_TRUE(enemies.ActiveEnemies().empty());
+    EXPECT_TRUE(DepositEnemies(enemies).empty());
     EXPECT_EQ(enemies.Zone(1)->EnemiesWasSpawned, 0);
     EXPECT_TRUE(enemies.CanSpawnEnemyInZone(1));
 }
@@ -242,6 +258,7 @@ TEST(DepositsOnTheIsland, ASoulTipAppearsHidesFromSlimesComesBackAndLeavesTheMod
     game->Advance(0.1);
     ASSERT_NE(tips->ActiveSoul(), nullptr);
     tips->ActiveSoul()->Object().GetComponent<UnitSoulTap>()->Clicked();
+    game->Advance(0.02);  // the soul's tree pays and ends it
     souls.SkipCooldown();
     game->Advance(0.2);
     AllowSouls(*game);
@@ -299,6 +316,7 @@ TEST(DepositsOnTheIsland, ATappedSoulLeavesForItsCooldownAndAPooledSoulCanBeTapp
         Unit* soul = tips->ActiveSoul();
         ASSERT_NE(soul, nullptr);
         soul->Object().GetComponent<UnitSoulTap>()->Clicked();
+        game->Advance(0.02);  // the soul's tree pays and ends it
         EXPECT_EQ(tips->ActiveSoul(), nullptr);
         EXPECT_FALSE(tips->HadSlime());
         EXPECT_EQ(souls.ActiveSoulsOnMap(), 0);

@@ -1,0 +1,16 @@
+#include "units/ai/tasks/battle/EffectsAttackStart.h"
+
+#include "units/battles/BattleEffects.h"
+#include "units/core/UnitAiVariables.h"
+
+namespace campfire {
+
+engine::bt::TaskStatus EffectsAttackStart::OnUpdate() {
+    UnitAiVariables* vars = Variables();
+    if (!vars) return engine::bt::TaskStatus::Success;
+    return BattleEffects::Trigger(vars->Effects, BattleEffects::Point::BeforeAttack) == eEffectResult::FailNode
+               ? engine::bt::TaskStatus::Failure
+               : engine::bt::TaskStatus::Success;
+}
+
+}  // namespace campfire

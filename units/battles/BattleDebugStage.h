@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine::di {
+class Injector;
+}
+
+namespace campfire {
+
+class DebugConsole;
+
+// Console help for looking at a fight: "stage_fight" calls a wolf beside the first survivor on
+// the map and gives every survivor a chance of each special effect, so that every label shows.
+class BattleDebugStage {
+public:
+    static constexpr int kEnemyId = 1099;
+    static constexpr float kDistance = 3.f;
+    static constexpr float kEffectChance = 20.f;
+
+    BattleDebugStage() = delete;
+    static void RegisterCommands(DebugConsole& console, engine::di::Injector& injector);
+};
+
+}  // namespace campfire
