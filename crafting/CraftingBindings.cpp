@@ -45,6 +45,7 @@
 #include "crafting/upgrades/ActivateCraftUpgradesCommand.h"
 #include "crafting/upgrades/ActivateCraftUpgradesSignal.h"
 #include "crafting/upgrades/CraftUpgradesModel.h"
+#include "crafting/upgrades/ResourceUnlockUpgrades.h"
 #include "crafting/upgrades/NoeEnoughResourcesForCraftUpgradeCommand.h"
 #include "crafting/upgrades/NoeEnoughResourcesForCraftUpgradeSignal.h"
 #include "crafting/upgrades/PurchaseCraftUpgradeCommand.h"
@@ -75,6 +76,7 @@ void BindCrafting(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<CraftUpgradesModel>();
     b.Model<ResourcesCraftingModel>();
     b.Model<IRefinedCraftingUnlock, RefinedCraftingUnlock>();
+    b.Model<IResourceUnlockUpgrades, ResourceUnlockUpgrades>();  // the management window's locked rows
 
     b.Signal<ActivateCraftUpgradesSignal>();
     b.Signal<PurchaseCraftUpgradeSignal>();

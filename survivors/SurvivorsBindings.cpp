@@ -26,6 +26,7 @@
 #include "survivors/RewardPrices.h"
 #include "survivors/soulzone/SurvivorSoulZone.h"
 #include "survivors/unit/SurvivorUnitBindings.h"
+#include "survivors/ui/SurvivorsUiBindings.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
 
 namespace campfire {
@@ -62,6 +63,7 @@ void BindSurvivors(GameBindings& b, engine::ComponentRegistry& r) {
     r.Register<SurvivorSoulZone>("SurvivorSoulZone", &SurvivorSoulZone::ReadFields);
 
     BindSurvivorUnits(b, r);
+    BindSurvivorsUi(b, r);
 }
 
 }  // namespace campfire

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "core/audio/AudioService.h"
+#include "config/AssetsConfig.h"
+#include "core/configs/ConfigsProviderService.h"
 #include "core/configs/LocalConfigsService.h"
 #include "core/saves/SaveRangeCheck.h"
 #include "core/tutorial/ITutorialProgress.h"
@@ -13,6 +15,9 @@
 #include "survivors/ISurvivorGearBonuses.h"
 #include "survivors/ISurvivorStatMultipliers.h"
 #include "survivors/ISurvivorUnlockDialogs.h"
+#include "survivors/ui/SurvivorUpgradeWindowRequest.h"
+#include "ui/windows/WindowsService.h"
+#include "units/core/UnitsModel.h"
 #include "world/resources/RawResource.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
@@ -26,6 +31,7 @@ std::string IdText(std::int32_t id) { return std::to_string(id); }
 }  // namespace
 
 SurvivorsModel::SurvivorsModel(engine::di::Injector& injector) : ASavableModel(injector) {
+    _injector = &injector;
     _storage = injector.TryGet<StorageModel>();
     _resources = injector.TryGet<ResourcesModel>();
     _audio = injector.TryGet<AudioService>();
@@ -94,7 +100,9 @@ void SurvivorsModel::CheckSaves() {
     SavesUpdate();
 }
 
-void SurvivorsModel::CreateSurvivors(engine::di::Injector&) {
+void SurvivorsModel::CreateSurvivors(engine::di::Injector& injector) {
+    auto* configs = injector.TryGet<ConfigsProviderService>();
+    const auto* portraits = configs ? configs->Get<AssetsConfig>() : nullptr;
     _survivorEvents.clear();
     _survivors.clear();
     for (const auto& record : SaveData->Survivors) {
@@ -106,7 +114,7 @@ void SurvivorsModel::CreateSurvivors(engine::di::Injector&) {
             continue;
         }
         auto survivor = std::make_unique<Survivor>(record, *config, _lostTemple);
-        survivor->SetSprite("IconSurvivor");
+        survivor->SetSprite(portraits ? portraits->SurvivorsIcons.GetSprite(record->Id) : std::string());
         survivor->SetBonusEffects(&CraftUpgradeEffects, _gear, _carousel);
         _survivorEvents.push_back(survivor->OnLevelUp.Subscribe([this] { SurvivorLevelUp(); }));
         _survivorEvents.push_back(survivor->OnAbilityUpgraded.Subscribe([this] { SurvivorAbilityUpgraded(); }));
@@ -383,6 +391,17 @@ std::int32_t SurvivorsModel::GetNextSurvivorId(const Survivor& active) const {
         if (!lowest || s->Id() < *lowest) lowest = s->Id();
     }
     return above ? *above : lowest.value_or(active.Id());
+}
+
+void SurvivorsModel::OpenNextSurvivorWindow(const Survivor& active, bool isNext) {
+    Survivor* next = GetSurvivor(isNext ? GetNextSurvivorId(active) : GetPrevSurvivorId(active));
+    auto* windows = _injector ? _injector->TryGet<WindowsService>() : nullptr;
+    if (!next || !windows) return;
+    auto* units = _injector->TryGet<UnitsModel>();
+    auto request = std::make_shared<SurvivorUpgradeWindowRequest>();
+    request->Survivor = next;
+    request->Unit = units ? units->GetUnitBySurvivorID(next->Id()) : nullptr;
+    windows->RequestWindow(std::move(request));
 }
 
 std::int32_t SurvivorsModel::GetPrevSurvivorId(const Survivor& active) const {

@@ -77,6 +77,8 @@ public:
     double CalculateResourceRateFormula(eResourceItem resource) const;
     std::int32_t GetNextSurvivorId(const Survivor& active) const;
     std::int32_t GetPrevSurvivorId(const Survivor& active) const;
+    // Requests the survivor upgrade window on the next (or previous) survivor by id, with its unit.
+    void OpenNextSurvivorWindow(const Survivor& active, bool isNext);
 
     // The night zone.
     void SetSurvivorDangerZoneStatus(std::int32_t survivorId, bool value);
@@ -121,6 +123,7 @@ private:
     ResourcesModel* _resources = nullptr;
     AudioService* _audio = nullptr;
     ITutorialProgress* _tutorials = nullptr;
+    engine::di::Injector* _injector = nullptr;  // the window service and the units, asked when browsing
     ISurvivorUnlockDialogs* _dialogs = nullptr;
     const ISurvivorStatMultipliers* _lostTemple = nullptr;
     const ISurvivorGearBonuses* _gear = nullptr;

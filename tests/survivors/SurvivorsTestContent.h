@@ -9,7 +9,7 @@ namespace campfire::survivors_testing {
 // second, 5 carried, `gathering[i]` gathered per cycle (so that is survivor i's rate), ability
 // prices 10 x 2^level x the survivor's multiplier (1, 2, 3, ...), 10 experience per upgrade.
 // Survivor 0 starts unlocked, the others locked.
-inline std::string SurvivorsList(const std::vector<int>& gathering) {
+inline std::string SurvivorsList(const std::vector<double>& gathering) {
     std::string out = "[";
     for (std::size_t i = 0; i < gathering.size(); ++i) {
         const auto ability = [&](const char* type, double value) {

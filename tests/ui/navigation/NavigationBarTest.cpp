@@ -23,6 +23,7 @@
 #include "ui/alerts/CustomTextAlert.h"
 #include "ui/alerts/UpgradeCampfireAlert.h"
 #include "ui/buttons/UIButtonComponent.h"
+#include "survivors/ui/ManagementWindow.h"
 #include "ui/navigation/NavigationBar.h"
 #include "ui/navigation/NavigationBarButton.h"
 #include "ui/navigation/UnlockNavigationBarButtonSignal.h"
@@ -129,11 +130,11 @@ TEST_F(NavigationBarGame, OnAFreshGameTheGatedTabsAreLockedAndSayWhy) {
     }
     EXPECT_FALSE(game->Model<PickaxeModel>().IsPickaxeActive());
 
-    // The survivors' tab is open, but its screen is not in the game yet: logged, nothing else.
+    // The survivors' tab is open from the start: it opens the management window and lights up.
     tap(T::Assigment);
-    EXPECT_TRUE(game->Logged("NAVIGATION :: the Assigment tab opens ManagementWindow, which is not in the game yet"));
-    EXPECT_EQ(bar().CurrentActiveButton(), nullptr);
-    EXPECT_FALSE(tab(T::Assigment).IsActiveLook());
+    EXPECT_TRUE(windows().IsWindowOpened<ManagementWindow>());
+    EXPECT_EQ(bar().CurrentActiveButton(), &tab(T::Assigment));
+    EXPECT_TRUE(tab(T::Assigment).IsActiveLook());
 }
 
 TEST_F(NavigationBarGame, EachUnlockOpensItsOwnTabsOnly) {

@@ -1,0 +1,66 @@
+#include "survivors/ui/SurvivorUpgradePopup.h"
+
+#include "config/SurvivorAbilitiesConfig.h"
+#include "core/configs/ConfigsProviderService.h"
+#include "engine/di/Injector.h"
+#include "engine/log/Log.h"
+#include "survivors/Survivor.h"
+#include "survivors/ui/SurvivorAbilityItem.h"
+#include "survivors/ui/SurvivorStatsPanel.h"
+#include "ui/buttons/UIButtonComponent.h"
+#include "ui/hud/ShowHUDAbovePopupSignal.h"
+
+namespace campfire {
+
+void SurvivorUpgradePopup::Inject(engine::di::Injector& injector) {
+    Context.Fill(injector);
+    _showHudAbovePopup = injector.TryGet<ShowHUDAbovePopupSignal>();
+}
+
+void SurvivorUpgradePopup::Uninject() {
+    Context = {};
+    _showHudAbovePopup = nullptr;
+}
+
+void SurvivorUpgradePopup::Start() {
+    if (closeButton) _close = closeButton->OnClicked.Subscribe([this] { Close(); });
+}
+
+void SurvivorUpgradePopup::OnDestroy() {
+    _close.Reset();
+    AWindowWithArgs::OnDestroy();
+}
+
+void SurvivorUpgradePopup::OnOpened() {
+    _survivor = WindowArgs ? WindowArgs->Survivor : nullptr;
+    if (!_survivor) {
+        engine::log::Error("SURVIVORS :: the survivor upgrade popup was asked for no survivor; it shows nothing");
+    } else {
+        if (statsPanel) statsPanel->SetData(_survivor, Context);
+        SetAbilityItems();
+    }
+    if (_showHudAbovePopup) _showHudAbovePopup->Dispatch(true);
+}
+
+void SurvivorUpgradePopup::SetAbilityItems() {
+    const auto* config = Context.ConfigsProviderService ? Context.ConfigsProviderService->Get<SurvivorAbilitiesConfig>() : nullptr;
+    const auto& abilities = _survivor->AbilitySaves();
+    for (std::size_t i = 0; i < abilities.size() && i < abilityItems.size(); ++i) {
+        if (!abilityItems[i]) continue;
+        const eSurvivorAbility type = abilities[i].Type;
+        abilityItems[i]->Init(type, _survivor, config ? config->GetAbilityConfigByType(type) : nullptr, Context);
+    }
+}
+
+void SurvivorUpgradePopup::ClearData() {
+    for (auto* line : abilityItems)
+        if (line) line->Unsubscribe();
+}
+
+void SurvivorUpgradePopup::OnBeforeClose() {
+    ClearData();
+    if (statsPanel) statsPanel->Unsubscribe();
+    if (_showHudAbovePopup) _showHudAbovePopup->Dispatch(false);
+}
+
+}  // namespace campfire

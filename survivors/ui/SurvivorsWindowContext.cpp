@@ -1,0 +1,18 @@
+#include "survivors/ui/SurvivorsWindowContext.h"
+
+#include "engine/di/Injector.h"
+#include "survivors/SurvivorsModel.h"
+#include "ui/alerts/AlertsModel.h"
+#include "ui/windows/WindowsService.h"
+#include "world/storage/StorageModel.h"
+
+namespace campfire {
+
+void SurvivorsWindowContext::Fill(engine::di::Injector& in) {
+    SurvivorsModel = in.TryGet<campfire::SurvivorsModel>();
+    StorageModel = in.TryGet<campfire::StorageModel>();
+    WindowsService = in.TryGet<campfire::WindowsService>();
+    AlertsModel = in.TryGet<campfire::AlertsModel>();
+}
+
+}  // namespace campfire

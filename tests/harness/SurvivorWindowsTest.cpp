@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "survivors/ui/ManagementWindow.h"
+#include "survivors/ui/ResourceInfoItem.h"
+#include "survivors/ui/ResourcesTab.h"
+#include "survivors/ui/SurvivorAbilityItem.h"
+#include "survivors/ui/SurvivorAssignCard.h"
+#include "survivors/ui/SurvivorCard.h"
+#include "survivors/ui/SurvivorUpgradePopup.h"
+#include "survivors/ui/SurvivorsAssignPanel.h"
+#include "survivors/ui/SurvivorsButton.h"
+#include "survivors/ui/SurvivorsTab.h"
+#include "survivors/ui/SurvivorsWindow.h"
+#include "tests/survivors/ui/SurvivorWindowsGame.h"
+#include "ui/buttons/UIButtonComponent.h"
+#include "ui/navigation/NavigationBar.h"
+#include "ui/navigation/NavigationBarButton.h"
+#include "ui/windows/WindowsService.h"
+#include "world/storage/StorageModel.h"
+
+namespace campfire {
+namespace {
+
+using namespace survivors_testing;
+
+// A player after the sales tutorial with two idle survivors and coins, playing only by taps on
+// the screen: the survivors' tab, a row, a card, confirm; the HUD's survivors button, a card,
+// a buy button. Each change is on disk half a second later.
+TEST(SurvivorWindowsPipeline, AssigningAndBuyingByTapsReachTheSaveDocuments) {
+    SurvivorWindowsGame g;
+    g.setup.content["Json/SurvivorsList.json"] = SurvivorsList({2, 3});
+    g.setup.saves["SurvivorsModelSave"] = SurvivorsSave({SurvivorRecord(0, true, 1, 1), SurvivorRecord(1, true, 1, 1)});
+    g.setup.saves["ResourcesModelSave"] = SurvivorWindowsGame::ResourcesSave({{}});
+    g.setup.saves["StorageModelSave"] = R"({"stor":{"1":5000},"fresh":false})";
+    g.setup.saves["TutorialModelSave"] =
+        R"({"active":2,"fin":[{"TutorialType":1},{"TutorialType":2}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})";
+    g.Boot();
+    auto& game = *g.game;
+    game.Advance(1.5);  // the island's screen shows its bar
+    auto& scenes = game.Game().Runtime().Scenes();
+    auto* bar = scenes.FindObjectOfType<NavigationBar>(true);
+    ASSERT_NE(bar, nullptr);
+    NavigationBarButton* tab = nullptr;
+    for (auto* b : bar->buttons)
+        if (b && b->type == eNavigationBarItemType::Assigment) tab = b;
+    ASSERT_NE(tab, nullptr);
+
+    g.TapOn(tab, 0.6);
+    auto& window = g.Find<ManagementWindow>();
+    ASSERT_EQ(window.resourcesTab->InfoItems().size(), 1u);
+    g.TapOn(window.resourcesTab->InfoItems()[0]->button, 0.3);
+    auto& panel = *window.assignPanel;
+    SurvivorAssignCard* first = nullptr;
+    for (auto* c : panel.UnassignedCards())
+        if (c->GetSurvivor()->Id() == 0) first = c;
+    ASSERT_NE(first, nullptr);
+    g.TapOn(first->button, 0.3);
+    g.TapOn(panel.confirmButton, 0.6);
+    EXPECT_TRUE(game.SaveOnDisk("ResourcesModelSave").Contains(R"({"assign":[0],"type":1)")) << game.SaveOnDisk("ResourcesModelSave");
+    EXPECT_TRUE(game.SaveOnDisk("SurvivorsModelSave").Contains(R"("Id":0,"State":2,"Level":1,"CurrentExperience":30,"IsAssigned":true,"AssignedResource":1)"))
+        << game.SaveOnDisk("SurvivorsModelSave");
+    EXPECT_EQ(SurvivorWindowsGame::Text(window.resourcesTab->assignedSurvivorsText), "1/2");
+
+    // Back to the island by the tab, then the HUD's survivors button.
+    g.TapOn(tab, 0.6);
+    EXPECT_FALSE(game.Model<WindowsService>().IsWindowOpened<ManagementWindow>());
+    auto* button = scenes.FindObjectOfType<SurvivorsButton>(true);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->_buttonHolder->ActiveInHierarchy()) << "shown once the sales tutorial is done";
+    g.TapOn(button->_button, 0.6);
+    auto& roster = g.Find<SurvivorsWindow>();
+    ASSERT_EQ(roster.survivorsTab->UnlockedCards().size(), 2u);
+    SurvivorCard* card = nullptr;
+    for (auto* c : roster.survivorsTab->UnlockedCards())
+        if (c->GetSurvivor()->Id() == 0) card = c;
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->upgradeNotification->ActiveSelf()) << "5000 coins buy a level";
+    g.TapOn(card->button, 0.6);
+    auto& popup = g.Find<SurvivorUpgradePopup>();
+    EXPECT_EQ(popup.ShownSurvivor(), g.S(0));
+    SurvivorAbilityItem* gathering = nullptr;
+    for (auto* line : popup.abilityItems)
+        if (line->AbilityType() == eSurvivorAbility::ResourceGathering) gathering = line;
+    ASSERT_NE(gathering, nullptr);
+    const double price = g.S(0)->GetAbilityNextLevelPrice(eSurvivorAbility::ResourceGathering);
+    g.TapOn(gathering->button, 0.6);
+    EXPECT_EQ(g.S(0)->GetAbilityLevel(eSurvivorAbility::ResourceGathering), 3) << "a new game's first survivor starts at 2";
+    EXPECT_EQ(SurvivorWindowsGame::Text(gathering->abilityLevel), "LVL 3");
+    EXPECT_DOUBLE_EQ(game.Model<StorageModel>().Count(eStorageItem::Soft), 5000 - price);
+    game.Advance(0.5);
+    EXPECT_TRUE(game.SaveOnDisk("SurvivorsModelSave").Contains(R"({"Type":2,"Level":3})")) << game.SaveOnDisk("SurvivorsModelSave");
+    EXPECT_TRUE(game.SaveOnDisk("StorageModelSave").Contains(std::to_string(static_cast<int>(5000 - price))))
+        << game.SaveOnDisk("StorageModelSave");
+}
+
+}  // namespace
+}  // namespace campfire
