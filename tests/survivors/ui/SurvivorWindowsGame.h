@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "tests/support/LogWatch.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -41,6 +42,8 @@ public:
     }
 
     void Boot() {
+        // The tests' short survivor lists leave the island's later castaways without a record.
+        testsupport::AllowLog("SURVIVORS :: the castaway .* which is not configured; it is left out");
         game = setup.Boot();
         if (!game->StartSequenceFinished()) throw std::runtime_error("the game did not start");
     }
