@@ -210,7 +210,8 @@ TEST_F(IslandSurvivors, TeleportingLandsOnAFreeCampfirePointUnclaimedOrOnTheFire
 // the zone heals 5 % a second, and nothing drains there.
 TEST_F(IslandSurvivors, ARealSurvivorLosesHealthInTheNightAndHealsBackInTheCampfireZone) {
     const std::string wait = R"({"type": "WaitFrame", "_count": 100000})";
-    Unit& u = Spawn(0, {20.f, 0.f, 3.f}, wait, 200.f);
+    // South of the camp: in the night, and far from every enemy spawner.
+    Unit& u = Spawn(0, {3.f, 0.f, -12.f}, wait, 200.f);
     ASSERT_GT(glm::distance(u.Position(), Campfire()), Facility(eFacilityType::CampFire).GetBalanceValue(eFormulaParams::Range));
     game->Advance(2.0);
     EXPECT_NEAR(Hp(u), 200.f - 2 * 4.f, 0.2f);
