@@ -82,7 +82,7 @@ struct BattleRig : UnitRig {
         std::ofstream(scratch.Path() / "BehaviourTrees" / (name + ".json")) << R"({"root": )" << root << "}";
     }
 
-    struct Spec {
+    struct Fighter {
         eUnitType type = eUnitType::Survivor;
         int config = 1;
         glm::vec3 at{0.f};
@@ -95,7 +95,7 @@ struct BattleRig : UnitRig {
     };
 
     // A survivor or enemy placed, enabled and initialised as a spawner does; survivors are alive.
-    Unit& Spawn(const Spec& s) {
+    Unit& Spawn(const Fighter& s) {
         Unit& u = Make(s.type, s.config, s.at, false, s.type == eUnitType::Enemy ? "Enemy" : "Survivor");
         auto& o = u.Object();
         if (s.type == eUnitType::Survivor) u._modules.Info = &o.AddComponent<AliveInfo>();
