@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/BenchUiScreen.h"
 #include "crafting/ui/CraftUpgradesWindow.h"
 #include "crafting/upgrades/CraftUpgradesWindowRequest.h"
 #include "engine/core/Runtime.h"
@@ -64,16 +65,8 @@ void BM_CraftUpgradeTreeDraggedWithAHundredNodes(benchmark::State& state) {
         game.Start();
         for (int i = 0; i < 1200 && !game.StartSequenceFinished(); ++i) game.Tick(16667);
         auto& rt = game.Runtime();
-        engine::render::Font font;
-        font.Load(engine::render::Font::Locate(CAMPFIRE_CONTENT_DIR, "DejaVuSans.ttf"));
-        engine::SpriteLibrary sprites;
-        sprites.LoadFolder(std::string(CAMPFIRE_CONTENT_DIR) + "/Sprites");
-        engine::render::NullRenderer renderer;
-        sprites.Upload(renderer);
-        engine::UiScreen screen;
-        screen.font = &font;
-        screen.sprites = &sprites;
-        engine::render::DrawList list;
+        BenchUiScreen ui;
+        auto& [font, sprites, renderer, screen, list] = ui;
 
         rt.Injection().Get<campfire::WindowsService>().RequestWindow(std::make_shared<campfire::CraftUpgradesWindowRequest>());
         for (int i = 0; i < 90; ++i) game.Tick(16667);

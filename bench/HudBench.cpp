@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/BenchUiScreen.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
@@ -41,16 +42,8 @@ void BM_HudFrameWithSevenKindsOfRewardsFlying(benchmark::State& state) {
         for (int i = 0; i < 1200 && !game.StartSequenceFinished(); ++i) game.Tick(16667);
         auto& rt = game.Runtime();
 
-        engine::render::Font font;
-        font.Load(engine::render::Font::Locate(CAMPFIRE_CONTENT_DIR, "DejaVuSans.ttf"));
-        engine::SpriteLibrary sprites;
-        sprites.LoadFolder(std::string(CAMPFIRE_CONTENT_DIR) + "/Sprites");
-        engine::render::NullRenderer renderer;
-        sprites.Upload(renderer);
-        engine::UiScreen screen;
-        screen.font = &font;
-        screen.sprites = &sprites;
-        engine::render::DrawList list;
+        BenchUiScreen ui;
+        auto& [font, sprites, renderer, screen, list] = ui;
 
         auto& signal = rt.Injection().Get<campfire::ShowHUDParticleAnimationSignal>();
         const eParticleAnimationType kinds[] = {

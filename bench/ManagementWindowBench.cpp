@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/BenchUiScreen.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
@@ -77,6 +78,7 @@ void BM_ManagementWindowWithThirtySurvivors(benchmark::State& state) {
     const auto root = std::filesystem::temp_directory_path() / ("campfire-management-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     const auto content = root / "content";
+    std::filesystem::create_directories(root);
     std::filesystem::copy(CAMPFIRE_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
     Put(content / "Json" / "SurvivorsList.json", SurvivorsList());
     const auto saves = root / "data" / "QV" / "Saves";
@@ -91,16 +93,8 @@ void BM_ManagementWindowWithThirtySurvivors(benchmark::State& state) {
         game.Start();
         for (int i = 0; i < 1200 && !game.StartSequenceFinished(); ++i) game.Tick(16667);
         auto& rt = game.Runtime();
-        engine::render::Font font;
-        font.Load(engine::render::Font::Locate(CAMPFIRE_CONTENT_DIR, "DejaVuSans.ttf"));
-        engine::SpriteLibrary sprites;
-        sprites.LoadFolder(std::string(CAMPFIRE_CONTENT_DIR) + "/Sprites");
-        engine::render::NullRenderer renderer;
-        sprites.Upload(renderer);
-        engine::UiScreen screen;
-        screen.font = &font;
-        screen.sprites = &sprites;
-        engine::render::DrawList list;
+        BenchUiScreen ui;
+        auto& [font, sprites, renderer, screen, list] = ui;
 
         auto& windows = rt.Injection().Get<campfire::WindowsService>();
         auto* wood = rt.Injection().Get<campfire::ResourcesModel>().GetRawResource(campfire::eResourceItem::Wood);
