@@ -11,6 +11,8 @@
 #include "crafting/ui/CraftingReceiptsWindow.h"
 #include "crafting/ui/LostTempleBenefitInfo.h"
 #include "crafting/ui/LostTempleWindow.h"
+#include "crafting/ui/ObservatoryBenefitsPopup.h"
+#include "crafting/ui/ObservatoryResourceBenefit.h"
 #include "crafting/ui/ObservatoryWindow.h"
 #include "crafting/ui/ResourceBenefitInfo.h"
 #include "crafting/ui/ReceiptSlot.h"
@@ -215,6 +217,21 @@ void RegisterCraftingUiComponents(engine::ComponentRegistry& r) {
         f.ReadObject("_upgradeContent", w._upgradeContent);
         f.ReadObject("_upgradeMaxed", w._upgradeMaxed);
         f.ReadRefs("_resources", w._resources);
+    });
+    r.Register<ObservatoryResourceBenefit>("ObservatoryResourceBenefit", [](ObservatoryResourceBenefit& i, const engine::ComponentFields& f) {
+        f.ReadRef("_canvasGroup", i._canvasGroup);
+        f.ReadRef("_resourceIcon", i._resourceIcon);
+        f.ReadRef("_resourceName", i._resourceName);
+        f.ReadRef("_currentProcessing", i._currentProcessing);
+        f.ReadObject("_arrow", i._arrow);
+        f.ReadRef("_maxProcessing", i._maxProcessing);
+        f.ReadObject("_unlockedState", i._unlockedState);
+        f.ReadObject("_lockedState", i._lockedState);
+    });
+    r.Register<ObservatoryBenefitsPopup>("ObservatoryBenefitsPopup", [](ObservatoryBenefitsPopup& p, const engine::ComponentFields& f) {
+        f.ReadRef("_closeButton", p._closeButton);
+        f.ReadRef("_okButton", p._okButton);
+        f.ReadRefs("_resources", p._resources);
     });
     r.Register<LostTempleWindow>("LostTempleWindow", [](LostTempleWindow& w, const engine::ComponentFields& f) {
         ReadTimedUpgradeFields(w, f);

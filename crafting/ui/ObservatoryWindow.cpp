@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <string>
 
 #include "crafting/resources/CraftingReceipt.h"
 #include "crafting/resources/IGearCraftingEffects.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
+#include "crafting/ui/ObservatoryBenefitsRequest.h"
 #include "crafting/ui/ResourceBenefitInfo.h"
 #include "ui/alerts/AlertsModel.h"
 #include "ui/alerts/CustomTextAlertRequest.h"
@@ -29,10 +31,30 @@ void ObservatoryWindow::UninjectMore() {
     _gear = nullptr;
 }
 
-float ObservatoryWindow::RefineryBoost() const {
-    const float speed = _crafting ? _crafting->CraftUpgradeEffects().RefinerySpeedBoost : 1.f;
-    const float gear = _gear ? _gear->BoostRefineryTime() : 1.f;
-    return (1.f - speed) + 1.f + (1.f - gear);
+float ObservatoryWindow::RefineryBoost(ResourcesCraftingModel* crafting, const IGearCraftingEffects* gear) {
+    const float speed = crafting ? crafting->CraftUpgradeEffects().RefinerySpeedBoost : 1.f;
+    const float time = gear ? gear->BoostRefineryTime() : 1.f;
+    return (1.f - speed) + 1.f + (1.f - time);
+}
+
+void ObservatoryWindow::ResourceLooks(const ResourcesModel* resources, eResourceItem type, std::string& name, std::string& icon) {
+    name.clear();
+    icon.clear();
+    if (const Resource* resource = resources ? resources->GetResource(type) : nullptr) {
+        name = resource->ResourceName();
+        icon = resource->ResourceIcon();
+    }
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+}
+
+std::string ObservatoryWindow::CraftTime(const ResourcesCraftingModel* crafting, eResourceItem resource, float boost, float modifier) {
+    const CraftingReceipt* recipe = crafting ? crafting->GetRecipeInfo(resource, eCraftingType::Refined) : nullptr;
+    if (!recipe) {
+        engine::log::Warning("OBSERVATORY :: no refinery recipe makes resource " + std::to_string(static_cast<int>(resource)) +
+                             "; its row shows no times");
+        return {};
+    }
+    return ResourceBenefitInfo::FormatCraftTime(recipe->OriginalTimeToCraft(), boost, modifier);
 }
 
 void ObservatoryWindow::ShowState(State state) {
@@ -51,20 +73,9 @@ void ObservatoryWindow::ShowRows(bool) {
         const auto& entry = entries[i];
         const bool locked = !_resourcesModel || !_resourcesModel->IsResourceUnlocked(entry.ResourceType);
         std::string name, icon;
-        if (_resourcesModel)
-            if (const Resource* resource = _resourcesModel->GetResource(entry.ResourceType)) {
-                name = resource->ResourceName();
-                icon = resource->ResourceIcon();
-            }
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        const CraftingReceipt* recipe = _crafting ? _crafting->GetRecipeInfo(entry.ResourceType, eCraftingType::Refined) : nullptr;
-        std::string now, next;
-        if (recipe) {
-            now = ResourceBenefitInfo::FormatCraftTime(recipe->OriginalTimeToCraft(), boost, entry.OldUpgradeModifier);
-            next = ResourceBenefitInfo::FormatCraftTime(recipe->OriginalTimeToCraft(), boost, entry.NewUpgradeModifier);
-        } else {
-            engine::log::Warning("OBSERVATORY :: no refinery recipe makes " + name + "; its row shows no times");
-        }
+        ResourceLooks(_resourcesModel, entry.ResourceType, name, icon);
+        const std::string now = CraftTime(_crafting, entry.ResourceType, boost, entry.OldUpgradeModifier);
+        const std::string next = now.empty() ? now : CraftTime(_crafting, entry.ResourceType, boost, entry.NewUpgradeModifier);
         row->Init(entry, locked, name, icon, now, next, [this] { OnLockedRowClicked(); });
     }
 }
@@ -77,12 +88,7 @@ void ObservatoryWindow::OnLockedRowClicked() {
 }
 
 void ObservatoryWindow::OnInfoClicked() {
-    auto request = _windows ? _windows->NewRequestByName("ObservatoryBenefitsPopup") : nullptr;
-    if (!request) {
-        engine::log::Info("OBSERVATORY :: the benefits list is not in the game yet");
-        return;
-    }
-    _windows->RequestWindow(std::move(request));
+    if (_windows) _windows->RequestWindow(std::make_shared<ObservatoryBenefitsRequest>());
 }
 
 void ObservatoryWindow::CloseMore() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "crafting/observatory/ObservatoryModel.h"
@@ -30,7 +31,12 @@ public:
     std::vector<ResourceBenefitInfo*> _resources;
 
     // The craft-time divisor of the refinery's other boosts: its upgrade and the gear.
-    float RefineryBoost() const;
+    float RefineryBoost() const { return RefineryBoost(_crafting, _gear); }
+    static float RefineryBoost(ResourcesCraftingModel* crafting, const IGearCraftingEffects* gear);
+    // A resource's upper-case name and icon, empty when the resources model lacks it.
+    static void ResourceLooks(const ResourcesModel* resources, eResourceItem resource, std::string& name, std::string& icon);
+    // A resource's craft time at the factor, through its refinery recipe; empty (logged) without one.
+    static std::string CraftTime(const ResourcesCraftingModel* crafting, eResourceItem resource, float boost, float modifier);
 
 protected:
     void InjectMore(engine::di::Injector& injector) override;

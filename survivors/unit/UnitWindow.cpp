@@ -1,5 +1,6 @@
 #include "survivors/unit/UnitWindow.h"
 
+#include <memory>
 #include <string>
 
 #include "core/tutorial/ITutorialProgress.h"
@@ -7,6 +8,8 @@
 #include "engine/log/Log.h"
 #include "survivors/Survivor.h"
 #include "survivors/SurvivorsModel.h"
+#include "survivors/ui/SurvivorUpgradeWindowRequest.h"
+#include "ui/windows/WindowsService.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitControllers.h"
 #include "units/resources/UnitResources.h"
@@ -15,23 +18,28 @@ namespace campfire {
 
 void UnitWindow::Inject(engine::di::Injector& injector) {
     _survivors = injector.TryGet<SurvivorsModel>();
+    _windows = injector.TryGet<WindowsService>();
     _tutorials = injector.TryGet<ITutorialProgress>();
 }
 
 void UnitWindow::Clicked() {
     if (!_unit || !_survivors) return;
-    const Survivor* survivor = _survivors->GetSurvivor(_unit->ConfigID);
+    Survivor* survivor = _survivors->GetSurvivor(_unit->ConfigID);
     if (!survivor || survivor->State() != eState::Unlocked) return;
     const bool salesTutorial = _tutorials && _tutorials->CurrentTutorialRunning() == eTutorials::T2_ResourceSales;
     UnitResources* resources = _unitModules ? _unitModules->Resources : nullptr;
     if (!salesTutorial && resources && resources->IsCollectingResource() && !resources->IsCollectionSpeedUp()) {
-        ++_speedUps;
         resources->ClickSpeedUpExternal();
         return;
     }
-    // The survivor's upgrade window has no screen yet: the tap is counted and told.
-    ++_windowRequests;
-    engine::log::Info("SURVIVORS :: survivor " + std::to_string(_unit->ConfigID) + " tapped: its upgrade window is not built yet");
+    if (!_windows) {
+        engine::log::Error("SURVIVORS :: survivor " + std::to_string(_unit->ConfigID) + " tapped without a window service");
+        return;
+    }
+    auto request = std::make_shared<SurvivorUpgradeWindowRequest>();
+    request->Survivor = survivor;
+    request->Unit = _unit;
+    _windows->RequestWindow(std::move(request));
 }
 
 }  // namespace campfire

@@ -7,22 +7,20 @@ namespace campfire {
 
 class ITutorialProgress;
 class SurvivorsModel;
+class WindowsService;
 
 // A tap on a survivor: while it gathers without a speed-up the tap speeds the gathering up;
-// otherwise it is meant for the survivor's upgrade window. Locked survivors ignore taps.
+// otherwise it opens the survivor's upgrade window, following this unit. Locked survivors
+// ignore taps.
 class UnitWindow : public AUnitModule, public IClickableObject {
 public:
     void Inject(engine::di::Injector& injector) override;
     void Clicked() override;
 
-    int SpeedUps() const { return _speedUps; }
-    int WindowRequests() const { return _windowRequests; }
-
 private:
     SurvivorsModel* _survivors = nullptr;
+    WindowsService* _windows = nullptr;
     ITutorialProgress* _tutorials = nullptr;
-    int _speedUps = 0;
-    int _windowRequests = 0;
 };
 
 }  // namespace campfire

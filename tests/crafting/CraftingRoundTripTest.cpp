@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -13,6 +17,12 @@
 #include "crafting/resources/SkipResourceCraftTimeSignal.h"
 #include "crafting/upgrades/CraftUpgradesModel.h"
 #include "crafting/upgrades/PurchaseCraftUpgradeSignal.h"
+#include "engine/core/Runtime.h"
+#include "core/contexts/GameBindings.h"
+#include "core/contexts/GameStartStep.h"
+#include "engine/di/Command.h"
+#include "engine/di/Injector.h"
+#include "engine/time/Clock.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/commands/SurvivorAssignSignal.h"
 #include "survivors/commands/SurvivorUpgradeAbilitySignal.h"
@@ -156,6 +166,83 @@ TEST(CraftingRoundTrip, EverythingIsWhereItWasAfterARestartAndTwoHoursAwayCraftW
     const double made = resources.ResourceAmount(eResourceItem::WoodPlank) - planksBefore;
     EXPECT_EQ(made, 1 + std::floor(woodBefore / 3.0)) << "crafts counted in one-second steps";
 
+}
+
+// Stands in for the start step that starts the crafting tick: a game booted with it crafts
+// only what its start replayed or what the test steps.
+class HoldCraftingCommand : public engine::di::Command {
+public:
+    explicit HoldCraftingCommand(engine::di::Injector&) {}
+    void Execute() override {}
+};
+
+// A game whose wall clock stands at `at` from the first frame on.
+std::unique_ptr<TestGame> BootAt(const std::filesystem::path& data, engine::Clock::TimePoint at, bool holdCrafting) {
+    TestGame::Options options{.dataDir = data};
+    if (holdCrafting)
+        options.configure = [](GameBindings& b) { b.StartStep<HoldCraftingCommand>(eGameStartStep::GameStartCrafting); };
+    auto game = std::make_unique<TestGame>(std::move(options));
+    game->Game().Runtime().WallClock().Freeze(at);
+    game->Start();
+    for (int frame = 0; frame < 600 && !game->StartSequenceFinished(); ++frame) game->Frame();
+    EXPECT_TRUE(game->StartSequenceFinished());
+    return game;
+}
+
+struct Refinery {
+    double wood, planks;
+    bool inProgress;
+    float left, total;
+    bool operator==(const Refinery&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Refinery& r) {
+    return out << r.wood << " wood, " << r.planks << " planks, " << (r.inProgress ? "crafting" : "idle") << " " << r.left << "/" << r.total;
+}
+Refinery Read(TestGame& game) {
+    auto& resources = game.Model<ResourcesModel>();
+    const auto* slot = game.Model<ResourcesCraftingModel>().GetSlot(eCraftingType::Refined, 0);
+    return {resources.ResourceAmount(eResourceItem::Wood), resources.ResourceAmount(eResourceItem::WoodPlank), slot && slot->IsCraftInProgress(),
+            slot ? slot->CraftTimeLeft() : -1.f, slot ? slot->CraftTotalTime() : -1.f};
+}
+
+// Quit with a plank under way and wood for 665 more; two hours later the start replays the
+// refinery. The same save started at the moment of the quit and stepped 7,200 times by the
+// model's one-second tick ends exactly where the restart does, wood run out and all. Neither
+// game runs its live crafting tick, so only the replay and the steps count.
+TEST(CraftingRoundTrip, TwoHoursAwayCraftExactlyWhatSevenThousandTwoHundredOneSecondStepsGive) {
+    testsupport::ScratchFolder away, stepped;
+    testsupport::PutSaveDocument(away.Path(), "TutorialModelSave",
+                                 R"({"active":2,"fin":[{"TutorialType":1},{"TutorialType":2}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})");
+    const auto quit = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
+    Refinery atQuit{};
+    {
+        auto game = BootAt(away.Path(), quit, false);
+        auto& crafting = game->Model<ResourcesCraftingModel>();
+        crafting.UnlockFeature(eCraftingType::Refined);
+        const auto* plank = crafting.GetRecipeInfo(eResourceItem::WoodPlank, eCraftingType::Refined);
+        ASSERT_TRUE(plank);
+        ASSERT_EQ(plank->OriginalTimeToCraft(), 8.f) << "the shipped plank recipe this test counts with";
+        auto& resources = game->Model<ResourcesModel>();
+        resources.AddResource(eResourceItem::Wood, 2000 - resources.ResourceAmount(eResourceItem::Wood));
+        game->Signal<CraftSlotSetReceiptSigmal>(CraftSlotSetData{eCraftingType::Refined, 0, plank->ID()});
+        game->Advance(3.5);
+        atQuit = Read(*game);
+        ASSERT_TRUE(atQuit.inProgress);
+        game->Game().Quit();
+    }
+    std::filesystem::copy(away.Path(), stepped.Path(), std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+
+    auto restarted = BootAt(away.Path(), quit + std::chrono::hours(2), true);
+    const Refinery offline = Read(*restarted);
+    auto reference = BootAt(stepped.Path(), quit, true);
+    EXPECT_EQ(Read(*reference), atQuit) << "no time away, nothing ticked";
+    auto& model = reference->Model<ResourcesCraftingModel>();
+    for (int step = 0; step < 7200; ++step) model.ModelTickByOffline(1.f);
+    EXPECT_EQ(offline, Read(*reference));
+    // The plank under way ends, 665 more take 8 steps each and the last 2 wood stay.
+    EXPECT_EQ(offline.planks, atQuit.planks + 1 + 665);
+    EXPECT_EQ(offline.wood, 2.0);
+    EXPECT_FALSE(offline.inProgress);
 }
 
 }  // namespace

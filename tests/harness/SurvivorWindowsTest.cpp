@@ -15,11 +15,18 @@
 #include "survivors/ui/SurvivorsButton.h"
 #include "survivors/ui/SurvivorsTab.h"
 #include "survivors/ui/SurvivorsWindow.h"
+#include "survivors/ui/SurvivorUpgradeWindow.h"
+#include "survivors/commands/SurvivorAssignSignal.h"
 #include "tests/survivors/ui/SurvivorWindowsGame.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/navigation/NavigationBar.h"
 #include "ui/navigation/NavigationBarButton.h"
 #include "ui/windows/WindowsService.h"
+#include "units/core/Unit.h"
+#include "units/core/UnitControllers.h"
+#include "units/core/UnitsModel.h"
+#include "units/resources/UnitResources.h"
+#include "world/camera/CameraController.h"
 #include "world/storage/StorageModel.h"
 
 namespace campfire {
@@ -95,6 +102,43 @@ TEST(SurvivorWindowsPipeline, AssigningAndBuyingByTapsReachTheSaveDocuments) {
     EXPECT_TRUE(game.SaveOnDisk("SurvivorsModelSave").Contains(R"({"Type":2,"Level":3})")) << game.SaveOnDisk("SurvivorsModelSave");
     EXPECT_TRUE(game.SaveOnDisk("StorageModelSave").Contains(std::to_string(static_cast<int>(5000 - price))))
         << game.SaveOnDisk("StorageModelSave");
+}
+
+// On the shipped island a tap on survivor 0 through the camera's ray opens its upgrade window
+// with the camera on it; once it gathers, the first tap only hurries it, and a tap on the
+// hurried survivor opens the window again.
+TEST(SurvivorWindowsPipeline, ATapOnASurvivorOpensItsUpgradeWindowUnlessItHurriesItsGathering) {
+    auto game = testing::TestGame::BootOnTheIsland();
+    auto& windows = game->Model<WindowsService>();
+    Unit* unit = game->Model<UnitsModel>().GetUnitBySurvivorID(0);
+    ASSERT_NE(unit, nullptr) << "survivor 0 is spawned with the map";
+    auto& camera = game->Model<CameraController>();
+    auto tap = [&] { game->TapWorld(unit->Position() + glm::vec3(0.f, 0.9f, 0.f), 0.6); };
+    auto shown = [&]() -> SurvivorUpgradeWindow* { return game->Game().Runtime().Scenes().FindObjectOfType<SurvivorUpgradeWindow>(); };
+
+    tap();
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->ShownSurvivor(), game->Model<SurvivorsModel>().GetSurvivor(0));
+    EXPECT_TRUE(camera.IsFollowing());
+    windows.CloseAllWindows(true);
+    game->Advance(0.6);
+    ASSERT_FALSE(windows.IsWindowOpened<SurvivorUpgradeWindow>());
+
+    game->Signal<SurvivorAssignSignal>(game->Model<SurvivorsModel>().GetSurvivor(0),
+                                       game->Model<ResourcesModel>().GetRawResource(eResourceItem::Wood));
+    auto& load = *unit->Controllers().Resources;
+    for (int i = 0; i < 40 * 60 && !load.IsCollectingResource(); ++i) game->Frame();
+    ASSERT_TRUE(load.IsCollectingResource()) << "survivor 0 reaches a tree within 40 s";
+    ASSERT_FALSE(load.IsCollectionSpeedUp());
+    game->TapWorld(unit->Position() + glm::vec3(0.f, 0.9f, 0.f));
+    EXPECT_TRUE(load.IsCollectionSpeedUp());
+    game->Advance(0.6);
+    EXPECT_FALSE(windows.IsWindowOpened<SurvivorUpgradeWindow>()) << "the hurrying tap opens nothing";
+
+    ASSERT_TRUE(load.IsCollectingResource());
+    tap();
+    ASSERT_TRUE(windows.IsWindowOpened<SurvivorUpgradeWindow>());
+    EXPECT_EQ(shown()->ShownSurvivor(), game->Model<SurvivorsModel>().GetSurvivor(0));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
@@ -29,6 +30,7 @@
 #include "tests/support/LogWatch.h"
 #include "ui/alerts/UnlockCraftingAlert.h"
 #include "ui/buttons/UIButtonComponent.h"
+#include "ui/buttons/UIButtonVisuals.h"
 #include "ui/widgets/UIProgressBar.h"
 #include "ui/windows/WindowsService.h"
 #include "world/resources/ResourcesModel.h"
@@ -94,9 +96,15 @@ TEST_F(RefineryWindow, SlotsShowUpToTheFirstLockedOneAndBuyingItShowsTheNext) {
     EXPECT_EQ(text(second->_lockedText), "BUILD A SLOT 2");
     EXPECT_EQ(text(second->_lockedPurchasePrice), "500");
     EXPECT_FALSE(second->_lockedPurchaseButton->IsInteractable()) << "no coins";
+    auto* face = second->_lockedPurchaseButton->GetComponent<engine::Image>();
+    auto* look = second->_lockedPurchaseButton->GetComponent<UIButtonVisuals>();
+    ASSERT_TRUE(face && look);
+    EXPECT_EQ(face->color, look->_disabledColor) << "a slot the player cannot pay for looks disabled";
+    EXPECT_EQ(second->_lockedPurchasePrice->color, look->_additionalDisableColor);
 
     wallet().Add(eStorageItem::Soft, 500);
     EXPECT_TRUE(second->_lockedPurchaseButton->IsInteractable()) << "coins arriving while the window is open";
+    EXPECT_NE(face->color, look->_disabledColor);
     press(second->_lockedPurchaseButton);
     EXPECT_TRUE(crafting().IsSlotUnlocked(eCraftingType::Refined, 1));
     EXPECT_DOUBLE_EQ(wallet().Count(eStorageItem::Soft), 0.0);

@@ -12,6 +12,8 @@
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "crafting/ui/LostTempleBenefitInfo.h"
 #include "crafting/ui/LostTempleWindow.h"
+#include "crafting/ui/ObservatoryBenefitsPopup.h"
+#include "crafting/ui/ObservatoryResourceBenefit.h"
 #include "crafting/ui/ObservatoryWindow.h"
 #include "crafting/ui/ResourceBenefitInfo.h"
 #include "crafting/upgrades/LostTempleWindowRequest.h"
@@ -19,12 +21,16 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/Game.h"
 #include "tests/harness/TestGame.h"
 #include "ui/alerts/CustomTextAlert.h"
 #include "ui/buttons/UIButtonComponent.h"
+#include "ui/buttons/UIButtonVisuals.h"
+#include "ui/windows/WindowsService.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
 
@@ -64,6 +70,10 @@ struct BuildingWindows : ::testing::Test {
         return game->Game().Runtime().Scenes().FindObjectOfType<W>();
     }
     StorageModel& wallet() { return game->Model<StorageModel>(); }
+    template <class W>
+    bool opened() {
+        return game->Model<WindowsService>().IsWindowOpened<W>();
+    }
     void tap(const engine::Component* target, double settle) { game->TapOn(target, settle); }
     // The click as the pointer delivers it to the button.
     void press(UIButtonComponent* button, double settle) {
@@ -91,10 +101,18 @@ TEST_F(BuildingWindows, TheObservatoryUpgradeStartsFromItsButtonAndItsTimerRunsT
     EXPECT_EQ(first->Data().ResourceType, rows[0].ResourceType);
     EXPECT_EQ(first->IsLocked(), !game->Model<ResourcesModel>().IsResourceUnlocked(rows[0].ResourceType));
 
+    // Short of coins the button greys with its price; coins arriving light both again.
+    auto* face = window->_upgradeButton->GetComponent<engine::Image>();
+    auto* look = window->_upgradeButton->GetComponent<UIButtonVisuals>();
+    ASSERT_TRUE(face && look);
     wallet().Take(eStorageItem::Soft, wallet().Count(eStorageItem::Soft));
     EXPECT_FALSE(window->_upgradeButton->IsInteractable());
+    EXPECT_EQ(face->color, look->_disabledColor);
+    EXPECT_EQ(window->_upgradePrice->color, look->_additionalDisableColor);
     wallet().Add(eStorageItem::Soft, cost);
     EXPECT_TRUE(window->_upgradeButton->IsInteractable());
+    EXPECT_NE(face->color, look->_disabledColor);
+    EXPECT_EQ(window->_upgradePrice->color, look->_additionalActiveColor);
     tap(window->_upgradeButton, 0.6);
     ASSERT_TRUE(observatory.IsUpgradeInProgress());
     EXPECT_EQ(window->ShownState(), ObservatoryWindow::State::InProgress);
@@ -138,6 +156,62 @@ TEST_F(BuildingWindows, ALockedObservatoryRowSaysItsRecipeIsNotUnlocked) {
     auto* alert = find<CustomTextAlert>();
     ASSERT_TRUE(alert && alert->_textLabel);
     EXPECT_EQ(alert->_textLabel->text, "THIS RECIPE IS NOT UNLOCKED YET");
+}
+
+// The observatory's info button lists every resource it speeds up: its craft time now and at
+// the last level (planks 8 s → 6.4 s, cement 12 s → 9.6 s at the shipped 25 %), locked ones
+// dimmed with their lock; at the last level the times stand alone, dimmed.
+TEST_F(BuildingWindows, TheObservatoryInfoButtonListsEveryCraftTimeNowAndAtTheLastLevel) {
+    auto& resources = game->Model<ResourcesModel>();
+    resources.UnlockResource(eResourceItem::WoodPlank);
+    ASSERT_FALSE(resources.IsResourceUnlocked(eResourceItem::Cement));
+    ASSERT_TRUE(game->OpenWindow(std::make_shared<ObservatoryWindowRequest>(), 1.0));
+    auto* window = find<ObservatoryWindow>();
+    ASSERT_TRUE(window);
+    tap(window->_infoButton, 0.6);
+    auto* popup = find<ObservatoryBenefitsPopup>();
+    ASSERT_TRUE(popup && opened<ObservatoryBenefitsPopup>()) << "the info button opens the benefits";
+    ASSERT_EQ(popup->_resources.size(), 10u);
+    auto row = [&](eResourceItem r) -> ObservatoryResourceBenefit* {
+        for (auto* x : popup->_resources)
+            if (x->Object().ActiveSelf() && x->Data().ResourceType == r) return x;
+        return nullptr;
+    };
+    struct Case {
+        eResourceItem resource;
+        bool locked;
+        const char *now, *max;
+    };
+    for (const Case& c : {Case{eResourceItem::WoodPlank, false, "8s", "6.4s"}, Case{eResourceItem::Cement, true, "12s", "9.6s"}}) {
+        SCOPED_TRACE(static_cast<int>(c.resource));
+        auto* r = row(c.resource);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->IsLocked(), c.locked);
+        EXPECT_EQ(r->_lockedState->ActiveSelf(), c.locked);
+        EXPECT_EQ(r->_unlockedState->ActiveSelf(), !c.locked);
+        EXPECT_FLOAT_EQ(r->_canvasGroup->alpha, c.locked ? 0.5f : 1.f);
+        EXPECT_EQ(r->_currentProcessing->text, c.now);
+        EXPECT_EQ(r->_maxProcessing->text, c.max);
+        EXPECT_TRUE(r->_arrow->ActiveSelf());
+        EXPECT_FALSE(r->_resourceIcon->sprite.empty());
+    }
+    tap(popup->_okButton, 0.6);
+    EXPECT_FALSE(opened<ObservatoryBenefitsPopup>());
+    EXPECT_TRUE(opened<ObservatoryWindow>()) << "the observatory stays behind it";
+
+    auto& observatory = game->Model<ObservatoryModel>();
+    observatory.SaveData->Level = observatory.ObservatoryMaxLevel();
+    tap(window->_infoButton, 0.6);
+    ASSERT_TRUE(opened<ObservatoryBenefitsPopup>());
+    auto* plank = row(eResourceItem::WoodPlank);
+    ASSERT_TRUE(plank);
+    EXPECT_TRUE(plank->IsMaxed());
+    EXPECT_FLOAT_EQ(plank->_canvasGroup->alpha, 0.5f);
+    EXPECT_FALSE(plank->_currentProcessing->Object().ActiveSelf());
+    EXPECT_FALSE(plank->_arrow->ActiveSelf());
+    EXPECT_EQ(plank->_maxProcessing->text, "6.4s");
+    tap(popup->_closeButton, 0.6);
+    EXPECT_FALSE(opened<ObservatoryBenefitsPopup>());
 }
 
 TEST_F(BuildingWindows, TheTempleShowsItsStatBonusesAndItsMaxedPanelAtTheLastLevel) {
