@@ -129,7 +129,9 @@ void BM_MapFight(benchmark::State& state) {
     for (int i = 0; i < 8; ++i) w.Spawn(eUnitType::Survivor, i + 1, {-4.f + static_cast<float>(i), 0.f, 0.f}, "SurvivorSide", 1e9f, 1.f, 0.f);
     for (int i = 0; i < 3; ++i) w.Spawn(eUnitType::Survivor, 20 + i, {-2.f + 2.f * static_cast<float>(i), 0.f, 22.f}, "Hold", 1e9f, 1.f, 0.f);
     for (int i = 0; i < 4; ++i) w.Spawn(eUnitType::Enemy, 100 + i, {-3.f + 2.f * static_cast<float>(i), 0.f, 3.f}, "Enemy", 1e9f, 1.f, 5.f);
-    for (int i = 0; i < 6; ++i) w.Spawn(eUnitType::Enemy, 200 + i, {-5.f + 2.f * static_cast<float>(i), 0.f, 18.5f}, "Search", 1e9f, 1.f, 6.f);
+    // All three beyond the wall lie inside every searcher's straight-line range (8), none within
+    // twice that on foot: three paths a tick each, and never a find.
+    for (int i = 0; i < 6; ++i) w.Spawn(eUnitType::Enemy, 200 + i, {-5.f + 2.f * static_cast<float>(i), 0.f, 18.5f}, "Search", 1e9f, 1.f, 8.f);
     for (int i = 0; i < 300; ++i) w.rt->Tick(16667);  // the fight under way
     if (w.battles->BattlesCount() != 1 || !w.battles->HasAnyActiveBattle()) {
         state.SkipWithError("no fight under way");

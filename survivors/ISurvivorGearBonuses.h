@@ -10,6 +10,8 @@ public:
     virtual float SurvivorCapacityBoost() const = 0;
     virtual float SurvivorResourcePerTimeBoost() const = 0;
     virtual float BoostCollectTime() const = 0;
+    // The factor on a beaten map enemy's coins; 1 or less means none.
+    virtual float BoostEnemyLoot() const { return 1.f; }
 };
 
 }  // namespace campfire

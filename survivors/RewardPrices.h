@@ -10,18 +10,21 @@ namespace campfire {
 
 class SurvivorsModel;
 
-// The survivors model's answers for the reward tasks below it. No gear benefit reaches the
-// island yet, so the enemy-loot boost reads 1.
+class ISurvivorGearBonuses;
+
+// The survivors model's answers for the reward tasks below it; the enemy-loot boost is the
+// equipped gear's (1 while no gear binds its bonuses).
 class RewardPrices : public IRewardPrices {
 public:
     explicit RewardPrices(engine::di::Injector& injector);
 
     std::optional<double> ReferencePrice() const override;
     float LootLuck() const override;
-    float EnemyLootBoost() const override { return 1.f; }
+    float EnemyLootBoost() const override;
 
 private:
     SurvivorsModel& _survivors;
+    const ISurvivorGearBonuses* _gear = nullptr;
 };
 
 }  // namespace campfire

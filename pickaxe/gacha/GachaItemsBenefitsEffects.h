@@ -13,6 +13,8 @@ public:
     float SurvivorCapacityBoost = 1.f;
     float SurvivorResourcePerTimeBoost = 1.f;
     float BoostCollectTime = 1.f;
+    // Coins of a beaten map enemy; 1 or less means no boost.
+    float BoostEnemyLoot = 1.f;
 
     // A benefit adds (or, when taken off, removes) its percentage.
     void AddSalesRevenuesPercent(float percent) { SalesRevenues = std::max(1.f, SalesRevenues + percent / 100.f); }

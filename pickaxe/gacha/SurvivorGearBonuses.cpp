@@ -10,5 +10,6 @@ SurvivorGearBonuses::SurvivorGearBonuses(engine::di::Injector& injector) : _gear
 float SurvivorGearBonuses::SurvivorCapacityBoost() const { return _gear.Effects().SurvivorCapacityBoost; }
 float SurvivorGearBonuses::SurvivorResourcePerTimeBoost() const { return _gear.Effects().SurvivorResourcePerTimeBoost; }
 float SurvivorGearBonuses::BoostCollectTime() const { return _gear.Effects().BoostCollectTime; }
+float SurvivorGearBonuses::BoostEnemyLoot() const { return _gear.Effects().BoostEnemyLoot; }
 
 }  // namespace campfire

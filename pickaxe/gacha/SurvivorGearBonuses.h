@@ -18,6 +18,7 @@ public:
     float SurvivorCapacityBoost() const override;
     float SurvivorResourcePerTimeBoost() const override;
     float BoostCollectTime() const override;
+    float BoostEnemyLoot() const override;
 
 private:
     GachaItemsModel& _gear;

@@ -80,6 +80,35 @@ TEST_F(Tasks, TheSearchAsksThreePathsATickAndTheLaterOfEqualsWins) {
     (void)a, (void)b, (void)c, (void)far;
 }
 
+// The later one in the survivor list wins a tie wherever it stands (the battle's own target
+// rule keeps the earlier one); a nearer one still wins from any place in the list.
+TEST_F(Tasks, AtAnEqualWalkTheLaterSurvivorInTheListIsTheOneFound) {
+    struct Case {
+        std::vector<glm::vec3> at;  // in the order they join the registry
+        int found;
+    };
+    const Case cases[] = {
+        {{{0, 0, -3}, {3, 0, 0}}, 1},
+        {{{3, 0, 0}, {0, 0, -3}}, 1},
+        {{{-3, 0, 0}, {0, 0, 3}, {3, 0, 0}}, 2},
+        {{{0, 0, 2.5f}, {3, 0, 0}, {-3, 0, 0}}, 0},  // the nearest, first in the list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        std::vector<Unit*> survivors;
+        for (const glm::vec3& at : c.at) survivors.push_back(&Survivor(at));
+        Seconds(0.3);
+        Unit& enemy = Spawn({.type = eUnitType::Enemy, .config = NextConfig(), .at = {0, 0, 0}, .tree = "Search",
+                             .stats = {{eUnitStats::AggroRange, 5.f}}});
+        Frames(2);
+        EXPECT_EQ(Root(enemy), TaskStatus::Failure);
+        EXPECT_EQ(enemy.AiVariables()->BattleTarget, survivors[static_cast<std::size_t>(c.found)]);
+        for (Unit* u : survivors) u->Object().SetActive(false);
+        enemy.Object().SetActive(false);
+        Frames();
+    }
+}
+
 TEST_F(Tasks, TheFirstSurvivorHoldsItsGroundOnTurnZeroAndTheEnemyClaimsASpotBesideIt) {
     Unit& survivor = Spawn({.type = eUnitType::Survivor, .config = NextConfig(), .at = {0, 0, 0}, .tree = "Position",
                             .spots = {{1, 0, 0}, {-1, 0, 0}}});

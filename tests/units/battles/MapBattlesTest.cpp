@@ -87,6 +87,31 @@ TEST_F(BattleRig, OnlySurvivorsAndEnemiesJoinAndTheNearestOfTheOtherSideIsTheTar
     for (Unit* u : {&first, &second, &far}) EXPECT_EQ(u->AiVariables()->BattleController, nullptr);
 }
 
+// In a battle the earlier member wins a tie, whichever side of the unit it stands on; the aggro
+// search's rule (the later survivor) is a different one.
+TEST_F(BattleRig, AtEqualDistanceTheTargetIsTheOpponentThatJoinedFirst) {
+    struct Case {
+        eUnitType seeker;
+        glm::vec3 first, second;
+    };
+    for (const Case& c : {Case{eUnitType::Survivor, {3, 0, 0}, {-3, 0, 0}}, Case{eUnitType::Survivor, {-3, 0, 0}, {3, 0, 0}},
+                          Case{eUnitType::Survivor, {0, 0, 3}, {3, 0, 0}}, Case{eUnitType::Enemy, {0, 0, -3}, {3, 0, 0}},
+                          Case{eUnitType::Enemy, {3, 0, 0}, {0, 0, 3}}}) {
+        SCOPED_TRACE(::testing::Message() << (c.seeker == eUnitType::Enemy ? "enemy" : "survivor") << " first at " << c.first.x << "," << c.first.z);
+        const eUnitType other = c.seeker == eUnitType::Enemy ? eUnitType::Survivor : eUnitType::Enemy;
+        Unit& seeker = Spawn({.type = c.seeker, .config = NextConfig(), .at = {0, 0, 0}});
+        Unit& first = Spawn({.type = other, .config = NextConfig(), .at = c.first});
+        Unit& second = Spawn({.type = other, .config = NextConfig(), .at = c.second});
+        BattleController battle(&first, &seeker);
+        battle.AddUnit(&second);
+        EXPECT_EQ(battle.GetNextTarget(&seeker), &first);
+        second.Object().GetTransform().SetPosition(c.second * 0.9f);
+        EXPECT_EQ(battle.GetNextTarget(&seeker), &second) << "a nearer later one still wins";
+        battle.ReleaseBattle();
+        for (Unit* u : {&seeker, &first, &second}) u->Object().SetActive(false);
+    }
+}
+
 TEST_F(BattleRig, AnEnemyJoinsTheBattleItsTargetFightsInAndNothingNewOpens) {
     Seconds(0.3);  // past the healing of a fresh start
     Unit& survivor = Survivor({0, 0, 0});

@@ -12,6 +12,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
+#include "pickaxe/gacha/GachaItemsModel.h"
+#include "units/battles/MapBattlesModel.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "survivors/soulzone/SurvivorSoulZone.h"
 #include "tests/support/LogWatch.h"
@@ -111,6 +113,56 @@ TEST_F(Payouts, ABeatenEnemyPaysOnceUnroundedAndItsLabelShowsTheWholeCoins) {
     EXPECT_EQ(label->Text(), "+" + std::to_string(static_cast<int>(expected)));
     game->Advance(3.0);
     EXPECT_NEAR(Coins() - before, expected, 1e-6) << "once";
+}
+
+// The spawner's enemy with that id.
+Unit* SpawnedEnemy(TestGame& game, int spawnerId) {
+    for (auto* s : game.Game().Runtime().Scenes().FindObjectsOfType<StaticEnemySpawner>())
+        if (s->_unitID == spawnerId) return s->ActiveUnit();
+    return nullptr;
+}
+
+TEST_F(Payouts, TheEquippedGearsEnemyLootBoostRaisesTheCoinsOnlyAboveOne) {
+    auto enemies = nlohmann::json::parse(*engine::Assets(Game::DefaultContentDir()).ReadText("Json/MapEnemies_1.json"));
+    enemies[0]["Reward"] = nlohmann::json::parse(R"([{"CampfireLevel": 1, "Multipliers": [1], "Weights": [1]}])");
+    setup.content["Json/MapEnemies_1.json"] = enemies.dump(1);
+    Boot();
+    struct Case {
+        int spawner;
+        float boost;
+        double factor;
+    };
+    for (const Case c : {Case{1, 1.5f, 1.5}, Case{2, 0.5f, 1.0}}) {
+        SCOPED_TRACE(c.boost);
+        Unit* wolf = SpawnedEnemy(*game, c.spawner);
+        ASSERT_NE(wolf, nullptr);
+        game->Model<GachaItemsModel>().Effects().BoostEnemyLoot = c.boost;
+        const double before = Coins();
+        const double expected = Price() * c.factor;
+        wolf->Controllers().Stats->HitUnit(1e6f);
+        for (int i = 0; i < 100 && Coins() == before; ++i) game->Advance(0.1);
+        EXPECT_NEAR(Coins() - before, expected, 1e-6);
+    }
+}
+
+TEST_F(Payouts, AnEnemyWithoutAnyRewardRowSaysSoPaysNothingAndStillDies) {
+    auto enemies = nlohmann::json::parse(*engine::Assets(Game::DefaultContentDir()).ReadText("Json/MapEnemies_1.json"));
+    enemies[0]["Reward"] = nlohmann::json::array();
+    setup.content["Json/MapEnemies_1.json"] = enemies.dump(1);
+    testsupport::ExpectLog("REWARDS :: enemy kind 1 has no reward row for campfire level 1; it pays nothing");
+    Boot();
+    Unit* wolf = SpawnedEnemy(*game, 1);
+    ASSERT_NE(wolf, nullptr);
+    int killed = 0;
+    auto heard = wolf->OnUnitKilled.Subscribe([&](Unit*) { ++killed; });
+    const double before = Coins();
+    wolf->Controllers().Stats->HitUnit(1e6f);
+    for (int i = 0; i < 100 && killed == 0; ++i) game->Advance(0.1);
+    EXPECT_EQ(killed, 1) << "its death played after the empty reward";
+    EXPECT_EQ(SpawnedEnemy(*game, 1), nullptr) << "back in the pool, its respawn waiting";
+    game->Advance(1.0);
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(game->Model<MapBattlesModel>().BattlesCount(), 0u);
 }
 
 TEST_F(Payouts, ATappedSoulBurstsAndItsCoinsAreCreditedOnceBeforeTheParticlesLand) {
