@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/WorldComponents.h"
 #include "game/LinkPickaxeToCampfireCommand.h"
+#include "game/SurvivorStatSources.h"
 #include "pickaxe/PickaxeBindings.h"
 #include "progression/ProgressionBindings.h"
 #include "shop/ShopBindings.h"
@@ -41,6 +42,7 @@ void RegisterGameSubsystems(GameBindings& bindings, engine::ComponentRegistry& c
     BindProgression(bindings, components);
     BindPickaxe(bindings, components);
     BindShop(bindings, components);
+    BindSurvivorStatSources(bindings);
 }
 
 }  // namespace campfire

@@ -7,6 +7,7 @@
 #include "engine/di/Injector.h"
 #include "engine/particles/ParticleSystem.h"
 #include "survivors/ISurvivorCarouselBonuses.h"
+#include "survivors/ISurvivorStatSources.h"
 #include "survivors/Survivor.h"
 #include "survivors/SurvivorsModel.h"
 #include "units/animation/UnitAnimate.h"
@@ -21,6 +22,7 @@ void UnitStatsSurvivor::ReadFields(UnitStatsSurvivor& c, const engine::Component
 void UnitStatsSurvivor::Inject(engine::di::Injector& injector) {
     _survivors = injector.TryGet<SurvivorsModel>();
     _carousel = injector.TryGet<ISurvivorCarouselBonuses>();
+    _sources = injector.TryGet<ISurvivorStatSources>();
 }
 
 void UnitStatsSurvivor::Init(Unit* unit) {
@@ -30,11 +32,22 @@ void UnitStatsSurvivor::Init(Unit* unit) {
     UpdateSpeed();
     SetStat(eUnitStats::Initiative, UnitStat(0.f, 0.f));
     SetStat(eUnitStats::CritMultiplier, UnitStat(2.f, 2.f));
-    _abilityToken.Reset();
+    // A unit taken from the pool again is initialised again: it must never listen twice.
+    UnitStatsSurvivor::Dispose();
     if (_survivor) _abilityToken = _survivor->OnAbilityUpgraded.Subscribe([this] { UpdateStats(); });
+    if (_sources) {
+        _templeToken = _sources->OnTempleStatusUpdate.Subscribe([this] { UpdateStats(); });
+        _craftToken = _sources->OnCraftUpgradeActivated.Subscribe([this](eCraftUpgradeType type) { OnPurchaseCraftUpgrade(type); });
+        _gearToken = _sources->OnGearUpdated.Subscribe([this] { OnGearUpdated(); });
+    }
 }
 
-void UnitStatsSurvivor::Dispose() { _abilityToken.Reset(); }
+void UnitStatsSurvivor::Dispose() {
+    _abilityToken.Reset();
+    _templeToken.Reset();
+    _craftToken.Reset();
+    _gearToken.Reset();
+}
 
 void UnitStatsSurvivor::UpdateProcessingTime() {
     if (!_survivor) return;
@@ -74,6 +87,22 @@ void UnitStatsSurvivor::UpdateSpeed() {
     const bool boosted = _carousel && _carousel->MoveSpeedBonusTime() > 0.f;
     if (_speedParticles) boosted ? _speedParticles->Play() : _speedParticles->Stop();
     if (_survivor) SetStat(eUnitStats::Speed, UnitStat(_survivor->GetUnitMoveSpeed()));
+}
+
+void UnitStatsSurvivor::OnPurchaseCraftUpgrade(eCraftUpgradeType type) {
+    switch (type) {
+        case eCraftUpgradeType::SurvivorSpeedBoost: UpdateSpeed(); break;
+        case eCraftUpgradeType::SurvivorCapacityBoost: UpdateCapacity(); break;
+        case eCraftUpgradeType::SurvivorCollectTimeBoost: UpdateProcessingTime(); break;
+        default: break;
+    }
+}
+
+// The equip event does not say which benefit moved: every gear-driven stat is read again.
+void UnitStatsSurvivor::OnGearUpdated() {
+    UpdateCapacity();
+    UpdateResourceGathering();
+    UpdateProcessingTime();
 }
 
 void UnitStatsSurvivor::OnBonusRewardUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/eCraftUpgradeType.h"
 #include "engine/core/Subscription.h"
 #include "units/core/UnitStats.h"
 
@@ -13,6 +14,7 @@ class ParticleSystem;
 namespace campfire {
 
 class ISurvivorCarouselBonuses;
+class ISurvivorStatSources;
 class Survivor;
 class SurvivorsModel;
 
@@ -35,6 +37,8 @@ public:
     void UpdateCapacity();
     void UpdateResourceGathering();
     void OnBonusRewardUpdate();
+    void OnPurchaseCraftUpgrade(eCraftUpgradeType type);
+    void OnGearUpdated();
 
     const Survivor* SurvivorRecord() const { return _survivor; }
 
@@ -42,7 +46,11 @@ private:
     SurvivorsModel* _survivors = nullptr;
     const ISurvivorCarouselBonuses* _carousel = nullptr;
     Survivor* _survivor = nullptr;
+    ISurvivorStatSources* _sources = nullptr;
     engine::Subscription _abilityToken;
+    engine::Subscription _templeToken;
+    engine::Subscription _craftToken;
+    engine::Subscription _gearToken;
 };
 
 }  // namespace campfire

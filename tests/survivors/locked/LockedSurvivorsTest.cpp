@@ -23,6 +23,7 @@
 #include "survivors/SurvivorUnitModule.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/commands/SurvivorAssignSignal.h"
+#include "survivors/commands/SurvivorUnassignSignal.h"
 #include "survivors/locked/AssigmentNotificationChecker.h"
 #include "survivors/locked/IdleLocledSpawner.h"
 #include "survivors/locked/IdleLockedSurvivorClick.h"
@@ -271,6 +272,23 @@ TEST_F(Castaways, TheNotificationMarkShowsWhileAnUnlockedSurvivorIsIdle) {
     EXPECT_TRUE(mark.ActiveSelf());
     game->Signal<SurvivorAssignSignal>(Survivors().GetSurvivor(1), resources.GetRawResource(eResourceItem::Stone));
     EXPECT_FALSE(mark.ActiveSelf());
+}
+
+// The shipped HUD carries the mark on the management tab: lit on a new island where survivor 0
+// waits, out once it is sent to work.
+TEST_F(Castaways, TheManagementTabsMarkIsLitWhileSurvivorZeroWaits) {
+    Boot();
+    auto checkers = Scenes().FindObjectsOfType<AssigmentNotificationChecker>();
+    ASSERT_EQ(checkers.size(), 1u);
+    engine::SceneObject* mark = checkers[0]->notification;
+    ASSERT_NE(mark, nullptr);
+    ASSERT_NE(mark->Parent(), nullptr);
+    EXPECT_EQ(mark->Parent()->Name(), "Assigment");
+    EXPECT_TRUE(mark->ActiveSelf());
+    game->Signal<SurvivorAssignSignal>(Survivors().GetSurvivor(0), game->Model<ResourcesModel>().GetRawResource(eResourceItem::Wood));
+    EXPECT_FALSE(mark->ActiveSelf());
+    game->Signal<SurvivorUnassignSignal>(Survivors().GetSurvivor(0));
+    EXPECT_TRUE(mark->ActiveSelf());
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+// Thirty survivor units on Map_1 in the whole headless game: twenty hauling wood (their trees,
+// deposit searches, paths, deposits, storage and processing bars), ten asleep at the fire. The
+// game's own frame with them, CPU per frame (mean and worst), and the speed over real time of
+// the headless game running them frame after frame.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "bench/support/BenchIsland.h"
+#include "config/eFacilityType.h"
+#include "core/pools/IPoolService.h"
+#include "engine/assets/Assets.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "survivors/Survivor.h"
+#include "survivors/SurvivorsModel.h"
+#include "survivors/commands/SurvivorAssignSignal.h"
+#include "units/core/Unit.h"
+#include "units/core/UnitControllers.h"
+#include "units/core/UnitsModel.h"
+#include "units/survivor/UnitResourcesSurvivor.h"
+#include "world/facilities/MapFacilitiesModel.h"
+#include "world/facilities/MapFacility.h"
+#include "world/resources/ResourcesModel.h"
+
+namespace {
+
+constexpr int kSurvivors = 30;
+constexpr int kWorkers = 20;
+
+double ThreadCpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) * 1e-3;
+}
+
+// Survivors 0-3 on wood, 4 and 5 unassigned; units of those six templates, five of each, round
+// the campfire. Units of one template share their survivor's record, as a second unit would.
+struct ThirtySurvivors {
+    BenchIsland island{"campfire-idle-loop-bench", 4000, 60};
+    std::vector<campfire::Unit*> units;
+    std::string error;
+
+    bool Build() {
+        auto& rt = island.game->Runtime();
+        if (!rt.Scenes().FindScene("Map_1")) return Fail("the island did not load");
+        auto& survivors = island.Get<campfire::SurvivorsModel>();
+        auto& resources = island.Get<campfire::ResourcesModel>();
+        for (int id = 1; id < 6; ++id) survivors.UnlockSurvivor(id, false);
+        for (int i = 0; i < 5; ++i) island.game->Tick(16667);
+        for (int id = 0; id < 4; ++id)
+            island.Get<campfire::SurvivorAssignSignal>().Dispatch(survivors.GetSurvivor(id), resources.GetRawResource(campfire::eResourceItem::Wood));
+        const auto* campfire = island.Get<campfire::MapFacilitiesModel>().GetFacility(campfire::eFacilityType::CampFire);
+        if (!campfire) return Fail("no campfire");
+        auto& mesh = engine::nav::NavWorld::Of(rt).Mesh();
+        auto& pool = island.Get<campfire::IPoolService>();
+        for (auto* u : island.Get<campfire::UnitsModel>().GetUnitsWithType(campfire::eUnitType::Survivor)) units.push_back(u);
+        for (int i = 0; static_cast<int>(units.size()) < kSurvivors && i < 200; ++i) {
+            // Workers first: survivors 0-3 until twenty units work, then 4 and 5.
+            int working = 0;
+            for (auto* u : units) working += u->ConfigID < 4 ? 1 : 0;
+            const int id = working < kWorkers ? i % 4 : 4 + i % 2;
+            const float a = static_cast<float>(i) * 0.7f;
+            const auto at = mesh.NearestPoint(campfire->Position() + glm::vec3(std::cos(a) * 4.f, 0.f, std::sin(a) * 4.f), 3.f);
+            if (!at) continue;
+            auto tmpl = rt.GetAssets().LoadTemplate("Templates", "Survivor_" + std::to_string(id));
+            if (!tmpl) return Fail("no template for survivor " + std::to_string(id));
+            auto& object = pool.GetOrCreateObject(tmpl, true);
+            auto* unit = object.GetComponent<campfire::Unit>();
+            if (!unit) return Fail("a survivor template without a unit");
+            object.GetTransform().SetPosition(*at);
+            unit->InitUnit();
+            units.push_back(unit);
+        }
+        if (static_cast<int>(units.size()) != kSurvivors) return Fail("thirty survivors did not get onto the island");
+        return true;
+    }
+    bool Fail(std::string why) {
+        error = std::move(why);
+        return false;
+    }
+    static bool Gathering(campfire::Unit* u) {
+        auto* load = dynamic_cast<campfire::UnitResourcesSurvivor*>(u->Controllers().Resources);
+        return load && load->IsCollectingResource();
+    }
+};
+
+void BM_ThirtySurvivorsWorkingAndRestingOnMap1(benchmark::State& state) {
+    ThirtySurvivors field;
+    if (!field.Build()) {
+        state.SkipWithError(field.error.c_str());
+        return;
+    }
+    // The work it names, before timing: within half a minute wood is stored and units gather.
+    auto& resources = field.island.Get<campfire::ResourcesModel>();
+    int gatheredAtOnce = 0;
+    for (int frame = 0; frame < 1800; ++frame) {
+        field.island.game->Tick(16667);
+        int n = 0;
+        for (auto* u : field.units) n += ThirtySurvivors::Gathering(u) ? 1 : 0;
+        gatheredAtOnce = std::max(gatheredAtOnce, n);
+    }
+    if (resources.ResourceAmount(campfire::eResourceItem::Wood) <= 0 || gatheredAtOnce < 5) {
+        state.SkipWithError("the survivors do not haul");
+        return;
+    }
+    double worst = 0.0, total = 0.0;
+    std::int64_t frames = 0;
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const double before = ThreadCpuMicros();
+        field.island.game->Tick(16667);
+        const double cpu = ThreadCpuMicros() - before;
+        worst = std::max(worst, cpu);
+        total += cpu;
+        ++frames;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    state.counters["meanCpuUs"] = frames ? total / static_cast<double>(frames) : 0.0;
+    state.counters["worstCpuUs"] = worst;
+    state.counters["gatheringAtOnce"] = gatheredAtOnce;
+    // Game seconds per wall second of the frames above: the headless game's speed over real time.
+    state.counters["timesRealTime"] = wall > 0 ? static_cast<double>(frames) / 60.0 / wall : 0.0;
+}
+BENCHMARK(BM_ThirtySurvivorsWorkingAndRestingOnMap1)->Unit(benchmark::kMicrosecond)->Iterations(7200);
+
+}  // namespace

@@ -1,0 +1,21 @@
+#include "game/SurvivorStatSources.h"
+
+#include "core/contexts/GameBindings.h"
+#include "crafting/observatory/LostTempleModel.h"
+#include "crafting/upgrades/CraftUpgrade.h"
+#include "crafting/upgrades/CraftUpgradesModel.h"
+#include "engine/di/Injector.h"
+#include "pickaxe/gacha/GachaItemsModel.h"
+
+namespace campfire {
+
+SurvivorStatSources::SurvivorStatSources(engine::di::Injector& injector) {
+    if (auto* tree = injector.TryGet<CraftUpgradesModel>())
+        _craft = tree->OnUpgradeActivated.Subscribe([this](const CraftUpgrade& upgrade) { OnCraftUpgradeActivated.Raise(upgrade.Type()); });
+    if (auto* temple = injector.TryGet<LostTempleModel>()) _temple = temple->OnUpgradeStatusUpdate.Subscribe([this] { OnTempleStatusUpdate.Raise(); });
+    if (auto* gear = injector.TryGet<GachaItemsModel>()) _gear = gear->OnEquipUpdated.Subscribe([this] { OnGearUpdated.Raise(); });
+}
+
+void BindSurvivorStatSources(GameBindings& bindings) { bindings.Model<ISurvivorStatSources, SurvivorStatSources>(); }
+
+}  // namespace campfire

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "base/enums/eStorageItem.h"
+#include "crafting/upgrades/CraftUpgrade.h"
+#include "crafting/upgrades/CraftUpgradesModel.h"
+#include "crafting/upgrades/PurchaseCraftUpgradeSignal.h"
+#include "survivors/Survivor.h"
+#include "survivors/SurvivorsModel.h"
+#include "survivors/commands/SurvivorAssignSignal.h"
+#include "tests/harness/SurvivorUnits.h"
+#include "tests/harness/TestGame.h"
+#include "engine/time/FrameClock.h"
+#include "units/core/Unit.h"
+#include "units/core/UnitControllers.h"
+#include "units/core/UnitInfo.h"
+#include "units/core/UnitsModel.h"
+#include "units/survivor/UnitResourcesSurvivor.h"
+#include "world/camera/CameraController.h"
+#include "world/resources/RawResource.h"
+#include "world/resources/ResourcesModel.h"
+#include "world/selling/SellResourceData.h"
+#include "world/selling/SellResourceSignal.h"
+#include "world/storage/StorageModel.h"
+
+namespace {
+
+using campfire::eResourceItem;
+using campfire::eStorageItem;
+using campfire::Unit;
+using campfire::testing::AssignSurvivor;
+using campfire::testing::Gathering;
+using campfire::testing::SurvivorUnit;
+using campfire::testing::TestGame;
+
+campfire::UnitResourcesSurvivor* Load(Unit* unit) { return campfire::testing::LoadOf(unit); }
+
+
+// A folder that outlives one game, so a second game can start on what the first left on disk.
+struct OwnFolder {
+    std::filesystem::path path;
+    OwnFolder() {
+        TestGame probe{TestGame::Options{}};
+        path = probe.DataDir().string() + "-pacing";
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~OwnFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// A new player from an empty data folder: the opening cutscene, survivor 0 on wood, a sale of
+// what the first Campfire node's coins still need at every delivery, the node bought as soon as
+// it is affordable, the castaway its light frees sent to wood too. The first four moments of the
+// pacing table, measured in game time from the start. Then the process dies while both carry a
+// load, and the next start has both back at work and the storage as it was written.
+TEST(Pacing, ANewPlayerMeetsTheFirstMomentsAndARestartMidHaulPutsEveryoneBackToWork) {
+    OwnFolder folder;
+    auto game = TestGame::Boot(TestGame::Options{.dataDir = folder.path});
+    ASSERT_TRUE(game->StartSequenceFinished());
+    const auto now = [&] { return game->Game().Runtime().Time().Time(); };
+    auto& resources = game->Model<campfire::ResourcesModel>();
+    auto& storage = game->Model<campfire::StorageModel>();
+    auto* wood = resources.GetRawResource(eResourceItem::Wood);
+    ASSERT_NE(wood, nullptr);
+
+    // The cutscene plays, then the island loads with survivor 0 at the fire.
+    for (int i = 0; i < 60 * 20 && !SurvivorUnit(*game, 0); ++i) game->Frame();
+    ASSERT_NE(SurvivorUnit(*game, 0), nullptr) << "the island never brought survivor 0";
+    AssignSurvivor(*game, 0, eResourceItem::Wood);
+
+    campfire::CraftUpgrade* node = game->Model<campfire::CraftUpgradesModel>().FindUpgrade("campfire_2");
+    ASSERT_NE(node, nullptr);
+    double woodPrice = 0, coinPrice = 0;
+    for (const auto& line : node->GetRequiredResources())
+        if (line.Type == eResourceItem::Wood) woodPrice = line.Amount;
+    for (const auto& line : node->GetRequiredCurrency())
+        if (line.Type == eStorageItem::Soft) coinPrice = line.Amount;
+
+    double firstWood = -1, firstSale = -1, upgrade = -1, secondAtWork = -1;
+    int freed = -1;
+    double lastWood = 0;
+    const double limit = 12 * 60;
+    while (secondAtWork < 0 && now() < limit) {
+        game->Frame();
+        const double w = wood->Amount();
+        if (w > lastWood) {
+            if (firstWood < 0) firstWood = now();
+            // The coins the node still lacks, from the wood it does not need.
+            const double coinsShort = coinPrice - storage.Peek(eStorageItem::Soft);
+            const double units = std::min(std::floor(coinsShort / wood->GetSellPrice()), std::floor(w));
+            if (upgrade < 0 && coinsShort > 0 && units >= 1) {
+                game->Signal<campfire::SellResourceSignal>(campfire::SellResourceData{eResourceItem::Wood, units, units * wood->GetSellPrice(), {}});
+                game->Frame();
+                if (firstSale < 0 && storage.Peek(eStorageItem::Soft) > 0) firstSale = now();
+            }
+        }
+        lastWood = wood->Amount();
+        if (upgrade < 0 && wood->Amount() >= woodPrice && storage.Peek(eStorageItem::Soft) >= coinPrice) {
+            game->Signal<campfire::PurchaseCraftUpgradeSignal>(node);
+            ASSERT_EQ(node->State(), campfire::eState::Purchased);
+            upgrade = now();
+            lastWood = wood->Amount();
+        }
+        if (upgrade >= 0 && freed < 0)
+            for (Unit* u : game->Model<campfire::UnitsModel>().GetUnitsWithType(campfire::eUnitType::Survivor))
+                if (u->ConfigID != 0 && u->Info().IsAlive()) {
+                    freed = u->ConfigID;
+                    AssignSurvivor(*game, freed, eResourceItem::Wood);
+                }
+        if (freed >= 0 && Gathering(SurvivorUnit(*game, freed))) secondAtWork = now();
+    }
+    std::printf("pacing: first wood in storage %.1f s, first sale %.1f s, first campfire upgrade %.1f s, "
+                "second survivor at work %.1f s\n",
+                firstWood, firstSale, upgrade, secondAtWork);
+    ASSERT_GT(firstWood, 0) << "no wood ever stored";
+    EXPECT_LT(firstWood, 30.0);
+    ASSERT_GT(firstSale, 0);
+    EXPECT_LE(firstSale, 120.0);
+    ASSERT_GT(upgrade, 0);
+    EXPECT_NEAR(upgrade, 5 * 60, 75.0);
+    ASSERT_GT(secondAtWork, 0);
+    EXPECT_NEAR(secondAtWork, 7 * 60, 120.0);
+
+    // Killed while both walk or gather with a load, at least a save delay after the last change
+    // to storage: no quit, so what is on disk is what the half-second writes left there.
+    double changed = now();
+    lastWood = wood->Amount();
+    bool midHaul = false;
+    for (int i = 0; i < 60 * 60 && !midHaul; ++i) {
+        game->Frame();
+        if (wood->Amount() != lastWood) changed = now();
+        lastWood = wood->Amount();
+        auto* a = Load(SurvivorUnit(*game, 0));
+        auto* b = Load(SurvivorUnit(*game, freed));
+        midHaul = a && b && a->CollectedResourceCount() > 0 && b->CollectedResourceCount() > 0 && now() - changed > 0.6;
+    }
+    ASSERT_TRUE(midHaul) << "never caught both survivors carrying";
+    const double woodAtKill = wood->Amount();
+    const double coinsAtKill = storage.Peek(eStorageItem::Soft);
+    game.reset();
+
+    game = TestGame::Boot(TestGame::Options{.dataDir = folder.path});
+    ASSERT_TRUE(game->StartSequenceFinished());
+    auto& camera = game->Model<campfire::CameraController>();
+    for (int i = 0; i < 600 && !camera.HasSceneConfig(); ++i) game->Frame();
+    game->Frame();
+    EXPECT_EQ(game->Model<campfire::ResourcesModel>().ResourceAmount(eResourceItem::Wood), woodAtKill);
+    EXPECT_EQ(game->Model<campfire::StorageModel>().Peek(eStorageItem::Soft), coinsAtKill);
+    EXPECT_EQ(game->Model<campfire::CraftUpgradesModel>().FindUpgrade("campfire_2")->State(), campfire::eState::Purchased);
+    for (int id : {0, freed}) {
+        SCOPED_TRACE(id);
+        Unit* unit = SurvivorUnit(*game, id);
+        ASSERT_NE(unit, nullptr) << "spawned at the fire";
+        EXPECT_EQ(unit->Info().AssignedResource(), eResourceItem::Wood);
+        EXPECT_EQ(Load(unit)->CollectedResourceCount(), 0) << "a load is not kept across a restart";
+    }
+    bool firstAtWork = false, secondBack = false, stored = false;
+    const double before = game->Model<campfire::ResourcesModel>().ResourceAmount(eResourceItem::Wood);
+    for (int i = 0; i < 60 * 40 && !(firstAtWork && secondBack && stored); ++i) {
+        game->Frame();
+        firstAtWork = firstAtWork || Gathering(SurvivorUnit(*game, 0));
+        secondBack = secondBack || Gathering(SurvivorUnit(*game, freed));
+        stored = game->Model<campfire::ResourcesModel>().ResourceAmount(eResourceItem::Wood) > before;
+    }
+    EXPECT_TRUE(firstAtWork);
+    EXPECT_TRUE(secondBack);
+    EXPECT_TRUE(stored) << "the wood counter goes on from the saved stock";
+}
+
+}  // namespace
