@@ -3,8 +3,11 @@
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "pickaxe/PickaxeActivity.h"
+#include "pickaxe/PickaxeExpedition.h"
 #include "pickaxe/PickaxeMode.h"
 #include "pickaxe/PickaxeModel.h"
+#include "pickaxe/commands/PickaxeEquipItemCommand.h"
+#include "pickaxe/commands/PickaxeEquipItemSignal.h"
 #include "pickaxe/debug/PickaxeDebugComponents.h"
 #include "pickaxe/units/PickaxeUnitComponents.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
@@ -28,9 +31,13 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<PickaxeModel>();
     b.Model<IPickaxeActivity, PickaxeActivity>();
     b.Model<IPickaxeMode, PickaxeMode>();
+    b.Model<IPickaxeExpedition, PickaxeExpedition>();
     b.Model<GachaItemsModel>();
     b.Model<ISurvivorGearBonuses, SurvivorGearBonuses>();
     b.Model<GachaLootBoxesModel>();
+
+    b.Signal<PickaxeEquipItemSignal>();
+    b.Commands<PickaxeEquipItemSignal, PickaxeEquipItemCommand>();
 
     b.StartStep<SpawnLootboxRendererCommand>(eGameStartStep::SpawnLootboxRenderer);
     b.StartStep<SpawnGachaRendererCommand>(eGameStartStep::SpawnGachaRenderer);

@@ -1,16 +1,38 @@
 #include "pickaxe/PickaxeModel.h"
 
+#include <algorithm>
+
 #include "core/saves/SaveRangeCheck.h"
+#include "core/services/GameUpdateProviderService.h"
+#include "engine/di/Injector.h"
+#include "pickaxe/PickaxeBattleData.h"
+#include "pickaxe/PickaxeLootData.h"
 
 namespace campfire {
 
 PickaxeModel::PickaxeModel(engine::di::Injector& injector) : ASavableModel(injector) {
     SavesLoad();
+    Repair();
     CheckRanges();
+    _loot = std::make_unique<PickaxeLootData>(SaveData->PickaxeLoot);
+    _boss = std::make_unique<PickaxeBattleData>(SaveData->PickaxeBattle);
+    _tick = injector.Get<GameUpdateProviderService>().EveryFrame([this](float delta) { ModelTick(delta); });
+}
+
+PickaxeModel::~PickaxeModel() = default;
+
+// What the game itself may leave in the record: no location past the last boss, a hero level of
+// 0 before the first level's loot runs, an absent progress record.
+void PickaxeModel::Repair() {
+    if (SaveData->CurrentLocation == PickaxeModelSave::kUndefinedLocation) SaveData->CurrentLocation = PickaxeModelSave::kJungleLost;
+    if (!SaveData->PickaxeLoot) SaveData->PickaxeLoot = std::make_shared<PickaxeLoot>();
+    if (!SaveData->PickaxeBattle) SaveData->PickaxeBattle = std::make_shared<PickaxeBattle>();
+    if (SaveData->PickaxeLoot->PlayerLevel == 0) SaveData->PickaxeLoot->PlayerLevel = 1;
 }
 
 void PickaxeModel::EnterPickaxeMode() {
     _active = true;
+    CheckPlayerSlots();
     OnActivityUpdated.Raise();
 }
 
@@ -21,13 +43,68 @@ void PickaxeModel::ExitPickaxeMode() {
 
 bool PickaxeModel::IsPickaxeUnlocked() const { return _campfireLevel && _campfireLevel() >= kUnlockCampfireLevel; }
 
+const IPickaxeLootData& PickaxeModel::LootData() const { return *_loot; }
+IPickaxeBattleData& PickaxeModel::BattleData() { return *_boss; }
+const IPickaxeBattleData& PickaxeModel::BattleData() const { return *_boss; }
+
+void PickaxeModel::SwitchToIdleMode() {
+    _mode = ePickaxeMode::Idle;
+    OnModeUpdated.Raise();
+}
+
+void PickaxeModel::SwitchToLootMode() {
+    _mode = ePickaxeMode::LootCollect;
+    _loot->SetToCollectStage();
+    OnModeUpdated.Raise();
+}
+
+void PickaxeModel::SwitchToBossFightMode() {
+    _mode = ePickaxeMode::BossFight;
+    _boss->SetToFightStage();
+    OnModeUpdated.Raise();
+}
+
+void PickaxeModel::CheckPlayerSlots() {
+    auto& inventory = SaveData->PickaxeBattle->PlayerInventory;
+    for (const ePickaxeItemType type : EnumInfo<ePickaxeItemType>::Values()) {
+        if (type == ePickaxeItemType::Undefined) continue;
+        const bool has = std::any_of(inventory.begin(), inventory.end(), [type](const PickaxePlayerEquip& e) { return e.SlotType == type; });
+        if (has) continue;
+        PickaxePlayerEquip empty;
+        empty.SlotType = type;
+        inventory.push_back(std::move(empty));
+    }
+}
+
+void PickaxeModel::EquipItem(const PickaxePlayerEquip& item) {
+    auto& inventory = SaveData->PickaxeBattle->PlayerInventory;
+    auto slot = std::find_if(inventory.begin(), inventory.end(), [&item](const PickaxePlayerEquip& e) { return e.SlotType == item.SlotType; });
+    if (slot != inventory.end()) {
+        slot->Item = item.Item;
+        slot->Level = item.Level;
+        slot->ItemRarity = item.ItemRarity;
+        slot->ItemStats = item.ItemStats;
+    }
+    SavesUpdate();
+    OnEquipmentUpdated.Raise();
+}
+
+void PickaxeModel::ModelTick(float delta) {
+    if (!_active) return;
+    if (_mode == ePickaxeMode::LootCollect && _loot->Tick(delta)) {
+        if (_loot->Stage() == ePickaxeLootStage::Completed) _mode = ePickaxeMode::Idle;
+        OnModeUpdated.Raise();
+    }
+    if (_mode == ePickaxeMode::BossFight && _boss->Tick(delta)) OnModeUpdated.Raise();
+}
+
 // Locations, levels and counts within their first values; cooldowns and upgrade times finite,
 // not negative and never longer than the whole they count down from.
 void PickaxeModel::CheckRanges() {
     if (SaveData->FreshSave) return;
     SaveRangeCheck check("PickaxeModelSave");
     check.AtLeast("loc", SaveData->CurrentLocation, PickaxeModelSave::kJungleLost);
-    auto& battle = SaveData->PickaxeBattle;
+    auto& battle = *SaveData->PickaxeBattle;
     check.AtLeast("CurrentBossIndex", battle.CurrentBossIndex, 0);
     check.Time("BossCooldownTotal", battle.BossCooldownTotal);
     check.Time("BossCooldownLeft", battle.BossCooldownLeft, battle.BossCooldownTotal);
@@ -39,7 +116,7 @@ void PickaxeModel::CheckRanges() {
         check.AtLeast("Level", equip.Level, equip.Item == ePickaxeItems::Undefined ? 0 : 1);
         for (auto& stat : equip.ItemStats) check.Finite("Value", stat.Value);
     }
-    auto& loot = SaveData->PickaxeLoot;
+    auto& loot = *SaveData->PickaxeLoot;
     check.AtLeast("LootIndex", loot.LootIndex, 0);
     check.AtLeast("PlayerLevel", loot.PlayerLevel, 1);
     check.AtLeast("PickaxeLevel", loot.PickaxeLevel, 1);

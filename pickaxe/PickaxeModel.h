@@ -1,19 +1,29 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "base/enums/ePickaxeMode.h"
 #include "core/saves/ASavableModel.h"
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "pickaxe/PickaxeModelSave.h"
 
 namespace campfire {
 
-// The pickaxe expedition: whether the player is in it and how far the hero got.
+class IPickaxeBattleData;
+class IPickaxeLootData;
+class PickaxeBattleData;
+class PickaxeLootData;
+
+// The pickaxe expedition: whether the player is in it, what the hero is doing there (a loot run,
+// a boss fight), the hero's gear and how far the hero got.
 class PickaxeModel : public ASavableModel<PickaxeModelSave> {
 public:
     static constexpr int kUnlockCampfireLevel = 3;
 
     explicit PickaxeModel(engine::di::Injector& injector);
+    ~PickaxeModel() override;
 
     bool IsPickaxeActive() const { return _active; }
     void EnterPickaxeMode();
@@ -24,14 +34,37 @@ public:
     bool IsPickaxeUnlocked() const;
     void SetCampfireLevelSource(std::function<int()> source) { _campfireLevel = std::move(source); }
 
-    const PickaxeLoot& Loot() const { return SaveData->PickaxeLoot; }
+    ePickaxeMode CurrentMode() const { return _mode; }
+    const IPickaxeLootData& LootData() const;
+    IPickaxeBattleData& BattleData();
+    const IPickaxeBattleData& BattleData() const;
+
+    void SwitchToIdleMode();
+    void SwitchToLootMode();
+    void SwitchToBossFightMode();
+
+    // The inventory holds one entry per slot type once the expedition was entered.
+    void CheckPlayerSlots();
+    // The first entry of the item's slot type takes it; saved, and OnEquipmentUpdated either way.
+    void EquipItem(const PickaxePlayerEquip& item);
+
+    // The loot run and the fight advance only while the expedition is shown.
+    void ModelTick(float delta);
 
     engine::Event<> OnActivityUpdated;
+    engine::Event<> OnModeUpdated;
+    engine::Event<> OnEquipmentUpdated;
 
 private:
+    void Repair();
     void CheckRanges();
+
     bool _active = false;
+    ePickaxeMode _mode = ePickaxeMode::Idle;
+    std::unique_ptr<PickaxeLootData> _loot;
+    std::unique_ptr<PickaxeBattleData> _boss;
     std::function<int()> _campfireLevel;
+    engine::Subscription _tick;
 };
 
 }  // namespace campfire

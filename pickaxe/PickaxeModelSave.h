@@ -1,45 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "base/enums/ePickaxeItemType.h"
-#include "base/enums/ePickaxeItems.h"
 #include "core/saves/ASaveData.h"
+#include "units/pickaxe/PickaxePlayerEquip.h"
 
 namespace campfire {
-
-// One stat a piece of expedition gear gives.
-class PickaxeItemStat {
-public:
-    std::int32_t Stat = 0;  // eUnitStats
-    float Value = 0.0f;
-
-    template <class V>
-    void Visit(V& v) {
-        v("Stat", Stat);
-        v("Value", Value);
-    }
-};
-
-// An equipment slot of the hero and the item in it; also a looted item.
-class PickaxePlayerEquip {
-public:
-    ePickaxeItems Item = ePickaxeItems::Undefined;  // the slot is empty
-    ePickaxeItemType SlotType = ePickaxeItemType::Undefined;
-    std::int32_t ItemRarity = 0;
-    std::int32_t Level = 0;
-    std::vector<PickaxeItemStat> ItemStats;
-
-    template <class V>
-    void Visit(V& v) {
-        v("Item", Item);
-        v("SlotType", SlotType);
-        v("ItemRarity", ItemRarity);
-        v("Level", Level);
-        v("ItemStats", ItemStats);
-    }
-};
 
 // The boss fights: which boss is next, its cooldown after a lost fight, the hero's gear.
 class PickaxeBattle {
@@ -81,11 +49,13 @@ public:
 
 class PickaxeModelSave : public ASaveData {
 public:
-    static constexpr std::int32_t kJungleLost = 1;  // the first location
+    static constexpr std::int32_t kUndefinedLocation = 0;  // past the last boss
+    static constexpr std::int32_t kJungleLost = 1;         // the first location
 
     std::int32_t CurrentLocation = kJungleLost;
-    ::campfire::PickaxeBattle PickaxeBattle;
-    ::campfire::PickaxeLoot PickaxeLoot;
+    // A document may hold null for either; the model makes an empty one then.
+    std::shared_ptr<::campfire::PickaxeBattle> PickaxeBattle = std::make_shared<::campfire::PickaxeBattle>();
+    std::shared_ptr<::campfire::PickaxeLoot> PickaxeLoot = std::make_shared<::campfire::PickaxeLoot>();
 
     template <class V>
     void Visit(V& v) {

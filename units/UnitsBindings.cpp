@@ -9,6 +9,7 @@
 #include "units/battles/MapBattlesModel.h"
 #include "units/ai/UnitBehaviorTree.h"
 #include "units/ai/UnitBehaviourTrees.h"
+#include "units/ai/conditions/pickaxe/PickaxeConditions.h"
 #include "units/ai/tasks/GetRandomPositionInRange.h"
 #include "units/ai/tasks/HideHealthbar.h"
 #include "units/ai/tasks/HideHighlight.h"
@@ -136,6 +137,7 @@ void RegisterUnitTasks(engine::bt::TaskRegistry& t) {
     // The haul
     GatheringTasks::Register(t);
     RegisterBattleTasks(t);
+    RegisterPickaxeConditions(t);
 }
 
 }  // namespace campfire

@@ -5,6 +5,7 @@
 #include "engine/di/Injector.h"
 #include "engine/ui/Label.h"
 #include "pickaxe/PickaxeModel.h"
+#include "units/pickaxe/IPickaxeLootData.h"
 
 namespace campfire {
 
@@ -12,12 +13,12 @@ void PickaxePlayerDebugView::Inject(engine::di::Injector& injector) { _pickaxeMo
 
 void PickaxePlayerDebugView::Update() {
     if (!_pickaxeModel) return;
-    const auto& loot = _pickaxeModel->Loot();
-    if (loot.PlayerLevel == _lastPlayerLevel && loot.LootIndex == _lastLootIndex) return;
-    _lastPlayerLevel = loot.PlayerLevel;
-    _lastLootIndex = loot.LootIndex;
+    const IPickaxeLootData& loot = _pickaxeModel->LootData();
+    if (loot.PlayerLevel() == _lastPlayerLevel && loot.LootID() == _lastLootIndex) return;
+    _lastPlayerLevel = loot.PlayerLevel();
+    _lastLootIndex = loot.LootID();
     ++_writes;
-    if (_label) _label->text = "LVL: " + std::to_string(loot.PlayerLevel) + " / LootID: " + std::to_string(loot.LootIndex);
+    if (_label) _label->text = "LVL: " + std::to_string(loot.PlayerLevel()) + " / LootID: " + std::to_string(loot.LootID());
 }
 
 }  // namespace campfire

@@ -30,6 +30,7 @@ void UnitAiContext::Inject(engine::di::Injector& in) {
     HealBoosts = in.TryGet<campfire::IUnitHealBoosts>();
     GatheringSpeedUp = in.TryGet<campfire::IGatheringSpeedUp>();
     RewardPrices = in.TryGet<campfire::IRewardPrices>();
+    Pickaxe = in.TryGet<campfire::IPickaxeExpedition>();
 }
 
 }  // namespace campfire

@@ -30,6 +30,7 @@ class IPoolService;
 class IUnitHealBoosts;
 class IGatheringSpeedUp;
 class IRewardPrices;
+class IPickaxeExpedition;
 
 // The services every task of a unit's tree may use, filled in one go when the tree is injected.
 // Models of the subsystems above the units are only named here; the tasks that use them live
@@ -59,6 +60,7 @@ struct UnitAiContext {
     campfire::IUnitHealBoosts* HealBoosts = nullptr;
     campfire::IGatheringSpeedUp* GatheringSpeedUp = nullptr;
     campfire::IRewardPrices* RewardPrices = nullptr;
+    campfire::IPickaxeExpedition* Pickaxe = nullptr;  // PickaxeModel as the units see it
 
     void Inject(engine::di::Injector& injector);
 };

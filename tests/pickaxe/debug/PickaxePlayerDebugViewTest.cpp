@@ -20,14 +20,14 @@ TEST(PickaxePlayerDebugView, FillsOnTheFirstFrameAndRewritesOnceAChange) {
     auto& view = o.AddComponent<PickaxePlayerDebugView>();
     view._label = &label;
     auto& pickaxe = game->Model<PickaxeModel>();
-    pickaxe.SaveData->PickaxeLoot.PlayerLevel = 3;
-    pickaxe.SaveData->PickaxeLoot.LootIndex = 7;
+    pickaxe.SaveData->PickaxeLoot->PlayerLevel = 3;
+    pickaxe.SaveData->PickaxeLoot->LootIndex = 7;
     game->Frame();
     EXPECT_EQ(label.text, "LVL: 3 / LootID: 7");
     EXPECT_EQ(view.Writes(), 1);
     game->Frame();
     EXPECT_EQ(view.Writes(), 1);
-    pickaxe.SaveData->PickaxeLoot.PlayerLevel = 4;
+    pickaxe.SaveData->PickaxeLoot->PlayerLevel = 4;
     game->Frame();
     game->Frame();
     EXPECT_EQ(label.text, "LVL: 4 / LootID: 7");
@@ -35,7 +35,7 @@ TEST(PickaxePlayerDebugView, FillsOnTheFirstFrameAndRewritesOnceAChange) {
 
     // Without the model there is nothing to show.
     view.SetModel(nullptr);
-    pickaxe.SaveData->PickaxeLoot.PlayerLevel = 5;
+    pickaxe.SaveData->PickaxeLoot->PlayerLevel = 5;
     game->Frame();
     EXPECT_EQ(label.text, "LVL: 4 / LootID: 7");
 }
