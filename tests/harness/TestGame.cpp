@@ -19,6 +19,9 @@
 #include "engine/render/ReferenceSpace.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiWalker.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/windows/AWindowRequest.h"
 #include "ui/windows/WindowsService.h"
 #include "world/camera/CameraController.h"
@@ -109,14 +112,34 @@ void TestGame::Tap(glm::vec2 at, double settle) {
     Advance(settle);
 }
 
+void TestGame::Layout() {
+    // Headless frames draw nothing, so only a touch lays the canvases out, and only after the
+    // finger is down: a list filled since then still stands at its template's place. The walk
+    // a drawn frame makes, once per level of nested size fitters.
+    struct Everything : engine::UiVisitor {
+        bool Enter(const engine::UiNode&) override { return true; }
+    } everything;
+    auto& rt = _game->Runtime();
+    for (int pass = 0; pass < 4; ++pass) engine::UiWalker::Walk(rt.Scenes(), rt.UiEvents().Screen(), everything);
+}
+
 void TestGame::TapOn(const engine::Component* widget, double settle) {
-    const auto* rect = widget ? widget->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rect) {
+    if (!widget || !widget->GetComponent<engine::RectTransform>()) {
         ADD_FAILURE() << "no widget to tap";
         return;
     }
-    const auto r = rect->WorldRect();
-    Tap({r.x + r.w * 0.5f, r.y + r.h * 0.5f}, settle);
+    Layout();
+    engine::UiNode node;
+    if (!engine::UiWalker::Locate(widget->Object(), _game->Runtime().UiEvents().Screen(), node)) {
+        ADD_FAILURE() << "the widget \"" << widget->Object().Name() << "\" is on no canvas";
+        return;
+    }
+    // Where the player sees it: through its parents' scales, and inside its scroll view's mask.
+    const auto r = node.toScreen.Bounds(node.rect);
+    const glm::vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    if (node.clipped && !node.clip.Contains(at.x, at.y))
+        ADD_FAILURE() << "the widget \"" << widget->Object().Name() << "\" is outside its scroll view: scroll it into view first";
+    Tap(at, settle);
 }
 
 glm::vec2 TestGame::TapWorld(const glm::vec3& world, double settle) {

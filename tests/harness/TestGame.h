@@ -87,8 +87,11 @@ public:
     // Points are canvas pixels (540 wide, y down). Each verb ends with two frames after the finger
     // lifts (the click lands), then `settle` seconds of frames.
     void Tap(glm::vec2 at, double settle = 0.0);
-    // The middle of a widget's rectangle.
+    // The middle of a widget's rectangle where the player sees it, the canvases laid out first
+    // (a drawn frame would have); a widget outside its scroll view's visible part fails the test.
     void TapOn(const engine::Component* widget, double settle = 0.0);
+    // Lays the canvases out as a drawn frame does.
+    void Layout();
     // Where the island's camera shows a world point; returns that canvas point.
     glm::vec2 TapWorld(const glm::vec3& world, double settle = 0.0);
     // Down at `from`, `steps` moves of a frame each ending at `to`, up at `to`.

@@ -75,13 +75,6 @@ struct RefineryWindow : ::testing::Test {
     }
     static std::string text(const engine::Label* label) { return label ? label->text : "<none>"; }
     void tap(const engine::Component* target, double settle = 0.6) { game->TapOn(target, settle); }
-    // A row of a scrolled list: the click as the pointer delivers it to the button.
-    void press(UIButtonComponent* button, double settle = 0.6) {
-        button->OnPointerDown();
-        button->OnPointerUp();
-        button->OnPointerClick();
-        game->Advance(settle);
-    }
 };
 
 TEST_F(RefineryWindow, SlotsShowUpToTheFirstLockedOneAndBuyingItShowsTheNext) {
@@ -105,7 +98,7 @@ TEST_F(RefineryWindow, SlotsShowUpToTheFirstLockedOneAndBuyingItShowsTheNext) {
     wallet().Add(eStorageItem::Soft, 500);
     EXPECT_TRUE(second->_lockedPurchaseButton->IsInteractable()) << "coins arriving while the window is open";
     EXPECT_NE(face->color, look->_disabledColor);
-    press(second->_lockedPurchaseButton);
+    tap(second->_lockedPurchaseButton);
     EXPECT_TRUE(crafting().IsSlotUnlocked(eCraftingType::Refined, 1));
     EXPECT_DOUBLE_EQ(wallet().Count(eStorageItem::Soft), 0.0);
     ASSERT_EQ(window.ShownSlots(), 3);
@@ -133,7 +126,7 @@ TEST_F(RefineryWindow, ARecipeChosenFromTheListFillsTheSlotAndItsCellsFollowTheS
     wallet().Take(eStorageItem::Soft, wallet().Count(eStorageItem::Soft));
     auto& window = open();
     auto* slot = window.SpawnedSlots()[0];
-    press(slot->_emptySelectButton);
+    tap(slot->_emptySelectButton);
     ASSERT_TRUE(isOpen("CraftingReceiptsWindow"));
     auto* list = find<CraftingReceiptsWindow>();
     ASSERT_TRUE(list);
@@ -150,12 +143,12 @@ TEST_F(RefineryWindow, ARecipeChosenFromTheListFillsTheSlotAndItsCellsFollowTheS
 
     wallet().Add(eStorageItem::Soft, 600);
     EXPECT_TRUE(rows[1]->_unlockButton->IsInteractable());
-    press(rows[1]->_unlockButton);
+    tap(rows[1]->_unlockButton);
     ASSERT_TRUE(crafting().IsRecipeUnlocked(eCraftingType::Refined, 2));
     EXPECT_EQ(rows[1]->ShownFace(), ReceiptSlot::Face::Purchased) << "bought in place";
     EXPECT_EQ(rows[2]->ShownFace(), ReceiptSlot::Face::Locked) << "the next one becomes buyable";
 
-    press(rows[0]->_activeSelectButton);
+    tap(rows[0]->_activeSelectButton);
     EXPECT_FALSE(isOpen("CraftingReceiptsWindow")) << "choosing closes the list";
     ASSERT_EQ(slot->ShownFace(), ResourcesCraftingSlot::Face::Active);
     auto* wood = slot->_activeInputs[0];
@@ -180,16 +173,16 @@ TEST_F(RefineryWindow, ARecipeChosenFromTheListFillsTheSlotAndItsCellsFollowTheS
 
     // No tokens: the skip asks for the shop, which is not in the game yet.
     wallet().Take(eStorageItem::SpeedUpToken, wallet().Count(eStorageItem::SpeedUpToken));
-    press(slot->_skipTimeButton, 0.3);
+    tap(slot->_skipTimeButton, 0.3);
     EXPECT_TRUE(game->Logged("ShopWindowWindowRequest"));
     EXPECT_TRUE(model->IsCraftInProgress());
     const double planks = resources().ResourceAmount(eResourceItem::WoodPlank);
     wallet().Add(eStorageItem::SpeedUpToken, 5);
-    press(slot->_skipTimeButton, 0.3);
+    tap(slot->_skipTimeButton, 0.3);
     EXPECT_DOUBLE_EQ(resources().ResourceAmount(eResourceItem::WoodPlank), planks + 1) << "a token skip finishes the craft";
     EXPECT_LT(wallet().Count(eStorageItem::SpeedUpToken), 5.0);
 
-    press(slot->_activeClearButton);
+    tap(slot->_activeClearButton);
     EXPECT_EQ(slot->ShownFace(), ResourcesCraftingSlot::Face::Empty);
 }
 

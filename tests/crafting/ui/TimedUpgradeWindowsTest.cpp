@@ -75,13 +75,6 @@ struct BuildingWindows : ::testing::Test {
         return game->Model<WindowsService>().IsWindowOpened<W>();
     }
     void tap(const engine::Component* target, double settle) { game->TapOn(target, settle); }
-    // The click as the pointer delivers it to the button.
-    void press(UIButtonComponent* button, double settle) {
-        button->OnPointerDown();
-        button->OnPointerUp();
-        button->OnPointerClick();
-        game->Advance(settle);
-    }
 };
 
 // The player starts the observatory's upgrade from its window and watches the timer.
@@ -135,11 +128,11 @@ TEST_F(BuildingWindows, TheObservatoryUpgradeStartsFromItsButtonAndItsTimerRunsT
 
     // Without tokens the skip asks for the shop; with them it ends the upgrade.
     wallet().Take(eStorageItem::SpeedUpToken, wallet().Count(eStorageItem::SpeedUpToken));
-    press(window->_skipTokens, 0.3);
+    tap(window->_skipTokens, 0.3);
     EXPECT_TRUE(game->Logged("ShopWindowWindowRequest"));
     EXPECT_TRUE(observatory.IsUpgradeInProgress());
     wallet().Add(eStorageItem::SpeedUpToken, 50);
-    press(window->_skipTokens, 0.6);
+    tap(window->_skipTokens, 0.6);
     EXPECT_EQ(observatory.Level(), 2);
     EXPECT_EQ(window->ShownState(), ObservatoryWindow::State::Ready) << "the window follows by itself";
     EXPECT_EQ(window->_upradeLevelCurrent->text, "LVL 2");
@@ -152,7 +145,7 @@ TEST_F(BuildingWindows, ALockedObservatoryRowSaysItsRecipeIsNotUnlocked) {
     for (auto* row : window->_resources)
         if (row->Object().ActiveSelf() && row->IsLocked()) locked = row;
     ASSERT_TRUE(locked) << "a fresh game has refined goods still to unlock";
-    press(locked->_lockedButton, 0.3);
+    tap(locked->_lockedButton, 0.3);
     auto* alert = find<CustomTextAlert>();
     ASSERT_TRUE(alert && alert->_textLabel);
     EXPECT_EQ(alert->_textLabel->text, "THIS RECIPE IS NOT UNLOCKED YET");
@@ -212,6 +205,11 @@ TEST_F(BuildingWindows, TheObservatoryInfoButtonListsEveryCraftTimeNowAndAtTheLa
     EXPECT_EQ(plank->_maxProcessing->text, "6.4s");
     tap(popup->_closeButton, 0.6);
     EXPECT_FALSE(opened<ObservatoryBenefitsPopup>());
+
+    // The HUD's survivors button stands where the window's close button is: it steps aside
+    // while a window is open, so the tap closes the window and opens nothing else.
+    tap(window->_closeButton, 0.6);
+    EXPECT_FALSE(game->Model<WindowsService>().IsAnyWindowOpened());
 }
 
 TEST_F(BuildingWindows, TheTempleShowsItsStatBonusesAndItsMaxedPanelAtTheLastLevel) {

@@ -10,6 +10,8 @@
 #include "engine/scene/Transform.h"
 #include "game/Game.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiWalker.h"
 #include "survivors/ui/ManagementWindow.h"
 #include "survivors/ui/ResourceInfoItem.h"
 #include "survivors/ui/ResourceLockedInfoItem.h"
@@ -43,6 +45,15 @@ struct ManagementWindowGame : ::testing::Test, SurvivorWindowsGame {
         throw std::runtime_error("no row");
     }
     void Tap(const engine::Component* control) { TapOn(control, 0.2); }
+    // A slow finger up the sections' scroll view, well past its end.
+    void ScrollToTheEnd(SurvivorsAssignPanel& p) {
+        game->Layout();
+        engine::UiNode view;
+        ASSERT_TRUE(engine::UiWalker::Locate(*p.inactiveContent->Parent()->Parent(), game->Game().Runtime().UiEvents().Screen(), view));
+        const auto r = view.toScreen.Bounds(view.rect);
+        const glm::vec2 from{r.x + r.w * 0.5f, r.y + r.h * 0.9f};
+        game->Drag(from, {from.x, r.y + r.h * 0.1f}, 40, 1.0);
+    }
     SurvivorsAssignPanel& Select(ManagementWindow& w, eResourceItem r) {
         TapOn(Row(w, r).button, 0.3);
         return *w.assignPanel;
@@ -171,6 +182,9 @@ struct FullWood : ManagementWindowGame {
                            SurvivorRecord(3, true, 1, 1, 1), SurvivorRecord(4, true, 2, 1), SurvivorRecord(5, true, 6, 1),
                            SurvivorRecord(6, true, 4, 1, 2), SurvivorRecord(7, false, 9)});
         setup.saves["ResourcesModelSave"] = ResourcesSave({{0, 1, 2, 3}, {6}});
+        // The island has figures for six survivors; the seventh, at the stone, spawns without one.
+        testsupport::AllowLog("ASSETS :: template .Templates/Survivor_6. was not found");
+        testsupport::AllowLog("SURVIVORS :: survivor 6 has no unit template .Survivor_6.");
         Boot();
     }
 };
@@ -211,8 +225,9 @@ TEST_F(FullWood, SelectionSwapsAndRemovalFollowThePanelsRules) {
     ExpectSettled(panel.UnassignedCards(), panel.UnassignedSlots());
 
     // A busy survivor swapped in: the replaced one gets a new idle slot, the busy section closes.
-    // The busy section is below the fold of the sections' scroll view: its card's own click.
-    Card(panel, 6)->button->OnClicked.Raise();
+    // The busy section is below the fold of the sections' scroll view: the player scrolls down.
+    ScrollToTheEnd(panel);
+    Tap(Card(panel, 6)->button);
     ASSERT_EQ(panel.SelectedCard(), Card(panel, 6));
     Tap(head.survivorSlots[0]->survivorCard->swapButton);
     EXPECT_EQ(Raw(eResourceItem::Wood)->AssignedSurvivors(), (std::vector<int>{6, 4, 2, 3}));

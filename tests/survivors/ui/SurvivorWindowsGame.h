@@ -10,8 +10,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiEventSystem.h"
-#include "engine/ui/UiWalker.h"
 #include "survivors/SurvivorsModel.h"
 #include "tests/harness/TestGame.h"
 #include "tests/survivors/SurvivorsTestContent.h"
@@ -61,21 +59,9 @@ public:
     }
     static std::string Text(const engine::Label* label) { return label ? label->text : "<none>"; }
 
-    // Lays the canvases out as the frames' drawing does, so that a control built since the last
-    // drawing stands where the player sees it (a pass per level of nested size fitters).
-    void Layout() {
-        struct Everything : engine::UiVisitor {
-            bool Enter(const engine::UiNode&) override { return true; }
-        } everything;
-        auto& rt = game->Game().Runtime();
-        for (int pass = 0; pass < 4; ++pass) engine::UiWalker::Walk(rt.Scenes(), rt.UiEvents().Screen(), everything);
-    }
     // A finger on a control, through the UI event system; the single-click strategy lets the
     // click through a moment later.
-    void TapOn(const engine::Component* control, double settle = 0.2) {
-        Layout();
-        game->TapOn(control, settle);
-    }
+    void TapOn(const engine::Component* control, double settle = 0.2) { game->TapOn(control, settle); }
 };
 
 }  // namespace campfire::survivors_testing
