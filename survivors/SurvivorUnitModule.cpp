@@ -17,7 +17,7 @@ void SurvivorUnitModule::ReadFields(SurvivorUnitModule& c, const engine::Compone
 }
 
 void SurvivorUnitModule::Inject(engine::di::Injector& injector) {
-    _survivors = injector.TryGet<SurvivorsModel>();
+    _survivors = &injector.Get<SurvivorsModel>();
     Apply();
 }
 

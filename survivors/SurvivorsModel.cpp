@@ -32,11 +32,12 @@ std::string IdText(std::int32_t id) { return std::to_string(id); }
 
 SurvivorsModel::SurvivorsModel(engine::di::Injector& injector) : ASavableModel(injector) {
     _injector = &injector;
-    _storage = injector.TryGet<StorageModel>();
-    _resources = injector.TryGet<ResourcesModel>();
-    _audio = injector.TryGet<AudioService>();
+    _storage = &injector.Get<StorageModel>();
+    _resources = &injector.Get<ResourcesModel>();
+    _audio = &injector.Get<AudioService>();
     _tutorials = injector.TryGet<ITutorialProgress>();  // none: no tutorial is done
     _dialogs = injector.TryGet<ISurvivorUnlockDialogs>();
+    // The temple, the gear and the carousel are bound above the survivors: none, a factor of 1.
     _lostTemple = injector.TryGet<ISurvivorStatMultipliers>();
     _gear = injector.TryGet<ISurvivorGearBonuses>();
     _carousel = injector.TryGet<ISurvivorCarouselBonuses>();
@@ -101,8 +102,7 @@ void SurvivorsModel::CheckSaves() {
 }
 
 void SurvivorsModel::CreateSurvivors(engine::di::Injector& injector) {
-    auto* configs = injector.TryGet<ConfigsProviderService>();
-    const auto* portraits = configs ? configs->Get<AssetsConfig>() : nullptr;
+    const auto* portraits = injector.Get<ConfigsProviderService>().Get<AssetsConfig>();
     _survivorEvents.clear();
     _survivors.clear();
     for (const auto& record : SaveData->Survivors) {
@@ -395,9 +395,10 @@ std::int32_t SurvivorsModel::GetNextSurvivorId(const Survivor& active) const {
 
 void SurvivorsModel::OpenNextSurvivorWindow(const Survivor& active, bool isNext) {
     Survivor* next = GetSurvivor(isNext ? GetNextSurvivorId(active) : GetPrevSurvivorId(active));
-    auto* windows = _injector ? _injector->TryGet<WindowsService>() : nullptr;
+    // A model made in code (no injector) opens no window.
+    auto* windows = _injector ? &_injector->Get<WindowsService>() : nullptr;
     if (!next || !windows) return;
-    auto* units = _injector->TryGet<UnitsModel>();
+    auto* units = &_injector->Get<UnitsModel>();
     auto request = std::make_shared<SurvivorUpgradeWindowRequest>();
     request->Survivor = next;
     request->Unit = units ? units->GetUnitBySurvivorID(next->Id()) : nullptr;

@@ -11,9 +11,9 @@
 namespace campfire {
 
 void CampfireGatedFacility::Inject(engine::di::Injector& injector) {
-    _alerts = injector.TryGet<AlertsModel>();
-    _windows = injector.TryGet<WindowsService>();
-    _facilities = injector.TryGet<MapFacilitiesModel>();
+    _alerts = &injector.Get<AlertsModel>();
+    _windows = &injector.Get<WindowsService>();
+    _facilities = &injector.Get<MapFacilitiesModel>();
 }
 
 void CampfireGatedFacility::Clicked() {

@@ -38,11 +38,11 @@ void CraftingFacility::ReadCraftingFields(CraftingFacility& c, const engine::Com
 
 void CraftingFacility::Inject(engine::di::Injector& injector) {
     BasicFacility::Inject(injector);
-    _windows = injector.TryGet<WindowsService>();
-    _crafting = injector.TryGet<ResourcesCraftingModel>();
-    _audio = injector.TryGet<AudioService>();
-    _configs = injector.TryGet<ConfigsProviderService>();
-    _pool = injector.TryGet<IPoolService>();
+    _windows = &injector.Get<WindowsService>();
+    _crafting = &injector.Get<ResourcesCraftingModel>();
+    _audio = injector.TryGet<AudioService>();  // none: silent, as without the audio module
+    _configs = &injector.Get<ConfigsProviderService>();
+    _pool = &injector.Get<IPoolService>();
 }
 
 void CraftingFacility::Start() {

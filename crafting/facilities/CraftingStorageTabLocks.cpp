@@ -7,8 +7,7 @@ namespace campfire {
 
 namespace {
 bool Unlocked(engine::di::Injector& injector, eCraftingType type) {
-    auto* crafting = injector.TryGet<ResourcesCraftingModel>();
-    return crafting && crafting->IsUnlocked(type);
+    return injector.Get<ResourcesCraftingModel>().IsUnlocked(type);
 }
 }  // namespace
 

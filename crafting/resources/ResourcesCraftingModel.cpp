@@ -57,7 +57,7 @@ ResourcesCraftingModel::ResourcesCraftingModel(engine::di::Injector& injector, B
       _updates(injector.Get<GameUpdateProviderService>()),
       _resources(injector.Get<ResourcesModel>()),
       _observatory(injector.Get<ObservatoryModel>()),
-      _gear(injector.TryGet<IGearCraftingEffects>()),
+      _gear(injector.TryGet<IGearCraftingEffects>()),  // bound by the gear, above crafting
       _random(injector.Get<CoroutineProviderService>().GetRuntime().GetRandom()),
       _balance(std::move(balance)) {
     CheckConfiguration();

@@ -56,6 +56,7 @@ public:
     engine::Label* _tokensPrice = nullptr;
 
     void Inject(engine::di::Injector& in) override {
+        // Checked at open: a window missing its models logs and offers nothing to buy.
         _model = in.TryGet<TModel>();
         _storage = in.TryGet<StorageModel>();
         _rewarded = in.TryGet<IRewardedTimeSkips>();

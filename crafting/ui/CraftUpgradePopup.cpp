@@ -25,6 +25,7 @@
 namespace campfire {
 
 void CraftUpgradePopup::Inject(engine::di::Injector& in) {
+    // Checked at open: without its models the popup logs and offers nothing.
     _resources = in.TryGet<ResourcesModel>();
     _model = in.TryGet<CraftUpgradesModel>();
     _storage = in.TryGet<StorageModel>();

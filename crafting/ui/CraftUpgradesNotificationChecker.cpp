@@ -9,9 +9,9 @@
 namespace campfire {
 
 void CraftUpgradesNotificationChecker::Inject(engine::di::Injector& injector) {
-    _model = injector.TryGet<CraftUpgradesModel>();
-    _resources = injector.TryGet<ResourcesModel>();
-    _storage = injector.TryGet<StorageModel>();
+    _model = &injector.Get<CraftUpgradesModel>();
+    _resources = &injector.Get<ResourcesModel>();
+    _storage = &injector.Get<StorageModel>();
 }
 
 void CraftUpgradesNotificationChecker::Start() {

@@ -56,6 +56,7 @@ CraftUpgradesWindow::TreeLayout CraftUpgradesWindow::CalculateScrollLimits(glm::
 }
 
 void CraftUpgradesWindow::Inject(engine::di::Injector& in) {
+    // Checked at open: without its model the tree logs and stays empty.
     _model = in.TryGet<CraftUpgradesModel>();
     _windows = in.TryGet<WindowsService>();
     _resources = in.TryGet<ResourcesModel>();

@@ -27,6 +27,7 @@
 namespace campfire {
 
 void CraftingReceiptsWindow::Inject(engine::di::Injector& in) {
+    // Checked at open: without its models the list logs and shows no recipes.
     _context.Resources = in.TryGet<ResourcesModel>();
     _context.Storage = in.TryGet<StorageModel>();
     _context.Crafting = in.TryGet<ResourcesCraftingModel>();

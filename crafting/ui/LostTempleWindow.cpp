@@ -6,7 +6,9 @@
 
 namespace campfire {
 
-void LostTempleWindow::InjectMore(engine::di::Injector& in) { _input = in.TryGet<InputService>(); }
+void LostTempleWindow::InjectMore(engine::di::Injector& in) {
+    _input = in.TryGet<InputService>();  // none: no tap outside the info closes it
+}
 
 void LostTempleWindow::UninjectMore() { _input = nullptr; }
 

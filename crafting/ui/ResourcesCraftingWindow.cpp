@@ -27,6 +27,7 @@
 namespace campfire {
 
 void ResourcesCraftingWindow::Inject(engine::di::Injector& in) {
+    // Checked at open: without its models the window logs and shows no slots.
     _context.Resources = in.TryGet<ResourcesModel>();
     _context.Crafting = in.TryGet<ResourcesCraftingModel>();
     _context.Storage = in.TryGet<StorageModel>();

@@ -31,11 +31,11 @@ CraftUpgradesModel::CraftUpgradesModel(engine::di::Injector& injector, std::vect
       _resources(injector.Get<ResourcesModel>()),
       _storage(injector.Get<StorageModel>()),
       _activate(injector.Get<ActivateCraftUpgradesSignal>()),
-      _windows(injector.TryGet<WindowsService>()),
-      _analytics(injector.TryGet<AnalyticsModel>()),
-      _tutorials(injector.TryGet<ITutorialProgress>()),
+      _windows(&injector.Get<WindowsService>()),
+      _analytics(&injector.Get<AnalyticsModel>()),
+      _tutorials(injector.TryGet<ITutorialProgress>()),  // bound by the tutorials, above crafting
       _config(std::move(records)) {
-    if (auto* provider = injector.TryGet<ConfigsProviderService>()) _assets = provider->Get<CraftUpgradesConfig>();
+    _assets = injector.Get<ConfigsProviderService>().Get<CraftUpgradesConfig>();
     if (!_assets) engine::log::Error("CRAFT UPGRADES :: no CraftUpgradesConfig; the nodes have no names or icons");
     SavesLoad();
     CheckRanges();

@@ -18,7 +18,7 @@ NoeEnoughResourcesForCraftUpgradeCommand::NoeEnoughResourcesForCraftUpgradeComma
       _resources(injector.Get<ResourcesModel>()),
       _craftUpgrades(injector.Get<CraftUpgradesModel>()),
       _crafting(injector.Get<ResourcesCraftingModel>()),
-      _windows(injector.TryGet<WindowsService>()) {}
+      _windows(&injector.Get<WindowsService>()) {}
 
 void NoeEnoughResourcesForCraftUpgradeCommand::Execute() {
     const auto* resource = _resources.GetResource(_resource);

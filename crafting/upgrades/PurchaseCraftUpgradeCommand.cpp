@@ -20,8 +20,8 @@ PurchaseCraftUpgradeCommand::PurchaseCraftUpgradeCommand(engine::di::Injector& i
       _resources(injector.Get<ResourcesModel>()),
       _storage(injector.Get<StorageModel>()),
       _activate(injector.Get<ActivateCraftUpgradesSignal>()),
-      _audio(injector.TryGet<AudioService>()),
-      _windows(injector.TryGet<WindowsService>()) {}
+      _audio(&injector.Get<AudioService>()),
+      _windows(&injector.Get<WindowsService>()) {}
 
 void PurchaseCraftUpgradeCommand::Execute() {
     if (!_upgrade) return;

@@ -8,7 +8,7 @@
 namespace campfire {
 
 ResourceUnlockUpgrades::ResourceUnlockUpgrades(engine::di::Injector& injector)
-    : _upgrades(injector.Get<CraftUpgradesModel>()), _configs(injector.TryGet<ConfigsProviderService>()) {}
+    : _upgrades(injector.Get<CraftUpgradesModel>()), _configs(&injector.Get<ConfigsProviderService>()) {}
 
 const CraftUpgradeData* ResourceUnlockUpgrades::GetUnlockUpgradeData(eResourceItem resource) const {
     const auto* config = _configs ? _configs->Get<CraftUpgradesConfig>() : nullptr;

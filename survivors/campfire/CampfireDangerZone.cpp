@@ -21,10 +21,10 @@
 namespace campfire {
 
 void CampfireDangerZone::Inject(engine::di::Injector& injector) {
-    _units = injector.TryGet<UnitsModel>();
-    _facilities = injector.TryGet<MapFacilitiesModel>();
-    _survivors = injector.TryGet<SurvivorsModel>();
-    _slimes = injector.TryGet<MapSlimesModel>();
+    _units = &injector.Get<UnitsModel>();
+    _facilities = &injector.Get<MapFacilitiesModel>();
+    _survivors = &injector.Get<SurvivorsModel>();
+    _slimes = &injector.Get<MapSlimesModel>();
 }
 
 void CampfireDangerZone::Start() {

@@ -41,9 +41,9 @@ void CampfireDebuff::ReadFields(CampfireDebuff& c, const engine::ComponentFields
 }
 
 void CampfireDebuff::Inject(engine::di::Injector& injector) {
-    _slimes = injector.TryGet<MapSlimesModel>();
-    _facilities = injector.TryGet<MapFacilitiesModel>();
-    _audio = injector.TryGet<AudioService>();
+    _slimes = &injector.Get<MapSlimesModel>();
+    _facilities = &injector.Get<MapFacilitiesModel>();
+    _audio = injector.TryGet<AudioService>();  // none: silent, as without the audio module
 }
 
 void CampfireDebuff::Start() {

@@ -44,7 +44,7 @@ void CampfireFacility::ReadFields(CampfireFacility& c, const engine::ComponentFi
 
 void CampfireFacility::Inject(engine::di::Injector& injector) {
     BasicFacility::Inject(injector);
-    _slimes = injector.TryGet<MapSlimesModel>();
+    _slimes = &injector.Get<MapSlimesModel>();
     _tutorials = injector.TryGet<ITutorialProgress>();  // none: no tutorial is done
     _upgradeWindow = injector.TryGet<ICampfireUpgradeWindow>();  // none until the window is built
 }

@@ -25,9 +25,9 @@ namespace campfire {
 void CampfireSurvivors::ReadFields(CampfireSurvivors& c, const engine::ComponentFields& f) { f.ReadRef("_interactionPoints", c._interactionPoints); }
 
 void CampfireSurvivors::Inject(engine::di::Injector& injector) {
-    _units = injector.TryGet<UnitsModel>();
-    _facilities = injector.TryGet<MapFacilitiesModel>();
-    _survivors = injector.TryGet<SurvivorsModel>();
+    _units = &injector.Get<UnitsModel>();
+    _facilities = &injector.Get<MapFacilitiesModel>();
+    _survivors = &injector.Get<SurvivorsModel>();
     _tutorials = injector.TryGet<ITutorialProgress>();  // none: no tutorial is done
 }
 

@@ -44,12 +44,13 @@ engine::Routine UpgradeCampfireCommand::Upgrade() {
     // The show plays with whatever parts of the game are bound: the island alone (no units,
     // survivors, camera rig, screens, shop, missions or sound) still raises the level. A
     // binding that fails to build is a wiring fault and is not hidden here.
-    auto* slimes = _injector.TryGet<MapSlimesModel>();
-    auto* survivors = _injector.TryGet<SurvivorsModel>();
+    auto* slimes = &_injector.Get<MapSlimesModel>();
+    auto* survivors = &_injector.Get<SurvivorsModel>();
+    // The overlay is a system template; the mission item and the offers are bound above the survivors.
     auto* blocker = _injector.TryGet<UiOverlayInputBlockerController>();
-    auto* windows = _injector.TryGet<WindowsService>();
-    auto* hudItems = _injector.TryGet<ShowHUDItemsSignal>();
-    auto* navigationBar = _injector.TryGet<ShowNavigationBarSignal>();
+    auto* windows = &_injector.Get<WindowsService>();
+    auto* hudItems = &_injector.Get<ShowHUDItemsSignal>();
+    auto* navigationBar = &_injector.Get<ShowNavigationBarSignal>();
     auto* missionItem = _injector.TryGet<IActiveMissionItem>();
     auto* offers = _injector.TryGet<ICampfireOffers>();
     auto blockInput = [blocker](bool blocked) {
@@ -77,10 +78,10 @@ engine::Routine UpgradeCampfireCommand::Upgrade() {
     auto showMissionItem = [missionItem](bool show) {
         if (missionItem) missionItem->ShowActiveMissionItem(show);
     };
-    auto* camera = _injector.TryGet<CameraController>();
-    auto* audio = _injector.TryGet<AudioService>();
-    auto* analytics = _injector.TryGet<AnalyticsModel>();
-    auto* banner = _injector.TryGet<ShowCampfireUpgradeAnimationSignal>();
+    auto* camera = _injector.TryGet<CameraController>();  // made with the map's camera rig
+    auto* audio = &_injector.Get<AudioService>();
+    auto* analytics = &_injector.Get<AnalyticsModel>();
+    auto* banner = &_injector.Get<ShowCampfireUpgradeAnimationSignal>();
 
     MapFacility* campfire = facilities.GetFacility(eFacilityType::CampFire);
     const bool atMaximum = campfire->Level() >= campfire->MaxLevel();

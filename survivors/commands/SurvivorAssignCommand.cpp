@@ -14,7 +14,7 @@ SurvivorAssignCommand::SurvivorAssignCommand(engine::di::Injector& injector, Sur
       _resource(resource),
       _resources(injector.Get<ResourcesModel>()),
       _survivors(injector.Get<SurvivorsModel>()),
-      _alerts(injector.TryGet<AlertsModel>()) {}
+      _alerts(&injector.Get<AlertsModel>()) {}
 
 void SurvivorAssignCommand::Execute() {
     if (!_survivor || !_resource) {

@@ -13,7 +13,7 @@ SurvivorReassignCommand::SurvivorReassignCommand(engine::di::Injector& injector,
     : _data(data),
       _resources(injector.Get<ResourcesModel>()),
       _survivors(injector.Get<SurvivorsModel>()),
-      _alerts(injector.TryGet<AlertsModel>()) {}
+      _alerts(&injector.Get<AlertsModel>()) {}
 
 void SurvivorReassignCommand::Execute() {
     Survivor* incoming = _data.SurvivorToAssign;

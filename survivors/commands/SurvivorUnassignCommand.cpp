@@ -13,7 +13,7 @@ SurvivorUnassignCommand::SurvivorUnassignCommand(engine::di::Injector& injector,
     : _survivor(survivor),
       _resources(injector.Get<ResourcesModel>()),
       _survivors(injector.Get<SurvivorsModel>()),
-      _alerts(injector.TryGet<AlertsModel>()) {}
+      _alerts(&injector.Get<AlertsModel>()) {}
 
 void SurvivorUnassignCommand::Execute() {
     RawResource* resource = _survivor && _survivor->IsAssigned() ? _resources.GetRawResource(_survivor->AssignedResource()) : nullptr;

@@ -12,7 +12,7 @@ SurvivorUpgradeAbilityCommand::SurvivorUpgradeAbilityCommand(engine::di::Injecto
     : _survivor(survivor),
       _ability(ability),
       _storage(injector.Get<StorageModel>()),
-      _analytics(injector.TryGet<AnalyticsModel>()) {}
+      _analytics(&injector.Get<AnalyticsModel>()) {}
 
 void SurvivorUpgradeAbilityCommand::Execute() {
     if (!_survivor) {

@@ -11,7 +11,7 @@ void AssigmentNotificationChecker::ReadFields(AssigmentNotificationChecker& c, c
     f.ReadObject("notification", c.notification);
 }
 
-void AssigmentNotificationChecker::Inject(engine::di::Injector& injector) { _survivors = injector.TryGet<SurvivorsModel>(); }
+void AssigmentNotificationChecker::Inject(engine::di::Injector& injector) { _survivors = &injector.Get<SurvivorsModel>(); }
 
 void AssigmentNotificationChecker::Start() {
     if (_survivors) {

@@ -14,9 +14,9 @@
 namespace campfire {
 
 void IdleLockedSurvivorClick::Inject(engine::di::Injector& injector) {
-    _audio = injector.TryGet<AudioService>();
-    _alerts = injector.TryGet<AlertsModel>();
-    _facilities = injector.TryGet<MapFacilitiesModel>();
+    _audio = injector.TryGet<AudioService>();  // none: silent, as without the audio module
+    _alerts = &injector.Get<AlertsModel>();
+    _facilities = &injector.Get<MapFacilitiesModel>();
 }
 
 void IdleLockedSurvivorClick::Clicked() {

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/configs/ConfigsProviderService.h"
 #include "core/pools/IPoolService.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
@@ -59,12 +60,12 @@ void IdleLocledSpawner::ReadFields(IdleLocledSpawner& c, const engine::Component
 }
 
 void IdleLocledSpawner::Inject(engine::di::Injector& injector) {
-    _survivors = injector.TryGet<SurvivorsModel>();
-    _facilities = injector.TryGet<MapFacilitiesModel>();
-    _pool = injector.TryGet<IPoolService>();
-    _configs = injector.TryGet<ConfigsProviderService>();
-    _controllers = injector.TryGet<AnimatorControllers>();
-    _units = injector.TryGet<UnitsModel>();
+    _survivors = &injector.Get<SurvivorsModel>();
+    _facilities = &injector.Get<MapFacilitiesModel>();
+    _pool = &injector.Get<IPoolService>();
+    _configs = &injector.Get<ConfigsProviderService>();
+    _controllers = &injector.Get<AnimatorControllers>();
+    _units = &injector.Get<UnitsModel>();
 }
 
 void IdleLocledSpawner::Awake() {

@@ -26,10 +26,10 @@ void SurvivorSoulZone::ReadFields(SurvivorSoulZone& c, const engine::ComponentFi
 }
 
 void SurvivorSoulZone::Inject(engine::di::Injector& injector) {
-    _souls = injector.TryGet<MapSoulsModel>();
+    _souls = &injector.Get<MapSoulsModel>();
     _tutorials = injector.TryGet<ITutorialProgress>();  // none: the gate is never opened by a tutorial
-    _slimes = injector.TryGet<MapSlimesModel>();
-    _pool = injector.TryGet<IPoolService>();
+    _slimes = &injector.Get<MapSlimesModel>();
+    _pool = &injector.Get<IPoolService>();
 }
 
 void SurvivorSoulZone::Start() {

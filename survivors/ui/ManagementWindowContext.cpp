@@ -16,6 +16,7 @@
 namespace campfire {
 
 void ManagementWindowContext::Fill(engine::di::Injector& in) {
+    // The window opens with what is bound and logs a missing model: an empty window, not a crash.
     SurvivorsModel = in.TryGet<campfire::SurvivorsModel>();
     ResourcesModel = in.TryGet<campfire::ResourcesModel>();
     WindowsService = in.TryGet<campfire::WindowsService>();

@@ -16,6 +16,7 @@
 namespace campfire {
 
 void SurvivorUpgradeContext::Fill(engine::di::Injector& in) {
+    // The window opens with what is bound and logs a missing model: an empty window, not a crash.
     StorageModel = in.TryGet<campfire::StorageModel>();
     ConfigsProviderService = in.TryGet<campfire::ConfigsProviderService>();
     SurvivorUpgradeAbilitySignal = in.TryGet<campfire::SurvivorUpgradeAbilitySignal>();

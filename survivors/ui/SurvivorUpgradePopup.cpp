@@ -14,7 +14,7 @@ namespace campfire {
 
 void SurvivorUpgradePopup::Inject(engine::di::Injector& injector) {
     Context.Fill(injector);
-    _showHudAbovePopup = injector.TryGet<ShowHUDAbovePopupSignal>();
+    _showHudAbovePopup = &injector.Get<ShowHUDAbovePopupSignal>();
 }
 
 void SurvivorUpgradePopup::Uninject() {

@@ -9,6 +9,7 @@
 namespace campfire {
 
 void SurvivorsWindowContext::Fill(engine::di::Injector& in) {
+    // The window opens with what is bound and logs a missing model: an empty window, not a crash.
     SurvivorsModel = in.TryGet<campfire::SurvivorsModel>();
     StorageModel = in.TryGet<campfire::StorageModel>();
     WindowsService = in.TryGet<campfire::WindowsService>();

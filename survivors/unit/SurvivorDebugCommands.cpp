@@ -17,7 +17,7 @@ namespace campfire {
 namespace {
 
 Survivor* SurvivorOf(engine::di::Injector& in, const std::string& word, std::string& error) {
-    auto* survivors = in.TryGet<SurvivorsModel>();
+    auto* survivors = in.TryGet<SurvivorsModel>();  // a console line off the island answers, never throws
     if (!survivors) {
         error = "no survivors";
         return nullptr;

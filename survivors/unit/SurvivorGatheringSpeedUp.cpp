@@ -10,12 +10,12 @@ SurvivorGatheringSpeedUp::SurvivorGatheringSpeedUp(engine::di::Injector& injecto
 
 // Asked for at each use: the carousel is bound by a later subsystem than this one.
 float SurvivorGatheringSpeedUp::SpeedUpCoefficient() const {
-    const auto* survivors = _injector.TryGet<SurvivorsModel>();
+    const auto* survivors = &_injector.Get<SurvivorsModel>();
     return survivors ? survivors->SpeedUpCoefficient() : 1.f;
 }
 
 float SurvivorGatheringSpeedUp::GatherSpeedBonusTime() const {
-    const auto* carousel = _injector.TryGet<ISurvivorCarouselBonuses>();
+    const auto* carousel = _injector.TryGet<ISurvivorCarouselBonuses>();  // bound by the shop, above
     return carousel ? carousel->GatherSpeedBonusTime() : 0.f;
 }
 

@@ -26,10 +26,10 @@
 namespace campfire {
 
 void SurvivorUnitsSpawner::Inject(engine::di::Injector& injector) {
-    _survivors = injector.TryGet<SurvivorsModel>();
-    _units = injector.TryGet<UnitsModel>();
-    _facilities = injector.TryGet<MapFacilitiesModel>();
-    _pool = injector.TryGet<IPoolService>();
+    _survivors = &injector.Get<SurvivorsModel>();
+    _units = &injector.Get<UnitsModel>();
+    _facilities = &injector.Get<MapFacilitiesModel>();
+    _pool = &injector.Get<IPoolService>();
 }
 
 void SurvivorUnitsSpawner::Start() {

@@ -13,7 +13,7 @@ namespace campfire {
 
 void UnitHealthbarSurvivor::ReadFields(UnitHealthbarSurvivor& c, const engine::ComponentFields& f) { f.ReadRef("_healthbar", c._healthbar); }
 
-void UnitHealthbarSurvivor::Inject(engine::di::Injector& injector) { _survivors = injector.TryGet<SurvivorsModel>(); }
+void UnitHealthbarSurvivor::Inject(engine::di::Injector& injector) { _survivors = &injector.Get<SurvivorsModel>(); }
 
 void UnitHealthbarSurvivor::Init(Unit* unit) {
     UnitHealthbar::Init(unit);

@@ -20,9 +20,9 @@ namespace campfire {
 void UnitStatsSurvivor::ReadFields(UnitStatsSurvivor& c, const engine::ComponentFields& f) { f.ReadRef("_speedParticles", c._speedParticles); }
 
 void UnitStatsSurvivor::Inject(engine::di::Injector& injector) {
-    _survivors = injector.TryGet<SurvivorsModel>();
-    _carousel = injector.TryGet<ISurvivorCarouselBonuses>();
-    _sources = injector.TryGet<ISurvivorStatSources>();
+    _survivors = &injector.Get<SurvivorsModel>();
+    _carousel = injector.TryGet<ISurvivorCarouselBonuses>();  // bound by the shop, above the survivors
+    _sources = injector.TryGet<ISurvivorStatSources>();       // bound by the game, above every model
 }
 
 void UnitStatsSurvivor::Init(Unit* unit) {

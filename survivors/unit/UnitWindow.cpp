@@ -17,9 +17,9 @@
 namespace campfire {
 
 void UnitWindow::Inject(engine::di::Injector& injector) {
-    _survivors = injector.TryGet<SurvivorsModel>();
-    _windows = injector.TryGet<WindowsService>();
-    _tutorials = injector.TryGet<ITutorialProgress>();
+    _survivors = &injector.Get<SurvivorsModel>();
+    _windows = &injector.Get<WindowsService>();
+    _tutorials = injector.TryGet<ITutorialProgress>();  // bound by the tutorials, above the survivors
 }
 
 void UnitWindow::Clicked() {

@@ -13,7 +13,8 @@
 namespace campfire {
 
 AlertsModel::AlertsModel(engine::di::Injector& injector) {
-    auto* configs = injector.TryGet<ConfigsProviderService>();
+    auto* configs = &injector.Get<ConfigsProviderService>();
+    // The overlay module is a system template that a bare screen does not load: no alerts shown.
     Spawn(injector.Get<engine::Runtime>(), injector.TryGet<UiOverlayNonInteractiveController>(),
           configs ? AlertsAssetsConfig::Get(*configs) : nullptr);
 }

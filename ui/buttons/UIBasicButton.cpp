@@ -6,7 +6,9 @@
 
 namespace campfire {
 
-void UIBasicButton::Inject(engine::di::Injector& injector) { _tap = injector.TryGet<ScreenTapController>(); }
+void UIBasicButton::Inject(engine::di::Injector& injector) {
+    _tap = injector.TryGet<ScreenTapController>();  // none on a screen without the island's tap selection
+}
 
 void UIBasicButton::SetInteractivity(bool active) {
     interactable = active;

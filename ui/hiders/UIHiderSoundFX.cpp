@@ -4,6 +4,7 @@
 
 namespace campfire {
 
+// None: silent, as without the audio module.
 void UIHiderSoundFX::Inject(engine::di::Injector& injector) { _audio = injector.TryGet<AudioService>(); }
 
 void UIHiderSoundFX::Show() {

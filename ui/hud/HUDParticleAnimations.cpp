@@ -9,7 +9,7 @@
 namespace campfire {
 
 void HUDParticleAnimations::Inject(engine::di::Injector& injector) {
-    _signal = injector.TryGet<ShowHUDParticleAnimationSignal>();
+    _signal = &injector.Get<ShowHUDParticleAnimationSignal>();
 }
 
 void HUDParticleAnimations::OnEnable() {

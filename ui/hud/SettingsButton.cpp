@@ -9,7 +9,7 @@
 
 namespace campfire {
 
-void SettingsButton::Inject(engine::di::Injector& injector) { _windows = injector.TryGet<WindowsService>(); }
+void SettingsButton::Inject(engine::di::Injector& injector) { _windows = &injector.Get<WindowsService>(); }
 
 void SettingsButton::OnEnable() {
     if (!button) button = GetComponent<UIButtonComponent>();

@@ -17,8 +17,8 @@ void SetActive(engine::SceneObject* o, bool active) {
 }  // namespace
 
 void WalletHud::Inject(engine::di::Injector& injector) {
-    _input = injector.TryGet<InputService>();
-    _audio = injector.TryGet<AudioService>();
+    _input = &injector.Get<InputService>();
+    _audio = injector.TryGet<AudioService>();  // none: silent, as without the audio module
 }
 
 engine::SceneObject& WalletHud::ScaledObject() const { return panelTransform ? *panelTransform : (panel ? *panel : Object()); }

@@ -48,9 +48,9 @@ const std::vector<std::string>& NavigationBar::KeepNavbarWithWindows() {
 }
 
 void NavigationBar::Inject(engine::di::Injector& injector) {
-    _audio = injector.TryGet<AudioService>();
+    _audio = injector.TryGet<AudioService>();  // none: silent, as without the audio module
     _windows = &injector.Get<WindowsService>();
-    _alerts = injector.TryGet<AlertsModel>();
+    _alerts = injector.TryGet<AlertsModel>();  // none: a locked tab stays silent
     _campfire = &injector.Get<ICampfireLevel>();
     _refinery = &injector.Get<IRefinedCraftingUnlock>();
     _pickaxe = &injector.Get<IPickaxeActivity>();

@@ -16,7 +16,7 @@ namespace campfire {
 
 std::string SettingsPopup::VersionText() { return std::string(kVersionPrefix) + CAMPFIRE_VERSION; }
 
-void SettingsPopup::Inject(engine::di::Injector& injector) { _settings = injector.TryGet<GameSettingsModel>(); }
+void SettingsPopup::Inject(engine::di::Injector& injector) { _settings = &injector.Get<GameSettingsModel>(); }
 
 void SettingsPopup::Uninject() { _settings = nullptr; }
 

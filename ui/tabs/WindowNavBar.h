@@ -65,6 +65,7 @@ public:
     }
 
 protected:
+    // None: silent, as without the audio module.
     void Inject(engine::di::Injector& injector) override { _audio = injector.TryGet<AudioService>(); }
     void OnDestroy() override { Clear(); }
 

@@ -6,7 +6,7 @@
 
 namespace campfire {
 
-void BaseWindowsCanvas::Inject(engine::di::Injector& injector) { _windowsService = injector.TryGet<WindowsService>(); }
+void BaseWindowsCanvas::Inject(engine::di::Injector& injector) { _windowsService = &injector.Get<WindowsService>(); }
 
 void BaseWindowsCanvas::Start() {
     if (_windowsService) _windowsService->RegisterCanvas(*this);

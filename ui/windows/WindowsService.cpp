@@ -121,6 +121,7 @@ void WindowsService::Forget(AWindowBase& window) {
 }
 
 void WindowsService::Block() {
+    // The overlay module is a system template that a bare screen does not load.
     if (auto* blocker = _injector.TryGet<UiOverlayUiBlockerController>()) blocker->Block();
 }
 
@@ -130,6 +131,7 @@ void WindowsService::Unblock() {
 
 void WindowsService::PlaySound(bool open) {
     if (_playSound) return _playSound(open);
+    // None: silent, as without the audio module.
     if (auto* audio = _injector.TryGet<AudioService>()) audio->PlaySound(open ? eSoundType::OpenWindow : eSoundType::CloseWindow);
 }
 

@@ -5,7 +5,9 @@
 namespace campfire {
 
 void UnitAiContext::Inject(engine::di::Injector& in) {
-    // Pointers only: the injector's keys need no complete types.
+    // Pointers only: the injector's keys need no complete types. One context serves every tree;
+    // each task checks what it acts on and logs what is missing, so any tree runs where its own
+    // tasks' needs are bound.
     PoolService = in.TryGet<campfire::PoolService>();
     AudioService = in.TryGet<campfire::AudioService>();
     UnitsModel = in.TryGet<campfire::UnitsModel>();

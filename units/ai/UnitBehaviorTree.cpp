@@ -20,8 +20,7 @@ void UnitBehaviorTree::InjectBrain(engine::di::Injector& injector) {
         engine::log::Warning("UNITS :: '" + Object().Name() + "' names no behaviour tree; it idles");
         return;
     }
-    auto* trees = injector.TryGet<UnitBehaviourTrees>();
-    auto asset = trees ? trees->Load(tree) : nullptr;
+    auto asset = injector.Get<UnitBehaviourTrees>().Load(tree);
     if (!asset) engine::log::Warning("UNITS :: '" + Object().Name() + "' has no tree '" + tree + "'; it idles");
     SetTree(std::move(asset));
 }

@@ -29,8 +29,9 @@ void UnitAnimate::ReadFields(UnitAnimate& c, const engine::ComponentFields& f) {
 }
 
 void UnitAnimate::Inject(engine::di::Injector& injector) {
-    _controllers = injector.TryGet<AnimatorControllers>();
-    if (_controllers && _animator) _controllers->Assign(*_animator);
+    // A figure with an animator needs the game's controllers; a unit made in code has none to give.
+    _controllers = _animator ? &injector.Get<AnimatorControllers>() : nullptr;
+    if (_controllers) _controllers->Assign(*_animator);
 }
 
 void UnitAnimate::Awake() { UpdateCloneMaterials(); }

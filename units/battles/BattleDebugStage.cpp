@@ -25,6 +25,7 @@ void BattleDebugStage::RegisterCommands(DebugConsole& console, engine::di::Injec
     engine::di::Injector* in = &injector;
     console.Register("stage_fight", "a wolf beside the first survivor, and effect chances for every survivor",
                      [in](const std::vector<std::string>&) -> std::string {
+                         // A console line answers "no map" off the island instead of throwing.
                          auto* units = in->TryGet<UnitsModel>();
                          auto* pool = in->TryGet<IPoolService>();
                          auto* enemies = in->TryGet<MapEnemiesModel>();

@@ -17,8 +17,8 @@
 
 namespace campfire {
 
-MapBattlesModel::MapBattlesModel(engine::di::Injector& injector) : _units(injector.TryGet<UnitsModel>()) {
-    if (auto* maps = injector.TryGet<MapsModel>()) _mapCommonJson = maps->GetMapCommonData();
+MapBattlesModel::MapBattlesModel(engine::di::Injector& injector) : _units(&injector.Get<UnitsModel>()) {
+    _mapCommonJson = injector.Get<MapsModel>().GetMapCommonData();
     Start();
 }
 

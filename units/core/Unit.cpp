@@ -140,7 +140,7 @@ void Unit::InitUnit() {
 
 void Unit::Inject(engine::di::Injector& injector) {
     _injector = &injector;
-    _units = injector.TryGet<UnitsModel>();
+    _units = &injector.Get<UnitsModel>();
 }
 
 void Unit::OnEnable() {

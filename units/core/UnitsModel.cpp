@@ -10,7 +10,7 @@ namespace campfire {
 
 UnitsModel::UnitsModel() : _registeredCache(Rebuild({})), _survivorsCache(_registeredCache), _enemiesCache(_registeredCache) {}
 
-UnitsModel::UnitsModel(engine::di::Injector& injector) : UnitsModel() { _coroutines = injector.TryGet<CoroutineProviderService>(); }
+UnitsModel::UnitsModel(engine::di::Injector& injector) : UnitsModel() { _coroutines = &injector.Get<CoroutineProviderService>(); }
 
 void UnitsModel::Register(Unit* unit) {
     if (!unit || std::find(_registeredUnits.begin(), _registeredUnits.end(), unit) != _registeredUnits.end()) return;

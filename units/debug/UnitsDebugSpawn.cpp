@@ -64,7 +64,7 @@ std::vector<Unit*> UnitsDebugSpawn::SpawnWanderers(int count) {
         engine::log::Warning(std::string("UNITS :: no wanderers: the map ") + kMapScene + " is not loaded");
         return spawned;
     }
-    if (!_pool) _pool = _injector.TryGet<IPoolService>();
+    if (!_pool) _pool = _injector.TryGet<IPoolService>();  // a console line off the island spawns nothing
     if (!_pool) {
         engine::log::Warning("UNITS :: no wanderers: no pool");
         return spawned;

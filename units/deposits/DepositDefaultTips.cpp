@@ -24,7 +24,7 @@ namespace campfire {
 void DepositDefaultTips::ReadFields(DepositDefaultTips& c, const engine::ComponentFields& f) { f.ReadObject("_tipSpawnPoint", c._tipSpawnPoint); }
 
 // The slimes live above the world layer, so the shared context cannot carry them.
-void DepositDefaultTips::Inject(engine::di::Injector& injector) { _slimes = injector.TryGet<MapSlimesModel>(); }
+void DepositDefaultTips::Inject(engine::di::Injector& injector) { _slimes = &injector.Get<MapSlimesModel>(); }
 
 void DepositDefaultTips::Init(BasicResourceDeposit* deposit) {
     ADepositTips::Init(deposit);

@@ -21,8 +21,8 @@ void AEnemySpawner::ReadFields(AEnemySpawner& c, const engine::ComponentFields& 
 }
 
 void AEnemySpawner::Inject(engine::di::Injector& injector) {
-    _pool = injector.TryGet<IPoolService>();
-    _enemies = injector.TryGet<MapEnemiesModel>();
+    _pool = &injector.Get<IPoolService>();
+    _enemies = &injector.Get<MapEnemiesModel>();
 }
 
 engine::Transform& AEnemySpawner::SpawnOrigin() { return GetTransform(); }

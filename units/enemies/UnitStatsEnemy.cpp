@@ -6,7 +6,7 @@
 
 namespace campfire {
 
-void UnitStatsEnemy::Inject(engine::di::Injector& injector) { _enemies = injector.TryGet<MapEnemiesModel>(); }
+void UnitStatsEnemy::Inject(engine::di::Injector& injector) { _enemies = &injector.Get<MapEnemiesModel>(); }
 
 // A unit no map enemy record stands for keeps the base stats.
 void UnitStatsEnemy::Init(Unit* unit) {

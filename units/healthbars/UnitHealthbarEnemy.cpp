@@ -12,7 +12,9 @@ namespace campfire {
 
 void UnitHealthbarEnemy::ReadFields(UnitHealthbarEnemy& c, const engine::ComponentFields& f) { f.ReadRef("_healthbar", c._healthbar); }
 
-void UnitHealthbarEnemy::Inject(engine::di::Injector& injector) { _enemies = injector.TryGet<MapEnemiesModel>(); }
+void UnitHealthbarEnemy::Inject(engine::di::Injector& injector) {
+    _enemies = injector.TryGet<MapEnemiesModel>();  // none off the island: the bar shows no level
+}
 
 void UnitHealthbarEnemy::Init(Unit* unit) {
     UnitHealthbar::Init(unit);

@@ -24,8 +24,8 @@ eSoundType UnitAudio::GetSoundTypeByResourceType(eResourceItem resourceType) {
 
 void UnitAudio::Inject(engine::di::Injector& injector) {
     // Both may be missing outside the game (a unit made by a tool): it stays silent.
-    _audioService = injector.TryGet<AudioService>();
-    _settings = injector.TryGet<GameSettingsModel>();
+    _audioService = injector.TryGet<AudioService>();  // none: silent, as without the audio module
+    _settings = injector.TryGet<GameSettingsModel>();  // made with the audio module: none, silent
 }
 
 void UnitAudio::Start() {

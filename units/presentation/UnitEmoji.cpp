@@ -38,8 +38,8 @@ void UnitEmoji::ReadFields(UnitEmoji& c, const engine::ComponentFields& f) {
 }
 
 void UnitEmoji::Inject(engine::di::Injector& injector) {
-    _tutorials = injector.TryGet<ITutorialProgress>();
-    if (auto* configs = injector.TryGet<ConfigsProviderService>()) _resourcesAssetsConfig = configs->Get<ResourcesAssetsConfig>();
+    _tutorials = injector.TryGet<ITutorialProgress>();  // bound by the tutorials, above units; none: no tutorial is done
+    _resourcesAssetsConfig = injector.Get<ConfigsProviderService>().Get<ResourcesAssetsConfig>();
 }
 
 void UnitEmoji::Init(Unit* unit) {

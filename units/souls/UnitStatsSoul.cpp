@@ -6,7 +6,7 @@
 
 namespace campfire {
 
-void UnitStatsSoul::Inject(engine::di::Injector& injector) { _souls = injector.TryGet<MapSoulsModel>(); }
+void UnitStatsSoul::Inject(engine::di::Injector& injector) { _souls = &injector.Get<MapSoulsModel>(); }
 
 void UnitStatsSoul::Init(Unit* unit) {
     UnitStats::Init(unit);

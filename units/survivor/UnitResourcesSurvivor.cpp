@@ -29,11 +29,11 @@ void UnitResourcesSurvivor::ReadFields(UnitResourcesSurvivor& c, const engine::C
 }
 
 void UnitResourcesSurvivor::Inject(engine::di::Injector& injector) {
-    _pool = injector.TryGet<IPoolService>();
-    _audio = injector.TryGet<AudioService>();
-    _tutorials = injector.TryGet<ITutorialProgress>();
-    _speedUp = injector.TryGet<IGatheringSpeedUp>();
-    if (auto* configs = injector.TryGet<ConfigsProviderService>()) _assets = configs->Get<ResourcesAssetsConfig>();
+    _pool = &injector.Get<IPoolService>();
+    _audio = injector.TryGet<AudioService>();  // none: silent, as without the audio module
+    _tutorials = injector.TryGet<ITutorialProgress>();  // bound by the tutorials, above units
+    _speedUp = injector.TryGet<IGatheringSpeedUp>();  // bound by the survivors, above units
+    _assets = injector.Get<ConfigsProviderService>().Get<ResourcesAssetsConfig>();
 }
 
 void UnitResourcesSurvivor::Init(Unit* unit) {

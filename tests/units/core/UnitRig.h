@@ -5,12 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "core/configs/AssetConfigRegistry.h"
+#include "core/configs/ConfigsProviderService.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/ScratchFolder.h"
+#include "units/animation/AnimatorControllers.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitsModel.h"
 
@@ -27,6 +30,11 @@ struct UnitRig : ::testing::Test {
         auto model = std::make_shared<UnitsModel>();
         units = model.get();
         rt->Injection().BindValue<UnitsModel>(*model, model);
+        auto controllers = std::make_shared<AnimatorControllers>(&rt->GetAssets());
+        rt->Injection().BindValue<AnimatorControllers>(*controllers, controllers);
+        // The scratch content holds no configurations: a unit made here reads none.
+        auto configs = std::make_shared<ConfigsProviderService>(rt->GetAssets(), AssetConfigRegistry::Standard());
+        rt->Injection().BindValue<ConfigsProviderService>(*configs, configs);
     }
 
     // Fields first, as a template sets them, then enabled unless told not to.

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "core/configs/AssetConfigRegistry.h"
+#include "core/configs/ConfigsProviderService.h"
 #include "engine/core/Runtime.h"
+#include "engine/di/ProcessRoot.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitsModel.h"
 #include "units/drops/WorldResourceDrop.h"
 
 namespace campfire {
@@ -13,6 +17,14 @@ namespace {
 constexpr std::int64_t kFrame = 10'000;  // 10 ms
 
 engine::Runtime MakeRuntime() { return engine::Runtime{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}}; }
+
+// What a unit made in code asks for: the registry and the configurations (none in this content).
+void BindUnitNeeds(engine::Runtime& rt) {
+    auto units = std::make_shared<UnitsModel>();
+    rt.Injection().BindValue<UnitsModel>(*units, units);
+    auto configs = std::make_shared<ConfigsProviderService>(rt.GetAssets(), AssetConfigRegistry::Standard());
+    rt.Injection().BindValue<ConfigsProviderService>(*configs, configs);
+}
 
 void Pump(engine::Runtime& rt, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 100.f + 0.5f); ++i) rt.Tick(kFrame);
@@ -26,6 +38,7 @@ TEST(WorldDrops, ADropJumpsBesideItsOwnerRestsAndFliesIntoWhoeverBeatItFollowing
     for (const Case& c : {Case{false, 0.f}, Case{true, 0.4f}}) {
         SCOPED_TRACE(c.attacked ? "attacked" : "never attacked");
         auto rt = MakeRuntime();
+        BindUnitNeeds(rt);
         auto& ownerObject = rt.Scenes().CreateObject("Owner");
         auto& owner = ownerObject.AddComponent<Unit>();
         ownerObject.GetTransform().SetPosition({2.f, 0.f, 0.f});
