@@ -1,25 +1,4 @@
 #pragma once
 
-#include <functional>
-#include <string_view>
-
-namespace campfire {
-
-// What the timed tasks of crafting ask of rewarded videos and speed-up tokens. The rewarded
-// subsystem sits above crafting and may bind its own answer under this interface.
-class IRewardedTimeSkips {
-public:
-    virtual ~IRewardedTimeSkips() = default;
-
-    // Speed-up tokens that finish a timer with that many seconds left; at least 1.
-    virtual int GetRequiredTokensForSkipTime(float timeLeft) const = 0;
-    // Seconds one video takes off a timer of that full length.
-    virtual float GetSkipTimeByRV(float totalTime) const = 0;
-    virtual bool IsRewardedReady() const = 0;
-    virtual bool CanUseAdTicket() const = 0;
-    // Spends an ad ticket when allowed and held, else shows a video; calls back with whether
-    // the reward is due.
-    virtual void TryShowRewarded(std::string_view placement, bool canUseAdTicket, std::function<void(bool granted)> done) = 0;
-};
-
-}  // namespace campfire
+// Lives in core, where every subsystem that skips time can reach it.
+#include "core/rewarded/IRewardedTimeSkips.h"

@@ -49,6 +49,7 @@
 #include "units/objects/UnitObjectsConfig.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "units/survivor/UnitResourcesSurvivor.h"
+#include "units/slimes/SlimesBindings.h"
 #include "units/taps/UnitSoulTap.h"
 #include "units/taps/UnitTapSlime.h"
 
@@ -67,6 +68,7 @@ void BindUnits(GameBindings& b, engine::ComponentRegistry& r) {
     b.AssetConfig<UnitObjectsConfig>();
 
     RegisterUnitsComponents(r);
+    BindSlimes(b);
 }
 
 void RegisterUnitsComponents(engine::ComponentRegistry& r) {
@@ -96,7 +98,7 @@ void RegisterUnitsComponents(engine::ComponentRegistry& r) {
     r.Register<UnitHealthbarSlime>("UnitHealthbarSlime", &UnitHealthbarSlime::ReadFields);
     r.Register<UnitAudio>("UnitAudio", &UnitAudio::ReadFields);
     r.Register<UnitBehaviorTree>("UnitBehaviorTree", &UnitBehaviorTree::ReadFields);
-    r.Register<UnitTapSlime>("UnitTapSlime");
+
     r.Register<UnitSoulTap>("UnitSoulTap");
     // Bars, labels and widgets over units.
     r.Register<HealthbarController>("HealthbarController", &HealthbarController::ReadFields);
@@ -111,6 +113,7 @@ void RegisterUnitsComponents(engine::ComponentRegistry& r) {
     r.Register<UIUnitBubble>("UIUnitBubble", &UIUnitBubble::ReadFields);
     RegisterUnitDepositComponents(r);
     RegisterBattleComponents(r);
+    RegisterSlimesComponents(r);
 }
 
 void RegisterUnitTasks(engine::bt::TaskRegistry& t) {
@@ -138,6 +141,7 @@ void RegisterUnitTasks(engine::bt::TaskRegistry& t) {
     GatheringTasks::Register(t);
     RegisterBattleTasks(t);
     RegisterPickaxeConditions(t);
+    RegisterSlimeTasks(t);
 }
 
 }  // namespace campfire

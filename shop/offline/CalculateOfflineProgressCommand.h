@@ -6,6 +6,7 @@
 namespace campfire {
 
 class LostTempleModel;
+class MapSlimesModel;
 class ObservatoryModel;
 class OfflineProgressModel;
 class ResourcesCraftingModel;
@@ -21,6 +22,7 @@ private:
     OfflineProgressModel& _offline;
     TutorialModel& _tutorial;
     ResourcesCraftingModel& _crafting;
+    MapSlimesModel& _slimes;
     ObservatoryModel& _observatory;
     LostTempleModel& _temple;
 };

@@ -184,38 +184,48 @@ TEST_F(UnitsGame, APooledUnitLeavesTheRegistryAndRejoinsWhenTakenAgain) {
     EXPECT_EQ(wolf->UniqID, 5001);
 }
 
+// The freeze of each campfire level from a campfire record; the feature open from level 1.
+MapDataSlimesCommonJson FreezeConfig(std::vector<CampfireSlimeInfo> campfire, float healOnTap) {
+    MapDataSlimesCommonJson common;
+    common.Common.FeatureUnlockedAt = 1;
+    common.Punishment.HealOnTapValue = healOnTap;
+    common.Campfire = std::move(campfire);
+    return common;
+}
+
 TEST_F(UnitsGame, TheFreezeStartsOnceShortensByTapsAndEndsOnTheTickAfterALevelUp) {
     auto& slimes = game->Model<MapSlimesModel>();
     int changes = 0;
     auto heardDebuffStatusChanged = slimes.OnDebuffStatusChanged.Subscribe([&] { ++changes; });
-    EXPECT_EQ(slimes.DebuffTimeMax(), 30.f);  // no configuration
+    slimes.ApplyConfigs(FreezeConfig({}, 1.5f), {});
+    EXPECT_EQ(slimes.DebuffTimeMax(), 30.f);  // no campfire record
     EXPECT_EQ(slimes.ReduceFreezeTimeByTap(), 0.f);
     EXPECT_EQ(slimes.DebuffTimeLeft(), 0.f);
 
-    slimes.SetCampfireEntries({{1, 4.f, 1.5f}, {3, 8.f, 2.f}});  // campfire level 1: the first
-    slimes.SlimeReachedCampfire();
-    slimes.SlimeReachedCampfire();
+    slimes.ApplyConfigs(FreezeConfig({{1, 4.f}, {3, 8.f}}, 1.5f), {});  // campfire level 1: the first
+    Unit& slime = Spawn(eUnitType::Slime, 6.f);
+    slimes.SlimeReachedCampfire(slime);
+    slimes.SlimeReachedCampfire(slime);
     EXPECT_TRUE(slimes.IsDebuffActive());
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(slimes.DebuffTimeLeft(), 4.f);
+    EXPECT_EQ(slimes.DebuffTimeLeft(), 4.f);  // capped at the level's freeze time
     EXPECT_EQ(slimes.ReduceFreezeTimeByTap(), 1.5f);
     EXPECT_EQ(slimes.DebuffTimeLeft(), 2.5f);
     EXPECT_EQ(slimes.ReduceFreezeTimeByTap(), 1.5f);
     EXPECT_EQ(slimes.ReduceFreezeTimeByTap(), 1.5f);
     EXPECT_FLOAT_EQ(slimes.DebuffTimeLeft(), 0.01f);  // never below: it ends on the next tick
-    slimes.Tick(0.016f);
+    slimes.ModelTick(0.016f);
     EXPECT_FALSE(slimes.IsDebuffActive());
     EXPECT_EQ(changes, 2);
 
-    Unit& slime = Spawn(eUnitType::Slime, 6.f);
-    Frame();
+    slimes.RegisterSlime(slime, 0);
     EXPECT_EQ(slimes.ActiveSlimes(), 1);
-    slimes.SlimeReachedCampfire();
+    slimes.SlimeReachedCampfire(slime);
     slimes.CampfireLevelUp();
     EXPECT_TRUE(slime.IsDead());
     EXPECT_FLOAT_EQ(slimes.DebuffTimeLeft(), 0.01f);
     EXPECT_EQ(changes, 3);
-    slimes.Tick(0.016f);
+    slimes.ModelTick(0.016f);
     EXPECT_EQ(changes, 4);
 }
 
@@ -223,11 +233,12 @@ TEST_F(UnitsGame, TheCampfireEntryInForceFollowsTheCampfireLevel) {
     auto& slimes = game->Model<MapSlimesModel>();
     auto& facilities = game->Model<MapFacilitiesModel>();
     facilities.RegisterFacility(eFacilityType::CampFire, nullptr);
-    slimes.SetCampfireEntries({{2, 10.f, 1.f}, {3, 20.f, 1.f}});
+    slimes.ApplyConfigs(FreezeConfig({{2, 10.f}, {3, 20.f}}, 1.f), {});
     int stateChanges = 0;
     auto heardSlimesStateChanged = slimes.OnSlimesStateChanged.Subscribe([&] { ++stateChanges; });
-    EXPECT_EQ(slimes.DebuffTimeMax(), 10.f);  // level 1 is below every entry: the first
+    EXPECT_EQ(slimes.DebuffTimeMax(), 30.f);  // level 1 is below every record: none applies
     facilities.UpgradeFacility(eFacilityType::CampFire);
+    EXPECT_EQ(slimes.DebuffTimeMax(), 10.f);
     facilities.UpgradeFacility(eFacilityType::CampFire);
     EXPECT_EQ(slimes.DebuffTimeMax(), 20.f);
     EXPECT_EQ(stateChanges, 2);

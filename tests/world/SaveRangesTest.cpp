@@ -65,10 +65,13 @@ TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
          R"({"souls":[{"id":99,"cd":20},{"id":1,"cd":"Infinity"},{"id":2,"cd":"NaN"}],)" + fresh, R"({"souls":[{"id":1,"cd":)",
          "MapSoulsModelSave holds values out of range; brought to the nearest sane ones: \"id\" 99 -> left out, \"cd\" Infinity -> ",
          false, true, "\"id\":99"},
-        {"slime wave and timings", "MapSlimesModelSave", R"({"idx":-5,"reward":false,"time":["NaN",-3,"Infinity",12.5],"attack":false,)" + fresh,
-         R"({"idx":0,"reward":false,"time":[0.0,0.0,31536000.0,12.5],"attack":false,)" + fresh,
-         "MapSlimesModelSave holds values out of range; brought to the nearest sane ones: \"idx\" -5 -> 0, \"time\" NaN -> 0, "
-         "\"time\" -3 -> 0, \"time\" Infinity -> 31536000",
+        {"slime wave and timings", "MapSlimesModelSave",
+         R"({"idx":-5,"reward":false,"time":{"timer":"NaN","total":-3,"group":0.0,"debuff":"Infinity"},)"
+         R"("attack":{"active":false,"toSpawn":-2,"total":4,"left":9,"portals":[],"slimes":[]},)" + fresh,
+         R"({"idx":1,"reward":false,"time":{"timer":0.0,"total":0.0,"group":0.0,"debuff":31536000.0},)"
+         R"("attack":{"active":false,"toSpawn":0,"total":4,"left":4,"portals":[],"slimes":[]},)" + fresh,
+         "MapSlimesModelSave holds values out of range; brought to the nearest sane ones: \"idx\" -5 -> 1, \"timer\" NaN -> 0, "
+         "\"total\" -3 -> 0, \"debuff\" Infinity -> 31536000, \"toSpawn\" -2 -> 0, \"left\" 9 -> 4",
          false, true},
         {"carousel boosts", "RewardedCarouselModelSave",
          R"({"stats":{"GatherSpeedBonusTime":"NaN","GatherSpeedMultiplier":-2,"MoveSpeedBonusTime":"-Infinity","MoveSpeedMultiplier":1.5,"HealSpeedBonusTime":-7,"HealSpeedMultiplier":"NaN"},)" +

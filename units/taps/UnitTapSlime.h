@@ -1,29 +1,41 @@
 #pragma once
 
-#include "engine/di/View.h"
+#include "units/core/AUnitModule.h"
 #include "world/camera/IClickableObject.h"
+
+namespace engine {
+class ComponentFields;
+namespace particles {
+class ParticleSystem;
+}
+class SceneObject;
+}  // namespace engine
 
 namespace campfire {
 
 class AudioService;
-class Unit;
 
-// A tap on a slime: 1 damage and its feedback. Picked before every other clickable.
-class UnitTapSlime : public engine::di::View, public IClickableObject {
+// A tap on a slime: 1 damage, a "-1" over its bar, a squash of its body and a splash. Picked
+// before every other clickable.
+class UnitTapSlime : public AUnitModule, public IClickableObject {
 public:
     static constexpr int kPriority = 15;
+    static constexpr float kSquashTime = 0.2f;
+    static constexpr int kSquashVibrato = 3;
+
+    static void ReadFields(UnitTapSlime& c, const engine::ComponentFields& f);
+
+    engine::particles::ParticleSystem* _tapParticles = nullptr;
+    // The body that squashes.
+    engine::SceneObject* _squishTransform = nullptr;
+
     int Priority() const override { return kPriority; }
     void Clicked() override;
-
-    // Squashes of the body still to play (the body's animation consumes them).
-    int PendingSquashes() const { return _pendingSquashes; }
-
-protected:
     void Inject(engine::di::Injector& injector) override;
+    void Init(Unit* unit) override;
 
 private:
     AudioService* _audio = nullptr;
-    int _pendingSquashes = 0;
 };
 
 }  // namespace campfire

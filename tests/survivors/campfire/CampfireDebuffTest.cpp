@@ -49,7 +49,11 @@ struct Frozen : ::testing::Test {
         debuff->_slimesForLevels = piles;
         collider = &root.AddComponent<engine::Label>();  // any component stands in for the collider's switch
         debuff->_tapCollider = collider;
-        Slimes().SetCampfireEntries({{1, 30.f, 1.5f}});
+        MapDataSlimesCommonJson common;  // open from level 1, a 30 s freeze, 1.5 s a tap
+        common.Common.FeatureUnlockedAt = 1;
+        common.Punishment.HealOnTapValue = 1.5f;
+        common.Campfire = {{1, 30.f}};
+        Slimes().ApplyConfigs(common, Slimes().Generation());
         root.SetActive(true);
         Frames(1);
     }
@@ -62,7 +66,7 @@ TEST_F(Frozen, TheCountdownPileAndColliderFollowTheFreeze) {
     EXPECT_FALSE(timer->ActiveSelf());
     EXPECT_FLOAT_EQ(timer->GetTransform().LocalPosition().y, 1.f);  // indexed by the level
     EXPECT_FALSE(piles[1]->ActiveSelf());
-    Slimes().SlimeReachedCampfire();
+    Slimes().cheats_SetDebuffTime(Slimes().DebuffTimeMax());
     Frames(6);
     EXPECT_TRUE(timer->ActiveSelf());
     EXPECT_TRUE(piles[1]->ActiveSelf());
@@ -87,7 +91,7 @@ TEST_F(Frozen, TheCountdownPileAndColliderFollowTheFreeze) {
 TEST_F(Frozen, TapsShortenTheFreezeAndReuseTheOldestLabel) {
     debuff->Clicked();  // not frozen: nothing at all
     EXPECT_EQ(debuff->LabelsInFlight(), 0u);
-    Slimes().SlimeReachedCampfire();
+    Slimes().cheats_SetDebuffTime(Slimes().DebuffTimeMax());
     Frames(1);
     for (int i = 0; i < 4; ++i) debuff->Clicked();
     EXPECT_NEAR(Slimes().DebuffTimeLeft(), 30.f - 0.05f - 6.f, 0.06f);
@@ -110,7 +114,7 @@ TEST_F(Frozen, ATapPunchesTheCountdownAndThePilePlaysThePilesBurstAndFadesAWhite
     auto* label = debuff->_damageLables[0];
     auto& group = *label->GetComponent<engine::CanvasGroup>();
     label->GetComponent<engine::Label>()->color = engine::Color{1.f, 0.f, 0.f, 1.f};
-    Slimes().SlimeReachedCampfire();  // the pile of level 1 shows, and its burst becomes the tap's
+    Slimes().cheats_SetDebuffTime(Slimes().DebuffTimeMax());  // the pile of level 1 shows, and its burst becomes the tap's
     Frames(6);
     ASSERT_EQ(debuff->HitVfx(), &vfx);
 

@@ -126,7 +126,7 @@ TEST_F(Camp, TheLightFogAndBorderAreSizedFromTheRangeAndShrinkToTheFirstLevelWhi
     EXPECT_FALSE(look2->ActiveSelf());  // level 3 has no look: every look hidden
 
     auto& slimes = game->Model<MapSlimesModel>();
-    slimes.SlimeReachedCampfire();
+    slimes.cheats_SetDebuffTime(slimes.DebuffTimeMax());
     const float small = static_cast<float>(2 * Range(1));
     EXPECT_FLOAT_EQ(campfire->GetLightSizeForLevel(), small);
     Frames(25);  // no wave, no wait: one second of resize
@@ -251,7 +251,7 @@ TEST_F(Camp, SurvivorsBeyondTheSafeRangeLoseHealthAndAreReportedInDanger) {
     auto& survivors = game->Model<SurvivorsModel>();
     EXPECT_EQ(survivors.SurvivorsInDangerZone(), std::vector<int>{2});
 
-    game->Model<MapSlimesModel>().SlimeReachedCampfire();  // frozen: the first level's range
+    game->Model<MapSlimesModel>().cheats_SetDebuffTime(30.f);  // frozen: the first level's range
     Frames(10);
     EXPECT_LT(health(between), 100.f);
     EXPECT_LT(health(atEdge), 100.f);

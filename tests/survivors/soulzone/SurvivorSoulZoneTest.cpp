@@ -166,7 +166,7 @@ TEST_F(Souls, SlimesClearTheZoneWithoutCooldownsAndTheirLeavingRefillsIt) {
 }
 
 TEST_F(Souls, AZoneLoadedDuringAnAttackStaysEmptyUntilTheAttackEnds) {
-    Boot({{"MapSlimesModelSave", R"({"idx":0,"reward":false,"time":[],"attack":true,"fresh":false})"}});
+    Boot({{"MapSlimesModelSave", R"({"idx":1,"reward":false,"time":{},"attack":{"active":true},"fresh":false})"}});
     OpenGate();
     auto& zone = NewZone3();
     EXPECT_TRUE(zone.Spawned().empty());
