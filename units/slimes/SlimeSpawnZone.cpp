@@ -10,8 +10,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/assets/TemplateLoader.h"
-#include "engine/bt/BehaviourTree.h"
-#include "units/core/IUnitBrain.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
@@ -160,7 +158,6 @@ Unit* SlimeSpawnZone::MakeSlimeUnit(eSlimeType type) {
     }
     object->SetActive(true);
     unit->OverrideID(static_cast<std::int32_t>(type));
-    _dying.erase(unit);
     _killTokens[unit] = unit->OnUnitKilled.Subscribe([this](Unit* killed) { OnSlimeKilled(killed); });
     return unit;
 }
@@ -196,14 +193,10 @@ Unit* SlimeSpawnZone::SpawnSlime(SlimePortal& portal, eSlimeType type) {
     return unit;
 }
 
-// A slime tapped to 0 hears its death at once, from the hit; its tree then plays the death, pays
-// and kills it again: only that second kill returns it. Without a running tree the first does.
+// A slime's unit reports its death from its tree (the burst and the coins come first) or from
+// the campfire it reached.
 void SlimeSpawnZone::OnSlimeKilled(Unit* slime) {
     if (std::find(_slimes.begin(), _slimes.end(), slime) == _slimes.end()) return;
-    auto* tree = dynamic_cast<engine::bt::BehaviourTree*>(slime->_brain);
-    const bool treeFinishesIt = tree && tree->IsRunning() && !slime->Controllers().Stats->HasHealth();
-    if (treeFinishesIt && _dying.insert(slime).second) return;
-    _dying.erase(slime);
     _killTokens.erase(slime);
     if (_model) _model->UnregisterSlime(*slime);
     Release(*slime);
@@ -234,7 +227,6 @@ void SlimeSpawnZone::DestroyPortals() {
 void SlimeSpawnZone::DestroySlimes() {
     const auto slimes = _slimes;
     _killTokens.clear();
-    _dying.clear();
     for (Unit* slime : slimes) Release(*slime);
     _slimes.clear();
 }

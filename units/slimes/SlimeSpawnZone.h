@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +81,6 @@ private:
     std::vector<SlimePortal*> _portals;
     std::vector<Unit*> _slimes;
     std::map<Unit*, engine::Subscription> _killTokens;
-    std::set<Unit*> _dying;
     std::vector<engine::RoutineHandle> _groups;
     bool _registered = false;
 };
