@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -21,7 +22,10 @@
 #include "units/core/UnitStats.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "units/slimes/ui/SlimesAttackButton.h"
+#include "units/slimes/SlimeSpawnZone.h"
 #include "units/slimes/ui/SlimesInfoPopup.h"
+#include "units/slimes/ui/SlimesProgressNode.h"
+#include "ui/widgets/UIProgressBar.h"
 #include "world/camera/CameraController.h"
 
 namespace {
@@ -30,23 +34,23 @@ using campfire::MapSlimesModel;
 using campfire::testing::TestGame;
 
 // One portal sending two groups of two slimes of 2 health; a minute of cooldown after it.
-void OpenSlimesFromTheFirstLevel(MapSlimesModel& slimes) {
+void OpenSlimesFromTheFirstLevel(MapSlimesModel& slimes, int groupSize = 2, int groups = 2, float cooldown = 60.f) {
     campfire::MapDataSlimesCommonJson common;
     common.Common.FeatureUnlockedAt = 1;
     common.Campfire = {{1, 30.f}};
     campfire::MapDataSlimesGenerationJson g;
     campfire::SlimeWaveInfo w;
     w.StartFromWave = 1;
-    w.Cooldown = 60.f;
+    w.Cooldown = cooldown;
     w.Portals.Min = w.Portals.Max = 1;
     w.NextGroupDelay = 2.f;
     w.NextUnitDelay = 0.3f;
     w.AvailableGroups = {1};
-    w.GroupsCount = 2;
+    w.GroupsCount = groups;
     g.Wave = {w};
     campfire::SlimeGroupInfo group;
     group.ID = 1;
-    group.UnitsCount.Min = group.UnitsCount.Max = 2;
+    group.UnitsCount.Min = group.UnitsCount.Max = groupSize;
     group.UnitsIDs = {campfire::eSlimeType::Regular};
     group.UnitWeight = {1.f};
     g.Groups = {group};
@@ -72,6 +76,18 @@ struct SlimeWaves : ::testing::Test {
     }
     // The player's finger on the slimes button.
     void PressTheButton() { game->TapOn(Button()._holder->GetComponent<campfire::UIButtonComponent>(), 0.3); }
+    campfire::SlimesInfoPopup* Popup() {
+        return dynamic_cast<campfire::SlimesInfoPopup*>(game->Model<campfire::WindowsService>().FindInstance("SlimesInfoPopup"));
+    }
+    // Every live slime tapped out at once; frame by frame until the wave is over.
+    void EndTheWave() {
+        Slimes().cheats_EndWave();
+        for (int frame = 0; frame < 60 * 20 && Slimes().IsAttackActive(); ++frame) {
+            if (Slimes().HasSlimesLeft()) Slimes().CampfireLevelUp();
+            game->Frame();
+        }
+        ASSERT_FALSE(Slimes().IsAttackActive());
+    }
 };
 
 TEST_F(SlimeWaves, AWaveStartedFromTheButtonIsWonByTapsOnTheSlimes) {
@@ -147,6 +163,70 @@ TEST_F(SlimeWaves, AfterFiveWavesTheButtonClaimsTheChestOnce) {
     PressTheButton();
     game->Advance(0.5);
     EXPECT_TRUE(game->Model<campfire::WindowsService>().IsWindowOpened<campfire::SlimesInfoPopup>()) << "claimed: the button opens the popup again";
+}
+
+TEST_F(SlimeWaves, TheButtonsBarIsTheShareOfTheWaveLeftAndItsClockTheCooldown) {
+    OpenSlimesFromTheFirstLevel(Slimes(), 4, 3);
+    EXPECT_EQ(Button()._progressBar->Progress(), 0.f) << "no wave yet: nothing of nothing left";
+    Slimes().StartSlimeAttack();
+    ASSERT_EQ(Slimes().GetSlimesTotal(), 12);
+    for (int i = 0; i < 60 * 5 && Slimes().ActiveSlimes() < 3; ++i) game->Frame();
+    ASSERT_GE(Slimes().ActiveSlimes(), 3);
+    // Three of the twelve tapped out: their trees burst them and the counter follows.
+    std::vector<campfire::Unit*> three;
+    for (auto* zone : game->Game().Runtime().Scenes().FindObjectsOfType<campfire::SlimeSpawnZone>())
+        for (auto* slime : zone->Slimes())
+            if (three.size() < 3) three.push_back(slime);
+    for (auto* slime : three) slime->Controllers().Stats->HitUnit(slime->Controllers().Stats->HpMax());
+    game->Advance(2.5);
+    EXPECT_EQ(Slimes().GetSlimesLeftInWave(), 9);
+    EXPECT_FLOAT_EQ(Button()._progressBar->Progress(), 0.75f);
+
+    struct Case {
+        float cooldown;
+        const char* clock;
+    };
+    EndTheWave();
+    for (const Case& c : {Case{3725.f, "01:02:05"}, Case{59.f, "00:59"}}) {
+        OpenSlimesFromTheFirstLevel(Slimes(), 1, 1, c.cooldown);
+        Slimes().SaveData->Timings.Timer = 0.f;
+        Slimes().StartSlimeAttack();
+        EndTheWave();
+        game->Frame();
+        EXPECT_TRUE(Button()._bgStart_Cooldown->ActiveSelf()) << c.cooldown;
+        EXPECT_EQ(Button()._timerText->text, c.clock) << c.cooldown;
+    }
+}
+
+TEST_F(SlimeWaves, TheInfoPopupFillsOneNodePerWaveOfTheChestCycle) {
+    OpenSlimesFromTheFirstLevel(Slimes());
+    struct Case {
+        int wave;
+        bool claimed;
+        int completed;
+        const char* hint;
+    };
+    for (const Case& c : {Case{1, false, 0, "Defeat 5 more waves to open the chest"}, Case{10, false, 4, "Defeat 1 more waves to open the chest"},
+                          Case{6, true, 0, "Defeat 5 more waves to open the chest"}}) {
+        Slimes().cheats_SetSlimeWave(c.wave);
+        Slimes().SaveData->ClaimedReward = c.claimed;
+        PressTheButton();
+        game->Advance(0.5);
+        auto* popup = Popup();
+        ASSERT_NE(popup, nullptr) << c.wave;
+        EXPECT_EQ(popup->_waveName->text, "WAVE " + std::to_string(c.wave));
+        EXPECT_EQ(popup->_rewardInfoLabel->text, c.hint) << c.wave;
+        ASSERT_EQ(popup->_progressNodes.size(), 5u);
+        int completed = 0;
+        for (auto* node : popup->_progressNodes) {
+            EXPECT_NE(node->_completedState->ActiveSelf(), node->_activeState->ActiveSelf());
+            completed += node->_completedState->ActiveSelf();
+        }
+        EXPECT_EQ(completed, c.completed) << c.wave;
+        for (int i = 0; i < c.completed; ++i) EXPECT_TRUE(popup->_progressNodes[i]->IsCompleted()) << "the first nodes fill, " << i;
+        game->TapOn(popup->_closeButton, 0.5);
+        ASSERT_FALSE(game->Model<campfire::WindowsService>().IsWindowOpened<campfire::SlimesInfoPopup>());
+    }
 }
 
 }  // namespace

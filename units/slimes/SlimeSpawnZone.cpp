@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/configs/ConfigsProviderService.h"
 #include "core/pools/IPoolService.h"
@@ -17,12 +18,14 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "ui/tutorial/TutorialButtonsHandler.h"
 #include "ui/tweens/TweenExtensions.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitStats.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "units/slimes/SlimePortal.h"
 #include "units/slimes/SlimesConfig.h"
+#include "units/taps/UnitTapSlime.h"
 
 namespace campfire {
 
@@ -123,7 +126,9 @@ int SlimeSpawnZone::SpawnSlimeGroup() {
 }
 
 engine::Routine SlimeSpawnZone::SpawnGroupRoutine(SlimePortal* portal, int count) {
-    const SlimeGroupInfo* recipe = _model ? _model->GetGroupInfo(portal->GenerationInfo().GroupID) : nullptr;
+    // A copy: the group outlives a frame, the documents may be read again meanwhile.
+    const SlimeGroupInfo* found = _model ? _model->GetGroupInfo(portal->GenerationInfo().GroupID) : nullptr;
+    const std::optional<SlimeGroupInfo> recipe = found ? std::optional<SlimeGroupInfo>(*found) : std::nullopt;
     const bool tutorial = _tutorials && _tutorials->CurrentTutorialRunning() == eTutorials::T10_SlimesIntroduction;
     int i = 0;
     // A group cut short (its portal gone, the zone disabled) tells the model what never comes.
@@ -203,6 +208,7 @@ void SlimeSpawnZone::OnSlimeKilled(Unit* slime) {
 }
 
 void SlimeSpawnZone::Release(Unit& slime) {
+    RemoveTutorialMarker(slime);
     GetRuntime().Tweens().Kill(&slime.Object().GetTransform());
     slime.Object().GetTransform().SetLocalScale({1.f, 1.f, 1.f});
     std::erase(_slimes, &slime);
@@ -234,7 +240,22 @@ void SlimeSpawnZone::DestroySlimes() {
 void SlimeSpawnZone::AddTutorialMarkerOnSlime(Unit& slime) {
     if (_slimeTutorialMarker.empty()) return;
     auto tmpl = LoadByPath(GetRuntime(), _slimeTutorialMarker);
-    if (tmpl) engine::TemplateLoader::Instantiate(GetRuntime(), *tmpl, &slime.Object(), nullptr);
+    engine::SceneObject* marker = tmpl ? engine::TemplateLoader::Instantiate(GetRuntime(), *tmpl, &slime.Object(), nullptr) : nullptr;
+    if (!marker) return;
+    // The pooled slime comes back for later waves: its marker goes when it leaves.
+    TutorialMark& mark = _marks[&slime];
+    mark.marker = marker;
+    auto* tap = slime.Object().GetComponentInChildren<UnitTapSlime>(true);
+    auto* handler = marker->GetComponentInChildren<TutorialButtonsHandler>(true);
+    if (tap && handler && handler->Target()) mark.click = handler->OnTargetClicked.Subscribe([tap] { tap->Clicked(); });
+}
+
+void SlimeSpawnZone::RemoveTutorialMarker(Unit& slime) {
+    auto it = _marks.find(&slime);
+    if (it == _marks.end()) return;
+    it->second.click.Reset();
+    if (it->second.marker) it->second.marker->Destroy();
+    _marks.erase(it);
 }
 
 void SlimeSpawnZone::RebuildFromSave() {

@@ -72,7 +72,14 @@ private:
     void OnSlimeKilled(Unit* slime);
     void AddTutorialMarkerOnSlime(Unit& slime);
     void RebuildFromSave();
+    void RemoveTutorialMarker(Unit& slime);
     void Release(Unit& slime);
+
+    // A tutorial marker on a slime, and the click of its button that counts as a tap.
+    struct TutorialMark {
+        engine::SceneObject* marker = nullptr;
+        engine::Subscription click;
+    };
 
     ConfigsProviderService* _configs = nullptr;
     MapSlimesModel* _model = nullptr;
@@ -81,6 +88,7 @@ private:
     std::vector<SlimePortal*> _portals;
     std::vector<Unit*> _slimes;
     std::map<Unit*, engine::Subscription> _killTokens;
+    std::map<Unit*, TutorialMark> _marks;
     std::vector<engine::RoutineHandle> _groups;
     bool _registered = false;
 };

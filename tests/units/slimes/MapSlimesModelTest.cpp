@@ -73,7 +73,12 @@ MapDataSlimesCommonJson Common(float freeze = 30.f, float healOnTap = 1.f) {
 // The shipped island (its own slime zones: 0 open, 1 the tutorial's, 2 to 4 behind their
 // objectives), with the waves of each test and, where a test asks, zones of its own.
 struct SlimesIsland : ::testing::Test {
-    std::unique_ptr<testing::TestGame> game = testing::TestGame::BootOnTheIsland();
+    explicit SlimesIsland(std::vector<std::string> prepared = {}) {
+        testing::TestGame::Options o;
+        o.preparedData = std::move(prepared);
+        game = testing::TestGame::BootOnTheIsland(std::move(o));
+    }
+    std::unique_ptr<testing::TestGame> game;
 
     MapSlimesModel& Slimes() { return game->Model<MapSlimesModel>(); }
     void Use(std::vector<SlimeWaveInfo> waves, std::vector<SlimeGroupInfo> groups, MapDataSlimesCommonJson common = Common()) {
@@ -300,6 +305,52 @@ TEST_F(SlimesIsland, ASlimeKindWithoutATemplateIsSkippedAndTheWaveStillEnds) {
     game->Advance(2.0);
     EXPECT_EQ(Slimes().GetSlimesLeftInWave(), 0);
     EXPECT_FALSE(Slimes().IsAttackActive());
+}
+
+// The island with the slimes tutorial running (a save that left it unfinished).
+struct SlimesTutorial : SlimesIsland {
+    SlimesTutorial() : SlimesIsland({"SlimesTutorial"}) {}
+};
+
+TEST_F(SlimesTutorial, OnePortalOpensInTheTutorialZoneAndItsSecondSlimeCarriesTheMarker) {
+    Use({Wave(1, 120.f, 3, 3, {1}, 2, 0.8f, 6.f)}, {Group(1, 2)});
+    AddZone(7, {-12.f, 0.f, 8.f});
+    Slimes().StartSlimeAttack();
+    const auto& attack = Slimes().SaveData->Attack;
+    ASSERT_EQ(attack.Portals.size(), 1u) << "whatever the wave's portal count";
+    EXPECT_EQ(attack.Portals[0].ZoneID, 1);
+    EXPECT_FLOAT_EQ(Slimes().GroupDelay(), 1.f);
+    EXPECT_FLOAT_EQ(Slimes().TimerTotal(), MapSlimesModel::PlannedSpawnTime(1.f, 0.8f, 2, 6.f, 2));
+
+    SlimeSpawnZone* zone = nullptr;
+    for (auto* z : game->Game().Runtime().Scenes().FindObjectsOfType<SlimeSpawnZone>())
+        if (z->ZoneID() == 1) zone = z;
+    ASSERT_NE(zone, nullptr);
+    ASSERT_EQ(zone->GetPortals().size(), 1u);
+    const SlimePortal& portal = *zone->GetPortals().front();
+    game->Advance(0.9);
+    EXPECT_EQ(Slimes().ActiveSlimes(), 0) << "the tutorial's first volley waits a full second";
+    for (int frame = 0; frame < 60 && Slimes().ActiveSlimes() == 0; ++frame) game->Frame();
+    ASSERT_EQ(Slimes().ActiveSlimes(), 1);
+    // It lands straight along x, one landing distance from the exit, and sets off from there.
+    const glm::vec3 exit = portal.ExitPoint().GetTransform().Position();
+    game->Advance(SlimeSpawnZone::kJumpTime);
+    const glm::vec3 landed = zone->Slimes().front()->Position();
+    EXPECT_NEAR(landed.x, exit.x + portal.LandDistance(), 0.15f);
+    EXPECT_NEAR(landed.z, exit.z, 0.15f);
+
+    game->Advance(0.5);
+    ASSERT_EQ(zone->Slimes().size(), 2u);
+    auto marked = [](const Unit* u) { return u->Object().Find("Marker") != nullptr; };
+    EXPECT_FALSE(marked(zone->Slimes()[0]));
+    EXPECT_TRUE(marked(zone->Slimes()[1])) << "the group's second slime";
+    // Once it has gone, its pooled unit carries no marker into later waves.
+    Unit* second = zone->Slimes()[1];
+    Slimes().CampfireLevelUp();
+    game->Advance(3.0);
+    EXPECT_EQ(Slimes().ActiveSlimes(), 0);
+    game->Frame();
+    EXPECT_FALSE(marked(second));
 }
 
 TEST(SlimeJump, HalfwayTheSlimeIsAQuarterAlongAndThreeAboveTheLine) {
