@@ -22,6 +22,7 @@
 #include "ui/widgets/WidgetGallery.h"
 #include "ui/windows/DebugWindowRequest.h"
 #include "survivors/unit/SurvivorDebugCommands.h"
+#include "units/slimes/SlimesDebugCommands.h"
 #include "units/debug/UnitsDebugSpawn.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
 #include "world/highlight/HighlightShowcase.h"
@@ -69,6 +70,7 @@ void Game::ScheduleScriptedRequests(const GameOptions& options) {
             }};
             UnitsDebugSpawn::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             SurvivorDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
+            SlimesDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
         });
     }
     for (const auto& [window, at] : options.openWindows) DebugWindowRequest::Schedule(*_runtime, window, at);

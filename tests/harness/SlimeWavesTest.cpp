@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/debug/DebugConsole.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -227,6 +228,25 @@ TEST_F(SlimeWaves, TheInfoPopupFillsOneNodePerWaveOfTheChestCycle) {
         game->TapOn(popup->_closeButton, 0.5);
         ASSERT_FALSE(game->Model<campfire::WindowsService>().IsWindowOpened<campfire::SlimesInfoPopup>());
     }
+}
+
+TEST_F(SlimeWaves, TheConsoleStartsAWaveEndsItAndFreezesTheCampfire) {
+    OpenSlimesFromTheFirstLevel(Slimes());
+    auto& console = game->Model<campfire::DebugConsole>();
+    struct Case {
+        const char* line;
+        const char* answer;
+    };
+    for (const Case& c : {Case{"slimes_freeze soon", "usage: slimes_freeze <seconds>"}, Case{"slimes_wave 0", "usage: slimes_wave <n>, n from 1"},
+                          Case{"slimes_wave 3", "slime wave 3"}, Case{"slimes_start", "slime wave asked for"},
+                          Case{"slimes_freeze 12", "campfire frozen for 12 s"}, Case{"slimes_end_wave", "slime wave ends with its slimes"}}) {
+        ASSERT_TRUE(console.Run(c.line)) << c.line;
+        EXPECT_EQ(console.LastAnswer(), c.answer);
+    }
+    EXPECT_TRUE(Slimes().IsAttackActive());
+    EXPECT_EQ(Slimes().AttackWaveIndex(), 3);
+    EXPECT_FLOAT_EQ(Slimes().DebuffTimeLeft(), 12.f);
+    EXPECT_EQ(Slimes().SaveData->Attack.GroupsToSpawn, 0);
 }
 
 }  // namespace
