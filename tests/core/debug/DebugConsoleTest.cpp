@@ -77,7 +77,8 @@ TEST(DebugConsole, TheStartSequenceSetsItUpAndHandsItTheEmptyOptionsWithTheirCon
     EXPECT_TRUE(console.Cheats()->Context.IsBound());
     EXPECT_EQ(console.Cheats()->Context.Get<LocalSaveManagerService>(), &game->Model<LocalSaveManagerService>());
     // The game's own commands are the units' debug spawn; it hands over no options.
-    EXPECT_EQ(console.Names(), (std::vector<std::string>{"assign_survivor", "help", "spawn_wanderers", "stage_fight", "store_wanderers", "unassign_survivor", "wanderers_show"}));
+    EXPECT_EQ(console.Names(), (std::vector<std::string>{"assign_survivor", "help", "slimes_end_wave", "slimes_freeze", "slimes_start", "slimes_wave",
+                                                         "spawn_wanderers", "stage_fight", "store_wanderers", "unassign_survivor", "wanderers_show"}));
 }
 
 }  // namespace
