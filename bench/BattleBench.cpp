@@ -131,7 +131,8 @@ void BM_MapFight(benchmark::State& state) {
     for (int i = 0; i < 4; ++i) w.Spawn(eUnitType::Enemy, 100 + i, {-3.f + 2.f * static_cast<float>(i), 0.f, 3.f}, "Enemy", 1e9f, 1.f, 5.f);
     // All three beyond the wall lie inside every searcher's straight-line range (8), none within
     // twice that on foot: three paths a tick each, and never a find.
-    for (int i = 0; i < 6; ++i) w.Spawn(eUnitType::Enemy, 200 + i, {-5.f + 2.f * static_cast<float>(i), 0.f, 18.5f}, "Search", 1e9f, 1.f, 8.f);
+    for (int i = 0; i < state.range(0); ++i)
+        w.Spawn(eUnitType::Enemy, 200 + i, {-5.f + 2.f * static_cast<float>(i), 0.f, 18.5f}, "Search", 1e9f, 1.f, 8.f);
     for (int i = 0; i < 300; ++i) w.rt->Tick(16667);  // the fight under way
     if (w.battles->BattlesCount() != 1 || !w.battles->HasAnyActiveBattle()) {
         state.SkipWithError("no fight under way");
@@ -141,8 +142,10 @@ void BM_MapFight(benchmark::State& state) {
     const auto* battle = w.units->RegisteredEnemies()->front()->AiVariables()->BattleController;
     state.counters["participants"] = battle ? static_cast<double>(battle->Queue().size()) : 0.0;
     state.counters["turns"] = battle ? static_cast<double>(battle->TotalTurns()) : 0.0;
+    state.counters["battles"] = static_cast<double>(w.battles->BattlesCount());  // the searchers never find one
     engine::log::SetSink({});
 }
-BENCHMARK(BM_MapFight)->Unit(benchmark::kMicrosecond);
+// The argument is the number of searchers: 0 shows the fight alone.
+BENCHMARK(BM_MapFight)->Arg(0)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameClock.h"
+#include "engine/scene/SceneObject.h"
+#include "survivors/SurvivorsModel.h"
+#include "survivors/commands/SurvivorAssignSignal.h"
+#include "tests/world/EconomyGame.h"
+#include "units/ai/tasks/rewards/IRewardPrices.h"
+#include "units/battles/BattleController.h"
+#include "units/battles/MapBattlesModel.h"
+#include "units/core/Unit.h"
+#include "units/core/UnitAiVariables.h"
+#include "units/core/UnitStats.h"
+#include "units/core/UnitsModel.h"
+#include "units/enemies/StaticEnemySpawner.h"
+#include "units/survivor/UnitResourcesSurvivor.h"
+#include "world/enemies/MapEnemiesModel.h"
+#include "world/facilities/MapFacilitiesModel.h"
+#include "world/facilities/MapFacility.h"
+#include "world/resources/ResourcesModel.h"
+#include "world/storage/StorageModel.h"
+
+namespace campfire {
+namespace {
+
+using testing::TestGame;
+
+Unit* SurvivorUnit(TestGame& game, int id) {
+    for (Unit* u : game.Model<UnitsModel>().GetUnitsWithType(eUnitType::Survivor))
+        if (u->ConfigID == id) return u;
+    return nullptr;
+}
+
+StaticEnemySpawner* Spawner(TestGame& game, int id) {
+    for (auto* s : game.Game().Runtime().Scenes().FindObjectsOfType<StaticEnemySpawner>())
+        if (s->_unitID == id) return s;
+    return nullptr;
+}
+
+template <class F>
+bool AdvanceUntil(TestGame& game, double seconds, F done) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
+        if (done()) return true;
+        game.Frame();
+    }
+    return done();
+}
+
+float Hp(Unit& u) { return u.Controllers().Stats->HpCurrent(); }
+float HpMax(Unit& u) { return u.Controllers().Stats->HpMax(); }
+BattleController* BattleOf(Unit& u) { return u.AiVariables()->BattleController; }
+bool Gathering(Unit& u) { return dynamic_cast<UnitResourcesSurvivor&>(*u.Controllers().Resources).IsCollectingResource(); }
+
+// The shipped island past its bridge (campfire level 2, zone 2 open) with unlocked survivors at
+// the given levels. Zone 2 keeps only the wolf that guards the iron by the bridge: the first
+// wolf and the boar waiting for a place there go, so no second enemy walks into the fight.
+struct IslandFight : ::testing::Test {
+    economy_testing::EconomyGame setup;
+    std::unique_ptr<TestGame> game;
+    Unit* wolf = nullptr;
+
+    void Boot(std::initializer_list<std::pair<int, int>> levels) {
+        setup.saves["TutorialModelSave"] =
+            R"({"active":2,"fin":[{"TutorialType":1},{"TutorialType":2}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})";
+        setup.saves["MapFacilitiesModelSave"] = R"({"facilities":[{"type":1,"lvl":2}],"fresh":false})";
+        setup.saves["MapObjectivesModelSave"] = R"({"obj":[{"id":1,"done":true}],"fresh":false})";
+        std::string survivors = R"({"survivors":[)";
+        for (auto [id, level] : levels)
+            survivors += (survivors.back() == '[' ? "" : ",") + std::string(R"({"Id":)") + std::to_string(id) + R"(,"State":2,"Level":)" +
+                         std::to_string(level) + R"(,"CurrentExperience":0,"IsAssigned":false,"AssignedResource":0,"Abilities":[]})";
+        setup.saves["SurvivorsModelSave"] = survivors + R"(],"campfire":2,"fresh":false})";
+        game = setup.Boot();
+        game->Advance(1.0);
+        for (int id : {1, 3}) {
+            StaticEnemySpawner* spawner = Spawner(*game, id);
+            ASSERT_NE(spawner, nullptr);
+            spawner->Object().Destroy();
+        }
+        game->Advance(2.5);
+        ASSERT_EQ(game->Model<MapEnemiesModel>().Zone(2)->EnemiesWasSpawned, 1);
+        wolf = Spawner(*game, 2)->ActiveUnit();
+        ASSERT_NE(wolf, nullptr);
+    }
+    void Assign(int id, eResourceItem resource) {
+        auto* survivor = game->Model<SurvivorsModel>().GetSurvivor(id);
+        auto* raw = game->Model<ResourcesModel>().GetRawResource(resource);
+        ASSERT_TRUE(survivor && raw);
+        game->Signal<SurvivorAssignSignal>(survivor, raw);
+    }
+    std::vector<Unit*> Fighters(std::initializer_list<int> ids) {
+        std::vector<Unit*> out;
+        for (int id : ids) {
+            Unit* u = SurvivorUnit(*game, id);
+            EXPECT_NE(u, nullptr) << id;
+            if (u) out.push_back(u);
+        }
+        return out;
+    }
+    glm::vec3 Campfire() { return game->Model<MapFacilitiesModel>().GetFacility(eFacilityType::CampFire)->Position(); }
+    double Coins() { return game->Model<StorageModel>().Count(eStorageItem::Soft); }
+    double Now() { return game->Game().Runtime().Time().Time(); }
+};
+
+// Three level-2 survivors sent to the iron behind the bridge meet its wolf, fight it blow by blow
+// and beat it; it pays once, the wounded heal at the fire and go back to the iron, and the wolf
+// comes back when its cooldown is over.
+TEST_F(IslandFight, SurvivorsAtTheIronBeatItsWolfWhichPaysOnceAndComesBackAfterItsCooldown) {
+    Boot({{0, 2}, {1, 2}, {2, 2}});
+    const std::vector<Unit*> survivors = Fighters({0, 1, 2});
+    ASSERT_EQ(survivors.size(), 3u);
+    for (int id : {0, 1, 2}) Assign(id, eResourceItem::IronOre);
+    const float wolfMax = HpMax(*wolf);
+    const double price = *game->Model<IRewardPrices>().ReferencePrice();
+
+    ASSERT_TRUE(AdvanceUntil(*game, 40.0, [&] { return BattleOf(*wolf) != nullptr; })) << "the wolf met nobody";
+    const double opened = Now();
+    BattleController* battle = BattleOf(*wolf);
+    EXPECT_EQ(battle->Enemies().size(), 1u);
+    EXPECT_GE(battle->Survivors().size(), 2u) << "the others were called in or joined";
+
+    // Blow by blow: each hit on the wolf is one survivor's, its damage spread 0.9 to 1.1 (times
+    // its multiplier on a crit), and more than one survivor strikes.
+    float maxBlow = 0.f;
+    for (Unit* s : survivors) {
+        const UnitStats& stats = *s->Controllers().Stats;
+        maxBlow = std::max(maxBlow, stats.GetStat(eUnitStats::Damage).Current * 1.1f * std::max(1.f, stats.GetStat(eUnitStats::CritMultiplier).Current));
+    }
+    int blows = 0, survivorsHit = 0;
+    std::set<Unit*> strikers;
+    float wolfHp = Hp(*wolf);
+    std::map<Unit*, float> hp;
+    for (Unit* s : survivors) hp[s] = Hp(*s);
+    const double coinsBefore = Coins();
+    ASSERT_TRUE(AdvanceUntil(*game, 150.0, [&] {
+        if (Hp(*wolf) < wolfHp) {
+            ++blows;
+            strikers.insert(wolf->AiVariables()->LastAttackedBy);
+            EXPECT_LE(wolfHp - Hp(*wolf), maxBlow + 0.01f);
+            EXPECT_EQ(Coins(), coinsBefore) << "nothing paid before the wolf falls";
+        }
+        wolfHp = Hp(*wolf);
+        for (Unit* s : survivors) {
+            survivorsHit += Hp(*s) < hp[s] - 5.f;  // a blow, not the night's slow bite
+            hp[s] = Hp(*s);
+        }
+        return Hp(*wolf) <= 0.f;
+    })) << "the wolf still has " << Hp(*wolf);
+    EXPECT_GE(blows, static_cast<int>(wolfMax / maxBlow)) << "many blows, not one";
+    EXPECT_GE(strikers.size(), 2u);
+    for (Unit* striker : strikers) EXPECT_NE(std::find(survivors.begin(), survivors.end(), striker), survivors.end());
+    EXPECT_GT(survivorsHit, 0) << "the wolf struck back";
+    const double fight = Now() - opened;
+    EXPECT_GT(fight, 10.0) << "a fight of tens of seconds";
+    EXPECT_LT(fight, 120.0);
+
+    // Its coins: the reference price times one of its row's multipliers (1 or 2 at this campfire),
+    // credited once, in the frames of its death.
+    ASSERT_TRUE(AdvanceUntil(*game, 1.0, [&] { return Coins() > coinsBefore; }));
+    const double paid = Coins() - coinsBefore;
+    EXPECT_TRUE(std::abs(paid - price) < 1e-6 || std::abs(paid - 2 * price) < 1e-6) << paid << " for a price of " << price;
+    ASSERT_TRUE(AdvanceUntil(*game, 3.0, [&] { return !Spawner(*game, 2)->HasActiveUnit(); })) << "its death played, then the pool";
+    const double pooled = Now();
+    EXPECT_EQ(game->Model<MapBattlesModel>().BattlesCount(), 0u) << "no battle left open";
+    for (Unit* s : survivors) EXPECT_EQ(BattleOf(*s), nullptr);
+
+    // The wounded heal at the fire, then go back to the iron.
+    std::map<Unit*, bool> healed, working;
+    ASSERT_TRUE(AdvanceUntil(*game, 58.0, [&] {
+        bool all = true;
+        for (Unit* s : survivors) {
+            healed[s] = healed[s] || (Hp(*s) >= HpMax(*s) && glm::distance(s->Position(), Campfire()) < 8.f);
+            working[s] = working[s] || (healed[s] && Gathering(*s));
+            all = all && working[s];
+        }
+        return all;
+    })) << "healed " << healed[survivors[0]] << healed[survivors[1]] << healed[survivors[2]] << ", at work " << working[survivors[0]]
+        << working[survivors[1]] << working[survivors[2]];
+    EXPECT_EQ(Coins() - coinsBefore, paid) << "paid once";
+
+    // Back after its cooldown (asked every 2 s), not before.
+    EXPECT_FALSE(Spawner(*game, 2)->HasActiveUnit());
+    ASSERT_TRUE(AdvanceUntil(*game, pooled + 62.5 - Now(), [&] { return Spawner(*game, 2)->HasActiveUnit(); }))
+        << "cooldown " << game->Model<MapEnemiesModel>().GetCooldownData(1002).CooldownLeft() << " zone " << game->Model<MapEnemiesModel>().Zone(2)->EnemiesWasSpawned
+        << " of " << game->Model<MapEnemiesModel>().Zone(2)->EnemyLimit;
+    EXPECT_GE(Now() - pooled, 60.0) << "its cooldown";
+    Unit* back = Spawner(*game, 2)->ActiveUnit();
+    EXPECT_EQ(back->UniqID, 1002);
+    EXPECT_EQ(Hp(*back), HpMax(*back));
+}
+
+// One level-1 survivor meets the same wolf made strong by a level-14 survivor at the fire: it
+// falls, is carried back to the fire and healed at once, the battle closes and the wolf goes
+// back to its wander.
+TEST_F(IslandFight, ASurvivorThatFallsIsCarriedToTheFireAndHealedAndTheWolfWandersOn) {
+    Boot({{0, 1}, {1, 14}});
+    Unit* survivor = SurvivorUnit(*game, 0);
+    ASSERT_NE(survivor, nullptr);
+    Assign(0, eResourceItem::IronOre);
+    ASSERT_TRUE(AdvanceUntil(*game, 40.0, [&] { return BattleOf(*wolf) != nullptr; }));
+    // The blow that empties it, the way out of the fight, the carry to the fire and the heal
+    // all come within one frame: it is seen as a jump to the fire at full health.
+    glm::vec3 fell = survivor->Position();
+    bool fighting = false;
+    ASSERT_TRUE(AdvanceUntil(*game, 60.0, [&] {
+        if (glm::distance(survivor->Position(), fell) > 5.f) return true;
+        fell = survivor->Position();
+        fighting = BattleOf(*survivor) && BattleOf(*survivor) == BattleOf(*wolf);
+        return false;
+    })) << "it held out: " << Hp(*survivor) << " against a wolf with " << Hp(*wolf);
+    EXPECT_GT(glm::distance(fell, Campfire()), 15.f) << "it fell at the iron";
+    EXPECT_TRUE(fighting) << "it fell in the wolf's battle";
+    EXPECT_EQ(Hp(*survivor), HpMax(*survivor)) << "healed at once";
+    EXPECT_LT(glm::distance(survivor->Position(), Campfire()), 6.f) << "carried back to the fire";
+    game->Frame();
+    EXPECT_EQ(BattleOf(*survivor), nullptr);
+    EXPECT_EQ(BattleOf(*wolf), nullptr) << "its side won: out of the fight";
+    EXPECT_EQ(game->Model<MapBattlesModel>().BattlesCount(), 0u);
+    EXPECT_GT(Hp(*wolf), 0.f);
+    const glm::vec3 stood = wolf->Position();
+    EXPECT_TRUE(AdvanceUntil(*game, 4.0, [&] { return glm::distance(wolf->Position(), stood) > 0.5f; })) << "it wanders on";
+    EXPECT_EQ(BattleOf(*wolf), nullptr);
+}
+
+}  // namespace
+}  // namespace campfire
