@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/debug/DebugConsole.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
 #include "engine/scene/SceneObject.h"
@@ -18,6 +19,7 @@
 #include "tests/world/EconomyGame.h"
 #include "units/ai/tasks/rewards/IRewardPrices.h"
 #include "units/battles/BattleController.h"
+#include "units/battles/BattleDebugStage.h"
 #include "units/battles/MapBattlesModel.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitAiVariables.h"
@@ -230,6 +232,21 @@ TEST_F(IslandFight, ASurvivorThatFallsIsCarriedToTheFireAndHealedAndTheWolfWande
     const glm::vec3 stood = wolf->Position();
     EXPECT_TRUE(AdvanceUntil(*game, 4.0, [&] { return glm::distance(wolf->Position(), stood) > 0.5f; })) << "it wanders on";
     EXPECT_EQ(BattleOf(*wolf), nullptr);
+}
+
+// The console's staged fight: the wolf stands where its walk to the first survivor is short (not
+// behind the storage), so its search finds the survivors at the fire and the fight opens at once.
+TEST(StagedFight, TheStagedWolfOpensAFightWithTheSurvivorsAtTheFire) {
+    auto game = TestGame::BootOnTheIsland(TestGame::Options{.preparedData = {"SurvivorsUnlocked"}});
+    game->Advance(1.0);
+    auto& console = game->Model<DebugConsole>();
+    ASSERT_TRUE(console.Run("stage_fight"));
+    MapEnemy* staged = game->Model<MapEnemiesModel>().GetEnemy(BattleDebugStage::kEnemyId);
+    ASSERT_NE(staged, nullptr) << console.LastAnswer();
+    Unit* wolf = dynamic_cast<Unit*>(staged->Unit);
+    ASSERT_NE(wolf, nullptr);
+    ASSERT_TRUE(AdvanceUntil(*game, 3.0, [&] { return BattleOf(*wolf) != nullptr; }));
+    EXPECT_FALSE(BattleOf(*wolf)->Survivors().empty());
 }
 
 }  // namespace

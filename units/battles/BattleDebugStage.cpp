@@ -1,5 +1,6 @@
 #include "units/battles/BattleDebugStage.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +48,22 @@ void BattleDebugStage::RegisterCommands(DebugConsole& console, engine::di::Injec
                              pool->Store(wolf);
                              return "the wolf's kind is not configured";
                          }
+                         // A building or the fire may stand between: take the first side round the
+                         // survivor whose walk is about as short as the line, so the wolf's search finds it.
+                         const auto& mesh = engine::nav::NavWorld::Of(rt).Mesh();
                          glm::vec3 at = first->Position() + glm::vec3(kDistance, 0.f, 0.f);
-                         if (auto onMesh = engine::nav::NavWorld::Of(rt).Mesh().NearestPoint(at, 5.f)) at = *onMesh;
+                         for (int i = 0; i < kSides; ++i) {
+                             const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kSides);
+                             auto side = mesh.NearestPoint(first->Position() + kDistance * glm::vec3(std::cos(angle), 0.f, std::sin(angle)), 2.f);
+                             auto to = mesh.NearestPoint(first->Position(), 2.f);
+                             if (!side || !to) continue;
+                             const auto path = mesh.FindPath(*side, *to);
+                             if (path.Complete() && path.Length() <= kDistance * 1.5f) {
+                                 at = *side;
+                                 break;
+                             }
+                         }
+                         if (auto onMesh = mesh.NearestPoint(at, 5.f)) at = *onMesh;
                          wolf->Object().GetTransform().SetPosition(at);
                          wolf->InitUnit();
                          // Nobody spawned it: it goes back to the pool itself.

@@ -14,6 +14,7 @@ class BattleDebugStage {
 public:
     static constexpr int kEnemyId = 1099;
     static constexpr float kDistance = 3.f;
+    static constexpr int kSides = 8;
     static constexpr float kEffectChance = 20.f;
 
     BattleDebugStage() = delete;
