@@ -6,6 +6,7 @@
 
 namespace campfire {
 
+// The gear is bound above the survivors: without it, no boost.
 RewardPrices::RewardPrices(engine::di::Injector& injector)
     : _survivors(injector.Get<SurvivorsModel>()), _gear(injector.TryGet<ISurvivorGearBonuses>()) {}
 
