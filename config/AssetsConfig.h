@@ -10,18 +10,22 @@
 
 namespace campfire {
 
-// Asset configuration of shared art: the gear-preview renderer, the smoke puff, the survivors'
-// portraits by survivor id and the stats' icons.
+// Asset configuration of shared art: the gear-preview renderer, the smoke puff, the slime portal
+// and burst, the survivors' portraits by survivor id and the stats' icons.
 class AssetsConfig : public AAssetConfig {
 public:
     std::string GachaRendererTemplate;  // under "Templates", empty: none
     std::string VFX_SmokeExplosion;     // under "Templates", empty: no puff
+    std::string SlimePortal;            // under "Templates", empty: no portal opens
+    std::string VFX_SlimeExplosion;     // under "Templates", empty: no burst
     AssetsIndexedSprite SurvivorsIcons;
     AssetsEnumSprite<eUnitStats> StatsIcons;
 
     void ReadFields(JsonFieldReader& r) {
         r.Read("GachaRendererTemplate", GachaRendererTemplate);
         r.Read("VFX_SmokeExplosion", VFX_SmokeExplosion);
+        r.Read("SlimePortal", SlimePortal);
+        r.Read("VFX_SlimeExplosion", VFX_SlimeExplosion);
         r.Read("SurvivorsIcons", SurvivorsIcons);
         r.Read("StatsIcons", StatsIcons);
     }

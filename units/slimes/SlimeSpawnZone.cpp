@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "config/AssetsConfig.h"
 #include "core/configs/ConfigsProviderService.h"
 #include "core/pools/IPoolService.h"
 #include "core/tutorial/ITutorialProgress.h"
@@ -82,8 +83,8 @@ bool SlimeSpawnZone::CanOpenPortal() const {
         engine::log::Warning("SLIMES :: spawn zone " + std::to_string(_zoneID) + " has no spawn point; it opens no portal");
         return false;
     }
-    const auto* config = _configs ? _configs->Get<SlimesConfig>() : nullptr;
-    if (!_pool || !config || config->SlimePortal.empty()) {
+    const auto* assets = _configs ? _configs->Get<AssetsConfig>() : nullptr;
+    if (!_pool || !assets || assets->SlimePortal.empty()) {
         engine::log::Warning("SLIMES :: spawn zone " + std::to_string(_zoneID) + " has no portal template; it opens no portal");
         return false;
     }
@@ -91,8 +92,8 @@ bool SlimeSpawnZone::CanOpenPortal() const {
 }
 
 SlimePortal* SlimeSpawnZone::SpawnPortal(const MapPortalInfo& data, bool fancyAnim) {
-    const auto* config = _configs ? _configs->Get<SlimesConfig>() : nullptr;
-    auto tmpl = config && _pool ? LoadByPath(GetRuntime(), config->SlimePortal) : nullptr;
+    const auto* assets = _configs ? _configs->Get<AssetsConfig>() : nullptr;
+    auto tmpl = assets && _pool && !assets->SlimePortal.empty() ? GetRuntime().GetAssets().LoadTemplate("Templates", assets->SlimePortal) : nullptr;
     engine::SceneObject* object = tmpl ? &_pool->GetOrCreateObject(tmpl, true) : nullptr;
     SlimePortal* portal = object ? object->GetComponent<SlimePortal>() : nullptr;
     if (!portal) {

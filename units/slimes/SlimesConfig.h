@@ -19,19 +19,15 @@ struct SlimeUnitData {
     }
 };
 
-// The slimes' art: the unit template of each kind, the wave banner, the portal and the burst.
+// The slimes' art: the unit template of each kind and the wave banner.
 class SlimesConfig : public AAssetConfig {
 public:
     std::string _notification;
     std::vector<SlimeUnitData> Units;
-    std::string SlimePortal;
-    std::string VFX_SlimeExplosion;
 
     void ReadFields(JsonFieldReader& r) {
         r.Read("_notification", _notification);
         r.Read("Units", Units);
-        r.Read("SlimePortal", SlimePortal);
-        r.Read("VFX_SlimeExplosion", VFX_SlimeExplosion);
     }
 
     // The template of the first entry of that kind; empty when there is none.

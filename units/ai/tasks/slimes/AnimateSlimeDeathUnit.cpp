@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/AssetsConfig.h"
 #include "core/configs/ConfigsProviderService.h"
 #include "core/pools/PoolService.h"
 #include "engine/assets/Assets.h"
@@ -16,7 +17,6 @@
 #include "units/animation/UnitAnimate.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitControllers.h"
-#include "units/slimes/SlimesConfig.h"
 
 namespace campfire {
 
@@ -55,11 +55,9 @@ void AnimateSlimeDeathUnit::Burst() {
     Unit* unit = GetUnit();
     UnitAiContext* context = Context();
     if (!unit || !context || !context->PoolService || !context->ConfigsProviderService) return;
-    const auto* config = context->ConfigsProviderService->Get<SlimesConfig>();
-    const std::string path = config ? config->VFX_SlimeExplosion : std::string();
-    const auto slash = path.find('/');
+    const auto* assets = context->ConfigsProviderService->Get<AssetsConfig>();
     auto& runtime = unit->GetRuntime();
-    auto tmpl = slash == std::string::npos ? nullptr : runtime.GetAssets().LoadTemplate(path.substr(0, slash), path.substr(slash + 1));
+    auto tmpl = assets && !assets->VFX_SlimeExplosion.empty() ? runtime.GetAssets().LoadTemplate("Templates", assets->VFX_SlimeExplosion) : nullptr;
     if (!tmpl) return;
     engine::SceneObject& burst = context->PoolService->GetOrCreateObject(tmpl, true);
     burst.GetTransform().SetPosition(unit->Position() + glm::vec3(0.f, kBurstHeight, 0.f));
