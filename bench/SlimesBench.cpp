@@ -1,0 +1,156 @@
+// A slime wave of sixty on Map_1: the island's frame while they walk (and the angels fly) to the
+// campfire and one of them is tapped every frame, against the same island's frame before the
+// wave; and the save of the waves record holding the live wave's sixty slimes.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bench/support/BenchIsland.h"
+#include "core/saves/LocalSaveManagerService.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "units/core/Unit.h"
+#include "units/slimes/MapSlimesModel.h"
+#include "units/slimes/MapSlimesModelSave.h"
+#include "units/slimes/SlimeSpawnZone.h"
+#include "units/taps/UnitTapSlime.h"
+
+namespace {
+
+constexpr int kSlimes = 60;
+constexpr int kGroups = 6;
+
+double ThreadCpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) * 1e-3;
+}
+
+campfire::SlimeUnitsInfo Kind(campfire::eSlimeType type) {
+    campfire::SlimeUnitsInfo u;
+    u.Type = type;
+    // Taps never empty them, and they walk slowly enough to be all on the way for half a minute.
+    for (auto [stat, value] : {std::pair{campfire::eUnitStats::Health, 1e6}, std::pair{campfire::eUnitStats::Speed, 0.15},
+                               std::pair{campfire::eUnitStats::Damage, 20.0}}) {
+        campfire::UnitStatBalanceFormula f;
+        f.Param = stat;
+        f.FormulaType = campfire::eFormulaType::Static_A;
+        f.A = value;
+        u.Balance.push_back(f);
+        u.Formulas.try_emplace(stat, f);
+    }
+    return u;
+}
+
+// Six groups of ten, each of the four kinds, out of the camp's portal within a few seconds.
+void SixtySlimes(campfire::MapSlimesModel& slimes) {
+    using campfire::eSlimeType;
+    campfire::MapDataSlimesCommonJson common;
+    common.Common.FeatureUnlockedAt = 1;
+    common.Campfire = {{1, 30.f}};
+    campfire::MapDataSlimesGenerationJson g;
+    campfire::SlimeWaveInfo w;
+    w.StartFromWave = 1;
+    w.Cooldown = 60.f;
+    w.Portals.Min = w.Portals.Max = 1;
+    w.NextGroupDelay = 0.1f;
+    w.NextUnitDelay = 0.05f;
+    w.AvailableGroups = {1};
+    w.GroupsCount = kGroups;
+    g.Wave = {w};
+    campfire::SlimeGroupInfo group;
+    group.ID = 1;
+    group.UnitsCount.Min = group.UnitsCount.Max = kSlimes / kGroups;
+    group.UnitsIDs = {eSlimeType::Regular, eSlimeType::Big, eSlimeType::Angel, eSlimeType::Ninja};
+    group.UnitWeight = {1.f, 1.f, 1.f, 1.f};
+    g.Groups = {group};
+    g.Units = {Kind(eSlimeType::Regular), Kind(eSlimeType::Big), Kind(eSlimeType::Angel), Kind(eSlimeType::Ninja)};
+    slimes.ApplyConfigs(common, g);
+}
+
+struct SlimeWaveIsland {
+    BenchIsland island{"campfire-slimes-bench", 4000, 120};
+    std::vector<campfire::Unit*> slimes;
+
+    void Frame() { island.game->Tick(16667); }
+    bool StartWave() {
+        auto& model = island.Get<campfire::MapSlimesModel>();
+        SixtySlimes(model);
+        model.StartSlimeAttack();
+        for (int i = 0; i < 60 * 10 && model.ActiveSlimes() < kSlimes; ++i) Frame();
+        for (auto* zone : island.game->Runtime().Scenes().FindObjectsOfType<campfire::SlimeSpawnZone>())
+            for (auto* s : zone->Slimes()) slimes.push_back(s);
+        for (int i = 0; i < 60; ++i) Frame();  // the last jumps land
+        return model.IsAttackActive() && model.ActiveSlimes() == kSlimes && static_cast<int>(slimes.size()) == kSlimes;
+    }
+};
+
+// The island's frame with the wave on the way, one tap a frame; counters: the same frame before
+// the wave, and the difference, the wave's own cost.
+void BM_SixtySlimesWalkFlyAndAreTapped(benchmark::State& state) {
+    SlimeWaveIsland w;
+    if (!w.island.game->Runtime().Scenes().FindScene("Map_1")) {
+        state.SkipWithError("the island did not load");
+        return;
+    }
+    double baseline = 0.0;
+    constexpr int kBaseline = 600;
+    for (int i = 0; i < kBaseline; ++i) {
+        const double before = ThreadCpuMicros();
+        w.Frame();
+        baseline += ThreadCpuMicros() - before;
+    }
+    baseline /= kBaseline;
+    if (!w.StartWave()) {
+        state.SkipWithError("sixty slimes did not come out");
+        return;
+    }
+    auto& model = w.island.Get<campfire::MapSlimesModel>();
+    double total = 0.0, worst = 0.0;
+    std::int64_t frames = 0;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const double before = ThreadCpuMicros();
+        if (auto* tap = w.slimes[next++ % w.slimes.size()]->Object().GetComponentInChildren<campfire::UnitTapSlime>(true)) tap->Clicked();
+        w.Frame();
+        const double cpu = ThreadCpuMicros() - before;
+        total += cpu;
+        worst = std::max(worst, cpu);
+        ++frames;
+    }
+    if (model.ActiveSlimes() != kSlimes) state.SkipWithError("a slime left before the end of the measure");
+    const double mean = frames ? total / static_cast<double>(frames) : 0.0;
+    state.counters["meanCpuUs"] = mean;
+    state.counters["worstCpuUs"] = worst;
+    state.counters["islandBeforeUs"] = baseline;
+    state.counters["waveCostUs"] = mean - baseline;
+}
+BENCHMARK(BM_SixtySlimesWalkFlyAndAreTapped)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// The waves record written while sixty slimes are out: each entry refreshed from its unit and
+// the document serialised; the second figure adds putting it on disk.
+void BM_SaveOfALiveWaveOfSixty(benchmark::State& state) {
+    SlimeWaveIsland w;
+    if (!w.StartWave()) {
+        state.SkipWithError("sixty slimes did not come out");
+        return;
+    }
+    auto& saves = w.island.Get<campfire::LocalSaveManagerService>();
+    const bool toDisk = state.range(0) != 0;
+    for (auto _ : state) {
+        saves.Update<campfire::MapSlimesModelSave>();
+        if (toDisk) saves.CommitPendingSaves();
+    }
+    const auto& entries = w.island.Get<campfire::MapSlimesModel>().SaveData->Attack.Slimes;
+    const bool allValid = std::all_of(entries.begin(), entries.end(), [](const campfire::MapSlimeInfo& e) { return e.Validated; });
+    if (static_cast<int>(entries.size()) != kSlimes || !allValid) state.SkipWithError("the record does not hold the sixty slimes");
+    state.counters["documentBytes"] = static_cast<double>(saves.GetLocalSave("MapSlimesModelSave").size());
+}
+BENCHMARK(BM_SaveOfALiveWaveOfSixty)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
