@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
+#include "shop/carousel/RewardedCarouselModel.h"
 #include "survivors/Survivor.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/commands/SurvivorAssignSignal.h"
@@ -18,6 +19,7 @@
 #include "units/ai/UnitBehaviorTree.h"
 #include "units/ai/tasks/gathering/CollectResource.h"
 #include "units/animation/UnitAnimate.h"
+#include "units/animation/eProcessingBoost.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitControllers.h"
 #include "units/core/UnitInfo.h"
@@ -150,6 +152,35 @@ TEST(Haul, ATapOnAGatheringSurvivorShortensTheRunningAndTheNextLoops) {
     const int carried = Load(*unit).CollectedResourceCount();
     ASSERT_TRUE(AdvanceUntil(*game, 3.0, [&] { return Load(*unit).CollectedResourceCount() > carried; }));
     EXPECT_FLOAT_EQ(task->RequiredGatherTime(), 3.f) << "the next loop starts shortened too";
+}
+
+// While the carousel's gather bonus runs the bonus sits in the processing time: a run starts with
+// its bar already sped up but no speed-up reaching the loop, and a press of the button then
+// speeds up the animation only, never the loop's times.
+TEST(Haul, UnderTheCarouselsGatherBonusARunStartsSpedUpAndAPressLeavesTheLoopTimes) {
+    auto game = TestGame::BootOnTheIsland();
+    Unit* unit = SurvivorUnit(*game, 0);
+    ASSERT_NE(unit, nullptr);
+    game->Model<campfire::RewardedCarouselModel>().BoostedStats().GatherSpeedBonusTime = 600.f;
+    Assign(*game, 0, eResourceItem::Wood);
+    auto& stats = *unit->Controllers().Stats;
+    stats.OverrideStat(eUnitStats::Processing, UnitStat(4.f));
+    stats.OverrideStat(eUnitStats::Gather, UnitStat(1.f));
+    stats.OverrideStat(eUnitStats::Capacity, UnitStat(10.f));
+    campfire::CollectResource* task = CollectTask(*unit);
+    ASSERT_NE(task, nullptr);
+    auto* ring = unit->Object().GetComponentInChildren<campfire::UISpeedUpProcessing>(true);
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(AdvanceUntil(*game, 40.0, [&] { return Load(*unit).IsCollectingResource(); }));
+    EXPECT_TRUE(ring->IsSpeedUpActive()) << "the bar shows the bonus from the start";
+    EXPECT_TRUE(Load(*unit).IsCollectionSpeedUp());
+    EXPECT_FALSE(task->IsSpeedUpActive()) << "no speed-up event reached the loop";
+    EXPECT_FLOAT_EQ(task->RequiredGatherTime(), 4.f);
+
+    Load(*unit).ClickSpeedUpExternal();
+    EXPECT_TRUE(task->IsSpeedUpActive());
+    EXPECT_TRUE(campfire::HasBoost(unit->Controllers().Animate->ProcessingBoost(), campfire::eProcessingBoost::ManualSpeedup));
+    EXPECT_FLOAT_EQ(task->RequiredGatherTime(), 4.f) << "the bonus is not applied twice";
 }
 
 struct LoadCase {
