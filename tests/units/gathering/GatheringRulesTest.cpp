@@ -14,10 +14,13 @@
 #include "units/resources/UnitResources.h"
 #include "units/core/UnitMove.h"
 #include "units/deposits/UnitResourceDeposit.h"
+#include "world/deposits/BasicResourceDeposit.h"
 #include "world/deposits/IDepositView.h"
 #include "world/deposits/MapDeposit.h"
 #include "world/deposits/MapDepositesModel.h"
 #include "world/drops/WorldStorageIncome.h"
+#include "world/interactions/InteractionPointData.h"
+#include "world/interactions/InteractionPoints.h"
 #include "world/resources/ResourcesModel.h"
 
 namespace campfire::unit_testing {
@@ -31,16 +34,20 @@ const glm::vec3 kNearFire{4.5f, 0.f, 1.5f};
 engine::Component& ViewObject(MapDeposit& d) { return *dynamic_cast<engine::Component*>(d.View()); }
 
 // Two trees at one walking distance (one spot): the one met first in the model's order stays the
-// choice; a later one wins only when strictly nearer.
+// choice; a later one wins only when strictly nearer. The same holds when both are being worked
+// and the nearest is weighed against the first in the model's order.
 TEST_F(IslandSurvivors, FindDepositKeepsTheFirstOfTwoTreesAtOneDistance) {
     struct Case {
         const char* name;
         glm::vec3 first, second;  // offsets from the survivor
+        bool held;                // someone stands at each of the two already
         bool secondChosen;
     };
     const Case cases[] = {
-        {"both on one spot", {-3.f, 0.f, 0.f}, {-3.f, 0.f, 0.f}, false},
-        {"the second a little nearer", {-3.f, 0.f, 0.f}, {-2.f, 0.f, 0.f}, true},
+        {"both on one spot", {-3.f, 0.f, 0.f}, {-3.f, 0.f, 0.f}, false, false},
+        {"the second a little nearer", {-3.f, 0.f, 0.f}, {-2.f, 0.f, 0.f}, false, true},
+        {"both worked, on one spot", {-3.f, 0.f, 0.f}, {-3.f, 0.f, 0.f}, true, false},
+        {"both worked, the second nearer", {-3.f, 0.f, 0.f}, {-2.f, 0.f, 0.f}, true, true},
     };
     // Survivor 1 is still tied up: no unit of its own walks to the trees meanwhile.
     game->Model<SurvivorsModel>().GetSurvivor(1)->SetAssignedStatus(eResourceItem::Wood);
@@ -51,8 +58,12 @@ TEST_F(IslandSurvivors, FindDepositKeepsTheFirstOfTwoTreesAtOneDistance) {
         SCOPED_TRACE(c.name);
         ViewObject(*trees[0]).GetTransform().SetPosition(kNearFire + c.first);
         ViewObject(*trees[1]).GetTransform().SetPosition(kNearFire + c.second);
+        std::vector<InteractionPointData> held;
+        if (c.held)
+            for (MapDeposit* tree : {trees[0], trees[1]}) held.push_back(*dynamic_cast<BasicResourceDeposit*>(tree->View())->GetInteractionPoints()->RequestInteractionPoint());
         Unit& u = Spawn(1, kNearFire, R"({"type": "FindDeposit"})");
-        ASSERT_FALSE(trees[0]->HasAnyUnit() || trees[1]->HasAnyUnit());
+        ASSERT_EQ(trees[0]->HasAnyUnit(), c.held);
+        ASSERT_EQ(trees[1]->HasAnyUnit(), c.held);
         const float toFirst = u.Controllers().Move->GetDistanceOnNavmesh(trees[0]->Position());
         const float toSecond = u.Controllers().Move->GetDistanceOnNavmesh(trees[1]->Position());
         if (c.secondChosen) {
@@ -65,6 +76,7 @@ TEST_F(IslandSurvivors, FindDepositKeepsTheFirstOfTwoTreesAtOneDistance) {
         const IInteractable* expected = (c.secondChosen ? trees[1] : trees[0])->View()->Interactable();
         EXPECT_EQ(u.AiVariables()->TargetInteractable, expected);
         u.Object().SetActive(false);
+        for (const auto& point : held) point.Release();
     }
 }
 
