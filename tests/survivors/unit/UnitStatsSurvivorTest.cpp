@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "base/enums/eStorageItem.h"
+#include "crafting/observatory/LostTempleModel.h"
+#include "crafting/observatory/SkipLostTempleUpgradeSignal.h"
+#include "crafting/observatory/StartLostTempleUpgradeSignal.h"
 #include "crafting/upgrades/ActivateCraftUpgradesSignal.h"
 #include "crafting/upgrades/CraftUpgrade.h"
 #include "crafting/upgrades/CraftUpgradesModel.h"
@@ -89,6 +92,30 @@ TEST(UnitStatsSurvivor, AnActivatedCraftUpgradeRefreshesTheStatItBoosts) {
     }
     EXPECT_FLOAT_EQ(stats.GetStat(eUnitStats::Speed).Max, survivor->GetUnitMoveSpeed());
     EXPECT_FLOAT_EQ(stats.GetStat(eUnitStats::Processing).Max, static_cast<float>(survivor->GetProcessingTimeAbilityValue(0, false)));
+}
+
+// A finished temple level raises the survivors' health: a unit at half health is at half of the
+// new maximum as soon as the level is reached.
+TEST(UnitStatsSurvivor, AFinishedTempleLevelRaisesTheMaximumHealthOfAWalkingSurvivor) {
+    auto game = TestGame::BootOnTheIsland();
+    auto* unit = campfire::testing::SurvivorUnit(*game, 0);
+    ASSERT_NE(unit, nullptr);
+    auto& stats = *unit->Controllers().Stats;
+    const float oldMax = stats.GetStat(eUnitStats::Health).Max;
+    stats.SetStat(eUnitStats::Health, UnitStat(oldMax / 2.f, oldMax));
+    auto& temple = game->Model<campfire::LostTempleModel>();
+    const int level = temple.Level();
+    auto& storage = game->Model<campfire::StorageModel>();
+    storage.Add(campfire::eStorageItem::Soft, temple.GetUpgradeCost(level));
+    storage.Add(campfire::eStorageItem::SpeedUpToken, 1000);  // the skip is paid in tokens
+    game->Signal<campfire::StartLostTempleUpgradeSignal>();
+    game->Signal<campfire::SkipLostTempleUpgradeSignal>();
+    game->Advance(0.1);
+    ASSERT_EQ(temple.Level(), level + 1);
+    const UnitStat health = stats.GetStat(eUnitStats::Health);
+    EXPECT_GT(health.Max, oldMax);
+    EXPECT_FLOAT_EQ(health.Max, static_cast<float>(game->Model<campfire::SurvivorsModel>().GetSurvivor(0)->GetHealthSkillValue(0, true)));
+    EXPECT_FLOAT_EQ(health.Current, health.Max / 2.f);
 }
 
 }  // namespace
