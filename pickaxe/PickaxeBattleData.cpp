@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "units/battles/ABattleEffect.h"
+#include "units/battles/BattleController.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitControllers.h"
 #include "units/core/UnitStats.h"
@@ -33,24 +34,14 @@ float PickaxeBattleData::BossCooldownProgress() const {
     return 1.f - _saved->BossCooldownLeft / total;
 }
 
-void PickaxeBattleData::DisposeEffects(Unit* unit) {
-    UnitAiVariables* vars = unit ? unit->AiVariables() : nullptr;
-    if (!vars) return;
-    // Disposing may reach back into the unit; work on the taken map.
-    auto effects = std::move(vars->Effects);
-    vars->Effects.clear();
-    for (auto& [kind, effect] : effects)
-        if (effect) effect->Dispose();
-}
-
 void PickaxeBattleData::SetPlayer(Unit* unit) {
     _player = unit;
-    DisposeEffects(unit);
+    BattleController::DisposeEffects(unit);
 }
 
 void PickaxeBattleData::SetEnemy(Unit* unit) {
     _enemy = unit;
-    DisposeEffects(unit);
+    BattleController::DisposeEffects(unit);
 }
 
 void PickaxeBattleData::SetToFightStage() {
@@ -128,8 +119,8 @@ void PickaxeBattleData::CheckBattleState() {
 }
 
 void PickaxeBattleData::CompleteBattle() {
-    DisposeEffects(_enemy);
-    DisposeEffects(_player);
+    BattleController::DisposeEffects(_enemy);
+    BattleController::DisposeEffects(_player);
     _battleQueue = 0;
     _stage = ePickaxeBossStage::Completed;
 }

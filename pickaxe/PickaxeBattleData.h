@@ -47,7 +47,6 @@ public:
 private:
     void RefreshAttackingUnit();
     void CheckBattleState();
-    static void DisposeEffects(Unit* unit);
 
     std::shared_ptr<PickaxeBattle> _saved;
     ePickaxeBossStage _stage = ePickaxeBossStage::Undefined;

@@ -16,6 +16,7 @@
 namespace campfire {
 
 void ObservatoryBenefitsPopup::Inject(engine::di::Injector& in) {
+    // Checked at open: without the observatory the popup logs and lists nothing.
     _model = in.TryGet<ObservatoryModel>();
     _resourcesModel = in.TryGet<ResourcesModel>();
     _crafting = in.TryGet<ResourcesCraftingModel>();

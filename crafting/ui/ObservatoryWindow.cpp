@@ -18,7 +18,7 @@
 namespace campfire {
 
 void ObservatoryWindow::InjectMore(engine::di::Injector& in) {
-    // Optional for the benefits rows: without them a row shows no times.
+    // Optional for the resource rows: without them a row reads locked and shows no times.
     _alerts = in.TryGet<AlertsModel>();
     _resourcesModel = in.TryGet<ResourcesModel>();
     _crafting = in.TryGet<ResourcesCraftingModel>();

@@ -45,8 +45,10 @@ public:
     // Test hook: where the turn stands.
     void SetQueueIndexForTest(int index) { _currentQueueIndex = index; }
 
-private:
+    // The unit's running battle effects end; the expedition's duel clears its fighters the same way.
     static void DisposeEffects(Unit* unit);
+
+private:
     static void SetBattle(Unit* unit, BattleController* battle);
 
     std::vector<Unit*> _enemies;
