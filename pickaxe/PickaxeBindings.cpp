@@ -28,6 +28,8 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.AssetConfig<GachaItemsConfig>();
     b.AssetConfig<AssetsConfig>();
 
+    b.ConfigRecord<PickaxeCommonJson>();
+    b.ConfigRecord<PickaxeEnemiesJson>();
     b.Model<PickaxeModel>();
     b.Model<IPickaxeActivity, PickaxeActivity>();
     b.Model<IPickaxeMode, PickaxeMode>();

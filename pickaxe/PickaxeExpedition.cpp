@@ -11,6 +11,8 @@ bool PickaxeExpedition::IsPickaxeActive() const { return _pickaxe.IsPickaxeActiv
 ePickaxeMode PickaxeExpedition::CurrentMode() const { return _pickaxe.CurrentMode(); }
 IPickaxeBattleData& PickaxeExpedition::BattleData() { return _pickaxe.BattleData(); }
 const IPickaxeLootData& PickaxeExpedition::LootData() const { return _pickaxe.LootData(); }
+std::map<eUnitStats, float> PickaxeExpedition::CalculateCurrentPlayerStats() const { return _pickaxe.CalculateCurrentPlayerStats(); }
+std::map<eUnitStats, float> PickaxeExpedition::CalculateCurrentBossStats() const { return _pickaxe.CalculateCurrentBossStats(); }
 
 engine::Subscription PickaxeExpedition::SubscribeActivityUpdated(std::function<void()> listener) {
     return _pickaxe.OnActivityUpdated.Subscribe(std::move(listener));

@@ -19,6 +19,8 @@ public:
     ePickaxeMode CurrentMode() const override;
     IPickaxeBattleData& BattleData() override;
     const IPickaxeLootData& LootData() const override;
+    std::map<eUnitStats, float> CalculateCurrentPlayerStats() const override;
+    std::map<eUnitStats, float> CalculateCurrentBossStats() const override;
     engine::Subscription SubscribeActivityUpdated(std::function<void()> listener) override;
     engine::Subscription SubscribeEquipmentUpdated(std::function<void()> listener) override;
 

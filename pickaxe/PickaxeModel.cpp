@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/configs/LocalConfigsService.h"
 #include "core/saves/SaveRangeCheck.h"
 #include "core/services/GameUpdateProviderService.h"
 #include "engine/di/Injector.h"
@@ -11,9 +12,13 @@
 namespace campfire {
 
 PickaxeModel::PickaxeModel(engine::di::Injector& injector) : ASavableModel(injector) {
+    auto& configs = injector.Get<LocalConfigsService>();
+    _common = configs.GetConfigFirstItem<PickaxeCommonJson>();
+    _enemies = configs.GetConfigList<PickaxeEnemiesJson>();
     SavesLoad();
     Repair();
     CheckRanges();
+    RecalculatePlayerLevel();
     _loot = std::make_unique<PickaxeLootData>(SaveData->PickaxeLoot);
     _boss = std::make_unique<PickaxeBattleData>(SaveData->PickaxeBattle);
     _tick = injector.Get<GameUpdateProviderService>().EveryFrame([this](float delta) { ModelTick(delta); });
@@ -53,6 +58,7 @@ void PickaxeModel::SwitchToIdleMode() {
 }
 
 void PickaxeModel::SwitchToLootMode() {
+    RecalculatePlayerLevel();
     _mode = ePickaxeMode::LootCollect;
     _loot->SetToCollectStage();
     OnModeUpdated.Raise();
@@ -87,6 +93,45 @@ void PickaxeModel::EquipItem(const PickaxePlayerEquip& item) {
     }
     SavesUpdate();
     OnEquipmentUpdated.Raise();
+}
+
+// Each level takes its trigger count of loot runs more than the one before.
+void PickaxeModel::RecalculatePlayerLevel() {
+    auto& loot = *SaveData->PickaxeLoot;
+    int sum = 0, level = 0;
+    for (const auto& step : _common.PlayerLevelups) {
+        sum += step.Triggers;
+        if (sum > loot.LootIndex) break;
+        ++level;
+    }
+    loot.PlayerLevel = level;
+}
+
+std::map<eUnitStats, float> PickaxeModel::GetPlayerBaseStats() const {
+    std::map<eUnitStats, float> stats;
+    for (const auto& s : _common.BasePlayerStat) stats[s.Stat] += s.Value;
+    return stats;
+}
+
+std::map<eUnitStats, float> PickaxeModel::CalculateCurrentPlayerStats() const {
+    std::map<eUnitStats, float> stats = GetPlayerBaseStats();
+    for (const auto& piece : SaveData->PickaxeBattle->PlayerInventory) {
+        if (piece.Item == ePickaxeItems::Undefined) continue;
+        for (const auto& s : piece.ItemStats) stats[static_cast<eUnitStats>(s.Stat)] += s.Value;
+    }
+    return stats;
+}
+
+std::map<eUnitStats, float> PickaxeModel::CalculateCurrentBossStats() const {
+    if (!_enemies) return {};
+    const EnemiesInfo* last = nullptr;
+    int index = 0;
+    for (const auto& group : *_enemies)
+        for (const auto& enemy : group.Enemies) {
+            if (index++ == SaveData->PickaxeBattle->CurrentBossIndex) return enemy.Stats.Parsed;
+            last = &enemy;
+        }
+    return last ? last->Stats.Parsed : std::map<eUnitStats, float>{};
 }
 
 void PickaxeModel::ModelTick(float delta) {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "base/enums/ePickaxeMode.h"
+#include "config/PickaxeCommonJson.h"
+#include "config/PickaxeEnemiesJson.h"
+#include "config/eUnitStats.h"
 #include "core/saves/ASavableModel.h"
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
@@ -48,6 +53,14 @@ public:
     // The first entry of the item's slot type takes it; saved, and OnEquipmentUpdated either way.
     void EquipItem(const PickaxePlayerEquip& item);
 
+    // The hero's base stats plus those of every piece worn.
+    std::map<eUnitStats, float> CalculateCurrentPlayerStats() const;
+    // The current boss's; past the last boss, the last one's.
+    std::map<eUnitStats, float> CalculateCurrentBossStats() const;
+    std::map<eUnitStats, float> GetPlayerBaseStats() const;
+    // The hero's level from the loot runs made so far.
+    void RecalculatePlayerLevel();
+
     // The loot run and the fight advance only while the expedition is shown.
     void ModelTick(float delta);
 
@@ -65,6 +78,8 @@ private:
     std::unique_ptr<PickaxeBattleData> _boss;
     std::function<int()> _campfireLevel;
     engine::Subscription _tick;
+    PickaxeCommonJson _common;
+    std::shared_ptr<const std::vector<PickaxeEnemiesJson>> _enemies;
 };
 
 }  // namespace campfire

@@ -33,7 +33,7 @@ const std::vector<std::string_view> kDocumentedSaveOrder = {
 };
 const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
     "GachaItemBenefitJson", "GachaItemsRarityJson", "GachaItemJson", "GachaLootBoxJson",
-    "MissionJson", "PickaxeCommonJson", "PickaxeEnemiesJson", "PickaxeLootBaseJson", "PickaxeLootGenerationJson",
+    "MissionJson", "PickaxeLootBaseJson", "PickaxeLootGenerationJson",
     "PickaxePickDropChancesJson", "PickaxePickUpgradesJson", "RewardedCarouselJson", "RewradedConfigJson", "RewardedLuckyWheelJson",
     "ShopOfferJson", "ShopDailyOfferPoolJson", "ShopLootBoxJson",
 };

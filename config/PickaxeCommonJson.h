@@ -1,0 +1,31 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "base/json/JsonFieldReader.h"
+#include "config/BasePlayerStatData.h"
+#include "config/PlayerLevelupData.h"
+
+namespace campfire {
+
+// The "PickaxeCommon" document: the expedition hero's stats and levels. The prices of sold loot
+// and of the boss reward are read by the expedition's commands, which are not here yet.
+struct PickaxeCommonJson {
+    static constexpr std::string_view kCustomName = "PickaxeCommon";
+
+    std::int32_t PlayerMaxLevel = 0;  // not in the document: the largest level of PlayerLevelups
+    std::vector<BasePlayerStatData> BasePlayerStat;
+    std::vector<PlayerLevelupData> PlayerLevelups;
+
+    void ReadFields(JsonFieldReader& r) {
+        r.Read("BasePlayerStat", BasePlayerStat);
+        r.Read("PlayerLevelups", PlayerLevelups);
+        PlayerMaxLevel = 0;
+        for (const auto& l : PlayerLevelups) PlayerMaxLevel = std::max(PlayerMaxLevel, l.Level);
+    }
+};
+
+}  // namespace campfire
