@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "bench/support/UnitLookups.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
@@ -71,6 +72,7 @@ struct World {
         std::ofstream(content / "BehaviourTrees" / "Hold.json") << R"({"root": {"type": "WaitFrame", "_count": 100000000}})";
         rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.contentRoot = content, .seed = 5, .workerThreads = 1});
         rt->Injection().BindValue<UnitsModel>(*units, units);
+        BindUnitLookups(*rt);
         trees = std::make_shared<UnitBehaviourTrees>(rt->GetAssets());
         RegisterUnitTasks(trees->Tasks());
         rt->Injection().BindValue<UnitBehaviourTrees>(*trees, trees);

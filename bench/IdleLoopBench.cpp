@@ -16,6 +16,7 @@
 
 #include "bench/support/BenchIsland.h"
 #include "config/eFacilityType.h"
+#include "core/saves/LocalSaveManagerService.h"
 #include "core/pools/IPoolService.h"
 #include "engine/assets/Assets.h"
 #include "engine/nav/NavWorld.h"
@@ -113,8 +114,13 @@ void BM_ThirtySurvivorsWorkingAndRestingOnMap1(benchmark::State& state) {
         state.SkipWithError("the survivors do not haul");
         return;
     }
+    // Without the documents' writes (each commit writes and syncs its files on this thread) the
+    // rest of the frame shows apart.
+    if (state.range(0) == 0) field.island.Get<campfire::LocalSaveManagerService>().BlockSaves();
     double worst = 0.0, total = 0.0;
     std::int64_t frames = 0;
+    std::vector<double> cpus;
+    cpus.reserve(static_cast<std::size_t>(state.max_iterations));
     const auto wallStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const double before = ThreadCpuMicros();
@@ -123,14 +129,19 @@ void BM_ThirtySurvivorsWorkingAndRestingOnMap1(benchmark::State& state) {
         worst = std::max(worst, cpu);
         total += cpu;
         ++frames;
+        cpus.push_back(cpu);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     state.counters["meanCpuUs"] = frames ? total / static_cast<double>(frames) : 0.0;
     state.counters["worstCpuUs"] = worst;
+    if (!cpus.empty()) {
+        std::sort(cpus.begin(), cpus.end());
+        state.counters["p99CpuUs"] = cpus[cpus.size() * 99 / 100];
+    }
     state.counters["gatheringAtOnce"] = gatheredAtOnce;
     // Game seconds per wall second of the frames above: the headless game's speed over real time.
     state.counters["timesRealTime"] = wall > 0 ? static_cast<double>(frames) / 60.0 / wall : 0.0;
 }
-BENCHMARK(BM_ThirtySurvivorsWorkingAndRestingOnMap1)->Unit(benchmark::kMicrosecond)->Iterations(7200);
+BENCHMARK(BM_ThirtySurvivorsWorkingAndRestingOnMap1)->ArgName("savesWritten")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(7200);
 
 }  // namespace

@@ -141,11 +141,16 @@ void BM_SaveOfALiveWaveOfSixty(benchmark::State& state) {
         return;
     }
     auto& saves = w.island.Get<campfire::LocalSaveManagerService>();
+    // Outside a frame a write goes to disk at once: blocked, only the record and its text are timed.
     const bool toDisk = state.range(0) != 0;
+    if (!toDisk) saves.BlockSaves();
     for (auto _ : state) {
         saves.Update<campfire::MapSlimesModelSave>();
         if (toDisk) saves.CommitPendingSaves();
     }
+    saves.UnblockSaves();
+    saves.Update<campfire::MapSlimesModelSave>();
+    saves.CommitPendingSaves();
     const auto& entries = w.island.Get<campfire::MapSlimesModel>().SaveData->Attack.Slimes;
     const bool allValid = std::all_of(entries.begin(), entries.end(), [](const campfire::MapSlimeInfo& e) { return e.Validated; });
     if (static_cast<int>(entries.size()) != kSlimes || !allValid) state.SkipWithError("the record does not hold the sixty slimes");

@@ -1,19 +1,13 @@
 // A unit as spawners reuse it: taken from the pool, given its id, initialised, stored again.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "core/pools/PoolService.h"
+#include "bench/support/BenchIsland.h"
+#include "core/pools/IPoolService.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
-#include "engine/di/ProcessRoot.h"
-#include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "game/Game.h"
-#include "units/UnitsBindings.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitControllers.h"
 #include "units/core/UnitMove.h"
 #include "units/core/UnitStats.h"
 #include "units/core/UnitsModel.h"
@@ -21,14 +15,16 @@
 namespace {
 
 void BM_PooledUnitInit(benchmark::State& state) {
-    engine::log::SetSink([](engine::log::Level, std::string_view) {});
-    engine::Runtime rt(engine::RuntimeOptions{.contentRoot = campfire::Game::DefaultContentDir(), .seed = 1, .workerThreads = 1});
-    campfire::RegisterUnitsComponents(rt.Components());
-    rt.Components().Register<campfire::PoolService>("PoolService");
-    auto units = std::make_shared<campfire::UnitsModel>();
-    rt.Injection().BindValue<campfire::UnitsModel>(*units, units);
-    auto& holder = rt.Scenes().CreateObject("Pool");
-    auto& pool = holder.AddComponent<campfire::PoolService>();
+    // The booted game's pool and bindings, so the wolf finds what its modules ask for.
+    BenchIsland island("campfire-units-bench", 4000, 60);
+    auto& rt = island.game->Runtime();
+    if (!rt.Scenes().FindScene("Map_1")) {
+        state.SkipWithError("the island did not load");
+        return;
+    }
+    auto* units = &island.Get<campfire::UnitsModel>();
+    auto& pool = island.Get<campfire::IPoolService>();
+    const std::size_t enemiesBefore = units->RegisteredEnemies() ? units->RegisteredEnemies()->size() : 0;
     auto tmpl = rt.GetAssets().LoadTemplate("Templates", "Enemy_Wolf");
     auto cycle = [&]() -> campfire::Unit* {
         auto* unit = pool.GetOrCreateObjectComponent<campfire::Unit>(tmpl, true);
@@ -42,7 +38,7 @@ void BM_PooledUnitInit(benchmark::State& state) {
     // with fresh stats and no move left over.
     campfire::Unit* first = tmpl ? cycle() : nullptr;
     campfire::Unit* unit = first ? pool.GetOrCreateObjectComponent<campfire::Unit>(tmpl, true) : nullptr;
-    if (!unit || unit != first || units->RegisteredEnemies()->size() != 1) {
+    if (!unit || unit != first || units->RegisteredEnemies()->size() != enemiesBefore + 1) {
         state.SkipWithError("the pooled wolf did not come back registered");
         return;
     }
@@ -73,7 +69,6 @@ void BM_PooledUnitInit(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    engine::log::SetSink({});
 }
 BENCHMARK(BM_PooledUnitInit)->ArgName("withPoolTakeAndStore")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

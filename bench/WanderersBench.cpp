@@ -16,6 +16,7 @@
 
 #include "engine/core/Runtime.h"
 #include "bench/support/BenchIsland.h"
+#include "bench/support/UnitLookups.h"
 #include "core/contexts/GameBindings.h"
 #include "core/pools/PoolService.h"
 #include "engine/assets/Assets.h"
@@ -76,6 +77,7 @@ struct WandererField {
         campfire::RegisterGameSubsystems(*bindings, rt->Components());
         rt->Components().Register<campfire::PoolService>("PoolService");
         rt->Injection().BindValue<campfire::UnitsModel>(*units, units);
+        BindUnitLookups(*rt);
         trees = std::make_shared<campfire::UnitBehaviourTrees>(rt->GetAssets());
         campfire::RegisterUnitTasks(trees->Tasks());
         rt->Injection().BindValue<campfire::UnitBehaviourTrees>(*trees, trees);
@@ -188,16 +190,26 @@ void BM_IslandWindowedFrameWithThirtyWanderers(benchmark::State& state) {
         for (int i = 0; i < 30; ++i) frame.Draw(t += 1.f / 60.f);
         glFinish();
         double worst = 0.0;
+        double tickCpu = 0.0;
+        double drawCpu = 0.0;
         for (auto _ : state) {
             const double before = ThreadCpuMicros();
             island.game->Tick(16667);
+            const double ticked = ThreadCpuMicros();
             frame.Draw(t += 1.f / 60.f);
-            worst = std::max(worst, ThreadCpuMicros() - before);
+            const double drawn = ThreadCpuMicros();
+            tickCpu += ticked - before;
+            drawCpu += drawn - ticked;
+            worst = std::max(worst, drawn - before);
             // The GPU's work (a software rasteriser here) is waited for outside the timing.
             state.PauseTiming();
             glFinish();
             state.ResumeTiming();
         }
+        // The game's own frame apart from the drawing, which the software rasteriser here inflates.
+        const double frames = std::max<double>(1.0, static_cast<double>(state.iterations()));
+        state.counters["tickCpuUs"] = tickCpu / frames;
+        state.counters["drawCpuUs"] = drawCpu / frames;
         state.counters["worstCpuUs"] = worst;
         state.counters["bars"] = bars;
     }

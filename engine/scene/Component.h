@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <type_traits>
 
 #include "engine/routines/Routine.h"
@@ -67,6 +69,11 @@ private:
     bool _destroyed = false;
     bool _skipsUpdate = false;
     bool _skipsLateUpdate = false;
+    // Where the scene's lists hold it, so stopping one component is not a search of them all.
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    std::size_t _runningSlot = kNoSlot;
+    std::size_t _updateSlot = kNoSlot;
+    std::size_t _lateUpdateSlot = kNoSlot;
 };
 
 }  // namespace engine

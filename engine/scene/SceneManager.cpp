@@ -31,10 +31,6 @@ void Guard(Component& c, const char* what, F&& call) {
     }
 }
 
-void Forget(std::vector<Component*>& list, Component* c) {
-    std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr));
-}
-
 void CollectComponents(SceneObject& o, std::vector<Component*>& out) {
     for (const auto& c : o.Components()) out.push_back(c.get());
     for (std::size_t i = 0; i < o.ChildCount(); ++i) CollectComponents(o.Child(i), out);
@@ -167,19 +163,40 @@ void SceneManager::Wake(Component& c) {
 
 void SceneManager::EnableComponent(Component& c) {
     c._running = true;
-    _running.push_back(&c);
-    if (!c._skipsUpdate) _updaters.push_back(&c);
-    if (!c._skipsLateUpdate) _lateUpdaters.push_back(&c);
+    Place(_running, &c, c._runningSlot);
+    if (!c._skipsUpdate) Place(_updaters, &c, c._updateSlot);
+    if (!c._skipsLateUpdate) Place(_lateUpdaters, &c, c._lateUpdateSlot);
     if (!c._started && std::find(_pendingStart.begin(), _pendingStart.end(), &c) == _pendingStart.end())
         _pendingStart.push_back(&c);
     Guard(c, "OnEnable", [&c] { c.OnEnable(); });
 }
 
+void SceneManager::Place(std::vector<Component*>& list, Component* c, std::size_t& slot) {
+    slot = list.size();
+    list.push_back(c);
+}
+
+bool SceneManager::Forget(std::vector<Component*>& list, Component* c, std::size_t& slot) {
+    const bool held = slot < list.size() && list[slot] == c;
+    if (held) list[slot] = nullptr;
+    slot = Component::kNoSlot;
+    return held;
+}
+
+void SceneManager::ForgetEverywhere(Component& c) {
+    _holed |= Forget(_running, &c, c._runningSlot);
+    _holed |= Forget(_updaters, &c, c._updateSlot);
+    _holed |= Forget(_lateUpdaters, &c, c._lateUpdateSlot);
+}
+
+void SceneManager::Compact(std::vector<Component*>& list, std::size_t Component::*slot) {
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->*slot = i;
+}
+
 void SceneManager::DisableComponent(Component& c) {
     c._running = false;
-    Forget(_running, &c);
-    Forget(_updaters, &c);
-    Forget(_lateUpdaters, &c);
+    ForgetEverywhere(c);
     Guard(c, "OnDisable", [&c] { c.OnDisable(); });
     _runtime.Routines().StopAllOwnedBy(&c);
 }
@@ -258,7 +275,7 @@ void SceneManager::RunUpdate() {
         if (!c || !c->_running || !c->_started) continue;
         Guard(*c, "Update", [c] { c->Update(); });
         // The slot is null when the call stopped the component.
-        if (_updaters[i] == c && c->_skipsUpdate) _updaters[i] = nullptr;
+        if (_updaters[i] == c && c->_skipsUpdate) _holed |= Forget(_updaters, c, c->_updateSlot);
     }
     --_updateDepth;
 }
@@ -269,13 +286,14 @@ void SceneManager::RunLateUpdate() {
         Component* c = _lateUpdaters[i];
         if (!c || !c->_running || !c->_started) continue;
         Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
-        if (_lateUpdaters[i] == c && c->_skipsLateUpdate) _lateUpdaters[i] = nullptr;
+        if (_lateUpdaters[i] == c && c->_skipsLateUpdate) _holed |= Forget(_lateUpdaters, c, c->_lateUpdateSlot);
     }
     --_updateDepth;
-    if (_updateDepth == 0) {
-        std::erase(_running, nullptr);
-        std::erase(_updaters, nullptr);
-        std::erase(_lateUpdaters, nullptr);
+    if (_updateDepth == 0 && _holed) {
+        Compact(_running, &Component::_runningSlot);
+        Compact(_updaters, &Component::_updateSlot);
+        Compact(_lateUpdaters, &Component::_lateUpdateSlot);
+        _holed = false;
     }
 }
 
@@ -318,9 +336,7 @@ void SceneManager::DestroyNow(SceneObject& object) {
             if (c->_awoken) Guard(*c, "OnDestroy", [&c] { c->OnDestroy(); });
             _runtime.Routines().StopAllOwnedBy(c.get());
             std::replace(_pendingStart.begin(), _pendingStart.end(), c.get(), static_cast<Component*>(nullptr));
-            Forget(_running, c.get());
-            Forget(_updaters, c.get());
-            Forget(_lateUpdaters, c.get());
+            ForgetEverywhere(*c);
         }
         std::erase(_toDestroy, o);
     }
@@ -335,6 +351,7 @@ void SceneManager::DestroyAll() {
     _running.clear();
     _updaters.clear();
     _lateUpdaters.clear();
+    _holed = false;
     _pendingStart.clear();
     _toDestroy.clear();
     _pending.clear();

@@ -96,14 +96,20 @@ private:
     void DoUnload(const Pending& p);
     void UnloadScene(Scene& scene);
     void Broadcast(const char* what, void (*call)(Component&, bool), bool value);
+    void ForgetEverywhere(Component& c);
+    static void Place(std::vector<Component*>& list, Component* c, std::size_t& slot);
+    // True when a slot was emptied, so the list wants compacting.
+    static bool Forget(std::vector<Component*>& list, Component* c, std::size_t& slot);
+    static void Compact(std::vector<Component*>& list, std::size_t Component::*slot);
 
     Runtime& _runtime;
     std::unique_ptr<Scene> _persistent;
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _active = nullptr;
-    // Running components in enable order; a slot is nulled when its component stops and the
-    // lists are compacted after LateUpdate. The update lists drop a component whose type turns
-    // out not to override the step, so a frame costs only those that do something.
+    // Running components in enable order; a slot is nulled when its component stops (each
+    // component knows its slots) and the lists are compacted after LateUpdate. The update lists
+    // drop a component whose type turns out not to override the step, so a frame costs only those
+    // that do something.
     std::vector<Component*> _running;
     std::vector<Component*> _updaters;
     std::vector<Component*> _lateUpdaters;
@@ -111,6 +117,7 @@ private:
     std::vector<SceneObject*> _toDestroy;
     std::vector<Pending> _pending;
     int _updateDepth = 0;
+    bool _holed = false;  // a list has an emptied slot
 };
 
 }  // namespace engine

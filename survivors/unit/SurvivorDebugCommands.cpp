@@ -45,7 +45,7 @@ void SurvivorDebugCommands::RegisterCommands(DebugConsole& console, engine::di::
                          Survivor* s = SurvivorOf(*in, args[0], error);
                          if (!s) return error;
                          const auto type = EnumInfo<eResourceItem>::FromName(args[1]);
-                         auto* resources = in->TryGet<ResourcesModel>();
+                         auto* resources = in->TryGet<ResourcesModel>();  // as the survivors: answers off the island
                          RawResource* raw = type && resources ? resources->GetRawResource(*type) : nullptr;
                          if (!raw) return "not a raw resource: " + args[1];
                          in->Get<SurvivorAssignSignal>().Dispatch(s, raw);

@@ -12,6 +12,7 @@ namespace campfire {
 void DebugWindowRequest::Schedule(engine::Runtime& runtime, std::string windowClass, double atSeconds) {
     engine::Runtime* rt = &runtime;
     runtime.Routines().Start([rt, windowClass, atSeconds]() -> engine::Routine {
+        // The windows come with the game scene: wait for it rather than fail before it loads.
         engine::WaitUntil due{[rt, atSeconds] {
             return rt->Time().UnscaledTime() >= atSeconds && rt->Injection().TryGet<WindowsService>() != nullptr;
         }};

@@ -158,6 +158,7 @@ void UnitsDebugSpawn::StoreWanderers() {
 
 void UnitsDebugSpawn::RegisterCommands(DebugConsole& console, engine::di::Injector& injector) {
     engine::di::Injector* in = &injector;
+    // The spawn is bound with the map: a console line off the island answers "no units".
     BattleDebugStage::RegisterCommands(console, injector);
     console.Register("spawn_wanderers", "[count] wanderers around the camp (default 30)",
                      [in](const std::vector<std::string>& args) -> std::string {

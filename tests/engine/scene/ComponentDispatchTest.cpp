@@ -166,6 +166,37 @@ TEST_F(SceneDispatch, AComponentStoppedOrFailingInAnUpdateDoesNotStopTheFrame) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "c.Update", "b.Update", "a.Late", "c.Late", "b.Late"}));
 }
 
+// Stopping a component empties its own places in the frame's lists; after the lists close
+// up, the components that moved are still found there: stopped or destroyed, they are gone
+// from the frame and the others keep their order.
+TEST_F(SceneDispatch, ComponentsStoppedAfterTheListsCloseUpLeaveTheFrame) {
+    std::vector<Steps*> steps;
+    std::vector<engine::SceneObject*> objects;
+    for (int i = 0; i < 5; ++i) {
+        auto& o = rt.Scenes().CreateObject("O" + std::to_string(i));
+        auto& s = o.AddComponent<Steps>();
+        s.tag = std::to_string(i);
+        s.late = false;
+        steps.push_back(&s);
+        objects.push_back(&o);
+    }
+    Frame();
+    steps[1]->SetEnabled(false);
+    Frame();  // the lists close up: 2, 3 and 4 move down
+    calls.clear();
+    steps[3]->SetEnabled(false);
+    objects[4]->Destroy();
+    rt.Scenes().ProcessDestroyed();
+    Frame();
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"0.Update", "2.Update", "0.Update", "2.Update"}));
+    calls.clear();
+    steps[1]->SetEnabled(true);
+    steps[3]->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"0.Update", "2.Update", "1.Update", "3.Update"}));
+}
+
 // A rectangle keeps what it looked up of its parents until the tree changes: moved under
 // another parent, or given a canvas of its own, it sits where the new tree puts it.
 TEST_F(SceneDispatch, ARectangleFollowsItsTreeWhenTheTreeChanges) {
