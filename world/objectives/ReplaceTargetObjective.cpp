@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/tweens/TweenExtensions.h"
+#include "base/utils/YieldsUtil.h"
 
 namespace campfire {
 
@@ -50,9 +51,12 @@ void ReplaceTargetObjective::SetToCompleted(bool instant) {
         built->SetActive(true);
         EnableAll<engine::render::MeshRenderer>(built, false);
     }
-    const auto alive = std::weak_ptr<int>(_alive);
-    TweenExtensions::DoHideFancy(*_brokendBridge, kPopOutTime, [built, alive] {
-        if (alive.expired() || !built) return;
+    TweenExtensions::DoHideFancy(*_brokendBridge, kPopOutTime, nullptr);
+    if (!built) return;
+    // The objective's own routine: it ends with the objective, which the built target belongs to.
+    StopRoutine(_popIn);
+    _popIn = StartRoutine([built]() -> engine::Routine {
+        co_await YieldsUtil::Wait(kPopOutTime);
         EnableAll<engine::render::MeshRenderer>(built, true);
         TweenExtensions::DoShowFancy(*built, kPopInTime, nullptr);
     });

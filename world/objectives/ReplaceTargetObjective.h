@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "world/objectives/BasicObjective.h"
 
 namespace campfire {
@@ -21,7 +19,7 @@ public:
 private:
     void ShowBuilt(bool built);
 
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::RoutineHandle _popIn;
 };
 
 }  // namespace campfire
