@@ -40,6 +40,7 @@
 #include "units/core/UnitControllers.h"
 #include "units/core/UnitsModel.h"
 #include "units/resources/UnitResources.h"
+#include "units/slimes/ui/SlimesAttackButton.h"
 #include "world/camera/CameraController.h"
 #include "world/storage/StorageModel.h"
 
@@ -205,6 +206,19 @@ TEST(SurvivorWindowsPipeline, ANodeARecipeAndAnObservatoryUpgradeChosenByTapsRea
     EXPECT_TRUE(game.Model<ObservatoryModel>().IsUpgradeInProgress());
     EXPECT_TRUE(onDiskSoon("ObservatoryModelSave", R"({"lvl":1,"timer":)")) << game.SaveOnDisk("ObservatoryModelSave");
     EXPECT_FALSE(game.SaveOnDisk("ObservatoryModelSave").Contains(R"("timer":0.0)"));
+    g.TapOn(observatory._closeButton, 0.6);
+    ASSERT_FALSE(windows.IsAnyWindowOpened());
+
+    // The roster's close button lies under the slimes' attack button, which steps aside while a
+    // window is open: the tap closes the roster and opens nothing else.
+    auto* slimes = scenes.FindObjectOfType<SlimesAttackButton>(true);
+    ASSERT_TRUE(slimes && slimes->_holder && slimes->_holder->ActiveInHierarchy()) << "the attack button shows on the island";
+    auto* roster = scenes.FindObjectOfType<SurvivorsButton>(true);
+    ASSERT_NE(roster, nullptr);
+    g.TapOn(roster->_button, 0.6);
+    auto& survivors = g.Find<SurvivorsWindow>();
+    g.TapOn(survivors.closeButton, 0.6);
+    EXPECT_FALSE(windows.IsAnyWindowOpened());
 }
 
 // On the shipped island a tap on survivor 0 through the camera's ray opens its upgrade window
