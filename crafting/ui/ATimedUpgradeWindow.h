@@ -11,7 +11,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/Injector.h"
-#include "engine/log/Log.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -56,15 +55,14 @@ public:
     engine::Label* _tokensPrice = nullptr;
 
     void Inject(engine::di::Injector& in) override {
-        // Checked at open: a window missing its models logs and offers nothing to buy.
-        _model = in.TryGet<TModel>();
-        _storage = in.TryGet<StorageModel>();
-        _rewarded = in.TryGet<IRewardedTimeSkips>();
-        _windows = in.TryGet<WindowsService>();
-        _audio = in.TryGet<AudioService>();
-        _start = in.TryGet<TStart>();
-        _skip = in.TryGet<TSkip>();
-        _reduce = in.TryGet<TReduce>();
+        _model = &in.Get<TModel>();
+        _storage = &in.Get<StorageModel>();
+        _rewarded = &in.Get<IRewardedTimeSkips>();
+        _windows = &in.Get<WindowsService>();
+        _audio = &in.Get<AudioService>();
+        _start = &in.Get<TStart>();
+        _skip = &in.Get<TSkip>();
+        _reduce = &in.Get<TReduce>();
         InjectMore(in);
     }
     void Uninject() override {
@@ -113,11 +111,6 @@ protected:
     virtual void CloseMore() {}
 
     void OnOpened() override {
-        if (!_model || !_storage || !_rewarded) {
-            engine::log::Error("TIMED UPGRADE :: the building's window misses its models; it shows nothing to buy");
-            if (_closeButton) _subs.push_back(_closeButton->OnClicked.Subscribe([this] { this->Close(); }));
-            return;
-        }
         UpdateView();
         auto bind = [this](UIButtonComponent* button, auto handler) {
             if (button) _subs.push_back(button->OnClicked.Subscribe(handler));

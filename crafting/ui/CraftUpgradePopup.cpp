@@ -25,13 +25,12 @@
 namespace campfire {
 
 void CraftUpgradePopup::Inject(engine::di::Injector& in) {
-    // Checked at open: without its models the popup logs and offers nothing.
-    _resources = in.TryGet<ResourcesModel>();
-    _model = in.TryGet<CraftUpgradesModel>();
-    _storage = in.TryGet<StorageModel>();
-    _configs = in.TryGet<ConfigsProviderService>();
-    _purchase = in.TryGet<PurchaseCraftUpgradeSignal>();
-    _notEnough = in.TryGet<NoeEnoughResourcesForCraftUpgradeSignal>();
+    _resources = &in.Get<ResourcesModel>();
+    _model = &in.Get<CraftUpgradesModel>();
+    _storage = &in.Get<StorageModel>();
+    _configs = &in.Get<ConfigsProviderService>();
+    _purchase = &in.Get<PurchaseCraftUpgradeSignal>();
+    _notEnough = &in.Get<NoeEnoughResourcesForCraftUpgradeSignal>();
 }
 
 void CraftUpgradePopup::Uninject() {
@@ -53,8 +52,8 @@ void CraftUpgradePopup::OnOpened() {
     _onCraftClicked = false;
     _craftUpgrade = WindowArgs ? WindowArgs->CraftUpgrade : nullptr;
     if (closeButton) _closeClick = closeButton->OnClicked.Subscribe([this] { Close(); });
-    if (!_craftUpgrade || !_model || !_resources || !_storage) {
-        engine::log::Error("CRAFT UPGRADES :: the upgrade popup opened without a node or its models; it offers nothing");
+    if (!_craftUpgrade) {
+        engine::log::Error("CRAFT UPGRADES :: the upgrade popup was asked for no node; it offers nothing");
         if (craftButton) craftButton->SetInteractivity(false);
         return;
     }

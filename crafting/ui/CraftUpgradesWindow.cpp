@@ -56,11 +56,10 @@ CraftUpgradesWindow::TreeLayout CraftUpgradesWindow::CalculateScrollLimits(glm::
 }
 
 void CraftUpgradesWindow::Inject(engine::di::Injector& in) {
-    // Checked at open: without its model the tree logs and stays empty.
-    _model = in.TryGet<CraftUpgradesModel>();
-    _windows = in.TryGet<WindowsService>();
-    _resources = in.TryGet<ResourcesModel>();
-    _tutorials = in.TryGet<ITutorialProgress>();
+    _model = &in.Get<CraftUpgradesModel>();
+    _windows = &in.Get<WindowsService>();
+    _resources = &in.Get<ResourcesModel>();
+    _tutorials = &in.Get<ITutorialProgress>();
 }
 
 void CraftUpgradesWindow::Uninject() {
@@ -83,10 +82,6 @@ engine::SceneObject* CraftUpgradesWindow::Instantiate(const std::string& path, e
 }
 
 void CraftUpgradesWindow::OnOpened() {
-    if (!_model) {
-        engine::log::Error("CRAFT UPGRADES :: the tree window has no craft upgrades model; it stays empty");
-        return;
-    }
     _statusChanged = _model->OnUpgradeStatusChanged.Subscribe([this](const CraftUpgrade& u) { OnUpgradeStatusChanged(u); });
     if (_resources) _resourceUpdated = _resources->OnResourceUpdated.Subscribe([this](eResourceItem) { CheckPurchaseNotifications(); });
     if (!_isInitialized) {

@@ -27,27 +27,20 @@
 namespace campfire {
 
 void CraftingReceiptsWindow::Inject(engine::di::Injector& in) {
-    // Checked at open: without its models the list logs and shows no recipes.
-    _context.Resources = in.TryGet<ResourcesModel>();
-    _context.Storage = in.TryGet<StorageModel>();
-    _context.Crafting = in.TryGet<ResourcesCraftingModel>();
-    _context.Configs = in.TryGet<ConfigsProviderService>();
-    _context.ReceiptPurchase = in.TryGet<CraftReceiptPurchaseSignal>();
-    _context.SetReceipt = in.TryGet<CraftSlotSetReceiptSigmal>();
-    _context.Audio = in.TryGet<AudioService>();
-    _context.Tutorials = in.TryGet<ITutorialProgress>();
+    _context.Resources = &in.Get<ResourcesModel>();
+    _context.Storage = &in.Get<StorageModel>();
+    _context.Crafting = &in.Get<ResourcesCraftingModel>();
+    _context.Configs = &in.Get<ConfigsProviderService>();
+    _context.ReceiptPurchase = &in.Get<CraftReceiptPurchaseSignal>();
+    _context.SetReceipt = &in.Get<CraftSlotSetReceiptSigmal>();
+    _context.Audio = &in.Get<AudioService>();
+    _context.Tutorials = &in.Get<ITutorialProgress>();
 }
 
 void CraftingReceiptsWindow::Uninject() { _context = {}; }
 
 void CraftingReceiptsWindow::OnOpened() {
     if (_closeButton) _closeClick = _closeButton->OnClicked.Subscribe([this] { Close(); });
-    if (!_context.IsComplete()) {
-        engine::log::Error("CRAFTING :: the recipe list misses its models; it shows no recipes");
-        for (auto* row : _spawnedReceipts) row->Object().SetActive(false);
-        _shown = 0;
-        return;
-    }
     _unlocked = _context.Crafting->OnReceiptUnlocked.Subscribe([this](eCraftingType type, std::int32_t) {
         if (type == _currentTab) UpdateReceipts();
     });

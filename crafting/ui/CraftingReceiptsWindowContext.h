@@ -21,8 +21,6 @@ struct CraftingReceiptsWindowContext {
     CraftSlotSetReceiptSigmal* SetReceipt = nullptr;
     AudioService* Audio = nullptr;
     ITutorialProgress* Tutorials = nullptr;
-
-    bool IsComplete() const { return Resources && Storage && Crafting && ReceiptPurchase && SetReceipt; }
 };
 
 }  // namespace campfire

@@ -7,7 +7,7 @@
 namespace campfire {
 
 void LostTempleWindow::InjectMore(engine::di::Injector& in) {
-    _input = in.TryGet<InputService>();  // none: no tap outside the info closes it
+    _input = &in.Get<InputService>();
 }
 
 void LostTempleWindow::UninjectMore() { _input = nullptr; }

@@ -8,7 +8,6 @@
 #include "crafting/ui/ObservatoryResourceBenefit.h"
 #include "crafting/ui/ObservatoryWindow.h"
 #include "engine/di/Injector.h"
-#include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "world/resources/ResourcesModel.h"
@@ -16,11 +15,10 @@
 namespace campfire {
 
 void ObservatoryBenefitsPopup::Inject(engine::di::Injector& in) {
-    // Checked at open: without the observatory the popup logs and lists nothing.
-    _model = in.TryGet<ObservatoryModel>();
-    _resourcesModel = in.TryGet<ResourcesModel>();
-    _crafting = in.TryGet<ResourcesCraftingModel>();
-    _gear = in.TryGet<IGearCraftingEffects>();
+    _model = &in.Get<ObservatoryModel>();
+    _resourcesModel = &in.Get<ResourcesModel>();
+    _crafting = &in.Get<ResourcesCraftingModel>();
+    _gear = in.TryGet<IGearCraftingEffects>();  // the gear, above crafting, binds it; none is no boost
 }
 
 void ObservatoryBenefitsPopup::Uninject() {
@@ -42,12 +40,6 @@ void ObservatoryBenefitsPopup::OnBeforeClose() {
 }
 
 void ObservatoryBenefitsPopup::Fill() {
-    if (!_model) {
-        engine::log::Error("OBSERVATORY :: the benefits popup opened without the observatory; it lists nothing");
-        for (auto* row : _resources)
-            if (row) row->Object().SetActive(false);
-        return;
-    }
     const auto entries = _model->GetAllUpgradesInfo();
     const float boost = ObservatoryWindow::RefineryBoost(_crafting, _gear);
     for (std::size_t i = 0; i < _resources.size(); ++i) {

@@ -10,6 +10,7 @@
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "crafting/ui/ObservatoryBenefitsRequest.h"
 #include "crafting/ui/ResourceBenefitInfo.h"
+#include "engine/log/Log.h"
 #include "ui/alerts/AlertsModel.h"
 #include "ui/alerts/CustomTextAlertRequest.h"
 #include "world/resources/Resource.h"
@@ -18,11 +19,10 @@
 namespace campfire {
 
 void ObservatoryWindow::InjectMore(engine::di::Injector& in) {
-    // Optional for the resource rows: without them a row reads locked and shows no times.
-    _alerts = in.TryGet<AlertsModel>();
-    _resourcesModel = in.TryGet<ResourcesModel>();
-    _crafting = in.TryGet<ResourcesCraftingModel>();
-    _gear = in.TryGet<IGearCraftingEffects>();
+    _alerts = &in.Get<AlertsModel>();
+    _resourcesModel = &in.Get<ResourcesModel>();
+    _crafting = &in.Get<ResourcesCraftingModel>();
+    _gear = in.TryGet<IGearCraftingEffects>();  // the gear, above crafting, binds it; none is no boost
 }
 
 void ObservatoryWindow::UninjectMore() {

@@ -27,31 +27,23 @@
 namespace campfire {
 
 void ResourcesCraftingWindow::Inject(engine::di::Injector& in) {
-    // Checked at open: without its models the window logs and shows no slots.
-    _context.Resources = in.TryGet<ResourcesModel>();
-    _context.Crafting = in.TryGet<ResourcesCraftingModel>();
-    _context.Storage = in.TryGet<StorageModel>();
-    _context.Rewarded = in.TryGet<IRewardedTimeSkips>();
-    _context.Alerts = in.TryGet<AlertsModel>();
-    _context.Windows = in.TryGet<WindowsService>();
-    _context.Configs = in.TryGet<ConfigsProviderService>();
-    _context.Audio = in.TryGet<AudioService>();
-    _context.Tutorials = in.TryGet<ITutorialProgress>();
-    _context.SkipCraftTime = in.TryGet<SkipResourceCraftTimeSignal>();
-    _context.SlotPurchase = in.TryGet<CraftSlotPurchaseSignal>();
-    _context.SlotClear = in.TryGet<CraftSlotClearSigmal>();
+    _context.Resources = &in.Get<ResourcesModel>();
+    _context.Crafting = &in.Get<ResourcesCraftingModel>();
+    _context.Storage = &in.Get<StorageModel>();
+    _context.Rewarded = &in.Get<IRewardedTimeSkips>();
+    _context.Alerts = &in.Get<AlertsModel>();
+    _context.Windows = &in.Get<WindowsService>();
+    _context.Configs = &in.Get<ConfigsProviderService>();
+    _context.Audio = &in.Get<AudioService>();
+    _context.Tutorials = &in.Get<ITutorialProgress>();
+    _context.SkipCraftTime = &in.Get<SkipResourceCraftTimeSignal>();
+    _context.SlotPurchase = &in.Get<CraftSlotPurchaseSignal>();
+    _context.SlotClear = &in.Get<CraftSlotClearSigmal>();
 }
 
 void ResourcesCraftingWindow::Uninject() { _context = {}; }
 
 void ResourcesCraftingWindow::OnOpened() {
-    if (!_context.IsComplete()) {
-        engine::log::Error("CRAFTING :: the crafting window misses its models; it shows no slots");
-        _shown = 0;
-        for (auto* view : _spawnedSlots) view->Object().SetActive(false);
-        if (_closeButton && !_closeClick) _closeClick = _closeButton->OnClicked.Subscribe([this] { Close(); });
-        return;
-    }
     if (_navigationBar) {
         _tabClick = _navigationBar->OnClickButton.Subscribe([this](eCraftingType tab) { OnClickNavigationButton(tab); });
         // A locked tab takes no taps; its disabled tap still says why.

@@ -15,8 +15,7 @@ class SkipResourceCraftTimeSignal;
 class StorageModel;
 class WindowsService;
 
-// What the crafting window and its slot views reach, filled when the window opens. Optional
-// services may be null; the models and signals are always there in the game.
+// What the crafting window and its slot views reach, filled when the window opens; null once it closes.
 struct ResourcesCraftingWindowContext {
     ResourcesModel* Resources = nullptr;
     ResourcesCraftingModel* Crafting = nullptr;
@@ -30,8 +29,6 @@ struct ResourcesCraftingWindowContext {
     SkipResourceCraftTimeSignal* SkipCraftTime = nullptr;
     CraftSlotPurchaseSignal* SlotPurchase = nullptr;
     CraftSlotClearSigmal* SlotClear = nullptr;
-
-    bool IsComplete() const { return Resources && Crafting && Storage && Rewarded && SkipCraftTime && SlotPurchase && SlotClear; }
 };
 
 }  // namespace campfire

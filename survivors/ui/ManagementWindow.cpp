@@ -1,6 +1,5 @@
 #include "survivors/ui/ManagementWindow.h"
 
-#include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "survivors/ui/ResourcesTab.h"
@@ -9,7 +8,6 @@
 namespace campfire {
 
 void ManagementWindow::OnOpened() {
-    if (!Context.SurvivorsModel) engine::log::Error("SURVIVORS :: the management window has no survivors model; its rows show no workers");
     if (mainContent) mainContent->SetActive(true);
     if (assignPanel) assignPanel->Show(false);
     if (resourcesTab) {

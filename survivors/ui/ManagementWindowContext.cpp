@@ -16,18 +16,17 @@
 namespace campfire {
 
 void ManagementWindowContext::Fill(engine::di::Injector& in) {
-    // The window opens with what is bound and logs a missing model: an empty window, not a crash.
-    SurvivorsModel = in.TryGet<campfire::SurvivorsModel>();
-    ResourcesModel = in.TryGet<campfire::ResourcesModel>();
-    WindowsService = in.TryGet<campfire::WindowsService>();
-    SurvivorAssignSignal = in.TryGet<campfire::SurvivorAssignSignal>();
-    SurvivorUnassignSignal = in.TryGet<campfire::SurvivorUnassignSignal>();
-    SurvivorReassignSignal = in.TryGet<campfire::SurvivorReassignSignal>();
-    StorageModel = in.TryGet<campfire::StorageModel>();
-    AudioService = in.TryGet<campfire::AudioService>();
-    TutorialModel = in.TryGet<ITutorialProgress>();
-    ConfigsProviderService = in.TryGet<campfire::ConfigsProviderService>();
-    CraftUpgradesModel = in.TryGet<IResourceUnlockUpgrades>();
+    SurvivorsModel = &in.Get<campfire::SurvivorsModel>();
+    ResourcesModel = &in.Get<campfire::ResourcesModel>();
+    WindowsService = &in.Get<campfire::WindowsService>();
+    SurvivorAssignSignal = &in.Get<campfire::SurvivorAssignSignal>();
+    SurvivorUnassignSignal = &in.Get<campfire::SurvivorUnassignSignal>();
+    SurvivorReassignSignal = &in.Get<campfire::SurvivorReassignSignal>();
+    StorageModel = &in.Get<campfire::StorageModel>();
+    AudioService = &in.Get<campfire::AudioService>();
+    TutorialModel = &in.Get<ITutorialProgress>();
+    ConfigsProviderService = &in.Get<campfire::ConfigsProviderService>();
+    CraftUpgradesModel = &in.Get<IResourceUnlockUpgrades>();
 }
 
 void ManagementWindowContext::PlayTap() const {

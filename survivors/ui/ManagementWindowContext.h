@@ -19,7 +19,7 @@ class SurvivorsModel;
 class WindowsService;
 
 // What the management window hands to its tab, rows and panel; filled when the window opens.
-// A member the game does not bind stays null.
+// Every member is bound in the game; a missing binding fails the window's opening.
 struct ManagementWindowContext {
     campfire::SurvivorsModel* SurvivorsModel = nullptr;
     campfire::ResourcesModel* ResourcesModel = nullptr;

@@ -16,18 +16,17 @@
 namespace campfire {
 
 void SurvivorUpgradeContext::Fill(engine::di::Injector& in) {
-    // The window opens with what is bound and logs a missing model: an empty window, not a crash.
-    StorageModel = in.TryGet<campfire::StorageModel>();
-    ConfigsProviderService = in.TryGet<campfire::ConfigsProviderService>();
-    SurvivorUpgradeAbilitySignal = in.TryGet<campfire::SurvivorUpgradeAbilitySignal>();
-    CameraController = in.TryGet<campfire::CameraController>();
-    SurvivorsModel = in.TryGet<campfire::SurvivorsModel>();
-    AudioService = in.TryGet<campfire::AudioService>();
-    UnitsModel = in.TryGet<campfire::UnitsModel>();
-    TutorialModel = in.TryGet<ITutorialProgress>();
-    ResourcesModel = in.TryGet<campfire::ResourcesModel>();
-    RewardedCarouselModel = in.TryGet<ISurvivorCarouselBonuses>();
-    MapFacilitiesModel = in.TryGet<ICampfireLevel>();
+    StorageModel = &in.Get<campfire::StorageModel>();
+    ConfigsProviderService = &in.Get<campfire::ConfigsProviderService>();
+    SurvivorUpgradeAbilitySignal = &in.Get<campfire::SurvivorUpgradeAbilitySignal>();
+    CameraController = &in.Get<campfire::CameraController>();
+    SurvivorsModel = &in.Get<campfire::SurvivorsModel>();
+    AudioService = &in.Get<campfire::AudioService>();
+    UnitsModel = &in.Get<campfire::UnitsModel>();
+    TutorialModel = &in.Get<ITutorialProgress>();
+    ResourcesModel = &in.Get<campfire::ResourcesModel>();
+    RewardedCarouselModel = &in.Get<ISurvivorCarouselBonuses>();
+    MapFacilitiesModel = &in.Get<ICampfireLevel>();
 }
 
 void SurvivorUpgradeContext::PlayTap() const {

@@ -19,7 +19,7 @@ class SurvivorsModel;
 class UnitsModel;
 
 // What both survivor upgrade windows hand to their stats panel and ability lines; filled when
-// the window opens. A member the game does not bind stays null.
+// the window opens. Every member is bound in the game; a missing binding fails the opening.
 struct SurvivorUpgradeContext {
     campfire::StorageModel* StorageModel = nullptr;
     campfire::ConfigsProviderService* ConfigsProviderService = nullptr;

@@ -13,10 +13,9 @@
 namespace campfire {
 
 void SurvivorsButton::Inject(engine::di::Injector& injector) {
-    // The tutorials and the expedition are bound above the survivors: none, no gate.
-    _tutorials = injector.TryGet<ITutorialProgress>();
+    _tutorials = &injector.Get<ITutorialProgress>();
     _windows = &injector.Get<WindowsService>();
-    _pickaxe = injector.TryGet<IPickaxeActivity>();
+    _pickaxe = &injector.Get<IPickaxeActivity>();
 }
 
 void SurvivorsButton::Start() {

@@ -1,6 +1,5 @@
 #include "survivors/ui/SurvivorsWindow.h"
 
-#include "engine/log/Log.h"
 #include "survivors/ui/SurvivorsTab.h"
 #include "ui/buttons/UIButtonComponent.h"
 
@@ -16,7 +15,6 @@ void SurvivorsWindow::OnDestroy() {
 }
 
 void SurvivorsWindow::Init() {
-    if (!Context.SurvivorsModel) engine::log::Error("SURVIVORS :: the survivors window has no survivors model; the roster stays empty");
     if (survivorsTab) survivorsTab->Init(Context);
 }
 

@@ -9,11 +9,10 @@
 namespace campfire {
 
 void SurvivorsWindowContext::Fill(engine::di::Injector& in) {
-    // The window opens with what is bound and logs a missing model: an empty window, not a crash.
-    SurvivorsModel = in.TryGet<campfire::SurvivorsModel>();
-    StorageModel = in.TryGet<campfire::StorageModel>();
-    WindowsService = in.TryGet<campfire::WindowsService>();
-    AlertsModel = in.TryGet<campfire::AlertsModel>();
+    SurvivorsModel = &in.Get<campfire::SurvivorsModel>();
+    StorageModel = &in.Get<campfire::StorageModel>();
+    WindowsService = &in.Get<campfire::WindowsService>();
+    AlertsModel = &in.Get<campfire::AlertsModel>();
 }
 
 }  // namespace campfire

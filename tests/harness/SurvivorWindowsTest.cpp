@@ -2,8 +2,22 @@
 
 #include <string>
 
+#include "crafting/facilities/ObservatoryFacility.h"
+#include "crafting/observatory/ObservatoryModel.h"
+#include "crafting/resources/ResourcesCraftingModel.h"
+#include "crafting/ui/CraftUpgradeItem.h"
+#include "crafting/ui/CraftUpgradePopup.h"
+#include "crafting/ui/CraftUpgradesWindow.h"
+#include "crafting/ui/CraftingReceiptsWindow.h"
+#include "crafting/ui/ObservatoryWindow.h"
+#include "crafting/ui/ReceiptSlot.h"
+#include "crafting/ui/ResourcesCraftingSlot.h"
+#include "crafting/ui/ResourcesCraftingWindow.h"
+#include "crafting/upgrades/CraftUpgrade.h"
+#include "crafting/upgrades/CraftUpgradesModel.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "survivors/ui/ManagementWindow.h"
 #include "survivors/ui/ResourceInfoItem.h"
 #include "survivors/ui/ResourcesTab.h"
@@ -26,6 +40,7 @@
 #include "units/core/UnitControllers.h"
 #include "units/core/UnitsModel.h"
 #include "units/resources/UnitResources.h"
+#include "units/slimes/ui/SlimesAttackButton.h"
 #include "world/camera/CameraController.h"
 #include "world/storage/StorageModel.h"
 
@@ -102,6 +117,108 @@ TEST(SurvivorWindowsPipeline, AssigningAndBuyingByTapsReachTheSaveDocuments) {
     EXPECT_TRUE(game.SaveOnDisk("SurvivorsModelSave").Contains(R"({"Type":2,"Level":3})")) << game.SaveOnDisk("SurvivorsModelSave");
     EXPECT_TRUE(game.SaveOnDisk("StorageModelSave").Contains(std::to_string(static_cast<int>(5000 - price))))
         << game.SaveOnDisk("StorageModelSave");
+}
+
+// A player at campfire level 5 with the refinery built, playing only by taps on the screen: the
+// tree's tab, a node, its craft button; the refinery's tab, a slot, a recipe; the observatory on
+// the map, its upgrade button. Each change is on disk once its half-second save wait has run.
+TEST(SurvivorWindowsPipeline, ANodeARecipeAndAnObservatoryUpgradeChosenByTapsReachTheSaveDocuments) {
+    SurvivorWindowsGame g;
+    g.setup.saves["MapFacilitiesModelSave"] = R"({"facilities":[{"type":1,"lvl":5}],"fresh":false})";
+    // Bought up to the fifth campfire; the tree last looked at its fourth row (grid y 3).
+    g.setup.saves["CraftUpgradesModelSave"] =
+        R"({"upgrades":[{"Id":"campfire_1"},{"Id":"campfire_2"},{"Id":"unlock_stone"},{"Id":"campfire_3"},{"Id":"campfire_4"},)"
+        R"({"Id":"refinery"},{"Id":"campfire_5"}],"posX":228.0,"posY":684.0,"fresh":false})";
+    g.setup.saves["ResourcesCraftingModelSave"] =
+        R"({"refinery":{"IsFeatureUnlocked":true,"CraftSlots":[],"Receipts":[],"LastUnlockedOrderID":0},)"
+        R"("workbench":{"IsFeatureUnlocked":false,"CraftSlots":[],"Receipts":[],"LastUnlockedOrderID":0},"fresh":false})";
+    std::string stock = SurvivorWindowsGame::ResourcesSave({{}, {}});
+    for (const char* r : {R"("type":1,"stype":0,"amt":0)", R"("type":2,"stype":0,"amt":0)"})
+        stock.replace(stock.find(r), std::string(r).size(), std::string(r).substr(0, std::string(r).size() - 1) + "1000");
+    g.setup.saves["ResourcesModelSave"] = stock;
+    g.setup.saves["StorageModelSave"] = R"({"stor":{"1":50000},"fresh":false})";
+    std::string finished;
+    for (int t = 1; t <= 11; ++t) finished += (t > 1 ? "," : "") + std::string(R"({"TutorialType":)") + std::to_string(t) + "}";
+    g.setup.saves["TutorialModelSave"] = R"({"active":0,"fin":[)" + finished + R"(],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})";
+    g.Boot();
+    auto& game = *g.game;
+    game.Advance(1.5);
+    auto& scenes = game.Game().Runtime().Scenes();
+    auto* bar = scenes.FindObjectOfType<NavigationBar>(true);
+    ASSERT_NE(bar, nullptr);
+    auto tab = [&](eNavigationBarItemType type) -> NavigationBarButton* {
+        for (auto* b : bar->buttons)
+            if (b && b->type == type) return b;
+        return nullptr;
+    };
+    auto& windows = game.Model<WindowsService>();
+    // The models write half a second after their last change: the document is looked at each
+    // frame for up to 0.8 s after the tap.
+    auto onDiskSoon = [&](const char* document, const char* part) {
+        for (int frame = 0; frame < 48 && !game.SaveOnDisk(document).Contains(part); ++frame) game.Frame();
+        return game.SaveOnDisk(document).Contains(part);
+    };
+
+    // The tree: a node on the remembered row, its popup, the craft button.
+    ASSERT_NE(tab(eNavigationBarItemType::CraftUpgrades), nullptr);
+    g.TapOn(tab(eNavigationBarItemType::CraftUpgrades), 0.6);
+    auto& tree = g.Find<CraftUpgradesWindow>();
+    auto* node = game.Model<CraftUpgradesModel>().FindUpgrade("deposit_capacity_1");
+    ASSERT_TRUE(node && node->State() == eState::Unlocked);
+    g.TapOn(tree.ItemOf(*node), 0.6);
+    auto& popup = g.Find<CraftUpgradePopup>();
+    ASSERT_TRUE(popup.craftButton->IsInteractable());
+    g.TapOn(popup.craftButton);
+    EXPECT_EQ(node->State(), eState::Purchased);
+    EXPECT_FALSE(windows.IsWindowOpened<CraftUpgradePopup>());
+    EXPECT_TRUE(onDiskSoon("CraftUpgradesModelSave", R"({"Id":"deposit_capacity_1"})")) << game.SaveOnDisk("CraftUpgradesModelSave");
+    g.TapOn(tab(eNavigationBarItemType::CraftUpgrades), 0.6);
+    ASSERT_FALSE(windows.IsAnyWindowOpened());
+
+    // The refinery: its first slot, the recipe list, the planks.
+    ASSERT_NE(tab(eNavigationBarItemType::Refinery), nullptr);
+    g.TapOn(tab(eNavigationBarItemType::Refinery), 0.6);
+    auto& refinery = g.Find<ResourcesCraftingWindow>();
+    ASSERT_FALSE(refinery.SpawnedSlots().empty());
+    auto* slot = refinery.SpawnedSlots()[0];
+    ASSERT_EQ(slot->ShownFace(), ResourcesCraftingSlot::Face::Empty);
+    g.TapOn(slot->_emptySelectButton, 0.6);
+    auto& list = g.Find<CraftingReceiptsWindow>();
+    ASSERT_FALSE(list.SpawnedReceipts().empty());
+    g.TapOn(list.SpawnedReceipts()[0]->_activeSelectButton);
+    EXPECT_EQ(slot->ShownFace(), ResourcesCraftingSlot::Face::Active);
+    EXPECT_TRUE(onDiskSoon("ResourcesCraftingModelSave", R"({"ID":0,"Unlocked":true,"HasReceiptsInUse":true,"ReceiptdInfo":{"ReceiptID":1,)"))
+        << game.SaveOnDisk("ResourcesCraftingModelSave");
+    g.TapOn(tab(eNavigationBarItemType::Refinery), 0.6);
+    ASSERT_FALSE(windows.IsAnyWindowOpened());
+
+    // The observatory, brought into view and tapped on the map; its upgrade button.
+    auto* building = scenes.FindObjectOfType<ObservatoryFacility>(true);
+    ASSERT_NE(building, nullptr);
+    auto& camera = game.Model<CameraController>();
+    camera.LookAtPoint(building->GetTransform().Position());
+    camera.FocusStop(true, true);
+    game.Frame();
+    game.TapWorld(building->GetTransform().Position() + glm::vec3(0.f, 1.f, 0.f), 0.6);
+    auto& observatory = g.Find<ObservatoryWindow>();
+    ASSERT_TRUE(observatory._upgradeButton->IsInteractable());
+    g.TapOn(observatory._upgradeButton);
+    EXPECT_TRUE(game.Model<ObservatoryModel>().IsUpgradeInProgress());
+    EXPECT_TRUE(onDiskSoon("ObservatoryModelSave", R"({"lvl":1,"timer":)")) << game.SaveOnDisk("ObservatoryModelSave");
+    EXPECT_FALSE(game.SaveOnDisk("ObservatoryModelSave").Contains(R"("timer":0.0)"));
+    g.TapOn(observatory._closeButton, 0.6);
+    ASSERT_FALSE(windows.IsAnyWindowOpened());
+
+    // The roster's close button lies under the slimes' attack button, which steps aside while a
+    // window is open: the tap closes the roster and opens nothing else.
+    auto* slimes = scenes.FindObjectOfType<SlimesAttackButton>(true);
+    ASSERT_TRUE(slimes && slimes->_holder && slimes->_holder->ActiveInHierarchy()) << "the attack button shows on the island";
+    auto* roster = scenes.FindObjectOfType<SurvivorsButton>(true);
+    ASSERT_NE(roster, nullptr);
+    g.TapOn(roster->_button, 0.6);
+    auto& survivors = g.Find<SurvivorsWindow>();
+    g.TapOn(survivors.closeButton, 0.6);
+    EXPECT_FALSE(windows.IsAnyWindowOpened());
 }
 
 // On the shipped island a tap on survivor 0 through the camera's ray opens its upgrade window

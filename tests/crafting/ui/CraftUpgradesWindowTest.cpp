@@ -10,6 +10,7 @@
 
 #include "crafting/ui/CraftUpgradeItem.h"
 #include "crafting/ui/CraftUpgradePopup.h"
+#include "crafting/ui/CraftUpgradePopupRequest.h"
 #include "crafting/ui/CraftUpgradeResourceItem.h"
 #include "crafting/ui/CraftUpgradesNotificationChecker.h"
 #include "crafting/ui/CraftUpgradesWindow.h"
@@ -171,6 +172,16 @@ TEST_F(TreeWindow, AFocusedNodeIsCentredAndItsPopupOpensAQuarterSecondLater) {
     game->Advance(0.4);
     ASSERT_TRUE(isOpen("CraftUpgradePopup"));
     EXPECT_TRUE(find<CraftUpgradePopup>()->lockedHint->ActiveSelf()) << "its parent is not bought";
+}
+
+TEST_F(TreeWindow, APopupAskedForNoNodeLogsOffersNothingAndCloses) {
+    testsupport::ExpectLog("CRAFT UPGRADES :: the upgrade popup was asked for no node; it offers nothing");
+    ASSERT_TRUE(game->OpenWindow(std::make_shared<CraftUpgradePopupRequest>(), 0.6));
+    auto* popup = find<CraftUpgradePopup>();
+    ASSERT_TRUE(popup && isOpen("CraftUpgradePopup"));
+    EXPECT_FALSE(popup->craftButton->IsInteractable());
+    game->TapOn(popup->closeButton, 0.6);
+    EXPECT_FALSE(game->Model<WindowsService>().IsAnyWindowOpened()) << "input is not left blocked";
 }
 
 TEST(CraftUpgradeBadge, TheNavigationBadgeLightsWhenAnOpenNodeCanBePaid) {

@@ -161,6 +161,31 @@ TEST_F(ManagementWindowGame, TheCollectionCountsWorkersAndAnAssignmentByTapTakes
     EXPECT_FLOAT_EQ(icon.LocalScale().x, 1.f);
     game->Advance(0.3);
     EXPECT_NE(icon.LocalScale().x, 1.f);
+
+    // Survivor 1 taken off the middle of [0, 1, 3]: 0 and 3 close up over two empty slots.
+    auto& again = Select(window, eResourceItem::Wood);
+    Tap(again.resourceInfo->survivorSlots[1]->survivorCard->removeButton);
+    EXPECT_EQ(Slots(*again.resourceInfo), (std::vector<int>{0, 3, -1, -1}));
+    TapOn(again.confirmButton, 0.2);
+    EXPECT_EQ(Slots(Row(window, eResourceItem::Wood)), (std::vector<int>{0, 3, -1, -1}));
+    EXPECT_EQ(Text(tab.assignedSurvivorsText), "2/5");
+}
+
+// Everyone at work: the counter reads full without its mark; one taken off brings the mark back.
+TEST_F(ManagementWindowGame, TheWorkersCounterCarriesItsMarkOnlyWhileSomeoneIsIdle) {
+    setup.content["Json/SurvivorsList.json"] = SurvivorsList({1, 1});
+    setup.saves["SurvivorsModelSave"] = SurvivorsSave({SurvivorRecord(0, true, 1, 1, 1), SurvivorRecord(1, true, 1, 1, 1)});
+    setup.saves["ResourcesModelSave"] = ResourcesSave({{0, 1}});
+    Boot();
+    auto& window = Open();
+    auto& tab = *window.resourcesTab;
+    EXPECT_EQ(Text(tab.assignedSurvivorsText), "2/2");
+    EXPECT_FALSE(tab.survivorsNotification->ActiveSelf());
+    auto& panel = Select(window, eResourceItem::Wood);
+    Tap(panel.resourceInfo->survivorSlots[0]->survivorCard->removeButton);
+    TapOn(panel.confirmButton, 0.2);
+    EXPECT_EQ(Text(tab.assignedSurvivorsText), "1/2");
+    EXPECT_TRUE(tab.survivorsNotification->ActiveSelf());
 }
 
 // Rates below a thousand are written whole, their decimals cut off; larger ones with a suffix.

@@ -75,13 +75,13 @@ struct UpgradeGame : ::testing::Test, SurvivorWindowsGame {
     }
     SurvivorUpgradePopup& Popup(int id) {
         auto request = std::make_shared<SurvivorUpgradePopupRequest>();
-        request->Survivor = S(id);
+        request->Survivor = id < 0 ? nullptr : S(id);
         EXPECT_TRUE(game->OpenWindow(request, 0.6));
         return Find<SurvivorUpgradePopup>();
     }
     SurvivorUpgradeWindow& Window(int id, Unit* unit) {
         auto request = std::make_shared<SurvivorUpgradeWindowRequest>();
-        request->Survivor = S(id);
+        request->Survivor = id < 0 ? nullptr : S(id);
         request->Unit = unit;
         EXPECT_TRUE(game->OpenWindow(request, 0.6));
         return Find<SurvivorUpgradeWindow>();
@@ -276,6 +276,36 @@ TEST_F(UpgradeGame, AWindowForASurvivorWithoutAUnitOpensWithoutCameraWork) {
     EXPECT_EQ(window.ShownSurvivor(), S(2));
     EXPECT_NE(dynamic_cast<ButtonHoldClickStrategy*>(Line(window, eSurvivorAbility::ResourceGathering).button->Strategy()), nullptr)
         << "outside the sales tutorial a held button keeps buying";
+}
+
+// Requests naming no survivor (a stale link): a log line, lines that buy nothing, and a close
+// that gives the input back.
+TEST_F(UpgradeGame, ARequestForNoSurvivorLogsBuysNothingAndClosesAsUsual) {
+    testsupport::ExpectLog("SURVIVORS :: the survivor upgrade popup was asked for no survivor; it shows nothing");
+    testsupport::ExpectLog("SURVIVORS :: the survivor upgrade window was asked for no survivor; it shows nothing");
+    Prepare(3);
+    game->Advance(0.5);
+    Close();
+    auto& windows = game->Model<WindowsService>();
+    auto& wallet = game->Model<StorageModel>();
+    Line(Popup(0), eSurvivorAbility::ResourceCapacity);  // the lines last showed survivor 0
+    Close();
+
+    auto& popup = Popup(-1);
+    ASSERT_EQ(popup.ShownSurvivor(), nullptr);
+    TapOn(Line(popup, eSurvivorAbility::ResourceCapacity).button, 0.3);
+    EXPECT_EQ(S(0)->GetAbilityLevel(eSurvivorAbility::ResourceCapacity), 2) << "a stale line buys nothing";
+    EXPECT_DOUBLE_EQ(wallet.Count(eStorageItem::Soft), 100);
+    TapOn(popup.closeButton, 0.6);
+    EXPECT_FALSE(windows.IsAnyWindowOpened());
+
+    auto& window = Window(-1, nullptr);
+    EXPECT_EQ(window.ShownSurvivor(), nullptr);
+    EXPECT_FALSE(game->Model<CameraController>().IsFollowing());
+    TapOn(window.closeButton, 1.0);
+    EXPECT_FALSE(windows.IsAnyWindowOpened());
+    Line(Popup(1), eSurvivorAbility::ResourceCapacity);
+    EXPECT_TRUE(windows.IsWindowOpened<SurvivorUpgradePopup>()) << "the next request opens as usual";
 }
 
 }  // namespace

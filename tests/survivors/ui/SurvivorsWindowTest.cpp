@@ -104,6 +104,9 @@ TEST_F(RosterGame, ALockedCardSaysHowToFreeItsSurvivorAndAnUnlockedOneOpensItsPo
     auto* alert = dynamic_cast<CustomTextAlert*>(alerts.Find(typeid(CustomTextAlertRequest)));
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(Text(alert->_textLabel), "UPGRADE CAMPFIRE TO UNLOCK");
+    ASSERT_NE(alert->Data(), nullptr);
+    EXPECT_FLOAT_EQ(alert->Data()->PositionUV, 0.6f);
+    EXPECT_FLOAT_EQ(alert->Data()->Duration, 1.5f);
     game->Advance(1.0);
     EXPECT_TRUE(alerts.IsOnScreen(typeid(CustomTextAlertRequest))) << "shown for 1.5 s";
     game->Advance(2.0);
