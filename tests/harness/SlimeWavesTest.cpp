@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -300,7 +302,7 @@ TEST_F(SlimeWaves, TheConsoleStartsAWaveEndsItAndFreezesTheCampfire) {
 }
 
 // A player whose campfire stands at the feature's level, on a data folder two games share.
-struct SlimeWavesRestart : SlimeWaves {
+struct SlimeWavesSaved : SlimeWaves {
     testsupport::ScratchFolder scratch;
 
     void SetUp() override {
@@ -324,7 +326,7 @@ struct SlimeWavesRestart : SlimeWaves {
 // The shipped second wave (groups of Regulars and Bigs out of one or two portals) is cut off by
 // the phone mid-flight: the game goes to the background and its process is killed. The next
 // start rebuilds the portals with the groups still due and the slimes where they stood.
-TEST_F(SlimeWavesRestart, ASecondWaveKilledMidFlightIsRebuiltAndEndsWhenItsSlimesAreTappedOut) {
+TEST_F(SlimeWavesSaved, ASecondWaveKilledMidFlightIsRebuiltAndEndsWhenItsSlimesAreTappedOut) {
     Slimes().cheats_SetSlimeWave(2);
     game->Advance(0.6);
     StartFromTheButton();
@@ -371,6 +373,63 @@ TEST_F(SlimeWavesRestart, ASecondWaveKilledMidFlightIsRebuiltAndEndsWhenItsSlime
     EXPECT_FALSE(Slimes().HasSlimesLeft());
     game->Advance(0.5);
     EXPECT_EQ(PortalsOnTheMap(), 0);
+}
+
+// Untouched, the shipped first wave's Regulars (20 damage) reach the fire through their own
+// tree: the first one freezes it for the 10 s floor (20 % of 30 s is less), and each arrival
+// leaves the wave until it ends.
+TEST_F(SlimeWavesSaved, SlimesLeftAloneReachTheFireAndFreezeIt) {
+    Slimes().StartSlimeAttack();
+    ASSERT_TRUE(Slimes().IsAttackActive());
+    const int total = Slimes().GetSlimesTotal();
+    for (int frame = 0; frame < 60 * 40 && !Slimes().IsDebuffActive(); ++frame) game->Frame();
+    ASSERT_TRUE(Slimes().IsDebuffActive()) << "a slime reached the fire within 40 s";
+    EXPECT_NEAR(Slimes().DebuffTimeLeft(), 10.f, 0.05f);
+    EXPECT_LT(Slimes().GetSlimesLeftInWave(), total) << "the slime on the fire is gone";
+    for (int frame = 0; frame < 60 * 60 && Slimes().IsAttackActive(); ++frame) game->Frame();
+    EXPECT_FALSE(Slimes().IsAttackActive());
+    EXPECT_EQ(Slimes().AttackWaveIndex(), 2);
+}
+
+// The shipped game reading a broken generation document: the popup's start is refused with a
+// log line and the button stays ready for the next try.
+TEST(SlimeWavesBadDocuments, AGenerationWithoutAWaveOrWithUnknownGroupsStartsNothing) {
+    struct Case {
+        const char* what;
+        const char* document;
+        std::vector<const char*> logs;
+    };
+    const std::vector<Case> cases{
+        {"no wave record", R"([{"Wave": [], "Groups": [], "Units": []}])", {"SLIMES :: no wave record in MapSlimesGeneration_1; wave 1 is not started"}},
+        {"a group id without a record",
+         R"([{"Wave": [{"StartFromWave": 1, "Cooldown": 60, "Portals": {"Min": 1, "Max": 1}, "NextGroupDelay": 5, "NextUnitDelay": 0.5,)"
+         R"( "AvailableGroups": [9], "GroupsCount": 2}], "Groups": [], "Units": []}])",
+         {"SLIMES :: wave 1 names group 9, which has no record; it is left out", "SLIMES :: wave 1 has no group to send; it is not started"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* line : c.logs) testsupport::ExpectLog(line);
+        testsupport::ScratchFolder scratch;
+        const auto content = scratch.Path() / "content";
+        std::filesystem::copy(campfire::Game::DefaultContentDir(), content, std::filesystem::copy_options::recursive);
+        std::ofstream(content / "Json" / "MapSlimesGeneration_1.json", std::ios::binary | std::ios::trunc) << c.document;
+        testsupport::PutSaveDocument(scratch.Path() / "data", "MapFacilitiesModelSave", R"({"facilities":[{"type":1,"lvl":3}],"fresh":false})");
+        auto game = TestGame::BootOnTheIsland(TestGame::Options{.contentDir = content, .dataDir = scratch.Path() / "data"});
+        auto& slimes = game->Model<MapSlimesModel>();
+        auto* button = game->Game().Runtime().Scenes().FindObjectOfType<campfire::SlimesAttackButton>();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->_holder->ActiveSelf());
+        game->TapOn(button->_holder->GetComponent<campfire::UIButtonComponent>(), 0.5);
+        auto* popup = dynamic_cast<campfire::SlimesInfoPopup*>(game->Model<campfire::WindowsService>().FindInstance("SlimesInfoPopup"));
+        ASSERT_NE(popup, nullptr);
+        game->TapOn(popup->_startButton, 0.5);
+        EXPECT_FALSE(slimes.IsAttackActive());
+        EXPECT_EQ(slimes.AttackWaveIndex(), 1);
+        EXPECT_TRUE(button->_bgStart_Ready->ActiveSelf()) << "ready for the next try";
+        game->Advance(2.0);
+        EXPECT_FALSE(slimes.IsAttackActive());
+        game.reset();
+    }
 }
 
 }  // namespace
