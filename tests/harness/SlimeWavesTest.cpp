@@ -23,6 +23,7 @@
 #include "ui/alerts/CustomTextAlert.h"
 #include "ui/alerts/CustomTextAlertRequest.h"
 #include "ui/windows/WindowsService.h"
+#include "survivors/campfire/CampfireDebuff.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitStats.h"
 #include "units/slimes/MapSlimesModel.h"
@@ -33,6 +34,7 @@
 #include "ui/widgets/UIProgressBar.h"
 #include "world/camera/CameraController.h"
 #include "world/facilities/MapFacilitiesModel.h"
+#include "world/facilities/MapFacility.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
 #include "world/storage/StorageModel.h"
 
@@ -389,6 +391,26 @@ TEST_F(SlimeWavesSaved, SlimesLeftAloneReachTheFireAndFreezeIt) {
     for (int frame = 0; frame < 60 * 60 && Slimes().IsAttackActive(); ++frame) game->Frame();
     EXPECT_FALSE(Slimes().IsAttackActive());
     EXPECT_EQ(Slimes().AttackWaveIndex(), 2);
+}
+
+// The shipped campfire's freeze view: its countdown and pile show, and a finger on the fire
+// (through the camera) takes the common document's 1.5 s off the freeze each time.
+TEST_F(SlimeWavesSaved, TapsOnTheFrozenFireShortenTheFreeze) {
+    auto* debuff = game->Game().Runtime().Scenes().FindObjectOfType<campfire::CampfireDebuff>();
+    ASSERT_NE(debuff, nullptr) << "the campfire carries its freeze view";
+    Slimes().cheats_SetDebuffTime(20.f);
+    game->Advance(0.5);
+    EXPECT_TRUE(debuff->_timerCanvas->ActiveSelf());
+    EXPECT_EQ(debuff->CountdownText(), "00:20");  // whole seconds, rounded up
+    const glm::vec3 fire = game->Model<campfire::MapFacilitiesModel>().GetFacility(campfire::eFacilityType::CampFire)->Position();
+    const float before = Slimes().DebuffTimeLeft();
+    game->TapWorld(fire + glm::vec3(0.f, 0.5f, 0.f));
+    game->TapWorld(fire + glm::vec3(0.f, 0.5f, 0.f));
+    EXPECT_NEAR(Slimes().DebuffTimeLeft(), before - 3.f - 6.f / 60.f, 0.05f);
+    EXPECT_EQ(debuff->LabelsInFlight(), 2u);
+    Slimes().cheats_SetDebuffTime(0.f);
+    game->Advance(0.5);
+    EXPECT_FALSE(debuff->_timerCanvas->ActiveSelf());
 }
 
 // The shipped game reading a broken generation document: the popup's start is refused with a
