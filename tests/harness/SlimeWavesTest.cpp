@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -14,11 +16,14 @@
 #include "engine/ui/Label.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/LogWatch.h"
+#include "tests/support/SaveDocuments.h"
+#include "tests/support/ScratchFolder.h"
 #include "ui/alerts/AlertsModel.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/alerts/CustomTextAlert.h"
 #include "ui/alerts/CustomTextAlertRequest.h"
 #include "ui/windows/WindowsService.h"
+#include "survivors/campfire/CampfireDebuff.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitStats.h"
 #include "units/slimes/MapSlimesModel.h"
@@ -28,6 +33,10 @@
 #include "units/slimes/ui/SlimesProgressNode.h"
 #include "ui/widgets/UIProgressBar.h"
 #include "world/camera/CameraController.h"
+#include "world/facilities/MapFacilitiesModel.h"
+#include "world/facilities/MapFacility.h"
+#include "world/facilities/UpgradeCampfireSignal.h"
+#include "world/storage/StorageModel.h"
 
 namespace {
 
@@ -67,8 +76,11 @@ void OpenSlimesFromTheFirstLevel(MapSlimesModel& slimes, int groupSize = 2, int 
     slimes.ApplyConfigs(common, g);
 }
 
+// The island and the finger on its slimes button and on its slimes.
 struct SlimeWaves : ::testing::Test {
-    std::unique_ptr<TestGame> game = TestGame::BootOnTheIsland();
+    std::unique_ptr<TestGame> game;
+
+    void SetUp() override { game = TestGame::BootOnTheIsland(); }
     MapSlimesModel& Slimes() { return game->Model<MapSlimesModel>(); }
     campfire::SlimesAttackButton& Button() {
         auto* b = game->Game().Runtime().Scenes().FindObjectOfType<campfire::SlimesAttackButton>();
@@ -79,6 +91,36 @@ struct SlimeWaves : ::testing::Test {
     void PressTheButton() { game->TapOn(Button()._holder->GetComponent<campfire::UIButtonComponent>(), 0.3); }
     campfire::SlimesInfoPopup* Popup() {
         return dynamic_cast<campfire::SlimesInfoPopup*>(game->Model<campfire::WindowsService>().FindInstance("SlimesInfoPopup"));
+    }
+    // The button opens the popup, its start button the wave.
+    void StartFromTheButton() {
+        PressTheButton();
+        game->Advance(0.5);
+        auto* popup = Popup();
+        ASSERT_NE(popup, nullptr) << "the button opened the info popup";
+        game->TapOn(popup->_startButton, 0.5);
+        ASSERT_TRUE(Slimes().IsAttackActive()) << "the start button began the wave";
+    }
+    // Round by round: the button brings the slime nearest the fire into view, the finger taps it
+    // through the camera until it bursts. Returns the taps that took health.
+    int TapTheSlimesUntilTheWaveEnds(double seconds) {
+        int hits = 0;
+        const double until = game->Game().Runtime().Time().UnscaledTime() + seconds;
+        while (Slimes().IsAttackActive() && game->Game().Runtime().Time().UnscaledTime() < until) {
+            if (!Slimes().HasSlimesLeft()) {
+                game->Advance(0.1);
+                continue;
+            }
+            PressTheButton();
+            game->Advance(0.2);  // the focus ends
+            campfire::Unit* slime = Slimes().GetCloststToCampfireSlime();
+            for (int tap = 0; slime && !slime->IsDead() && tap < 12; ++tap) {
+                const float before = slime->Controllers().Stats->HpCurrent();
+                game->TapWorld(slime->Position() + glm::vec3(0.f, 0.35f, 0.f));
+                hits += slime->Controllers().Stats->HpCurrent() < before;
+            }
+        }
+        return hits;
     }
     // Every live slime tapped out at once; frame by frame until the wave is over.
     void EndTheWave() {
@@ -91,53 +133,65 @@ struct SlimeWaves : ::testing::Test {
     }
 };
 
-TEST_F(SlimeWaves, AWaveStartedFromTheButtonIsWonByTapsOnTheSlimes) {
-    EXPECT_FALSE(Button()._holder->ActiveSelf()) << "the campfire is below the feature's level";
-    OpenSlimesFromTheFirstLevel(Slimes());
+// The shipped documents: the feature opens at campfire level 3, and wave 1 sends three groups of
+// two or three Regulars of 3 health out of one portal.
+TEST_F(SlimeWaves, TheShippedFirstWaveOpensAtItsCampfireLevelStartsFromTheButtonAndIsWonByTaps) {
+    auto& facilities = game->Model<campfire::MapFacilitiesModel>();
+    const int feature = Slimes().Common().Common.FeatureUnlockedAt;
+    ASSERT_GT(feature, facilities.CampfireLevel());
+    while (facilities.CampfireLevel() < feature) {
+        EXPECT_FALSE(Button()._holder->ActiveSelf()) << "the campfire is below the feature's level, " << facilities.CampfireLevel();
+        game->Signal<campfire::UpgradeCampfireSignal>();
+        for (int i = 0; i < 40 && facilities.IsCampfireUpgradeActive(); ++i) game->Advance(0.25);
+        ASSERT_FALSE(facilities.IsCampfireUpgradeActive()) << "the upgrade's show ends";
+    }
     ASSERT_TRUE(Button()._holder->ActiveSelf()) << "the button shows once the feature is open";
     EXPECT_TRUE(Button()._bgStart_Ready->ActiveSelf());
+    game->Advance(3.0);  // the level-up banner has gone
 
     PressTheButton();
-    auto& windows = game->Model<campfire::WindowsService>();
     game->Advance(0.5);
-    ASSERT_TRUE(windows.IsWindowOpened<campfire::SlimesInfoPopup>());
-    auto* popup = dynamic_cast<campfire::SlimesInfoPopup*>(windows.FindInstance("SlimesInfoPopup"));
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->_waveName->text, "WAVE 1");
-    game->TapOn(popup->_startButton, 0.5);
+    ASSERT_NE(Popup(), nullptr) << "the button opened the info popup";
+    EXPECT_EQ(Popup()->_waveName->text, "WAVE 1");
+    game->TapOn(Popup()->_startButton, 0.5);
     ASSERT_TRUE(Slimes().IsAttackActive()) << "the start button began the wave";
     EXPECT_TRUE(Button()._bgAttack->ActiveSelf());
+    const int slimes = Slimes().GetSlimesTotal();
+    EXPECT_GE(slimes, 6);
+    EXPECT_LE(slimes, 9);
 
-    // Each slime out of the portal: the button brings it into view, the finger taps it out.
-    auto& camera = game->Model<campfire::CameraController>();
-    int taps = 0;
-    for (int round = 0; round < 400 && Slimes().IsAttackActive(); ++round) {
-        game->Advance(0.1);
-        if (!Slimes().HasSlimesLeft()) continue;
-        PressTheButton();
-        game->Advance(0.4);  // the focus
-        campfire::Unit* slime = Slimes().GetCloststToCampfireSlime();
-        if (!slime || slime->IsDead()) continue;
-        const float before = slime->Controllers().Stats->HpCurrent();
-        game->TapWorld(slime->Position() + glm::vec3(0.f, 0.35f, 0.f));
-        ++taps;
-        if (slime->Controllers().Stats->HpCurrent() < before) continue;
-        (void)camera;
-    }
-    EXPECT_FALSE(Slimes().IsAttackActive());
+    const double coins = game->Model<campfire::StorageModel>().Peek(campfire::eStorageItem::Soft);
+    const int hits = TapTheSlimesUntilTheWaveEnds(60.0);
+    ASSERT_FALSE(Slimes().IsAttackActive()) << "the wave ended within a minute";
     EXPECT_EQ(Slimes().AttackWaveIndex(), 2);
     EXPECT_FALSE(Slimes().IsDebuffActive()) << "no slime reached the fire";
-    EXPECT_GE(taps, 8);
+    EXPECT_EQ(hits, 3 * slimes) << "each tap took one of the 3 health of each slime";
+    game->Advance(2.0);
+    EXPECT_GT(game->Model<campfire::StorageModel>().Peek(campfire::eStorageItem::Soft), coins) << "the bursts paid";
 
     auto& alerts = game->Model<campfire::AlertsModel>();
     auto* alert = dynamic_cast<campfire::CustomTextAlert*>(alerts.Find(typeid(campfire::CustomTextAlertRequest)));
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->_textLabel->text, "SLIMES WAVE IS FINISHED!");
-    game->Advance(0.5);
     EXPECT_TRUE(Button()._bgStart_Cooldown->ActiveSelf());
+    EXPECT_GT(Slimes().Timer(), 0.f);
     const std::string& shown = Button()._timerText->text;  // mm:ss under an hour
     ASSERT_EQ(shown.size(), 5u) << shown;
     EXPECT_EQ(shown[2], ':');
+}
+
+// The campfire's own upgrade, during a wave, bursts every slime on the map.
+TEST_F(SlimeWaves, TheCampfiresUpgradeDuringAWaveKillsEverySlime) {
+    OpenSlimesFromTheFirstLevel(Slimes(), 3, 1);
+    Slimes().StartSlimeAttack();
+    for (int frame = 0; frame < 60 * 5 && Slimes().ActiveSlimes() < 3; ++frame) game->Frame();
+    ASSERT_EQ(Slimes().ActiveSlimes(), 3);
+    const std::vector<campfire::Unit*> out = Slimes().LiveSlimes();
+    game->Signal<campfire::UpgradeCampfireSignal>();
+    for (campfire::Unit* slime : out) EXPECT_TRUE(slime->IsDead());
+    game->Advance(3.0);
+    EXPECT_FALSE(Slimes().HasSlimesLeft());
+    EXPECT_FALSE(Slimes().IsAttackActive()) << "nothing more to send: the wave is over";
 }
 
 TEST_F(SlimeWaves, AfterFiveWavesTheButtonClaimsTheChestOnce) {
@@ -247,6 +301,157 @@ TEST_F(SlimeWaves, TheConsoleStartsAWaveEndsItAndFreezesTheCampfire) {
     EXPECT_EQ(Slimes().AttackWaveIndex(), 3);
     EXPECT_FLOAT_EQ(Slimes().DebuffTimeLeft(), 12.f);
     EXPECT_EQ(Slimes().SaveData->Attack.GroupsToSpawn, 0);
+}
+
+// A player whose campfire stands at the feature's level, on a data folder two games share.
+struct SlimeWavesSaved : SlimeWaves {
+    testsupport::ScratchFolder scratch;
+
+    void SetUp() override {
+        testsupport::PutSaveDocument(scratch.Path(), "MapFacilitiesModelSave", R"({"facilities":[{"type":1,"lvl":3}],"fresh":false})");
+        Boot();
+    }
+    void TearDown() override { game.reset(); }  // before its folder goes
+    void Boot() {
+        TestGame::Options o;
+        o.dataDir = scratch.Path();
+        game = TestGame::BootOnTheIsland(std::move(o));
+    }
+    int PortalsOnTheMap() {
+        int n = 0;
+        for (auto* zone : game->Game().Runtime().Scenes().FindObjectsOfType<campfire::SlimeSpawnZone>())
+            n += static_cast<int>(zone->GetPortals().size());
+        return n;
+    }
+};
+
+// The shipped second wave (groups of Regulars and Bigs out of one or two portals) is cut off by
+// the phone mid-flight: the game goes to the background and its process is killed. The next
+// start rebuilds the portals with the groups still due and the slimes where they stood.
+TEST_F(SlimeWavesSaved, ASecondWaveKilledMidFlightIsRebuiltAndEndsWhenItsSlimesAreTappedOut) {
+    Slimes().cheats_SetSlimeWave(2);
+    game->Advance(0.6);
+    StartFromTheButton();
+    for (int frame = 0; frame < 60 * 5 && Slimes().ActiveSlimes() < 2; ++frame) game->Frame();
+    game->Advance(0.6);  // landed
+    auto& attack = Slimes().SaveData->Attack;
+    ASSERT_GT(attack.GroupsToSpawn, 0) << "groups still due";
+    ASSERT_GE(Slimes().ActiveSlimes(), 2);
+    PressTheButton();
+    game->Advance(0.2);
+    campfire::Unit* hurt = Slimes().GetCloststToCampfireSlime();
+    ASSERT_NE(hurt, nullptr);
+    game->TapWorld(hurt->Position() + glm::vec3(0.f, 0.35f, 0.f));
+    const float hp = hurt->Controllers().Stats->HpCurrent();
+    ASSERT_LT(hp, hurt->Controllers().Stats->HpMax()) << "the finger took one health";
+    const int live = Slimes().ActiveSlimes();
+    const int portals = PortalsOnTheMap();
+    const int total = attack.SlimesTotal;
+    const int left = attack.SlimesLeft;
+    const int due = attack.GroupsToSpawn;
+    ASSERT_GT(portals, 0);
+
+    game->Game().Pause(true);
+    game->Frame();
+    game.reset();
+    Boot();
+
+    ASSERT_TRUE(Slimes().IsAttackActive());
+    EXPECT_EQ(Slimes().AttackWaveIndex(), 2);
+    EXPECT_EQ(PortalsOnTheMap(), portals);
+    EXPECT_EQ(Slimes().SaveData->Attack.GroupsToSpawn, due);
+    EXPECT_EQ(Slimes().SaveData->Attack.SlimesTotal, total);
+    ASSERT_EQ(Slimes().ActiveSlimes(), live);
+    int atHp = 0;
+    for (campfire::Unit* s : Slimes().LiveSlimes()) atHp += s->Controllers().Stats->HpCurrent() == hp;
+    EXPECT_GE(atHp, 1) << "the tapped slime keeps its health";
+    EXPECT_LE(Slimes().GetSlimesLeftInWave(), left);
+    EXPECT_GE(Slimes().GetSlimesLeftInWave(), live);
+
+    TapTheSlimesUntilTheWaveEnds(90.0);
+    EXPECT_FALSE(Slimes().IsAttackActive());
+    EXPECT_EQ(Slimes().AttackWaveIndex(), 3);
+    EXPECT_EQ(Slimes().GetSlimesLeftInWave(), 0);
+    EXPECT_FALSE(Slimes().HasSlimesLeft());
+    game->Advance(0.5);
+    EXPECT_EQ(PortalsOnTheMap(), 0);
+}
+
+// Untouched, the shipped first wave's Regulars (20 damage) reach the fire through their own
+// tree: the first one freezes it for the 10 s floor (20 % of 30 s is less), and each arrival
+// leaves the wave until it ends.
+TEST_F(SlimeWavesSaved, SlimesLeftAloneReachTheFireAndFreezeIt) {
+    Slimes().StartSlimeAttack();
+    ASSERT_TRUE(Slimes().IsAttackActive());
+    const int total = Slimes().GetSlimesTotal();
+    for (int frame = 0; frame < 60 * 40 && !Slimes().IsDebuffActive(); ++frame) game->Frame();
+    ASSERT_TRUE(Slimes().IsDebuffActive()) << "a slime reached the fire within 40 s";
+    EXPECT_NEAR(Slimes().DebuffTimeLeft(), 10.f, 0.05f);
+    EXPECT_LT(Slimes().GetSlimesLeftInWave(), total) << "the slime on the fire is gone";
+    for (int frame = 0; frame < 60 * 60 && Slimes().IsAttackActive(); ++frame) game->Frame();
+    EXPECT_FALSE(Slimes().IsAttackActive());
+    EXPECT_EQ(Slimes().AttackWaveIndex(), 2);
+}
+
+// The shipped campfire's freeze view: its countdown and pile show, and a finger on the fire
+// (through the camera) takes the common document's 1.5 s off the freeze each time.
+TEST_F(SlimeWavesSaved, TapsOnTheFrozenFireShortenTheFreeze) {
+    auto* debuff = game->Game().Runtime().Scenes().FindObjectOfType<campfire::CampfireDebuff>();
+    ASSERT_NE(debuff, nullptr) << "the campfire carries its freeze view";
+    Slimes().cheats_SetDebuffTime(20.f);
+    game->Advance(0.5);
+    EXPECT_TRUE(debuff->_timerCanvas->ActiveSelf());
+    EXPECT_EQ(debuff->CountdownText(), "00:20");  // whole seconds, rounded up
+    const glm::vec3 fire = game->Model<campfire::MapFacilitiesModel>().GetFacility(campfire::eFacilityType::CampFire)->Position();
+    const float before = Slimes().DebuffTimeLeft();
+    game->TapWorld(fire + glm::vec3(0.f, 0.5f, 0.f));
+    game->TapWorld(fire + glm::vec3(0.f, 0.5f, 0.f));
+    EXPECT_NEAR(Slimes().DebuffTimeLeft(), before - 3.f - 6.f / 60.f, 0.05f);
+    EXPECT_EQ(debuff->LabelsInFlight(), 2u);
+    Slimes().cheats_SetDebuffTime(0.f);
+    game->Advance(0.5);
+    EXPECT_FALSE(debuff->_timerCanvas->ActiveSelf());
+}
+
+// The shipped game reading a broken generation document: the popup's start is refused with a
+// log line and the button stays ready for the next try.
+TEST(SlimeWavesBadDocuments, AGenerationWithoutAWaveOrWithUnknownGroupsStartsNothing) {
+    struct Case {
+        const char* what;
+        const char* document;
+        std::vector<const char*> logs;
+    };
+    const std::vector<Case> cases{
+        {"no wave record", R"([{"Wave": [], "Groups": [], "Units": []}])", {"SLIMES :: no wave record in MapSlimesGeneration_1; wave 1 is not started"}},
+        {"a group id without a record",
+         R"([{"Wave": [{"StartFromWave": 1, "Cooldown": 60, "Portals": {"Min": 1, "Max": 1}, "NextGroupDelay": 5, "NextUnitDelay": 0.5,)"
+         R"( "AvailableGroups": [9], "GroupsCount": 2}], "Groups": [], "Units": []}])",
+         {"SLIMES :: wave 1 names group 9, which has no record; it is left out", "SLIMES :: wave 1 has no group to send; it is not started"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* line : c.logs) testsupport::ExpectLog(line);
+        testsupport::ScratchFolder scratch;
+        const auto content = scratch.Path() / "content";
+        std::filesystem::copy(campfire::Game::DefaultContentDir(), content, std::filesystem::copy_options::recursive);
+        std::ofstream(content / "Json" / "MapSlimesGeneration_1.json", std::ios::binary | std::ios::trunc) << c.document;
+        testsupport::PutSaveDocument(scratch.Path() / "data", "MapFacilitiesModelSave", R"({"facilities":[{"type":1,"lvl":3}],"fresh":false})");
+        auto game = TestGame::BootOnTheIsland(TestGame::Options{.contentDir = content, .dataDir = scratch.Path() / "data"});
+        auto& slimes = game->Model<MapSlimesModel>();
+        auto* button = game->Game().Runtime().Scenes().FindObjectOfType<campfire::SlimesAttackButton>();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->_holder->ActiveSelf());
+        game->TapOn(button->_holder->GetComponent<campfire::UIButtonComponent>(), 0.5);
+        auto* popup = dynamic_cast<campfire::SlimesInfoPopup*>(game->Model<campfire::WindowsService>().FindInstance("SlimesInfoPopup"));
+        ASSERT_NE(popup, nullptr);
+        game->TapOn(popup->_startButton, 0.5);
+        EXPECT_FALSE(slimes.IsAttackActive());
+        EXPECT_EQ(slimes.AttackWaveIndex(), 1);
+        EXPECT_TRUE(button->_bgStart_Ready->ActiveSelf()) << "ready for the next try";
+        game->Advance(2.0);
+        EXPECT_FALSE(slimes.IsAttackActive());
+        game.reset();
+    }
 }
 
 }  // namespace

@@ -41,26 +41,24 @@ std::string WaveText(int wave) { return "wave " + std::to_string(wave); }
 
 MapSlimesModel::MapSlimesModel(engine::di::Injector& injector)
     : ASavableModel(injector), _random(injector.Get<CoroutineProviderService>().GetRuntime().GetRandom()) {
-    if (auto* configs = injector.TryGet<LocalConfigsService>()) {
-        _jsonCommon = configs->GetConfigFirstItem<MapDataSlimesCommonJson>(1);
-        _jsonGeneration = configs->GetConfigFirstItem<MapDataSlimesGenerationJson>(1);
-    }
+    auto& configs = injector.Get<LocalConfigsService>();
+    _jsonCommon = configs.GetConfigFirstItem<MapDataSlimesCommonJson>(1);
+    _jsonGeneration = configs.GetConfigFirstItem<MapDataSlimesGenerationJson>(1);
     SavesLoad();
     CheckRanges();
-    _updates = injector.TryGet<GameUpdateProviderService>();
-    _facilities = injector.TryGet<MapFacilitiesModel>();
-    _objectives = injector.TryGet<MapObjectivesModel>();
-    _tutorials = injector.TryGet<ITutorialProgress>();
-    _analytics = injector.TryGet<AnalyticsModel>();
-    _finishSignal = injector.TryGet<SlimesAttackFinishSignal>();
+    _updates = &injector.Get<GameUpdateProviderService>();
+    _facilities = &injector.Get<MapFacilitiesModel>();
+    _objectives = &injector.Get<MapObjectivesModel>();
+    _tutorials = injector.TryGet<ITutorialProgress>();  // bound by the tutorials, above units; none: no tutorial runs
+    _analytics = &injector.Get<AnalyticsModel>();
+    _finishSignal = &injector.Get<SlimesAttackFinishSignal>();
     BuildUnitStats();
     _reconcilePending = SaveData->Attack.AttackActive;
     ReadCampfireLevel();
-    if (_facilities)
-        _campfireLevelup = _facilities->OnFacilityLevelup.Subscribe([this](eFacilityType type) {
-            if (type == eFacilityType::CampFire) ReadCampfireLevel();
-        });
-    if (_updates) _tick = _updates->EveryFrame([this](float dt) { ModelTick(dt); });
+    _campfireLevelup = _facilities->OnFacilityLevelup.Subscribe([this](eFacilityType type) {
+        if (type == eFacilityType::CampFire) ReadCampfireLevel();
+    });
+    _tick = _updates->EveryFrame([this](float dt) { ModelTick(dt); });
 }
 
 MapSlimesModel::~MapSlimesModel() = default;
@@ -99,7 +97,7 @@ void MapSlimesModel::BuildUnitStats() {
 }
 
 void MapSlimesModel::ReadCampfireLevel() {
-    _campfireLevel = _facilities ? _facilities->GetFacilityLevel(eFacilityType::CampFire) : 1;
+    _campfireLevel = _facilities->GetFacilityLevel(eFacilityType::CampFire);
     OnSlimesStateChanged.Raise();
 }
 
@@ -210,7 +208,7 @@ void MapSlimesModel::StartSlimeAttack() {
         for (SlimeSpawnZone* z : zones) {
             if (static_cast<int>(chosen.size()) >= wanted) break;
             if (z->ZoneID() == kTutorialZone) continue;
-            if (_objectives && !_objectives->IsZoneUnlocked(z->ZoneID())) continue;
+            if (!_objectives->IsZoneUnlocked(z->ZoneID())) continue;
             if (!z->CanOpenPortal()) continue;
             chosen.push_back(z);
         }
@@ -352,8 +350,8 @@ void MapSlimesModel::TryFinishSlimeAttack() {
     t.GroupDelay = 0.f;
     attack.SlimesLeft = 0;
     OnSlimesStateChanged.Raise();
-    if (_finishSignal) _finishSignal->Dispatch();
-    if (_analytics) _analytics->TrackSlimesWaveComplete(SaveData->WaveIdx - 1);
+    _finishSignal->Dispatch();
+    _analytics->TrackSlimesWaveComplete(SaveData->WaveIdx - 1);
     SavesUpdate();
 }
 
@@ -531,7 +529,7 @@ void MapSlimesModel::CampfireLevelUp() {
 }
 
 std::optional<glm::vec3> MapSlimesModel::CampfirePosition() const {
-    MapFacility* campfire = _facilities ? _facilities->GetFacility(eFacilityType::CampFire) : nullptr;
+    MapFacility* campfire = _facilities->GetFacility(eFacilityType::CampFire);
     if (!campfire) return std::nullopt;
     return campfire->Position();
 }

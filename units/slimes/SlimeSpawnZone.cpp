@@ -49,14 +49,14 @@ void SlimeSpawnZone::ReadFields(SlimeSpawnZone& c, const engine::ComponentFields
 }
 
 void SlimeSpawnZone::Inject(engine::di::Injector& injector) {
-    _configs = injector.TryGet<ConfigsProviderService>();
-    _model = injector.TryGet<MapSlimesModel>();
-    _pool = injector.TryGet<IPoolService>();
-    _tutorials = injector.TryGet<ITutorialProgress>();
+    _configs = &injector.Get<ConfigsProviderService>();
+    _model = &injector.Get<MapSlimesModel>();
+    _pool = &injector.Get<IPoolService>();
+    _tutorials = injector.TryGet<ITutorialProgress>();  // bound by the tutorials, above units; none: no tutorial runs
 }
 
 void SlimeSpawnZone::OnEnable() {
-    if (_model && !_registered) {
+    if (!_registered) {
         _model->RegisterSpawnZone(*this);
         _registered = true;
     }
@@ -69,7 +69,7 @@ void SlimeSpawnZone::Start() {
 }
 
 void SlimeSpawnZone::OnDisable() {
-    if (_model && _registered) _model->UnregisterSpawnZone(*this);
+    if (_registered) _model->UnregisterSpawnZone(*this);
     _registered = false;
     for (auto& g : _groups) StopRoutine(g);
     _groups.clear();
@@ -83,8 +83,8 @@ bool SlimeSpawnZone::CanOpenPortal() const {
         engine::log::Warning("SLIMES :: spawn zone " + std::to_string(_zoneID) + " has no spawn point; it opens no portal");
         return false;
     }
-    const auto* assets = _configs ? _configs->Get<AssetsConfig>() : nullptr;
-    if (!_pool || !assets || assets->SlimePortal.empty()) {
+    const auto* assets = _configs->Get<AssetsConfig>();
+    if (!assets || assets->SlimePortal.empty()) {
         engine::log::Warning("SLIMES :: spawn zone " + std::to_string(_zoneID) + " has no portal template; it opens no portal");
         return false;
     }
@@ -92,8 +92,8 @@ bool SlimeSpawnZone::CanOpenPortal() const {
 }
 
 SlimePortal* SlimeSpawnZone::SpawnPortal(const MapPortalInfo& data, bool fancyAnim) {
-    const auto* assets = _configs ? _configs->Get<AssetsConfig>() : nullptr;
-    auto tmpl = assets && _pool && !assets->SlimePortal.empty() ? GetRuntime().GetAssets().LoadTemplate("Templates", assets->SlimePortal) : nullptr;
+    const auto* assets = _configs->Get<AssetsConfig>();
+    auto tmpl = assets && !assets->SlimePortal.empty() ? GetRuntime().GetAssets().LoadTemplate("Templates", assets->SlimePortal) : nullptr;
     engine::SceneObject* object = tmpl ? &_pool->GetOrCreateObject(tmpl, true) : nullptr;
     SlimePortal* portal = object ? object->GetComponent<SlimePortal>() : nullptr;
     if (!portal) {
@@ -128,7 +128,7 @@ int SlimeSpawnZone::SpawnSlimeGroup() {
 
 engine::Routine SlimeSpawnZone::SpawnGroupRoutine(SlimePortal* portal, int count) {
     // A copy: the group outlives a frame, the documents may be read again meanwhile.
-    const SlimeGroupInfo* found = _model ? _model->GetGroupInfo(portal->GenerationInfo().GroupID) : nullptr;
+    const SlimeGroupInfo* found = _model->GetGroupInfo(portal->GenerationInfo().GroupID);
     const std::optional<SlimeGroupInfo> recipe = found ? std::optional<SlimeGroupInfo>(*found) : std::nullopt;
     const bool tutorial = _tutorials && _tutorials->CurrentTutorialRunning() == eTutorials::T10_SlimesIntroduction;
     int i = 0;
@@ -138,7 +138,7 @@ engine::Routine SlimeSpawnZone::SpawnGroupRoutine(SlimePortal* portal, int count
         int count;
         int& spawned;
         ~CutShort() {
-            if (model && spawned < count) model->GroupCutShort(count - spawned);
+            if (spawned < count) model->GroupCutShort(count - spawned);
         }
     } guard{_model, count, i};
     while (i < count && portal->Object().ActiveInHierarchy() && std::find(_portals.begin(), _portals.end(), portal) != _portals.end()) {
@@ -146,15 +146,15 @@ engine::Routine SlimeSpawnZone::SpawnGroupRoutine(SlimePortal* portal, int count
         Unit* slime = SpawnSlime(*portal, type);
         if (slime && tutorial && i == 1) AddTutorialMarkerOnSlime(*slime);
         ++i;
-        const SlimeWaveInfo* w = _model ? _model->GetWaveInfo() : nullptr;
+        const SlimeWaveInfo* w = _model->GetWaveInfo();
         if (i < count) co_await engine::WaitSeconds{w ? w->NextUnitDelay : 0.f};
     }
 }
 
 Unit* SlimeSpawnZone::MakeSlimeUnit(eSlimeType type) {
-    const auto* config = _configs ? _configs->Get<SlimesConfig>() : nullptr;
+    const auto* config = _configs->Get<SlimesConfig>();
     const std::string& path = config ? config->GetUnit(type) : std::string();
-    auto tmpl = path.empty() || !_pool ? nullptr : LoadByPath(GetRuntime(), path);
+    auto tmpl = path.empty() ? nullptr : LoadByPath(GetRuntime(), path);
     engine::SceneObject* object = tmpl ? &_pool->GetOrCreateObject(tmpl, true) : nullptr;
     Unit* unit = object ? object->GetComponent<Unit>() : nullptr;
     if (!unit) {
@@ -171,7 +171,7 @@ Unit* SlimeSpawnZone::MakeSlimeUnit(eSlimeType type) {
 Unit* SlimeSpawnZone::SpawnSlime(SlimePortal& portal, eSlimeType type) {
     Unit* unit = MakeSlimeUnit(type);
     if (!unit) {
-        if (_model) _model->GroupCutShort(1);
+        _model->GroupCutShort(1);
         return nullptr;
     }
     glm::vec2 d{1.f, 0.f};
@@ -188,7 +188,7 @@ Unit* SlimeSpawnZone::SpawnSlime(SlimePortal& portal, eSlimeType type) {
 
     auto& t = unit->Object().GetTransform();
     t.SetPosition(exit);
-    if (_model) _model->RegisterSlime(*unit, _zoneID);
+    _model->RegisterSlime(*unit, _zoneID);
     auto& tweens = GetRuntime().Tweens();
     tweens.Kill(&t);
     t.SetLocalScale({0.f, 0.f, 0.f});
@@ -204,7 +204,7 @@ Unit* SlimeSpawnZone::SpawnSlime(SlimePortal& portal, eSlimeType type) {
 void SlimeSpawnZone::OnSlimeKilled(Unit* slime) {
     if (std::find(_slimes.begin(), _slimes.end(), slime) == _slimes.end()) return;
     _killTokens.erase(slime);
-    if (_model) _model->UnregisterSlime(*slime);
+    _model->UnregisterSlime(*slime);
     Release(*slime);
 }
 
@@ -213,7 +213,7 @@ void SlimeSpawnZone::Release(Unit& slime) {
     GetRuntime().Tweens().Kill(&slime.Object().GetTransform());
     slime.Object().GetTransform().SetLocalScale({1.f, 1.f, 1.f});
     std::erase(_slimes, &slime);
-    if (_pool) _pool->Store(&slime);
+    _pool->Store(&slime);
 }
 
 void SlimeSpawnZone::DestroyPortals() {
@@ -221,8 +221,8 @@ void SlimeSpawnZone::DestroyPortals() {
     for (SlimePortal* portal : _portals) {
         auto& t = portal->Object().GetTransform();
         tweens.Kill(&t);
-        if (!Object().ActiveInHierarchy() || !_pool) {
-            if (_pool) _pool->Store(portal);
+        if (!Object().ActiveInHierarchy()) {
+            _pool->Store(portal);
             continue;
         }
         IPoolService* pool = _pool;
@@ -260,7 +260,6 @@ void SlimeSpawnZone::RemoveTutorialMarker(Unit& slime) {
 }
 
 void SlimeSpawnZone::RebuildFromSave() {
-    if (!_model) return;
     if (_model->IsAttackActive() && _model->HadPortalOnExit(_zoneID)) {
         for (const MapPortalInfo& entry : _model->GetSavedPortalData(_zoneID)) {
             SlimePortal* portal = SpawnPortal(entry, false);

@@ -28,31 +28,23 @@ bool ReadNumber(const std::vector<std::string>& args, float& out) {
 void SlimesDebugCommands::RegisterCommands(DebugConsole& console, engine::di::Injector& injector) {
     engine::di::Injector* in = &injector;
     console.Register("slimes_start", "starts the next slime wave, as the slimes popup's start button", [in](const std::vector<std::string>&) -> std::string {
-        auto* signal = in->TryGet<SlimesAttackStartSignal>();
-        if (!signal) return "no slime waves";
-        signal->Dispatch();
+        in->Get<SlimesAttackStartSignal>().Dispatch();
         return "slime wave asked for";
     });
     console.Register("slimes_wave", "<n> makes n the current slime wave", [in](const std::vector<std::string>& args) -> std::string {
-        auto* slimes = in->TryGet<MapSlimesModel>();
         float wave = 0.f;
-        if (!slimes) return "no slime waves";
         if (!ReadNumber(args, wave) || wave < 1.f) return "usage: slimes_wave <n>, n from 1";
-        slimes->cheats_SetSlimeWave(static_cast<int>(wave));
+        in->Get<MapSlimesModel>().cheats_SetSlimeWave(static_cast<int>(wave));
         return "slime wave " + std::to_string(static_cast<int>(wave));
     });
     console.Register("slimes_end_wave", "sends no more groups: the wave ends once its slimes are dead", [in](const std::vector<std::string>&) -> std::string {
-        auto* slimes = in->TryGet<MapSlimesModel>();
-        if (!slimes) return "no slime waves";
-        slimes->cheats_EndWave();
+        in->Get<MapSlimesModel>().cheats_EndWave();
         return "slime wave ends with its slimes";
     });
     console.Register("slimes_freeze", "<seconds> freezes the campfire for that long (0 thaws it)", [in](const std::vector<std::string>& args) -> std::string {
-        auto* slimes = in->TryGet<MapSlimesModel>();
         float seconds = 0.f;
-        if (!slimes) return "no slime waves";
         if (!ReadNumber(args, seconds) || seconds < 0.f) return "usage: slimes_freeze <seconds>";
-        slimes->cheats_SetDebuffTime(seconds);
+        in->Get<MapSlimesModel>().cheats_SetDebuffTime(seconds);
         return "campfire frozen for " + args[0] + " s";
     });
 }

@@ -6,7 +6,7 @@
 
 namespace campfire {
 
-void UnitStatsSlime::Inject(engine::di::Injector& injector) { _slimes = injector.TryGet<MapSlimesModel>(); }
+void UnitStatsSlime::Inject(engine::di::Injector& injector) { _slimes = &injector.Get<MapSlimesModel>(); }
 
 void UnitStatsSlime::Init(Unit* unit) {
     UnitStats::Init(unit);
@@ -16,7 +16,7 @@ void UnitStatsSlime::Init(Unit* unit) {
 void UnitStatsSlime::SetStats() {
     SetStat(eUnitStats::Health, UnitStat(1.f));
     SetStat(eUnitStats::Speed, UnitStat(1.f));
-    if (!_slimes || !_unit) return;
+    if (!_unit) return;
     for (const auto& [stat, value] : _slimes->GetStatsFor(static_cast<eSlimeType>(_unit->UniqID))) SetStat(stat, UnitStat(value));
 }
 

@@ -19,7 +19,9 @@ void UnitTapSlime::ReadFields(UnitTapSlime& c, const engine::ComponentFields& f)
     f.ReadRef("_squishTransform", c._squishTransform);
 }
 
-void UnitTapSlime::Inject(engine::di::Injector& injector) { _audio = injector.TryGet<AudioService>(); }
+void UnitTapSlime::Inject(engine::di::Injector& injector) {
+    _audio = injector.TryGet<AudioService>();  // none: silent, as without the audio module
+}
 
 void UnitTapSlime::Init(Unit* unit) {
     AUnitModule::Init(unit);

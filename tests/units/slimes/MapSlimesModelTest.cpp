@@ -140,6 +140,16 @@ TEST(SlimeWaveRecords, TheRecordOfAWaveIsTheLastThatHasStartedAndTheFirstBeforeA
     EXPECT_EQ(slimes.GetCampfireInfo(7)->FreezeTime, 45.f);
 }
 
+// What a new player's game writes: wave 1, its timings and its attack as objects, in order.
+TEST(SlimeWaveRecords, ANewPlayersRecordStartsAtWaveOneWithTimingsAndAttackAsObjects) {
+    auto game = testing::TestGame::Boot();
+    game->Game().Pause(true);  // the background save
+    game->Frame();
+    EXPECT_EQ(game->SaveOnDisk("MapSlimesModelSave"),
+              R"({"idx":1,"reward":false,"time":{"timer":0.0,"total":0.0,"group":0.0,"debuff":0.0},)"
+              R"("attack":{"active":false,"toSpawn":0,"total":0,"left":0,"portals":[],"slimes":[]},"fresh":false})");
+}
+
 TEST(SlimeWaveRecords, ThePlannedSpawningTimeMultipliesTheUnitDelayByTheLargestGroup) {
     // 0.5 + 0.8 × (3 − 1) × 3 + 6 × (3 − 1)
     EXPECT_FLOAT_EQ(MapSlimesModel::PlannedSpawnTime(0.5f, 0.8f, 3, 6.f, 3), 17.3f);

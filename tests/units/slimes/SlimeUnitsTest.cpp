@@ -8,16 +8,21 @@
 #include "core/pools/IPoolService.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Label.h"
 #include "tests/harness/TestGame.h"
 #include "ui/hud/ShowHUDParticleAnimationSignal.h"
 #include "units/ai/tasks/rewards/IRewardPrices.h"
+#include "units/animation/UnitAnimate.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitHealthbar.h"
+#include "units/healthbars/HealthbarController.h"
+#include "units/healthbars/UnitHealthbarSlime.h"
 #include "units/core/UnitStats.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "units/slimes/SlimePortal.h"
@@ -101,6 +106,14 @@ TEST_F(SlimeUnits, ATapTakesOneHealthSquashesTheBodyAndAtZeroTheSlimeBurstsAndPa
     ASSERT_NE(tap->_squishTransform, nullptr);
     tap->Clicked();
     EXPECT_EQ(big.Controllers().Stats->HpCurrent(), 9.f);
+    // Its bar pops a "-1" of its own.
+    auto* bar = big.Object().GetComponentInChildren<UnitHealthbarSlime>(true);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->_healthbar, nullptr);
+    EXPECT_EQ(bar->_healthbar->ActiveDamage(), 1u);
+    int minusOne = 0;
+    for (const auto& set : bar->_healthbar->_damageLables) minusOne += set.Text && set.Text->text == "-1";
+    EXPECT_EQ(minusOne, 1);
     EXPECT_TRUE(game->Game().Runtime().Tweens().IsTweening(&tap->_squishTransform->GetTransform()));
 
     // 10 × 0.23 = 2.3 coins: 3, in 3 particles, credited once at the burst.
@@ -130,6 +143,20 @@ TEST_F(SlimeUnits, ABurstComesAtTheDeathSignalOrTwoSecondsWithoutOne) {
     }
     EXPECT_GT(alive, 0.6);
     EXPECT_LT(alive, 0.8);
+
+    // A figure whose animator stands still sends no signal: the burst comes at the 2 s limit.
+    Unit& still = Make(eSlimeType::Regular);
+    ASSERT_NE(still.Controllers().Animate, nullptr);
+    ASSERT_NE(still.Controllers().Animate->_animator, nullptr);
+    still.Controllers().Animate->_animator->SetEnabled(false);
+    still.Controllers().Stats->HitUnit(1.f);
+    alive = 0;
+    while (Slimes().ActiveSlimes() > 0 && alive < 3.0) {
+        game->Frame();
+        alive += 1.0 / 60;
+    }
+    EXPECT_GT(alive, 1.95);
+    EXPECT_LT(alive, 2.2);
 }
 
 TEST_F(SlimeUnits, AFadedNinjaCannotBeTappedAndAHitShowsItAgain) {

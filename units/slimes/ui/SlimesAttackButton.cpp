@@ -1,6 +1,5 @@
 #include "units/slimes/ui/SlimesAttackButton.h"
 
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -37,15 +36,10 @@ void SlimesAttackButton::ReadFields(SlimesAttackButton& c, const engine::Compone
 }
 
 void SlimesAttackButton::Inject(engine::di::Injector& injector) {
-    _windows = injector.TryGet<WindowsService>();
-    _slimes = injector.TryGet<MapSlimesModel>();
-    _claim = injector.TryGet<SlimesClaimRewardSignal>();
-    // A HUD shown without the island's camera rig (a test screen) points nowhere.
-    try {
-        _camera = injector.TryGet<CameraController>();
-    } catch (const std::exception&) {
-        _camera = nullptr;
-    }
+    _windows = &injector.Get<WindowsService>();
+    _slimes = &injector.Get<MapSlimesModel>();
+    _claim = &injector.Get<SlimesClaimRewardSignal>();
+    _camera = &injector.Get<CameraController>();
 }
 
 float SlimesAttackButton::CounterProgress(int left, int total) {
@@ -56,10 +50,8 @@ float SlimesAttackButton::CounterProgress(int left, int total) {
 void SlimesAttackButton::OnEnable() {
     if (_counterBG) _counterBG->SetActive(false);
     UpdateVisibility();
-    if (_slimes) {
-        _state = _slimes->OnSlimesStateChanged.Subscribe([this] { UpdateVisibility(); });
-        _count = _slimes->OnCountChanged.Subscribe([this] { UpdateCounter(); });
-    }
+    _state = _slimes->OnSlimesStateChanged.Subscribe([this] { UpdateVisibility(); });
+    _count = _slimes->OnCountChanged.Subscribe([this] { UpdateCounter(); });
     if (_button) _clicked = _button->OnClicked.Subscribe([this] { Interact(); });
 }
 
@@ -71,7 +63,7 @@ void SlimesAttackButton::OnDisable() {
 }
 
 void SlimesAttackButton::UpdateVisibility() {
-    const bool open = _slimes && _slimes->FeatureReady();
+    const bool open = _slimes->FeatureReady();
     if (_holder) _holder->SetActive(open);
     StopRoutine(_timer);
     if (!open) return;
@@ -82,12 +74,11 @@ void SlimesAttackButton::UpdateVisibility() {
 }
 
 void SlimesAttackButton::UpdateCounter() {
-    if (!_slimes || !_progressBar) return;
+    if (!_progressBar) return;
     _progressBar->SetProgress(CounterProgress(_slimes->GetSlimesLeftInWave(), _slimes->GetSlimesTotal()));
 }
 
 void SlimesAttackButton::UpdatePanels() {
-    if (!_slimes) return;
     const bool a = _slimes->IsAttackActive();
     const bool c = _slimes->CanClaimSlimesRewrad();
     const bool t = _slimes->Timer() > 0.f;
@@ -99,7 +90,7 @@ void SlimesAttackButton::UpdatePanels() {
 
 engine::Routine SlimesAttackButton::SlimeTimerRoutine() {
     for (;;) {
-        if (!_slimes || _slimes->Timer() <= 0.f) {
+        if (_slimes->Timer() <= 0.f) {
             UpdatePanels();
             co_return;
         }
@@ -109,7 +100,6 @@ engine::Routine SlimesAttackButton::SlimeTimerRoutine() {
 }
 
 void SlimesAttackButton::Focus(const glm::vec3& point) {
-    if (!_camera) return;
     CameraController* camera = _camera;
     CameraFocusParams params;
     params.LookPoint = point;
@@ -120,7 +110,6 @@ void SlimesAttackButton::Focus(const glm::vec3& point) {
 }
 
 void SlimesAttackButton::Interact() {
-    if (!_slimes) return;
     if (_slimes->HasSlimesLeft()) {
         if (Unit* slime = _slimes->GetCloststToCampfireSlime()) {
             Focus(slime->Position());
@@ -132,10 +121,10 @@ void SlimesAttackButton::Interact() {
         return;
     }
     if (_slimes->CanClaimSlimesRewrad()) {
-        if (_claim) _claim->Dispatch();
+        _claim->Dispatch();
         return;
     }
-    if (_windows) _windows->RequestWindow(std::make_shared<SlimesInfoPopupRequest>());
+    _windows->RequestWindow(std::make_shared<SlimesInfoPopupRequest>());
 }
 
 }  // namespace campfire

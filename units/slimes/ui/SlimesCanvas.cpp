@@ -9,7 +9,9 @@ namespace campfire {
 
 void SlimesCanvas::ReadFields(SlimesCanvas& c, const engine::ComponentFields& f) { f.ReadRef("_canvas", c._canvas); }
 
-void SlimesCanvas::Inject(engine::di::Injector& injector) { _pickaxe = injector.TryGet<IPickaxeActivity>(); }
+void SlimesCanvas::Inject(engine::di::Injector& injector) {
+    _pickaxe = injector.TryGet<IPickaxeActivity>();  // bound by the pickaxe, above units; none: never hidden
+}
 
 void SlimesCanvas::Start() {
     Refresh(_pickaxe && _pickaxe->IsPickaxeActive());

@@ -39,11 +39,12 @@ void SlimesInfoPopup::ReadFields(SlimesInfoPopup& c, const engine::ComponentFiel
 }
 
 void SlimesInfoPopup::Inject(engine::di::Injector& injector) {
-    Context.MapSlimesModel = injector.TryGet<campfire::MapSlimesModel>();
+    Context.MapSlimesModel = &injector.Get<campfire::MapSlimesModel>();
+    // Bound by the crafting subsystem, above units; none: the popup offers no time skip.
     Context.RewardedModel = injector.TryGet<IRewardedTimeSkips>();
-    Context.StorageModel = injector.TryGet<campfire::StorageModel>();
-    Context.SlimesAttackStartSignal = injector.TryGet<campfire::SlimesAttackStartSignal>();
-    Context.SlimesWaveReduceCooldownSignal = injector.TryGet<campfire::SlimesWaveReduceCooldownSignal>();
+    Context.StorageModel = &injector.Get<campfire::StorageModel>();
+    Context.SlimesAttackStartSignal = &injector.Get<campfire::SlimesAttackStartSignal>();
+    Context.SlimesWaveReduceCooldownSignal = &injector.Get<campfire::SlimesWaveReduceCooldownSignal>();
 }
 
 void SlimesInfoPopup::Uninject() { Context = {}; }

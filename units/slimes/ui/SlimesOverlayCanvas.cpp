@@ -12,10 +12,10 @@ void SlimesOverlayCanvas::ReadFields(SlimesOverlayCanvas& c, const engine::Compo
     f.ReadRef("_slimesGoopGroup", c._slimesGoopGroup);
 }
 
-void SlimesOverlayCanvas::Inject(engine::di::Injector& injector) { _slimes = injector.TryGet<MapSlimesModel>(); }
+void SlimesOverlayCanvas::Inject(engine::di::Injector& injector) { _slimes = &injector.Get<MapSlimesModel>(); }
 
 void SlimesOverlayCanvas::Start() {
-    if (!_slimes || !_slimesGoopGroup) return;
+    if (!_slimesGoopGroup) return;
     _slimesGoopGroup->alpha = _slimes->IsDebuffActive() ? 1.f : 0.f;
     _debuff = _slimes->OnDebuffStatusChanged.Subscribe([this] {
         TweenExtensions::DoSetAlpha(*_slimesGoopGroup, _slimes->IsDebuffActive() ? 1.f : 0.f, kFadeTime);
