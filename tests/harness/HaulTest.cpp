@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "config/eFacilityType.h"
+#include "config/eFormulaParams.h"
 #include "engine/bt/BehaviourTree.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -27,6 +30,7 @@
 #include "units/core/UnitsModel.h"
 #include "units/icons/UISpeedUpProcessing.h"
 #include "units/survivor/UnitResourcesSurvivor.h"
+#include "world/deposits/MapDeposit.h"
 #include "world/deposits/MapDepositesModel.h"
 #include "world/deposits/MapDepositesModelSave.h"
 #include "world/drops/WorldStorageIncome.h"
@@ -189,14 +193,15 @@ struct LoadCase {
     int carried;
     float gather;
     int stock;
-    int expectedCarried;
+    std::vector<int> carriedAfterEachLoop;  // the first entry is the load the run starts with
 };
 
-// One gathering run ends full or with the deposit empty, carrying only what the deposit gave.
+// One gathering run ends full or with the deposit empty after a single loop, carrying only the
+// room left or what the deposit still had.
 TEST(Haul, AGatheringRunStopsWhenFullOrWhenTheDepositIsEmpty) {
     const LoadCase cases[] = {
-        {"room for 2 of a gather of 5", 10.f, 8, 5.f, 100, 10},
-        {"a stock of 3 under a gather of 5", 20.f, 0, 5.f, 3, 3},
+        {"room for 2 of a gather of 5", 10.f, 8, 5.f, 100, {8, 10}},
+        {"a stock of 3 under a gather of 5", 20.f, 0, 5.f, 3, {0, 3}},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,8 +216,12 @@ TEST(Haul, AGatheringRunStopsWhenFullOrWhenTheDepositIsEmpty) {
         stats.OverrideStat(eUnitStats::Processing, UnitStat(0.5f));
         if (c.carried > 0) unit->Controllers().Resources->AddResource(eResourceItem::Wood, c.carried);
         ASSERT_TRUE(AdvanceUntil(*game, 40.0, [&] { return Load(*unit).IsCollectingResource(); }));
-        ASSERT_TRUE(AdvanceUntil(*game, 10.0, [&] { return !Load(*unit).IsCollectingResource(); }));
-        EXPECT_EQ(Load(*unit).CollectedResourceCount(), c.expectedCarried);
+        std::vector<int> carried{Load(*unit).CollectedResourceCount()};
+        ASSERT_TRUE(AdvanceUntil(*game, 10.0, [&] {
+            if (Load(*unit).CollectedResourceCount() != carried.back()) carried.push_back(Load(*unit).CollectedResourceCount());
+            return !Load(*unit).IsCollectingResource();
+        }));
+        EXPECT_EQ(carried, c.carriedAfterEachLoop) << "one loop, then the run ends";
         EXPECT_EQ(Load(*unit).CollectedResource(), eResourceItem::Wood);
         EXPECT_EQ(Wood(*game), 0.0) << "nothing is stored before the walk home";
     }
@@ -224,9 +233,13 @@ TEST(Haul, AReassignedSurvivorThrowsItsOldLoadAway) {
     Unit* unit = SurvivorUnit(*game, 0);
     ASSERT_NE(unit, nullptr);
     Assign(*game, 0, eResourceItem::Wood);
-    unit->Controllers().Stats->OverrideStat(eUnitStats::Capacity, UnitStat(20.f));
-    unit->Controllers().Resources->AddResource(eResourceItem::Wood, 7);
-    ASSERT_EQ(unit->Controllers().Resources->CollectedResourceCount(), 7);
+    auto& stats = *unit->Controllers().Stats;
+    stats.OverrideStat(eUnitStats::Capacity, UnitStat(7.f));
+    stats.OverrideStat(eUnitStats::Gather, UnitStat(7.f));
+    stats.OverrideStat(eUnitStats::Processing, UnitStat(0.5f));
+    // Chopped for real: the reassignment comes on the walk home with the 7 logs.
+    ASSERT_TRUE(AdvanceUntil(*game, 40.0, [&] { return Load(*unit).CollectedResourceCount() == 7 && !Load(*unit).IsCollectingResource(); }));
+    ASSERT_EQ(Wood(*game), 0.0);
     Assign(*game, 0, eResourceItem::Stone);
     ASSERT_TRUE(AdvanceUntil(*game, 2.0, [&] { return unit->Controllers().Resources->CollectedResourceCount() == 0; }));
     EXPECT_EQ(unit->Controllers().Resources->CollectedResource(), eResourceItem::Undefined);
@@ -261,6 +274,48 @@ TEST(Haul, TheCarriedStackShowsFifthsOfTheCapacityAndFliesHomeTopFirst) {
     EXPECT_GE(load.ItemsInFlight(), 1u) << "the last object is still in the air";
     game->Advance(0.1);
     EXPECT_EQ(load.ItemsInFlight(), 0u);
+}
+
+// The shipped tree on the shipped map: with the trees inside the light felled, survivor 0 chops
+// beyond it and the night drains it there; between haul steps it goes to the campfire zone,
+// heals to full there, and goes on with its work.
+TEST(Haul, ASurvivorWorkingBeyondTheLightLosesHealthThereAndHealsInTheCampfireZone) {
+    auto game = TestGame::BootOnTheIsland();
+    Unit* unit = SurvivorUnit(*game, 0);
+    ASSERT_NE(unit, nullptr);
+    const campfire::MapFacility* fire = game->Model<campfire::MapFacilitiesModel>().GetFacility(campfire::eFacilityType::CampFire);
+    ASSERT_NE(fire, nullptr);
+    const float light = static_cast<float>(fire->GetBalanceValue(campfire::eFormulaParams::Range));
+    const auto fromFire = [&] { return glm::distance(unit->Position(), fire->Position()); };
+    int felled = 0;
+    for (const auto& d : game->Model<campfire::MapDepositesModel>().ActiveDeposits())
+        if (d->CanCollectResource(eResourceItem::Wood) && glm::distance(d->Position(), fire->Position()) <= light + 1.5f)
+            for (auto& r : d->Save()->Resources)
+                if (r.ResourceType == eResourceItem::Wood) r.ResourcesCurrent = 0, ++felled;
+    ASSERT_GE(felled, 1);
+    auto& stats = *unit->Controllers().Stats;
+    const float full = stats.HpMax();
+    ASSERT_EQ(stats.HpCurrent(), full);
+    Assign(*game, 0, eResourceItem::Wood);
+
+    ASSERT_TRUE(AdvanceUntil(*game, 40.0, [&] { return Load(*unit).IsCollectingResource(); }));
+    EXPECT_GT(fromFire(), light) << "it works in the night";
+    ASSERT_TRUE(AdvanceUntil(*game, 40.0, [&] { return !Load(*unit).IsCollectingResource(); }));
+    const float drained = stats.HpCurrent();
+    EXPECT_LT(drained, full * 0.95f) << "the night bit while it chopped";
+
+    bool healedInTheLight = true, sawHealing = false;
+    ASSERT_TRUE(AdvanceUntil(*game, 60.0, [&] {
+        if (stats.IsHealing()) {
+            sawHealing = true;
+            healedInTheLight = healedInTheLight && fromFire() <= light;
+        }
+        return stats.HpCurrent() == full;
+    })) << "still at " << stats.HpCurrent() << " of " << full;
+    EXPECT_TRUE(sawHealing);
+    EXPECT_TRUE(healedInTheLight);
+    EXPECT_TRUE(AdvanceUntil(*game, 60.0, [&] { return Wood(*game) > 0.0 && Load(*unit).IsCollectingResource(); }))
+        << "the load stored and back at work";
 }
 
 }  // namespace

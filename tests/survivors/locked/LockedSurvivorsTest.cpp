@@ -135,13 +135,21 @@ TEST_F(Castaways, ACastawayOnTheBorderIsFreedByTheLevelWhileItsTapNamesTheNext) 
     EXPECT_FALSE(Survivors().IsSurvivorUnlocked(2));
 }
 
+// Every castaway of the map takes a tap on its figure; castaway 3 at 19.2 from the fire waits
+// for level 4's light of 20.
 TEST_F(Castaways, ATapOnACastawayInTheDarkNamesTheLevelThatFreesIt) {
     Boot();
-    game->Advance(2.0);  // the first alert of the island is gone
-    IdleLocledSpawner& far = Castaway(3);  // 19.2 from the fire: level 4's light of 20
-    TapOn(far);
-    EXPECT_EQ(far._idleHolder->GetComponent<IdleLockedSurvivorClick>()->Taps(), 1);
-    EXPECT_EQ(AlertText(), "LVL 4");
+    for (int id = 1; id <= 5; ++id) {
+        SCOPED_TRACE(id);
+        game->Advance(2.0);  // the alert before is gone
+        IdleLocledSpawner& far = Castaway(id);
+        auto* click = far._idleHolder->GetComponent<IdleLockedSurvivorClick>();
+        ASSERT_NE(click, nullptr);
+        TapOn(far);
+        EXPECT_EQ(click->Taps(), 1);
+        EXPECT_EQ(click->RequireLevel(), id + 1);
+        EXPECT_EQ(AlertText(), "LVL " + std::to_string(id + 1));
+    }
 }
 
 // Both wait for their own dialog; both turn into units together, 1.15 s after the last.

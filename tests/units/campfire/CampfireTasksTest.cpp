@@ -181,10 +181,18 @@ TEST_F(IslandSurvivors, TeleportingLandsOnAFreeCampfirePointUnclaimedOrOnTheFire
 
     // Two puffs, 1 above where it left and where it landed, back in the pool after a second.
     auto& scenes = game->Game().Runtime().Scenes();
+    auto smoke = [&] {
+        std::vector<engine::particles::ParticleSystem*> systems;
+        for (auto* ps : scenes.FindObjectsOfType<engine::particles::ParticleSystem>())
+            if (ps->Object().Name().find("VFX_SmokeExplosion") != std::string::npos) systems.push_back(ps);
+        return systems;
+    };
     auto puffs = [&] {
         std::vector<glm::vec3> at;
-        for (auto* ps : scenes.FindObjectsOfType<engine::particles::ParticleSystem>())
-            if (ps->Object().Name().find("VFX_SmokeExplosion") != std::string::npos) at.push_back(ps->Object().GetTransform().Position());
+        for (auto* ps : smoke()) {
+            EXPECT_FALSE(ps->Particles().empty()) << "a puff that shows nothing";
+            at.push_back(ps->Object().GetTransform().Position());
+        }
         return at;
     };
     const auto shown = puffs();
@@ -202,6 +210,10 @@ TEST_F(IslandSurvivors, TeleportingLandsOnAFreeCampfirePointUnclaimedOrOnTheFire
     game->Frame();
     EXPECT_EQ(Root(late), TaskStatus::Success);
     EXPECT_LT(glm::distance(late.Position(), Campfire()), 1e-3f);
+    // The two puffs of the pool again, each smoking from its new spot.
+    EXPECT_EQ(puffs().size(), 2u);
+    for (auto* ps : smoke())
+        for (const auto& particle : ps->Particles()) EXPECT_LT(glm::distance(particle.position, ps->Object().GetTransform().Position()), 1.f);
     EXPECT_GT(glm::length(Campfire()), 1.f);
     for (const auto& p : held) p.Release();
 }

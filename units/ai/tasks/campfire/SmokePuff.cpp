@@ -1,10 +1,14 @@
 #include "units/ai/tasks/campfire/SmokePuff.h"
 
+#include <vector>
+
 #include "config/AssetsConfig.h"
 #include "core/configs/ConfigsProviderService.h"
 #include "core/pools/IPoolService.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/components/DestroyerComponent.h"
 
 namespace campfire {
@@ -20,6 +24,14 @@ void SmokePuff::Play(IPoolService* pool, const ConfigsProviderService* configs, 
     if (!destroyer) destroyer = &puff.AddComponent<DestroyerComponent>();
     puff.GetTransform().SetPosition({at.x, at.y + kHeight, at.z});
     puff.SetActive(true);
+    // Plays on awake only the first time: a puff back from the pool is started here, from
+    // this spot, once.
+    std::vector<engine::particles::ParticleSystem*> systems;
+    puff.GetComponentsInChildren(systems);
+    for (auto* system : systems) {
+        system->Clear();
+        system->Play();
+    }
     // Kept, not destroyed: the pool takes it back.
     destroyer->DestroyerConfig()
         .SetDelay(kLifetime)
