@@ -4,8 +4,6 @@
 // the headless game running them frame after frame.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "bench/support/BenchIsland.h"
+#include "bench/support/ThreadCpu.h"
 #include "config/eFacilityType.h"
 #include "core/saves/LocalSaveManagerService.h"
 #include "core/pools/IPoolService.h"
@@ -37,12 +36,6 @@ namespace {
 
 constexpr int kSurvivors = 30;
 constexpr int kWorkers = 20;
-
-double ThreadCpuMicros() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) * 1e-3;
-}
 
 // Survivors 0-3 on wood, 4 and 5 unassigned; units of those six templates, five of each, round
 // the campfire. Units of one template share their survivor's record, as a second unit would.

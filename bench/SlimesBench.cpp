@@ -3,13 +3,12 @@
 // wave; and the save of the waves record holding the live wave's sixty slimes.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "bench/support/BenchIsland.h"
+#include "bench/support/ThreadCpu.h"
 #include "core/saves/LocalSaveManagerService.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -24,12 +23,6 @@ namespace {
 
 constexpr int kSlimes = 60;
 constexpr int kGroups = 6;
-
-double ThreadCpuMicros() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) * 1e-3;
-}
 
 campfire::SlimeUnitsInfo Kind(campfire::eSlimeType type) {
     campfire::SlimeUnitsInfo u;

@@ -3,8 +3,6 @@
 // in the scene; and, with a window, the whole island frame with them and their bars drawn.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -16,6 +14,7 @@
 
 #include "engine/core/Runtime.h"
 #include "bench/support/BenchIsland.h"
+#include "bench/support/ThreadCpu.h"
 #include "bench/support/UnitLookups.h"
 #include "core/contexts/GameBindings.h"
 #include "core/pools/PoolService.h"
@@ -52,12 +51,6 @@
 namespace {
 
 constexpr int kWanderers = 30;
-
-double ThreadCpuMicros() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) * 1e-3;
-}
 
 // A runtime of its own holding only the wanderers, walking the mesh built from the loaded
 // island's scenes.
