@@ -201,32 +201,46 @@ TEST_F(IslandFight, SurvivorsAtTheIronBeatItsWolfWhichPaysOnceAndComesBackAfterI
     EXPECT_EQ(Hp(*back), HpMax(*back));
 }
 
-// One level-1 survivor meets the same wolf made strong by a level-14 survivor at the fire: it
+// Two level-1 survivors meet the same wolf made strong by a level-14 survivor at the fire: each
 // falls, is carried back to the fire and healed at once, the battle closes and the wolf goes
 // back to its wander.
-TEST_F(IslandFight, ASurvivorThatFallsIsCarriedToTheFireAndHealedAndTheWolfWandersOn) {
-    Boot({{0, 1}, {1, 14}});
-    Unit* survivor = SurvivorUnit(*game, 0);
-    ASSERT_NE(survivor, nullptr);
-    Assign(0, eResourceItem::IronOre);
+TEST_F(IslandFight, EverySurvivorThatFallsIsCarriedToTheFireAndHealedAndTheWolfWandersOn) {
+    Boot({{0, 1}, {2, 1}, {1, 14}});
+    const std::vector<Unit*> survivors = Fighters({0, 2});
+    ASSERT_EQ(survivors.size(), 2u);
+    for (int id : {0, 2}) Assign(id, eResourceItem::IronOre);
     ASSERT_TRUE(AdvanceUntil(*game, 40.0, [&] { return BattleOf(*wolf) != nullptr; }));
-    // The blow that empties it, the way out of the fight, the carry to the fire and the heal
+    // The blow that empties one, its way out of the fight, the carry to the fire and the heal
     // all come within one frame: it is seen as a jump to the fire at full health.
-    glm::vec3 fell = survivor->Position();
-    bool fighting = false;
-    ASSERT_TRUE(AdvanceUntil(*game, 60.0, [&] {
-        if (glm::distance(survivor->Position(), fell) > 5.f) return true;
-        fell = survivor->Position();
-        fighting = BattleOf(*survivor) && BattleOf(*survivor) == BattleOf(*wolf);
-        return false;
-    })) << "it held out: " << Hp(*survivor) << " against a wolf with " << Hp(*wolf);
-    EXPECT_GT(glm::distance(fell, Campfire()), 15.f) << "it fell at the iron";
-    EXPECT_TRUE(fighting) << "it fell in the wolf's battle";
-    EXPECT_EQ(Hp(*survivor), HpMax(*survivor)) << "healed at once";
-    EXPECT_LT(glm::distance(survivor->Position(), Campfire()), 6.f) << "carried back to the fire";
-    game->Frame();
-    EXPECT_EQ(BattleOf(*survivor), nullptr);
-    EXPECT_EQ(BattleOf(*wolf), nullptr) << "its side won: out of the fight";
+    struct Watch {
+        glm::vec3 last;
+        bool fought = false, carried = false;  // in the wolf's battle since its last carry
+    };
+    std::map<Unit*, Watch> watch;
+    for (Unit* s : survivors) watch[s].last = s->Position();
+    ASSERT_TRUE(AdvanceUntil(*game, 90.0, [&] {
+        bool all = true;
+        for (Unit* s : survivors) {
+            Watch& w = watch[s];
+            if (glm::distance(s->Position(), w.last) > 5.f) {
+                w.carried = true;
+                SCOPED_TRACE(s->ConfigID);
+                EXPECT_TRUE(w.fought) << "it fell in the wolf's battle";
+                EXPECT_GT(glm::distance(w.last, Campfire()), 15.f) << "it fell at the iron";
+                EXPECT_EQ(Hp(*s), HpMax(*s)) << "healed at once";
+                EXPECT_LT(glm::distance(s->Position(), Campfire()), 6.f) << "carried back to the fire";
+                w.fought = false;
+            }
+            w.fought = w.fought || (BattleOf(*s) && BattleOf(*s) == BattleOf(*wolf));
+            w.last = s->Position();
+            all = all && w.carried;
+        }
+        return all;
+    })) << "one held out: " << Hp(*survivors[0]) << ", " << Hp(*survivors[1]) << " against a wolf with " << Hp(*wolf);
+    // One healed early may walk back to the iron and fight again: the battle closes with the
+    // last one's fall.
+    ASSERT_TRUE(AdvanceUntil(*game, 60.0, [&] { return BattleOf(*wolf) == nullptr; })) << "the battle stayed open";
+    for (Unit* s : survivors) EXPECT_EQ(BattleOf(*s), nullptr);
     EXPECT_EQ(game->Model<MapBattlesModel>().BattlesCount(), 0u);
     EXPECT_GT(Hp(*wolf), 0.f);
     const glm::vec3 stood = wolf->Position();
@@ -241,6 +255,9 @@ TEST(StagedFight, TheStagedWolfOpensAFightWithTheSurvivorsAtTheFire) {
     game->Advance(1.0);
     auto& console = game->Model<DebugConsole>();
     ASSERT_TRUE(console.Run("stage_fight"));
+    for (Unit* s : game->Model<UnitsModel>().GetUnitsWithType(eUnitType::Survivor))
+        for (eUnitStats stat : BattleDebugStage::kStagedChances)
+            EXPECT_EQ(s->Controllers().Stats->GetStat(stat).Current, BattleDebugStage::kEffectChance) << "every label can show, CRIT too";
     MapEnemy* staged = game->Model<MapEnemiesModel>().GetEnemy(BattleDebugStage::kEnemyId);
     ASSERT_NE(staged, nullptr) << console.LastAnswer();
     Unit* wolf = dynamic_cast<Unit*>(staged->Unit);

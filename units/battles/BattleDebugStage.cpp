@@ -35,7 +35,7 @@ void BattleDebugStage::RegisterCommands(DebugConsole& console, engine::di::Injec
                          if (!survivors || survivors->empty()) return "no survivor on the map";
                          if (enemies->GetEnemy(kEnemyId)) return "a staged wolf is already out";
                          for (Unit* s : *survivors)
-                             for (eUnitStats stat : {eUnitStats::Dodge, eUnitStats::Stun, eUnitStats::Combo, eUnitStats::Steal, eUnitStats::Poison})
+                             for (eUnitStats stat : kStagedChances)
                                  s->Controllers().Stats->SetStat(stat, UnitStat(kEffectChance));
                          Unit* first = survivors->front();
                          auto& rt = first->GetRuntime();

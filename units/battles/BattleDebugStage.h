@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/eUnitStats.h"
+
 namespace engine::di {
 class Injector;
 }
@@ -16,6 +18,9 @@ public:
     static constexpr float kDistance = 3.f;
     static constexpr int kSides = 8;
     static constexpr float kEffectChance = 20.f;
+    // Survivors' own critical chance is a fraction of a percent: without it "CRIT" never shows.
+    static constexpr eUnitStats kStagedChances[] = {eUnitStats::CritChance, eUnitStats::Dodge, eUnitStats::Stun,
+                                                    eUnitStats::Combo,      eUnitStats::Steal, eUnitStats::Poison};
 
     BattleDebugStage() = delete;
     static void RegisterCommands(DebugConsole& console, engine::di::Injector& injector);

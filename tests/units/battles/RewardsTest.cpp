@@ -165,6 +165,27 @@ TEST_F(Payouts, AnEnemyWithoutAnyRewardRowSaysSoPaysNothingAndStillDies) {
     EXPECT_EQ(game->Model<MapBattlesModel>().BattlesCount(), 0u);
 }
 
+// Nobody unlocked: no reference price, so no coins (never a NaN in storage), and the enemy's tree
+// still goes on to its death.
+TEST_F(Payouts, WithNobodyUnlockedABeatenEnemyPaysNothingAndStillDies) {
+    setup.saves["SurvivorsModelSave"] =
+        R"({"survivors":[{"Id":0,"State":1,"Level":1,"CurrentExperience":0,"IsAssigned":false,"AssignedResource":0,)"
+        R"("Abilities":[{"Type":0,"Level":2},{"Type":1,"Level":2},{"Type":2,"Level":2}]}],"campfire":1,"fresh":false})";
+    Boot();
+    ASSERT_FALSE(game->Model<IRewardPrices>().ReferencePrice().has_value());
+    Unit* wolf = SpawnedEnemy(*game, 1);
+    ASSERT_NE(wolf, nullptr);
+    int killed = 0;
+    auto heard = wolf->OnUnitKilled.Subscribe([&](Unit*) { ++killed; });
+    const double before = Coins();
+    wolf->Controllers().Stats->HitUnit(1e6f);
+    for (int i = 0; i < 100 && killed == 0; ++i) game->Advance(0.1);
+    EXPECT_EQ(killed, 1);
+    EXPECT_EQ(SpawnedEnemy(*game, 1), nullptr);
+    game->Advance(1.0);
+    EXPECT_EQ(Coins(), before);
+}
+
 TEST_F(Payouts, ATappedSoulBurstsAndItsCoinsAreCreditedOnceBeforeTheParticlesLand) {
     setup.content.clear();
     Boot();
