@@ -1,12 +1,12 @@
 #include "crafting/upgrades/NoeEnoughResourcesForCraftUpgradeCommand.h"
 
 #include <memory>
-#include <string>
 
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "crafting/resources/ResourcesCraftingWindowRequest.h"
 #include "crafting/upgrades/CraftUpgradesModel.h"
 #include "engine/log/Log.h"
+#include "survivors/ui/ManagementWindowRequest.h"
 #include "ui/windows/WindowsService.h"
 #include "world/resources/ResourcesModel.h"
 
@@ -34,10 +34,13 @@ void NoeEnoughResourcesForCraftUpgradeCommand::Execute() {
     };
     switch (resource->ResourceSubtype()) {
         case eResourceSubtype::Raw:
-            if (resource->IsUnlocked())
-                engine::log::Warning("CRAFT UPGRADES :: no survivors management window yet for resource " +
-                                     std::to_string(static_cast<int>(_resource)));
-            else
+            if (resource->IsUnlocked()) {
+                // Gathered, not crafted: more survivors on it is the way to more of it.
+                auto request = std::make_shared<ManagementWindowRequest>();
+                request->FocusResource = _resource;
+                request->QueueType = eWindowQueueType::Force;
+                if (!_windows || !_windows->RequestWindow(request)) engine::log::Warning("CRAFT UPGRADES :: the management window could not open");
+            } else
                 _craftUpgrades.OpenCraftUpgradeWindowWithFocus(CraftUpgradesModel::GetUpgradeTypeByResourceType(_resource));
             break;
         case eResourceSubtype::Refined:

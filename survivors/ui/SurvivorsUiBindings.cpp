@@ -1,5 +1,7 @@
 #include "survivors/ui/SurvivorsUiBindings.h"
 
+#include <string>
+
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
@@ -8,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiParticleSystem.h"
+#include "survivors/ui/ManagementNavBar.h"
+#include "ui/tutorial/TutorialButtonsHandler.h"
 #include "survivors/ui/ManagementWindow.h"
 #include "survivors/ui/SkillProgressItem.h"
 #include "survivors/ui/SurvivorAbilityItem.h"
@@ -46,6 +50,20 @@ void RegisterManagement(engine::ComponentRegistry& r) {
         f.ReadRef("resourcesTab", w.resourcesTab);
         f.ReadRef("assignPanel", w.assignPanel);
         f.ReadRef("titleText", w.titleText);
+    });
+    r.Register<ManagementNavBar>("ManagementNavBar", [](ManagementNavBar& n, const engine::ComponentFields& f) {
+        n.tabs.resize(2);  // fields resolve into the elements later: they must not move
+        for (int i = 0; i < 2; ++i) {
+            const std::string k = "tab" + std::to_string(i);
+            auto& tab = n.tabs[static_cast<std::size_t>(i)];
+            tab.tabType = static_cast<eManagementTab>(i);
+            f.ReadRef(k + "Button", tab.button);
+            f.ReadObject(k + "Select", tab.select);
+            f.ReadRef(k + "Text", tab.text);
+            f.ReadObject(k + "Lock", tab.lockIcon);
+        }
+        f.ReadRef("tutorialButtonsHandler", n.tutorialButtonsHandler);
+        f.ReadRef("tutorialButton", n.tutorialButton);
     });
     r.Register<ResourcesTab>("ResourcesTab", [](ResourcesTab& t, const engine::ComponentFields& f) {
         f.Read("rowTemplate", t.rowTemplate);

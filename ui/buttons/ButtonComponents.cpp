@@ -11,10 +11,13 @@
 #include "engine/particles/ParticleSystem.h"
 #include "ui/buttons/UIButtonVisuals.h"
 #include "ui/buttons/UIButtonVisualsRV.h"
+#include "ui/tutorial/TutorialButtonsHandler.h"
 
 namespace campfire {
 
 void RegisterButtonComponents(engine::ComponentRegistry& r) {
+    // Placed by a template that lets a tutorial point at one of its buttons.
+    r.Register<TutorialButtonsHandler>("TutorialButtonsHandler");
     r.Register<UIButtonComponent>("UIButtonComponent", [](UIButtonComponent& b, const engine::ComponentFields& f) {
         f.Read("_interactable", b._interactable);
         f.Read("_inputDelayMs", b._inputDelayMs);

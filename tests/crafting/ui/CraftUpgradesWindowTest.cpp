@@ -165,6 +165,26 @@ TEST_F(TreeWindow, ANodeBoughtFromItsPopupIsPaidOnceAndSaved) {
     EXPECT_FALSE(window.ItemOf(*tree().FindUpgrade("campfire_3"))->locker->ActiveSelf()) << "its child opened";
 }
 
+// A tap on a resource the node still lacks sends the player where more of it comes from: a
+// gathered resource to the survivors' management window, its row in focus.
+TEST_F(TreeWindow, ATapOnAMissingGatheredResourceOpensTheManagementWindow) {
+    auto& resources = game->Model<ResourcesModel>();
+    resources.TakeResource(eResourceItem::Wood, resources.ResourceAmount(eResourceItem::Wood));
+    auto& window = open();
+    auto* node = tree().FindUpgrade("campfire_2");
+    ASSERT_TRUE(node && node->State() == eState::Unlocked);
+    game->Tap(centre(*window.ItemOf(*node)), 0.6);
+    auto* popup = find<CraftUpgradePopup>();
+    ASSERT_TRUE(popup && isOpen("CraftUpgradePopup"));
+    CraftUpgradeResourceItem* wood = nullptr;
+    for (auto* line : popup->ResourceLines())
+        if (line->ResourceType() == eResourceItem::Wood) wood = line;
+    ASSERT_TRUE(wood && !wood->EnoughResources());
+    game->TapOn(wood->clicker, 0.6);
+    EXPECT_FALSE(isOpen("CraftUpgradePopup"));
+    EXPECT_TRUE(isOpen("ManagementWindow"));
+}
+
 TEST_F(TreeWindow, AFocusedNodeIsCentredAndItsPopupOpensAQuarterSecondLater) {
     auto* node = tree().FindUpgrade("refinery");
     auto& window = open(node);
