@@ -11,6 +11,7 @@
 #include "pickaxe/debug/PickaxeDebugComponents.h"
 #include "pickaxe/units/PickaxeUnitComponents.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
+#include "pickaxe/gacha/GearCraftingEffects.h"
 #include "pickaxe/gacha/SurvivorGearBonuses.h"
 #include "pickaxe/gacha/GachaLootBoxesModel.h"
 #include "config/AssetsConfig.h"
@@ -36,6 +37,7 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<IPickaxeExpedition, PickaxeExpedition>();
     b.Model<GachaItemsModel>();
     b.Model<ISurvivorGearBonuses, SurvivorGearBonuses>();
+    b.Model<IGearCraftingEffects, GearCraftingEffects>();
     b.Model<GachaLootBoxesModel>();
 
     b.Signal<PickaxeEquipItemSignal>();

@@ -15,6 +15,9 @@ public:
     float BoostCollectTime = 1.f;
     // Coins of a beaten map enemy; 1 or less means no boost.
     float BoostEnemyLoot = 1.f;
+    // Crafting-time factors of the refinery and the workshop: below 1 is faster.
+    float BoostRefineryTime = 1.f;
+    float BoostWorkshopTime = 1.f;
 
     // A benefit adds (or, when taken off, removes) its percentage.
     void AddSalesRevenuesPercent(float percent) { SalesRevenues = std::max(1.f, SalesRevenues + percent / 100.f); }

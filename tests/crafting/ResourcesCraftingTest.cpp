@@ -8,6 +8,7 @@
 #include "crafting/resources/CraftSlotSetReceiptSigmal.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "crafting/resources/SkipResourceCraftTimeSignal.h"
+#include "pickaxe/gacha/GachaItemsModel.h"
 #include "tests/harness/TestGame.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
@@ -167,6 +168,22 @@ TEST_F(CraftingFixture, CraftTimeAddsTheBoostsAsFractionsAndNeverReachesZero) {
     EXPECT_FLOAT_EQ(model.GetReceipt(kRefined, 1)->TimeToCraft(), 50.f);
     EXPECT_FLOAT_EQ(model.GetReceipt(kRefined, 2)->TimeToCraft(), 0.1f) << "a negative time takes the shortest";
     EXPECT_TRUE(game->Logged("negative craft time"));
+}
+
+// The gear's factors reach the shipped recipes through the binding the game makes: each adds its
+// share of speed to its own facility only.
+TEST_F(CraftingFixture, TheEquippedGearsCraftTimeFactorsReachItsOwnFacilitysRecipes) {
+    auto& shipped = game->Model<ResourcesCraftingModel>();
+    ASSERT_FALSE(shipped.RefineryReceipts().empty());
+    ASSERT_FALSE(shipped.WorkbenchReceipts().empty());
+    const auto& plank = shipped.RefineryReceipts().front();
+    const auto& item = shipped.WorkbenchReceipts().front();
+    const float plankBefore = plank.TimeToCraft(), itemBefore = item.TimeToCraft();
+    game->Model<GachaItemsModel>().Effects().BoostRefineryTime = 0.5f;
+    EXPECT_FLOAT_EQ(plank.TimeToCraft(), plank.OriginalTimeToCraft() / (plank.OriginalTimeToCraft() / plankBefore + 0.5f));
+    EXPECT_FLOAT_EQ(item.TimeToCraft(), itemBefore);
+    game->Model<GachaItemsModel>().Effects().BoostWorkshopTime = 0.8f;
+    EXPECT_FLOAT_EQ(item.TimeToCraft(), item.OriginalTimeToCraft() / (item.OriginalTimeToCraft() / itemBefore + 0.2f));
 }
 
 // The shipped game: buying a slot, setting a recipe, skipping with tokens, and the record on
