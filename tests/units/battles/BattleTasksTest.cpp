@@ -147,6 +147,23 @@ TEST_F(Tasks, WithEverySpotTakenAUnitWaitsWhereItStandsAndClaimsTheFirstOneFreed
     EXPECT_LT(glm::distance(enemy.Position(), glm::vec3(1, 0, 0)), 0.3f);
 }
 
+// Passing the turn belongs to a battle member that has a target; one without keeps the queue.
+TEST_F(Tasks, TheQueueMovesOnOnlyForAMemberWithATarget) {
+    Tree("Pass", R"({"type": "Sequence", "children": [{"type": "WaitFrame", "_count": 2}, {"type": "BattleMoveQueue"}]})");
+    Unit& survivor = Survivor({0, 0, 0}, "Pass");
+    Unit& enemy = Enemy({3, 0, 0});
+    BattleController* battle = battles->GetBattleController(&enemy, &survivor);
+    ASSERT_TRUE(battle);
+    const int first = battle->CurrentQueueIndex();
+    Frames(5);
+    EXPECT_EQ(battle->CurrentQueueIndex(), first) << "no target: the turn stays";
+    survivor.AiVariables()->BattleTarget = &enemy;
+    Brain(survivor).DisableBehaviour();
+    Brain(survivor).EnableBehaviour();
+    Frames(5);
+    EXPECT_NE(battle->CurrentQueueIndex(), first) << "its target set, the member passes the turn";
+}
+
 TEST_F(Tasks, CallingInTakesFreeSurvivorsNearbyAfterItsDelay) {
     Unit& first = Survivor({0, 0, 0});
     Unit& near = Survivor({3, 0, 0});

@@ -3,6 +3,7 @@
 #include "core/audio/eSoundType.h"
 #include "units/ai/TaskEnumFields.h"
 #include "units/ai/tasks/battle/BattleUnits.h"
+#include "units/ai/tasks/gathering/AnimStateLinks.h"
 #include "units/animation/UnitAnimate.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitAiVariables.h"
@@ -30,7 +31,9 @@ void BattleAttack::OnStart() {
         modules->Animate->SetState(_attackAnimation);
         _triggers = modules->Animate->OnTrigger.Subscribe([this](eAnimationTrigger t) { OnAnimationTrigger(t); });
     }
-    if (modules->Objects && _attackAnimation == eAnimState::Battle_Attack) modules->Objects->SetActive(eUnitObject::Weapon_Knife, true);
+    // What the attack's state holds in hand: the knife for Battle_Attack, whatever a node's own state links.
+    if (modules->Objects)
+        for (eUnitObject object : AnimStateLinks::LinkedObjects(_attackAnimation)) modules->Objects->SetActive(object, true);
     _status = TaskStatus::Running;
 }
 
