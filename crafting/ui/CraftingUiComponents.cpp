@@ -89,16 +89,7 @@ void RegisterCraftingUiComponents(engine::ComponentRegistry& r) {
         f.ReadObject("_resourceOutputTutorial", s._resourceOutputTutorial);
     });
     r.Register<ResourcesCraftingNavBar>("ResourcesCraftingNavBar", [](ResourcesCraftingNavBar& n, const engine::ComponentFields& f) {
-        n.tabs.resize(2);  // fields resolve into the elements later: they must not move
-        for (int i = 0; i < 2; ++i) {
-            const std::string k = "tab" + std::to_string(i);
-            auto& tab = n.tabs[static_cast<std::size_t>(i)];
-            tab.tabType = static_cast<eCraftingType>(i);
-            f.ReadRef(k + "Button", tab.button);
-            f.ReadObject(k + "Select", tab.select);
-            f.ReadRef(k + "Text", tab.text);
-            f.ReadObject(k + "Lock", tab.lockIcon);
-        }
+        ResourcesCraftingNavBar::ReadTabs(n, f, 2);
     });
     r.Register<ResourcesCraftingWindow>("ResourcesCraftingWindow", [](ResourcesCraftingWindow& w, const engine::ComponentFields& f) {
         f.ReadObject("_slotsList", w._slotsList);

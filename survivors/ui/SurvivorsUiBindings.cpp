@@ -52,16 +52,7 @@ void RegisterManagement(engine::ComponentRegistry& r) {
         f.ReadRef("titleText", w.titleText);
     });
     r.Register<ManagementNavBar>("ManagementNavBar", [](ManagementNavBar& n, const engine::ComponentFields& f) {
-        n.tabs.resize(2);  // fields resolve into the elements later: they must not move
-        for (int i = 0; i < 2; ++i) {
-            const std::string k = "tab" + std::to_string(i);
-            auto& tab = n.tabs[static_cast<std::size_t>(i)];
-            tab.tabType = static_cast<eManagementTab>(i);
-            f.ReadRef(k + "Button", tab.button);
-            f.ReadObject(k + "Select", tab.select);
-            f.ReadRef(k + "Text", tab.text);
-            f.ReadObject(k + "Lock", tab.lockIcon);
-        }
+        ManagementNavBar::ReadTabs(n, f, 2);
         f.ReadRef("tutorialButtonsHandler", n.tutorialButtonsHandler);
         f.ReadRef("tutorialButton", n.tutorialButton);
     });

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/audio/AudioService.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/core/Event.h"
 #include "engine/di/View.h"
 #include "engine/math/Color.h"
@@ -24,6 +26,21 @@ public:
     engine::Event<T> OnClickButton;
     std::vector<WindowTabButtonElements<T>> tabs;
     engine::Color inactiveColor{0.6f, 0.65f, 0.75f, 1.f};
+
+    // A template's tabs: "tab<i>Button", "tab<i>Select", "tab<i>Text" and "tab<i>Lock" for the
+    // first `count` kinds, in their order.
+    static void ReadTabs(WindowNavBar& bar, const engine::ComponentFields& f, int count) {
+        bar.tabs.resize(static_cast<std::size_t>(count));  // fields resolve into the elements later: they must not move
+        for (int i = 0; i < count; ++i) {
+            const std::string k = "tab" + std::to_string(i);
+            auto& tab = bar.tabs[static_cast<std::size_t>(i)];
+            tab.tabType = static_cast<T>(i);
+            f.ReadRef(k + "Button", tab.button);
+            f.ReadObject(k + "Select", tab.select);
+            f.ReadRef(k + "Text", tab.text);
+            f.ReadObject(k + "Lock", tab.lockIcon);
+        }
+    }
 
     void Init() {
         for (const auto& tab : tabs) {

@@ -58,16 +58,7 @@ void RegisterStorageWindowComponents(engine::ComponentRegistry& r) {
         f.Read("inactiveColor", p.inactiveColor);
     });
     r.Register<StorageNavBar>("StorageNavBar", [](StorageNavBar& n, const engine::ComponentFields& f) {
-        n.tabs.resize(3);  // fields resolve into the elements later: they must not move
-        for (int i = 0; i < 3; ++i) {
-            const std::string k = "tab" + std::to_string(i);
-            auto& tab = n.tabs[static_cast<std::size_t>(i)];
-            tab.tabType = static_cast<eStorageTab>(i);
-            f.ReadRef(k + "Button", tab.button);
-            f.ReadObject(k + "Select", tab.select);
-            f.ReadRef(k + "Text", tab.text);
-            f.ReadObject(k + "Lock", tab.lockIcon);
-        }
+        StorageNavBar::ReadTabs(n, f, 3);
     });
 }
 
