@@ -1,7 +1,7 @@
 // Thirty survivor units on Map_1 in the whole headless game: twenty hauling wood (their trees,
 // deposit searches, paths, deposits, storage and processing bars), ten asleep at the fire. The
-// game's own frame with them, CPU per frame (mean and worst), and the speed over real time of
-// the headless game running them frame after frame.
+// game's own frame with them, CPU per frame (mean and worst), all the process's threads' CPU per
+// frame, and the speed over real time of the headless game running them frame after frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -107,14 +107,17 @@ void BM_ThirtySurvivorsWorkingAndRestingOnMap1(benchmark::State& state) {
         state.SkipWithError("the survivors do not haul");
         return;
     }
-    // Without the documents' writes (each commit writes and syncs its files on this thread) the
-    // rest of the frame shows apart.
-    if (state.range(0) == 0) field.island.Get<campfire::LocalSaveManagerService>().BlockSaves();
+    // Without the documents' writes (their commits are handed to the writer thread, which puts
+    // them down and syncs them) the rest of the frame shows apart.
+    auto& saves = field.island.Get<campfire::LocalSaveManagerService>();
+    if (state.range(0) == 0) saves.BlockSaves();
+    saves.CommitPendingSaves();
     double worst = 0.0, total = 0.0;
     std::int64_t frames = 0;
     std::vector<double> cpus;
     cpus.reserve(static_cast<std::size_t>(state.max_iterations));
     const auto wallStart = std::chrono::steady_clock::now();
+    const double processStart = ProcessCpuMicros();
     for (auto _ : state) {
         const double before = ThreadCpuMicros();
         field.island.game->Tick(16667);
@@ -124,9 +127,14 @@ void BM_ThirtySurvivorsWorkingAndRestingOnMap1(benchmark::State& state) {
         ++frames;
         cpus.push_back(cpu);
     }
+    // The writes still queued belong to the frames measured.
+    saves.CommitPendingSaves();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double process = ProcessCpuMicros() - processStart;
     state.counters["meanCpuUs"] = frames ? total / static_cast<double>(frames) : 0.0;
     state.counters["worstCpuUs"] = worst;
+    // Every thread's CPU for a frame: the save writer's share, which the frame no longer waits for.
+    state.counters["processCpuUsPerFrame"] = frames ? process / static_cast<double>(frames) : 0.0;
     if (!cpus.empty()) {
         std::sort(cpus.begin(), cpus.end());
         state.counters["p99CpuUs"] = cpus[cpus.size() * 99 / 100];

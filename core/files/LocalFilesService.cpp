@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/files/DocumentWriter.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
@@ -42,6 +43,11 @@ bool IsWhiteSpace(char32_t c) {
 LocalFilesService::LocalFilesService(engine::di::Injector& injector) : LocalFilesService(DataRootFrom(injector)) {}
 
 LocalFilesService::LocalFilesService(const fs::path& persistentDataRoot) : _localPath(persistentDataRoot / ROOT_FOLDER) {}
+
+LocalFilesService::~LocalFilesService() {
+    // The writer's commits use the members below it; it finishes before they go.
+    _writer.reset();
+}
 
 bool LocalFilesService::IsBlank(std::string_view text) {
     std::size_t i = 0;
@@ -128,11 +134,16 @@ LocalFilesService::JsonFile LocalFilesService::ReadJsonFile(std::string_view fol
 }
 
 bool LocalFilesService::SaveJsonFile(std::string_view folder, std::string_view name, std::string_view data) {
-    const std::string path = DocumentPath(folder, name);
+    WaitForWrites();
     {
         std::lock_guard lock(_cacheMutex);
-        _cachedData[path].assign(data);
+        _cachedData[DocumentPath(folder, name)].assign(data);
     }
+    return WriteDocument(folder, name, data);
+}
+
+bool LocalFilesService::WriteDocument(std::string_view folder, std::string_view name, std::string_view data) {
+    const std::string path = DocumentPath(folder, name);
     if (!EnsureFolder(FolderPath(folder))) return false;
     if (FileSystem::WriteFileAtomic(path, TextEncoding::EncodeUtf16LeWithBom(data))) return true;
     engine::log::Error("FILES :: '" + path + "' was not saved; the previous copy on disk is kept");
@@ -140,16 +151,46 @@ bool LocalFilesService::SaveJsonFile(std::string_view folder, std::string_view n
 }
 
 bool LocalFilesService::SaveJsonFiles(std::string_view folder, const std::vector<Document>& documents) {
-    if (documents.size() == 1) return SaveJsonFile(folder, documents[0].name, documents[0].data);
+    WaitForWrites();
+    {
+        std::lock_guard lock(_cacheMutex);
+        for (const auto& d : documents) _cachedData[DocumentPath(folder, d.name)] = d.data;
+    }
+    return WriteDocuments(folder, documents);
+}
+
+void LocalFilesService::SaveJsonFilesLater(std::string_view folder, std::vector<Document> documents) {
+    if (documents.empty()) return;
+    DocumentWriter::Texts texts;
+    {
+        std::lock_guard lock(_cacheMutex);
+        for (auto& d : documents) {
+            _cachedData[DocumentPath(folder, d.name)] = d.data;
+            texts.insert_or_assign(d.name, std::move(d.data));
+        }
+    }
+    if (!_writer) {
+        _writer = std::make_unique<DocumentWriter>([this](const std::string& group, const DocumentWriter::Texts& written) {
+            std::vector<Document> list;
+            list.reserve(written.size());
+            for (const auto& [name, text] : written) list.push_back({name, text});
+            WriteDocuments(group, list);
+        });
+    }
+    _writer->Hand(std::string(folder), std::move(texts));
+}
+
+void LocalFilesService::WaitForWrites() {
+    if (_writer) _writer->Wait();
+}
+
+bool LocalFilesService::WriteDocuments(std::string_view folder, const std::vector<Document>& documents) {
+    if (documents.size() == 1) return WriteDocument(folder, documents[0].name, documents[0].data);
     if (documents.empty()) return true;
     std::vector<std::string> bytes;
     std::vector<FileSystem::FileWrite> writes;
     bytes.reserve(documents.size());
     writes.reserve(documents.size());
-    {
-        std::lock_guard lock(_cacheMutex);
-        for (const auto& d : documents) _cachedData[DocumentPath(folder, d.name)] = d.data;
-    }
     for (const auto& d : documents) {
         bytes.push_back(TextEncoding::EncodeUtf16LeWithBom(d.data));
         writes.push_back({d.name + "." + JSON_EXTENSION, bytes.back()});
@@ -164,11 +205,13 @@ bool LocalFilesService::SaveJsonFiles(std::string_view folder, const std::vector
 }
 
 void LocalFilesService::CompleteInterruptedWrites(std::string_view folder) {
+    WaitForWrites();
     FileSystem::CompleteCommit(FolderPath(folder), COMMIT_RECORD);
     FileSystem::SweepTemporaries(FolderPath(folder));
 }
 
 void LocalFilesService::DeleteJsonFile(std::string_view folder, std::string_view name) {
+    WaitForWrites();
     const std::string path = DocumentPath(folder, name);
     {
         std::lock_guard lock(_cacheMutex);
@@ -180,6 +223,7 @@ void LocalFilesService::DeleteJsonFile(std::string_view folder, std::string_view
 }
 
 void LocalFilesService::DeleteFolder(std::string_view folder) {
+    WaitForWrites();
     const fs::path path = FolderPath(folder);
     FileSystem::RemoveTree(path);
     // Otherwise a later read would bring the deleted documents back from the cache.
@@ -203,10 +247,13 @@ std::string LocalFilesService::UnZip(std::string_view bytes) {
 }
 
 int LocalFilesService::SweepTemporaries(std::string_view folder) {
+    // The writer's own temporaries are unfinished until it is done.
+    WaitForWrites();
     return FileSystem::SweepTemporaries(FolderPath(folder));
 }
 
 std::optional<std::string> LocalFilesService::MoveJsonFileAside(std::string_view folder, std::string_view name) {
+    WaitForWrites();
     const std::string path = DocumentPath(folder, name);
     {
         std::lock_guard lock(_cacheMutex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,11 +16,15 @@ class Injector;
 
 namespace campfire {
 
+class DocumentWriter;
+
 // The only code that touches document files: whole UTF-8 texts kept under QV/<folder>/<name>.jsf
 // in the persistent data folder, stored as UTF-16LE with a byte-order mark. Reads go through a
 // text cache keyed by full path. Nothing here throws; disk failures are logged.
 // GetJsonFile may be called from worker threads (the save preload); everything else from the
-// main thread.
+// main thread. Groups handed over with SaveJsonFilesLater reach the disk on a writer thread;
+// every other call that touches the disk waits for them first, so the disk sees the calls in
+// the order they were made.
 class LocalFilesService {
 public:
     static constexpr const char* JSON_EXTENSION = "jsf";
@@ -32,6 +37,10 @@ public:
     // Takes the persistent data folder from a bound engine::platform::DataFolder.
     explicit LocalFilesService(engine::di::Injector& injector);
     explicit LocalFilesService(const std::filesystem::path& persistentDataRoot);
+    // Waits for the writer thread's groups.
+    ~LocalFilesService();
+    LocalFilesService(const LocalFilesService&) = delete;
+    LocalFilesService& operator=(const LocalFilesService&) = delete;
 
     // <persistent data folder>/QV: every document lives below it.
     const std::filesystem::path& LOCAL_PATH() const { return _localPath; }
@@ -66,6 +75,11 @@ public:
         std::string data;
     };
     bool SaveJsonFiles(std::string_view folder, const std::vector<Document>& documents);
+    // The same without waiting for the disk: cached at once, written together on the writer
+    // thread (failures logged there). Groups handed over in a row may land as one.
+    void SaveJsonFilesLater(std::string_view folder, std::vector<Document> documents);
+    // Returns once every group handed over is on disk (or its failure logged).
+    void WaitForWrites();
 
     // Finishes a group write that a crash interrupted after it was committed (or drops what it
     // left when it was not). Run before anything in the folder is read.
@@ -97,6 +111,9 @@ private:
     // when it cannot be made, logged the first time only.
     bool EnsureFolder(const std::filesystem::path& folder) const;
     std::string DocumentPath(std::string_view folder, std::string_view name) const;
+    // The disk half of the saves: one document replaced, or a group committed together.
+    bool WriteDocument(std::string_view folder, std::string_view name, std::string_view data);
+    bool WriteDocuments(std::string_view folder, const std::vector<Document>& documents);
 
     std::filesystem::path _localPath;
     std::mutex _cacheMutex;
@@ -104,6 +121,8 @@ private:
     mutable std::mutex _foldersMutex;
     mutable std::unordered_set<std::string> _failedFolders;
     std::unordered_map<std::string, std::string> _cachedData;
+    // Made at the first group handed over, so tools that only save at once start no thread.
+    std::unique_ptr<DocumentWriter> _writer;
 };
 
 }  // namespace campfire

@@ -19,7 +19,7 @@ LocalSaveManagerService::LocalSaveManagerService(LocalFilesService& files, engin
     // A process killed while writing leaves a commit to finish, or temporaries nothing else
     // would ever remove; either way before the first document is read.
     _files.CompleteInterruptedWrites(SAVES_SUB_FOLDER);
-    if (_runtime) _frameEnd = _runtime->FrameEnded.Subscribe([this] { CommitPendingSaves(); });
+    if (_runtime) _frameEnd = _runtime->FrameEnded.Subscribe([this] { HandPendingSaves(); });
 }
 
 std::shared_ptr<ASaveData> LocalSaveManagerService::Cached(const std::string& name) const {
@@ -107,13 +107,25 @@ void LocalSaveManagerService::SetLocalSave(const std::string& name, const std::s
     if (!_runtime || !_runtime->InFrame()) CommitPendingSaves();
 }
 
-void LocalSaveManagerService::CommitPendingSaves() {
-    if (_pending.empty()) return;
+std::vector<LocalFilesService::Document> LocalSaveManagerService::TakePending() {
     std::vector<LocalFilesService::Document> documents;
     documents.reserve(_pending.size());
     for (auto& [name, text] : _pending) documents.push_back({name, std::move(text)});
     _pending.clear();
-    _files.SaveJsonFiles(SAVES_SUB_FOLDER, documents);
+    return documents;
+}
+
+void LocalSaveManagerService::CommitPendingSaves() {
+    if (_pending.empty()) {
+        _files.WaitForWrites();
+        return;
+    }
+    _files.SaveJsonFiles(SAVES_SUB_FOLDER, TakePending());
+}
+
+void LocalSaveManagerService::HandPendingSaves() {
+    // A frame does not wait for the disk's syncs; the writer thread puts the group down.
+    if (!_pending.empty()) _files.SaveJsonFilesLater(SAVES_SUB_FOLDER, TakePending());
 }
 
 std::string LocalSaveManagerService::GetLocalSave(const std::string& name) const {

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
+#include "core/files/LocalFilesService.h"
 #include "core/saves/ASaveData.h"
 #include "core/saves/SaveCodec.h"
 #include "base/utils/OrderedMap.h"
@@ -19,18 +21,18 @@ class Injector;
 
 namespace campfire {
 
-class LocalFilesService;
-
 // Caches save records by name, makes a fresh record when none can be read, and writes records
 // as compact documents to Saves/<name>.jsf. Main thread only.
 // A document that holds text the reader rejects, or that is there but cannot be read, is moved
 // aside to <name>.jsf.bad (and logged) before a fresh record replaces it, so the player's
 // progress is never silently overwritten; when it cannot be moved aside, that record is not
 // written at all in this run.
-// The documents written during one frame reach the disk together at its end, as one commit: a
-// change that spans two records (a sale: the wallet and the stock) is never half on disk.
-// Outside a frame (and without a runtime) each write, and each write of every record, commits
-// at once. A commit that a crash interrupted is finished before any document is read.
+// The documents written during one frame reach the disk together, as one commit handed to the
+// files' writer thread at the frame's end: a change that spans two records (a sale: the wallet
+// and the stock) is never half on disk, and the frame does not wait for the disk. Outside a
+// frame (and without a runtime) each write, and each write of every record (pause and quit),
+// is on disk when the call returns. A commit that a crash interrupted is finished before any
+// document is read.
 class LocalSaveManagerService {
 public:
     static constexpr const char* SAVES_SUB_FOLDER = "Saves";
@@ -93,7 +95,8 @@ public:
 
     // Unless saves are blocked: writes the document's text (with the frame's other writes).
     void SetLocalSave(const std::string& name, const std::string& val);
-    // Puts every write made since the last commit on disk together.
+    // Puts every write made since the last commit on disk together, and waits for the groups
+    // earlier frames handed to the writer thread.
     void CommitPendingSaves();
     bool HasPendingSaves() const { return !_pending.empty(); }
     std::string GetLocalSave(const std::string& name) const;
@@ -122,6 +125,9 @@ private:
     // False when the name is not cached.
     bool WriteCached(const std::string& name);
     void Write(const std::string& name, Entry& entry);
+    std::vector<LocalFilesService::Document> TakePending();
+    // The frame end's commit: handed to the writer thread.
+    void HandPendingSaves();
 
     LocalFilesService& _files;
     engine::Runtime* _runtime = nullptr;

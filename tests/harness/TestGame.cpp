@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/files/LocalFilesService.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputEvents.h"
 #include "engine/input/InputQueue.h"
@@ -179,13 +180,26 @@ bool TestGame::OpenWindow(std::shared_ptr<AWindowRequest> request, double settle
     return accepted;
 }
 
+void TestGame::WaitForSaves() const {
+    // Before the files' context binds there is nothing to wait for.
+    if (!_game) return;
+    if (auto* files = _game->Runtime().Injection().TryGet<campfire::LocalFilesService>()) files->WaitForWrites();
+}
+
+const std::vector<std::string>& TestGame::LogLines() const {
+    WaitForSaves();
+    return _log;
+}
+
 SavedDocument TestGame::SaveOnDisk(const std::string& name) const {
+    WaitForSaves();
     auto bytes = engine::platform::FileSystem::ReadWholeFile(_dataDir / "QV" / "Saves" / (name + ".jsf"));
     if (!bytes) return {};
     return SavedDocument(engine::platform::TextEncoding::DecodeDocument(*bytes));
 }
 
 std::vector<std::string> TestGame::SaveDocumentsOnDisk() const {
+    WaitForSaves();
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(_dataDir / "QV" / "Saves", ec))
@@ -200,6 +214,7 @@ bool TestGame::Logged(const std::string& fragment) const {
     // Asking for a line names it as one the test expects.
     testsupport::LogWatch::AllowText(engine::log::Level::Warning, fragment);
     testsupport::LogWatch::AllowText(engine::log::Level::Error, fragment);
+    WaitForSaves();
     for (const auto& l : _log)
         if (l.find(fragment) != std::string::npos) return true;
     return false;

@@ -108,19 +108,23 @@ public:
         Model<S>().Dispatch(std::forward<Args>(args)...);
     }
 
-    // The text of "<data>/QV/Saves/<name>.jsf", decoded.
+    // The text of "<data>/QV/Saves/<name>.jsf", decoded, once the save writer's groups are down.
     SavedDocument SaveOnDisk(const std::string& name) const;
     std::vector<std::string> SaveDocumentsOnDisk() const;
 
     // Whether the game start sequence ran its last step.
     bool StartSequenceFinished() const;
-    const std::vector<std::string>& LogLines() const { return _log; }
+    // The log so far, the save writer's lines included.
+    const std::vector<std::string>& LogLines() const;
     bool Logged(const std::string& fragment) const;
 
     campfire::Game& Game() { return *_game; }
     const std::filesystem::path& DataDir() const { return _dataDir; }
 
 private:
+    // The frames' saves reach the disk on a writer thread; what a test reads waits for them.
+    void WaitForSaves() const;
+
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;
     std::vector<std::string> _log;

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -423,6 +426,7 @@ TEST_F(SaveModulesTest, RecordsWrittenInOneFrameReachTheDiskTogetherAtItsEnd) {
     });
     rt.Tick(16667);
     rt.Tick(16667);
+    rt.Injection().Get<LocalFilesService>().WaitForWrites();
     FileSystem::SetRenameHookForTests(nullptr);
     EXPECT_FALSE(onDiskDuringTheFrame);
     EXPECT_EQ(renamed, (std::vector<std::string>{"commit.rec", "CounterSave.jsf", "GameSettingsModelSave.jsf"}));
@@ -436,6 +440,71 @@ TEST_F(SaveModulesTest, RecordsWrittenInOneFrameReachTheDiskTogetherAtItsEnd) {
     counter->count = 3;
     saves.Update<CounterSave>();
     EXPECT_EQ(ReadBytes(Doc("CounterSave")), Utf16("{\"count\":3,\"fresh\":false}"));
+}
+
+// The frame's commit goes to the writer thread: the frame ends while the disk is still held,
+// the cache answers with the new text at once, and a pause waits until the disk has it.
+TEST_F(SaveModulesTest, AFrameEndsWithoutWaitingForTheDiskAndAPauseWaitsForIt) {
+    auto& saves = rt.Injection().Get<LocalSaveManagerService>();
+    auto counter = saves.Get<CounterSave>();
+    std::mutex m;
+    std::condition_variable changed;
+    bool held = false;
+    bool released = false;
+    FileSystem::SetRenameHookForTests([&](const fs::path&, const fs::path&) {
+        std::unique_lock lock(m);
+        held = true;
+        changed.notify_all();
+        // Bounded, so a commit made on the frame's own thread fails the test instead of hanging it.
+        changed.wait_for(lock, std::chrono::seconds(5), [&] { return released; });
+    });
+    rt.Routines().Start([&]() -> engine::Routine {
+        co_await engine::NextFrame{};
+        counter->count = 4;
+        saves.Update<CounterSave>();
+    });
+    rt.Tick(16667);
+    rt.Tick(16667);
+    {
+        std::unique_lock lock(m);
+        EXPECT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return held; }));
+        EXPECT_FALSE(fs::exists(Doc("CounterSave"))) << "the frame waited for the disk";
+        released = true;
+    }
+    changed.notify_all();
+    EXPECT_EQ(saves.GetLocalSave("CounterSave"), "{\"count\":4,\"fresh\":false}");
+
+    counter->count = 5;
+    rt.SendPause(true);
+    FileSystem::SetRenameHookForTests(nullptr);
+    EXPECT_EQ(ReadBytes(Doc("CounterSave")), Utf16("{\"count\":5,\"fresh\":false}"));
+}
+
+// Groups handed to the writer land in order, merged when they queue up, before any later call
+// that touches the folder; the service's end finishes them.
+TEST(LocalFilesWriterTest, LaterGroupsLandInOrderBeforeTheCallsThatFollowThem) {
+    ScratchFolder scratch;
+    const auto doc = [&](std::string_view name) { return scratch.Path() / "QV" / "Saves" / (std::string(name) + ".jsf"); };
+    {
+        LocalFilesService files(scratch.Path());
+        files.SaveJsonFilesLater("Saves", {{"Wallet", "{\"coins\":1}"}, {"Stock", "{\"wood\":1}"}});
+        files.SaveJsonFilesLater("Saves", {{"Wallet", "{\"coins\":2}"}});
+        EXPECT_EQ(files.GetJsonFile("Saves", "Wallet"), "{\"coins\":2}");
+        files.SaveJsonFile("Saves", "Wallet", "{\"coins\":3}");
+        EXPECT_EQ(ReadBytes(doc("Wallet")), Utf16("{\"coins\":3}"));
+        EXPECT_EQ(ReadBytes(doc("Stock")), Utf16("{\"wood\":1}"));
+
+        files.SaveJsonFilesLater("Saves", {{"Stock", "{\"wood\":2}"}});
+        files.DeleteFolder("Saves");
+        EXPECT_FALSE(fs::exists(scratch.Path() / "QV" / "Saves")) << "a queued group came back after the delete";
+
+        files.SaveJsonFilesLater("Saves", {{"Stock", "{\"wood\":3}"}, {"Wallet", "{\"coins\":4}"}});
+    }
+    EXPECT_EQ(ReadBytes(doc("Stock")), Utf16("{\"wood\":3}"));
+    EXPECT_EQ(ReadBytes(doc("Wallet")), Utf16("{\"coins\":4}"));
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(scratch.Path() / "QV" / "Saves")) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"Stock.jsf", "Wallet.jsf"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/files/LocalFilesService.h"
 #include "engine/platform/FileSystem.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/ScratchFolder.h"
@@ -59,6 +60,8 @@ TEST(SaleCrash, AKillAtAnyRenameOfASaleLeavesBothDocumentsSoldOrNeither) {
             });
             game->Signal<SellResourceSignal>(SellResourceData{eResourceItem::IronOre, 10, 70, {}});
             game->Advance(0.6);
+            // The frames hand their writes to the writer thread: let it reach the disk.
+            game->Model<LocalFilesService>().WaitForWrites();
             ::_exit(renames > 0 ? 0 : 4);
         }
         int status = 0;
