@@ -44,6 +44,7 @@
 #include "crafting/ui/CraftingUiComponents.h"
 #include "crafting/upgrades/ActivateCraftUpgradesCommand.h"
 #include "crafting/upgrades/ActivateCraftUpgradesSignal.h"
+#include "crafting/upgrades/CampfireUpgradeWindow.h"
 #include "crafting/upgrades/CraftUpgradesModel.h"
 #include "crafting/upgrades/ResourceUnlockUpgrades.h"
 #include "crafting/upgrades/NoeEnoughResourcesForCraftUpgradeCommand.h"
@@ -74,6 +75,7 @@ void BindCrafting(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<LostTempleModel>();
     b.Model<ISurvivorStatMultipliers, LostTempleStatMultipliers>();
     b.Model<CraftUpgradesModel>();
+    b.Model<ICampfireUpgradeWindow, CampfireUpgradeWindow>();  // the campfire's tap
     b.Model<ResourcesCraftingModel>();
     b.Model<IRefinedCraftingUnlock, RefinedCraftingUnlock>();
     b.Model<IResourceUnlockUpgrades, ResourceUnlockUpgrades>();  // the management window's locked rows

@@ -46,7 +46,8 @@ void CampfireFacility::Inject(engine::di::Injector& injector) {
     BasicFacility::Inject(injector);
     _slimes = &injector.Get<MapSlimesModel>();
     _tutorials = injector.TryGet<ITutorialProgress>();  // none: no tutorial is done
-    _upgradeWindow = injector.TryGet<ICampfireUpgradeWindow>();  // none until the window is built
+    // Bound by crafting, above this folder; an island rig without crafting has no window to open.
+    _upgradeWindow = injector.TryGet<ICampfireUpgradeWindow>();
 }
 
 void CampfireFacility::Subscribe() {
@@ -160,11 +161,10 @@ engine::Routine CampfireFacility::UpgradeRoutine(bool facilityUpgrade) {
 
 void CampfireFacility::Clicked() {
     if (!_tutorials || !_tutorials->IsTutorialCompleted(eTutorials::T3_CraftUpgrades)) return;
-    // Bound once the craft-upgrade window is built; until then the tap is only logged.
     if (_upgradeWindow)
         _upgradeWindow->OpenCampfireUpgradeWindow();
     else
-        engine::log::Info("ISLAND :: the craft-upgrade window focused on the campfire is not built yet");
+        engine::log::Info("ISLAND :: no craft-upgrade window is bound; the campfire's tap opens nothing");
 }
 
 }  // namespace campfire

@@ -3,7 +3,7 @@
 namespace campfire {
 
 // The craft-upgrade window, focused on the campfire's upgrade: what a tap on the campfire opens
-// once the craft-upgrades tutorial is done. Crafting binds it when the window is built.
+// once the craft-upgrades tutorial is done. Crafting binds it.
 class ICampfireUpgradeWindow {
 public:
     virtual ~ICampfireUpgradeWindow() = default;

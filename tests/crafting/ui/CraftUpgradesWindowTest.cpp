@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -30,6 +31,8 @@
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/tutorial/TutorialButtonMarker.h"
 #include "ui/windows/WindowsService.h"
+#include "config/eFacilityType.h"
+#include "world/facilities/MapFacility.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
@@ -245,6 +248,30 @@ TEST(CraftUpgradeTreeContent, AnEmptyTreeOpensAnEmptyWindowWithALogLine) {
         EXPECT_FALSE(game->Model<WindowsService>().IsAnyWindowOpened()) << "input is not left blocked";
     }
     std::filesystem::remove_all(content);
+}
+
+// A tap on the campfire through the camera's tap ray: nothing before the craft-upgrades tutorial,
+// after it the tree opens on the campfire's next node and shows that node's popup.
+TEST(CampfireTap, OpensTheTreeOnTheCampfiresNextNodeOnceTheCraftUpgradesTutorialIsDone) {
+    for (const bool tutorialDone : {false, true}) {
+        SCOPED_TRACE(tutorialDone ? "craft-upgrades tutorial done" : "before the craft-upgrades tutorial");
+        TestGame::Options options;
+        options.preparedData = {"SalesDone"};
+        if (tutorialDone) options.preparedData.push_back("CraftUpgradesOpen");
+        auto game = TestGame::BootOnTheIsland(std::move(options));
+        ASSERT_TRUE(game->StartSequenceFinished());
+        const auto* fire = game->Model<MapFacilitiesModel>().GetFacility(eFacilityType::CampFire);
+        ASSERT_TRUE(fire);
+        game->TapWorld(fire->Position() + glm::vec3(0.f, 0.5f, 0.f), 1.0);
+
+        const auto opened = game->Model<WindowsService>().GetOpenedWindowsNameList();
+        const bool tree = std::find(opened.begin(), opened.end(), "CraftUpgradesWindow") != opened.end();
+        EXPECT_EQ(tree, tutorialDone);
+        if (!tutorialDone) continue;
+        auto* popup = game->Game().Runtime().Scenes().FindObjectOfType<CraftUpgradePopup>();
+        ASSERT_TRUE(popup && popup->Object().ActiveInHierarchy()) << "the focused node's popup";
+        EXPECT_EQ(popup->upgradeTitle->text, game->Model<CraftUpgradesModel>().FindUpgrade("campfire_2")->Name());
+    }
 }
 
 }  // namespace
