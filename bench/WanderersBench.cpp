@@ -153,6 +153,8 @@ BENCHMARK(BM_ThirtyWanderersOnMap1)->Unit(benchmark::kMicrosecond)->Iterations(2
 #ifdef CAMPFIRE_HAS_WINDOW
 // The island as the window draws it, at 540x960 through OpenGL ES under SDL's offscreen driver,
 // with thirty wanderers, their bars up and labels popping: the main thread's CPU per frame.
+// Where the GL is Mesa's software rasteriser, GALLIUM_NOOP=1 drops the rasteriser's work and
+// leaves the game's own drawing with the GL calls, what a frame costs where a GPU draws.
 void BM_IslandWindowedFrameWithThirtyWanderers(benchmark::State& state) {
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     BenchIsland island("campfire-wanderers-window-bench", 4000, 60);

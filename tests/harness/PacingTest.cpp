@@ -17,6 +17,7 @@
 #include "tests/harness/SurvivorUnits.h"
 #include "tests/harness/TestGame.h"
 #include "engine/time/FrameClock.h"
+#include "units/battles/MapBattlesModel.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitControllers.h"
 #include "units/core/UnitInfo.h"
@@ -59,65 +60,82 @@ struct OwnFolder {
 
 // A new player from an empty data folder: the opening cutscene, survivor 0 on wood, a sale of
 // what the first Campfire node's coins still need at every delivery, the node bought as soon as
-// it is affordable, the castaway its light frees sent to wood too. The first four moments of the
-// pacing table, measured in game time from the start. Then the process dies while both carry a
-// load, and the next start has both back at work and the storage as it was written.
+// it is affordable, the castaway its light frees sent to wood too. Times are game time from the
+// start; -1 for a moment not met.
+struct NewPlayer {
+    TestGame& game;
+    double firstWood = -1, firstSale = -1, upgrade = -1, secondAtWork = -1;
+    int freed = -1;
+
+    double Now() const { return game.Game().Runtime().Time().Time(); }
+
+    // Plays until the second survivor works (or `limit`); false when the island never loads.
+    bool PlayFirstMoments(double limit) {
+        auto& resources = game.Model<campfire::ResourcesModel>();
+        auto& storage = game.Model<campfire::StorageModel>();
+        auto* wood = resources.GetRawResource(eResourceItem::Wood);
+        campfire::CraftUpgrade* node = game.Model<campfire::CraftUpgradesModel>().FindUpgrade("campfire_2");
+        if (!wood || !node) return false;
+        // The cutscene plays, then the island loads with survivor 0 at the fire.
+        for (int i = 0; i < 60 * 20 && !SurvivorUnit(game, 0); ++i) game.Frame();
+        if (!SurvivorUnit(game, 0)) return false;
+        AssignSurvivor(game, 0, eResourceItem::Wood);
+
+        double woodPrice = 0, coinPrice = 0;
+        for (const auto& line : node->GetRequiredResources())
+            if (line.Type == eResourceItem::Wood) woodPrice = line.Amount;
+        for (const auto& line : node->GetRequiredCurrency())
+            if (line.Type == eStorageItem::Soft) coinPrice = line.Amount;
+        double lastWood = 0;
+        while (secondAtWork < 0 && Now() < limit) {
+            game.Frame();
+            const double w = wood->Amount();
+            if (w > lastWood) {
+                if (firstWood < 0) firstWood = Now();
+                // The coins the node still lacks, from the wood it does not need.
+                const double coinsShort = coinPrice - storage.Peek(eStorageItem::Soft);
+                const double units = std::min(std::floor(coinsShort / wood->GetSellPrice()), std::floor(w));
+                if (upgrade < 0 && coinsShort > 0 && units >= 1) {
+                    game.Signal<campfire::SellResourceSignal>(campfire::SellResourceData{eResourceItem::Wood, units, units * wood->GetSellPrice(), {}});
+                    game.Frame();
+                    if (firstSale < 0 && storage.Peek(eStorageItem::Soft) > 0) firstSale = Now();
+                }
+            }
+            lastWood = wood->Amount();
+            if (upgrade < 0 && wood->Amount() >= woodPrice && storage.Peek(eStorageItem::Soft) >= coinPrice) {
+                game.Signal<campfire::PurchaseCraftUpgradeSignal>(node);
+                if (node->State() != campfire::eState::Purchased) return true;
+                upgrade = Now();
+                lastWood = wood->Amount();
+            }
+            if (upgrade >= 0 && freed < 0)
+                for (Unit* u : game.Model<campfire::UnitsModel>().GetUnitsWithType(campfire::eUnitType::Survivor))
+                    if (u->ConfigID != 0 && u->Info().IsAlive()) {
+                        freed = u->ConfigID;
+                        AssignSurvivor(game, freed, eResourceItem::Wood);
+                    }
+            if (freed >= 0 && Gathering(SurvivorUnit(game, freed))) secondAtWork = Now();
+        }
+        return true;
+    }
+};
+
+// The first four moments of the pacing table. Then the process dies while both carry a load,
+// and the next start has both back at work and the storage as it was written.
 TEST(Pacing, ANewPlayerMeetsTheFirstMomentsAndARestartMidHaulPutsEveryoneBackToWork) {
     OwnFolder folder;
     auto game = TestGame::Boot(TestGame::Options{.dataDir = folder.path});
     ASSERT_TRUE(game->StartSequenceFinished());
     const auto now = [&] { return game->Game().Runtime().Time().Time(); };
-    auto& resources = game->Model<campfire::ResourcesModel>();
     auto& storage = game->Model<campfire::StorageModel>();
-    auto* wood = resources.GetRawResource(eResourceItem::Wood);
+    auto* wood = game->Model<campfire::ResourcesModel>().GetRawResource(eResourceItem::Wood);
     ASSERT_NE(wood, nullptr);
-
-    // The cutscene plays, then the island loads with survivor 0 at the fire.
-    for (int i = 0; i < 60 * 20 && !SurvivorUnit(*game, 0); ++i) game->Frame();
-    ASSERT_NE(SurvivorUnit(*game, 0), nullptr) << "the island never brought survivor 0";
-    AssignSurvivor(*game, 0, eResourceItem::Wood);
-
-    campfire::CraftUpgrade* node = game->Model<campfire::CraftUpgradesModel>().FindUpgrade("campfire_2");
-    ASSERT_NE(node, nullptr);
-    double woodPrice = 0, coinPrice = 0;
-    for (const auto& line : node->GetRequiredResources())
-        if (line.Type == eResourceItem::Wood) woodPrice = line.Amount;
-    for (const auto& line : node->GetRequiredCurrency())
-        if (line.Type == eStorageItem::Soft) coinPrice = line.Amount;
-
-    double firstWood = -1, firstSale = -1, upgrade = -1, secondAtWork = -1;
-    int freed = -1;
+    NewPlayer player{*game};
+    ASSERT_TRUE(player.PlayFirstMoments(12 * 60)) << "the island never brought survivor 0";
+    const double firstWood = player.firstWood, firstSale = player.firstSale, upgrade = player.upgrade,
+                 secondAtWork = player.secondAtWork;
+    const int freed = player.freed;
     double lastWood = 0;
-    const double limit = 12 * 60;
-    while (secondAtWork < 0 && now() < limit) {
-        game->Frame();
-        const double w = wood->Amount();
-        if (w > lastWood) {
-            if (firstWood < 0) firstWood = now();
-            // The coins the node still lacks, from the wood it does not need.
-            const double coinsShort = coinPrice - storage.Peek(eStorageItem::Soft);
-            const double units = std::min(std::floor(coinsShort / wood->GetSellPrice()), std::floor(w));
-            if (upgrade < 0 && coinsShort > 0 && units >= 1) {
-                game->Signal<campfire::SellResourceSignal>(campfire::SellResourceData{eResourceItem::Wood, units, units * wood->GetSellPrice(), {}});
-                game->Frame();
-                if (firstSale < 0 && storage.Peek(eStorageItem::Soft) > 0) firstSale = now();
-            }
-        }
-        lastWood = wood->Amount();
-        if (upgrade < 0 && wood->Amount() >= woodPrice && storage.Peek(eStorageItem::Soft) >= coinPrice) {
-            game->Signal<campfire::PurchaseCraftUpgradeSignal>(node);
-            ASSERT_EQ(node->State(), campfire::eState::Purchased);
-            upgrade = now();
-            lastWood = wood->Amount();
-        }
-        if (upgrade >= 0 && freed < 0)
-            for (Unit* u : game->Model<campfire::UnitsModel>().GetUnitsWithType(campfire::eUnitType::Survivor))
-                if (u->ConfigID != 0 && u->Info().IsAlive()) {
-                    freed = u->ConfigID;
-                    AssignSurvivor(*game, freed, eResourceItem::Wood);
-                }
-        if (freed >= 0 && Gathering(SurvivorUnit(*game, freed))) secondAtWork = now();
-    }
     std::printf("pacing: first wood in storage %.1f s, first sale %.1f s, first campfire upgrade %.1f s, "
                 "second survivor at work %.1f s\n",
                 firstWood, firstSale, upgrade, secondAtWork);
@@ -174,6 +192,48 @@ TEST(Pacing, ANewPlayerMeetsTheFirstMomentsAndARestartMidHaulPutsEveryoneBackToW
     EXPECT_TRUE(firstAtWork);
     EXPECT_TRUE(secondBack);
     EXPECT_TRUE(stored) << "the wood counter goes on from the saved stock";
+}
+
+// The same player plays on: the camp's zone calls its crab at the twelfth emptied deposit, so
+// the first fight comes at about twelve minutes, and the two early survivors win it in tens of
+// seconds, the crab's coins paid once.
+TEST(Pacing, TheFirstFightComesAtAboutTwelveMinutesAndTheTwoEarlySurvivorsWinIt) {
+    auto game = TestGame::Boot();
+    ASSERT_TRUE(game->StartSequenceFinished());
+    NewPlayer player{*game};
+    ASSERT_TRUE(player.PlayFirstMoments(12 * 60)) << "the island never brought survivor 0";
+    ASSERT_GE(player.secondAtWork, 0) << "the second survivor never worked";
+
+    auto& battles = game->Model<campfire::MapBattlesModel>();
+    auto& storage = game->Model<campfire::StorageModel>();
+    double fightStart = -1, fightEnd = -1, coinsBefore = 0;
+    bool fell = false;
+    while (fightEnd < 0 && player.Now() < 20 * 60) {
+        game->Frame();
+        const bool fighting = battles.HasAnyActiveBattle();
+        if (fightStart < 0 && fighting) {
+            fightStart = player.Now();
+            coinsBefore = storage.Peek(eStorageItem::Soft);
+        }
+        if (fightStart >= 0) {
+            for (int id : {0, player.freed})
+                if (Unit* u = SurvivorUnit(*game, id); u && !u->Info().IsAlive()) fell = true;
+            if (!fighting) fightEnd = player.Now();
+        }
+    }
+    std::printf("pacing: first fight %.1f s, over at %.1f s, a survivor fell: %s\n", fightStart, fightEnd, fell ? "yes" : "no");
+    ASSERT_GT(fightStart, 0) << "no fight within twenty minutes";
+    EXPECT_NEAR(fightStart, 12 * 60, 180.0);
+    ASSERT_GT(fightEnd, 0) << "the fight never ended";
+    EXPECT_GE(fightEnd - fightStart, 10.0);
+    EXPECT_LE(fightEnd - fightStart, 90.0);
+    bool crabAlive = false;
+    for (Unit* u : game->Model<campfire::UnitsModel>().GetUnitsWithType(campfire::eUnitType::Enemy))
+        crabAlive = crabAlive || u->Info().IsAlive();
+    EXPECT_FALSE(crabAlive) << "the survivors lost";
+    EXPECT_FALSE(fell);
+    game->Advance(3.0);  // the coins jump out and land
+    EXPECT_GT(storage.Peek(eStorageItem::Soft), coinsBefore) << "the crab's coins";
 }
 
 }  // namespace
