@@ -18,12 +18,16 @@
 #include "tests/harness/TestGame.h"
 #include "engine/time/FrameClock.h"
 #include "units/battles/MapBattlesModel.h"
+#include "units/slimes/ui/SlimesAttackButton.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitControllers.h"
 #include "units/core/UnitInfo.h"
 #include "units/core/UnitsModel.h"
 #include "units/survivor/UnitResourcesSurvivor.h"
 #include "world/camera/CameraController.h"
+#include "world/facilities/MapFacilitiesModel.h"
 #include "world/resources/RawResource.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/selling/SellResourceData.h"
@@ -234,6 +238,60 @@ TEST(Pacing, TheFirstFightComesAtAboutTwelveMinutesAndTheTwoEarlySurvivorsWinIt)
     EXPECT_FALSE(fell);
     game->Advance(3.0);  // the coins jump out and land
     EXPECT_GT(storage.Peek(eStorageItem::Soft), coinsBefore) << "the crab's coins";
+}
+
+// The same player plays on to the third campfire level: it buys the stone unlock and sends its
+// second survivor to stone, every castaway freed later to wood, sells the wood the next node
+// does not need for the coins it lacks, and buys the third Campfire node. The slime waves open
+// with that level: met well within the table's 45 minutes.
+TEST(Pacing, TheSlimesButtonAppearsWithTheThirdCampfireLevelWithinFortyFiveMinutes) {
+    auto game = TestGame::Boot();
+    ASSERT_TRUE(game->StartSequenceFinished());
+    NewPlayer player{*game};
+    ASSERT_TRUE(player.PlayFirstMoments(12 * 60)) << "the island never brought survivor 0";
+    ASSERT_GE(player.secondAtWork, 0) << "the second survivor never worked";
+    auto& tree = game->Model<campfire::CraftUpgradesModel>();
+    auto& storage = game->Model<campfire::StorageModel>();
+    auto& facilities = game->Model<campfire::MapFacilitiesModel>();
+    auto* wood = game->Model<campfire::ResourcesModel>().GetRawResource(eResourceItem::Wood);
+    const std::vector<campfire::CraftUpgrade*> plan{tree.FindUpgrade("unlock_stone"), tree.FindUpgrade("campfire_3")};
+    ASSERT_TRUE(plan[0] && plan[1]);
+    std::size_t next = 0;
+    std::vector<int> assigned{0, player.freed};
+    double levelThree = -1;
+    while (levelThree < 0 && player.Now() < 50 * 60) {
+        for (int i = 0; i < 30; ++i) game->Frame();
+        for (Unit* u : game->Model<campfire::UnitsModel>().GetUnitsWithType(campfire::eUnitType::Survivor))
+            if (u->Info().IsAlive() && std::find(assigned.begin(), assigned.end(), u->ConfigID) == assigned.end()) {
+                assigned.push_back(u->ConfigID);
+                AssignSurvivor(*game, u->ConfigID, eResourceItem::Wood);
+            }
+        if (facilities.CampfireLevel() >= 3) levelThree = player.Now();
+        if (next >= plan.size()) continue;
+        auto* node = plan[next];
+        double woodNeed = 0, coinNeed = 0;
+        for (const auto& line : node->GetRequiredResources())
+            if (line.Type == eResourceItem::Wood) woodNeed = line.Amount;
+        for (const auto& line : node->GetRequiredCurrency())
+            if (line.Type == eStorageItem::Soft) coinNeed = line.Amount;
+        const double coinsShort = coinNeed - storage.Peek(eStorageItem::Soft);
+        const double units = std::min(std::floor(coinsShort / wood->GetSellPrice()) + 1, std::floor(wood->Amount() - woodNeed));
+        if (coinsShort > 0 && units >= 1)
+            game->Signal<campfire::SellResourceSignal>(campfire::SellResourceData{eResourceItem::Wood, units, units * wood->GetSellPrice(), {}});
+        if (tree.CanPurchaseUpgrade(*node)) {
+            game->Signal<campfire::PurchaseCraftUpgradeSignal>(node);
+            ASSERT_EQ(node->State(), campfire::eState::Purchased);
+            if (next == 0) AssignSurvivor(*game, player.freed, eResourceItem::Stone);
+            ++next;
+        }
+    }
+    std::printf("pacing: third campfire level %.1f s\n", levelThree);
+    ASSERT_GT(levelThree, 0) << "no third campfire level within fifty minutes";
+    EXPECT_LE(levelThree, 45 * 60);
+    game->Advance(12.0);  // the upgrade's show
+    auto* button = game->Game().Runtime().Scenes().FindObjectOfType<campfire::SlimesAttackButton>(true);
+    ASSERT_TRUE(button && button->_holder);
+    EXPECT_TRUE(button->_holder->ActiveInHierarchy()) << "the slimes button opens with the level";
 }
 
 }  // namespace
