@@ -198,53 +198,13 @@ TEST(Pacing, ANewPlayerMeetsTheFirstMomentsAndARestartMidHaulPutsEveryoneBackToW
     EXPECT_TRUE(stored) << "the wood counter goes on from the saved stock";
 }
 
-// The same player plays on: the camp's zone calls its crab at the twelfth emptied deposit, so
-// the first fight comes at about twelve minutes, and the two early survivors win it in tens of
-// seconds, the crab's coins paid once.
-TEST(Pacing, TheFirstFightComesAtAboutTwelveMinutesAndTheTwoEarlySurvivorsWinIt) {
-    auto game = TestGame::Boot();
-    ASSERT_TRUE(game->StartSequenceFinished());
-    NewPlayer player{*game};
-    ASSERT_TRUE(player.PlayFirstMoments(12 * 60)) << "the island never brought survivor 0";
-    ASSERT_GE(player.secondAtWork, 0) << "the second survivor never worked";
-
-    auto& battles = game->Model<campfire::MapBattlesModel>();
-    auto& storage = game->Model<campfire::StorageModel>();
-    double fightStart = -1, fightEnd = -1, coinsBefore = 0;
-    bool fell = false;
-    while (fightEnd < 0 && player.Now() < 20 * 60) {
-        game->Frame();
-        const bool fighting = battles.HasAnyActiveBattle();
-        if (fightStart < 0 && fighting) {
-            fightStart = player.Now();
-            coinsBefore = storage.Peek(eStorageItem::Soft);
-        }
-        if (fightStart >= 0) {
-            for (int id : {0, player.freed})
-                if (Unit* u = SurvivorUnit(*game, id); u && !u->Info().IsAlive()) fell = true;
-            if (!fighting) fightEnd = player.Now();
-        }
-    }
-    std::printf("pacing: first fight %.1f s, over at %.1f s, a survivor fell: %s\n", fightStart, fightEnd, fell ? "yes" : "no");
-    ASSERT_GT(fightStart, 0) << "no fight within twenty minutes";
-    EXPECT_NEAR(fightStart, 12 * 60, 180.0);
-    ASSERT_GT(fightEnd, 0) << "the fight never ended";
-    EXPECT_GE(fightEnd - fightStart, 10.0);
-    EXPECT_LE(fightEnd - fightStart, 90.0);
-    bool crabAlive = false;
-    for (Unit* u : game->Model<campfire::UnitsModel>().GetUnitsWithType(campfire::eUnitType::Enemy))
-        crabAlive = crabAlive || u->Info().IsAlive();
-    EXPECT_FALSE(crabAlive) << "the survivors lost";
-    EXPECT_FALSE(fell);
-    game->Advance(3.0);  // the coins jump out and land
-    EXPECT_GT(storage.Peek(eStorageItem::Soft), coinsBefore) << "the crab's coins";
-}
-
 // The same player plays on to the third campfire level: it buys the stone unlock and sends its
 // second survivor to stone, every castaway freed later to wood, sells the wood the next node
-// does not need for the coins it lacks, and buys the third Campfire node. The slime waves open
-// with that level: met well within the table's 45 minutes.
-TEST(Pacing, TheSlimesButtonAppearsWithTheThirdCampfireLevelWithinFortyFiveMinutes) {
+// does not need for the coins it lacks, and buys the third Campfire node. On the way the camp's
+// zone calls its crab at the twelfth emptied deposit: the first fight comes at about twelve
+// minutes and the early survivors win it in tens of seconds, the crab's coins paid. The slime
+// waves open with the third level, within the table's 45 minutes.
+TEST(Pacing, PlayingOnTheFirstFightComesAtAboutTwelveMinutesAndTheSlimesWithTheThirdCampfireLevel) {
     auto game = TestGame::Boot();
     ASSERT_TRUE(game->StartSequenceFinished());
     NewPlayer player{*game};
@@ -258,9 +218,27 @@ TEST(Pacing, TheSlimesButtonAppearsWithTheThirdCampfireLevelWithinFortyFiveMinut
     ASSERT_TRUE(plan[0] && plan[1]);
     std::size_t next = 0;
     std::vector<int> assigned{0, player.freed};
-    double levelThree = -1;
+    auto& battles = game->Model<campfire::MapBattlesModel>();
+    double levelThree = -1, fightStart = -1, fightEnd = -1, coinsBeforeFight = 0, coinsAfterFight = 0;
+    bool fell = false, enemyLeft = false;
     while (levelThree < 0 && player.Now() < 50 * 60) {
-        for (int i = 0; i < 30; ++i) game->Frame();
+        for (int i = 0; i < 30; ++i) {
+            game->Frame();
+            const bool fighting = battles.HasAnyActiveBattle();
+            if (fightStart < 0 && fighting) {
+                fightStart = player.Now();
+                coinsBeforeFight = storage.Peek(eStorageItem::Soft);
+            }
+            if (fightStart < 0 || fightEnd >= 0) continue;
+            for (int id : assigned)
+                if (Unit* u = SurvivorUnit(*game, id); u && !u->Info().IsAlive()) fell = true;
+            if (fighting) continue;
+            fightEnd = player.Now();
+            for (Unit* u : game->Model<campfire::UnitsModel>().GetUnitsWithType(campfire::eUnitType::Enemy))
+                enemyLeft = enemyLeft || u->Info().IsAlive();
+            game->Advance(3.0);  // the coins jump out and land; nothing is sold meanwhile
+            coinsAfterFight = storage.Peek(eStorageItem::Soft);
+        }
         for (Unit* u : game->Model<campfire::UnitsModel>().GetUnitsWithType(campfire::eUnitType::Survivor))
             if (u->Info().IsAlive() && std::find(assigned.begin(), assigned.end(), u->ConfigID) == assigned.end()) {
                 assigned.push_back(u->ConfigID);
@@ -285,7 +263,16 @@ TEST(Pacing, TheSlimesButtonAppearsWithTheThirdCampfireLevelWithinFortyFiveMinut
             ++next;
         }
     }
-    std::printf("pacing: third campfire level %.1f s\n", levelThree);
+    std::printf("pacing: first fight %.1f s, over at %.1f s, a survivor fell: %s; third campfire level %.1f s\n", fightStart,
+                fightEnd, fell ? "yes" : "no", levelThree);
+    ASSERT_GT(fightStart, 0) << "no fight on the way";
+    EXPECT_NEAR(fightStart, 12 * 60, 180.0);
+    ASSERT_GT(fightEnd, 0) << "the fight never ended";
+    EXPECT_GE(fightEnd - fightStart, 10.0);
+    EXPECT_LE(fightEnd - fightStart, 90.0);
+    EXPECT_FALSE(enemyLeft) << "the survivors lost";
+    EXPECT_FALSE(fell);
+    EXPECT_GT(coinsAfterFight, coinsBeforeFight) << "the crab's coins";
     ASSERT_GT(levelThree, 0) << "no third campfire level within fifty minutes";
     EXPECT_LE(levelThree, 45 * 60);
     game->Advance(12.0);  // the upgrade's show
