@@ -13,6 +13,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiWalker.h"
+#include "engine/ui/WorldTapTarget.h"
+#include "core/input/InputService.h"
+#include "ui/buttons/UIButtonComponent.h"
+#include "ui/windows/WindowsService.h"
 #include "shop/carousel/RewardedCarouselModel.h"
 #include "survivors/Survivor.h"
 #include "survivors/SurvivorsModel.h"
@@ -156,6 +162,35 @@ TEST(Haul, ATapOnAGatheringSurvivorShortensTheRunningAndTheNextLoops) {
     const int carried = Load(*unit).CollectedResourceCount();
     ASSERT_TRUE(AdvanceUntil(*game, 3.0, [&] { return Load(*unit).CollectedResourceCount() > carried; }));
     EXPECT_FLOAT_EQ(task->RequiredGatherTime(), 3.f) << "the next loop starts shortened too";
+}
+
+// The ">>" over a gathering survivor is a world button a finger can hit: a real tap on it
+// hurries the loop through the UI event system, and the camera's tap selection never hears it
+// (no window opens).
+TEST(Haul, ATapOnTheSpeedUpButtonHurriesTheLoopAndNeverReachesTheCamerasSelection) {
+    auto game = TestGame::BootOnTheIsland();
+    Unit* unit = SurvivorUnit(*game, 0);
+    ASSERT_NE(unit, nullptr);
+    Assign(*game, 0, eResourceItem::Wood);
+    ASSERT_TRUE(AdvanceUntil(*game, 40.0, [&] { return Load(*unit).IsCollectingResource(); }));
+    game->Advance(0.6);  // the button's pop-in
+    auto* target = unit->Object().GetComponentInChildren<engine::WorldTapTarget>();
+    ASSERT_NE(target, nullptr);
+    auto* button = target->Object().GetComponent<campfire::UIButtonComponent>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->Object().ActiveInHierarchy()) << "the button shows while the survivor gathers";
+    game->Layout();
+    engine::UiNode node;
+    ASSERT_TRUE(engine::UiWalker::Locate(button->Object(), game->Game().Runtime().UiEvents().Screen(), node));
+    EXPECT_GT(node.toScreen.Bounds(node.rect).w, 20.f) << "a button a finger can hit";
+    EXPECT_FALSE(Load(*unit).IsCollectionSpeedUp());
+
+    int cameraClicks = 0;
+    auto heard = game->Model<campfire::InputService>().OnTryClick.Subscribe([&](const campfire::ClickInfo&) { ++cameraClicks; });
+    game->TapOn(button, 0.5);
+    EXPECT_TRUE(Load(*unit).IsCollectionSpeedUp());
+    EXPECT_EQ(cameraClicks, 0) << "the map's tap selection heard the button's tap";
+    EXPECT_FALSE(game->Model<campfire::WindowsService>().IsAnyWindowOpened());
 }
 
 // While the carousel's gather bonus runs the bonus sits in the processing time: a run starts with
