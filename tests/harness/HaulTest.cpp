@@ -16,6 +16,10 @@
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiWalker.h"
 #include "engine/ui/WorldTapTarget.h"
+#include "engine/ui/Canvas.h"
+#include "engine/input/InputEvents.h"
+#include "engine/input/InputQueue.h"
+#include "world/camera/CameraController.h"
 #include "core/input/InputService.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/windows/WindowsService.h"
@@ -164,10 +168,10 @@ TEST(Haul, ATapOnAGatheringSurvivorShortensTheRunningAndTheNextLoops) {
     EXPECT_FLOAT_EQ(task->RequiredGatherTime(), 3.f) << "the next loop starts shortened too";
 }
 
-// The ">>" over a gathering survivor is a world button a finger can hit: a real tap on it
-// hurries the loop through the UI event system, and the camera's tap selection never hears it
-// (no window opens).
-TEST(Haul, ATapOnTheSpeedUpButtonHurriesTheLoopAndNeverReachesTheCamerasSelection) {
+// The ">>" over a gathering survivor is a world button a finger can hit, of one size on the
+// screen however close the player pinches the camera: a real tap on it hurries the loop through
+// the UI event system, and the camera's tap selection never hears it (no window opens).
+TEST(Haul, ATapOnTheSpeedUpButtonHurriesTheLoopWithoutTheCamerasSelectionAndItsBarKeepsItsSizeUnderAPinch) {
     auto game = TestGame::BootOnTheIsland();
     Unit* unit = SurvivorUnit(*game, 0);
     ASSERT_NE(unit, nullptr);
@@ -179,10 +183,18 @@ TEST(Haul, ATapOnTheSpeedUpButtonHurriesTheLoopAndNeverReachesTheCamerasSelectio
     auto* button = target->Object().GetComponent<campfire::UIButtonComponent>();
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->Object().ActiveInHierarchy()) << "the button shows while the survivor gathers";
-    game->Layout();
-    engine::UiNode node;
-    ASSERT_TRUE(engine::UiWalker::Locate(button->Object(), game->Game().Runtime().UiEvents().Screen(), node));
-    EXPECT_GT(node.toScreen.Bounds(node.rect).w, 20.f) << "a button a finger can hit";
+    // The bar's world canvas, which the button's pop-ins and bounces never scale.
+    auto* canvas = button->Object().GetComponentInParent<engine::Canvas>();
+    ASSERT_TRUE(canvas && canvas->renderMode == engine::CanvasRenderMode::WorldSpace);
+    const auto onScreen = [&](engine::SceneObject& object) {
+        game->Layout();
+        engine::UiNode node;
+        EXPECT_TRUE(engine::UiWalker::Locate(object, game->Game().Runtime().UiEvents().Screen(), node));
+        const auto r = node.toScreen.Bounds(node.rect);
+        return glm::vec2(r.w, r.h);
+    };
+    EXPECT_GT(onScreen(button->Object()).x, 20.f) << "a button a finger can hit";
+    const glm::vec2 size = onScreen(canvas->Object());
     EXPECT_FALSE(Load(*unit).IsCollectionSpeedUp());
 
     int cameraClicks = 0;
@@ -191,6 +203,20 @@ TEST(Haul, ATapOnTheSpeedUpButtonHurriesTheLoopAndNeverReachesTheCamerasSelectio
     EXPECT_TRUE(Load(*unit).IsCollectionSpeedUp());
     EXPECT_EQ(cameraClicks, 0) << "the map's tap selection heard the button's tap";
     EXPECT_FALSE(game->Model<campfire::WindowsService>().IsAnyWindowOpened());
+
+    // Two fingers spreading over the sky above the camp, as the input script's pinch sends them.
+    auto& camera = game->Model<campfire::CameraController>();
+    const float zoom = camera.CurrentZoomValue();
+    for (float factor : {1.f, 1.35f, 1.35f, 1.35f}) {
+        game->Game().Runtime().Input().Push(engine::input::PinchEvent{factor, {270.f, 250.f}});
+        game->Advance(0.1);
+    }
+    game->Advance(2.0);
+    ASSERT_LT(camera.CurrentZoomValue(), zoom * 0.8f) << "the pinch brought the camera closer";
+    ASSERT_TRUE(canvas->Object().ActiveInHierarchy());
+    const glm::vec2 closer = onScreen(canvas->Object());
+    EXPECT_NEAR(closer.x, size.x, 1.f);
+    EXPECT_NEAR(closer.y, size.y, 1.f);
 }
 
 // While the carousel's gather bonus runs the bonus sits in the processing time: a run starts with
