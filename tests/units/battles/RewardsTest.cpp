@@ -70,6 +70,13 @@ TEST(EnemyCoins, ThePriceTimesAWeightedMultiplierDoubledOnlyByLuckAboveOneAndRai
     EXPECT_EQ(seen.size(), 3u);
 }
 
+// The spawner's enemy with that id.
+Unit* SpawnedEnemy(TestGame& game, int spawnerId) {
+    for (auto* s : game.Game().Runtime().Scenes().FindObjectsOfType<StaticEnemySpawner>())
+        if (s->_unitID == spawnerId) return s->ActiveUnit();
+    return nullptr;
+}
+
 struct Payouts : ::testing::Test {
     economy_testing::EconomyGame setup;
     std::unique_ptr<TestGame> game;
@@ -79,6 +86,17 @@ struct Payouts : ::testing::Test {
     }
     double Coins() { return game->Model<StorageModel>().Count(eStorageItem::Soft); }
     double Price() { return *game->Model<IRewardPrices>().ReferencePrice(); }
+    // Zone 1's wolf, killed outright: how often its death was heard within ten seconds, once the
+    // enemy is gone and a second more has passed for any coins to land.
+    int KillTheWolf(Unit* wolf) {
+        int killed = 0;
+        auto heard = wolf->OnUnitKilled.Subscribe([&](Unit*) { ++killed; });
+        wolf->Controllers().Stats->HitUnit(1e6f);
+        for (int i = 0; i < 100 && killed == 0; ++i) game->Advance(0.1);
+        EXPECT_EQ(SpawnedEnemy(*game, 1), nullptr) << "back in the pool, its respawn waiting";
+        game->Advance(1.0);
+        return killed;
+    }
 };
 
 TEST_F(Payouts, ABeatenEnemyPaysOnceUnroundedAndItsLabelShowsTheWholeCoins) {
@@ -115,13 +133,6 @@ TEST_F(Payouts, ABeatenEnemyPaysOnceUnroundedAndItsLabelShowsTheWholeCoins) {
     EXPECT_NEAR(Coins() - before, expected, 1e-6) << "once";
 }
 
-// The spawner's enemy with that id.
-Unit* SpawnedEnemy(TestGame& game, int spawnerId) {
-    for (auto* s : game.Game().Runtime().Scenes().FindObjectsOfType<StaticEnemySpawner>())
-        if (s->_unitID == spawnerId) return s->ActiveUnit();
-    return nullptr;
-}
-
 TEST_F(Payouts, TheEquippedGearsEnemyLootBoostRaisesTheCoinsOnlyAboveOne) {
     auto enemies = nlohmann::json::parse(*engine::Assets(Game::DefaultContentDir()).ReadText("Json/MapEnemies_1.json"));
     enemies[0]["Reward"] = nlohmann::json::parse(R"([{"CampfireLevel": 1, "Multipliers": [1], "Weights": [1]}])");
@@ -153,14 +164,8 @@ TEST_F(Payouts, AnEnemyWithoutAnyRewardRowSaysSoPaysNothingAndStillDies) {
     Boot();
     Unit* wolf = SpawnedEnemy(*game, 1);
     ASSERT_NE(wolf, nullptr);
-    int killed = 0;
-    auto heard = wolf->OnUnitKilled.Subscribe([&](Unit*) { ++killed; });
     const double before = Coins();
-    wolf->Controllers().Stats->HitUnit(1e6f);
-    for (int i = 0; i < 100 && killed == 0; ++i) game->Advance(0.1);
-    EXPECT_EQ(killed, 1) << "its death played after the empty reward";
-    EXPECT_EQ(SpawnedEnemy(*game, 1), nullptr) << "back in the pool, its respawn waiting";
-    game->Advance(1.0);
+    EXPECT_EQ(KillTheWolf(wolf), 1) << "its death played after the empty reward";
     EXPECT_EQ(Coins(), before);
     EXPECT_EQ(game->Model<MapBattlesModel>().BattlesCount(), 0u);
 }
@@ -175,14 +180,8 @@ TEST_F(Payouts, WithNobodyUnlockedABeatenEnemyPaysNothingAndStillDies) {
     ASSERT_FALSE(game->Model<IRewardPrices>().ReferencePrice().has_value());
     Unit* wolf = SpawnedEnemy(*game, 1);
     ASSERT_NE(wolf, nullptr);
-    int killed = 0;
-    auto heard = wolf->OnUnitKilled.Subscribe([&](Unit*) { ++killed; });
     const double before = Coins();
-    wolf->Controllers().Stats->HitUnit(1e6f);
-    for (int i = 0; i < 100 && killed == 0; ++i) game->Advance(0.1);
-    EXPECT_EQ(killed, 1);
-    EXPECT_EQ(SpawnedEnemy(*game, 1), nullptr);
-    game->Advance(1.0);
+    EXPECT_EQ(KillTheWolf(wolf), 1);
     EXPECT_EQ(Coins(), before);
 }
 
