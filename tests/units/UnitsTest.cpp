@@ -44,20 +44,27 @@ struct UnitsGame : ::testing::Test {
     void Frame() { game->Advance(0.02); }
 };
 
-TEST_F(UnitsGame, HitsClampAtZeroKeepTheMaximumAndKillOnce) {
+// Only a death task kills a unit: the hit that empties one without a behaviour marks it dead
+// and raises no kill, so no spawner takes it back to the pool.
+TEST_F(UnitsGame, HitsClampAtZeroKeepTheMaximumAndNeverKillByThemselves) {
     Unit& u = Spawn(eUnitType::Enemy, 5.f);
     int killed = 0;
     auto heardUnitKilled = u.OnUnitKilled.Subscribe([&](Unit* who) { killed += who == &u; });
     struct Case {
         float hit, current;
-        int kills;
+        bool dead;
     };
-    for (const Case& c : {Case{2.f, 3.f, 0}, Case{std::numeric_limits<float>::quiet_NaN(), 3.f, 0}, Case{10.f, 0.f, 1}, Case{1.f, 0.f, 1}}) {
+    for (const Case& c : {Case{2.f, 3.f, false}, Case{std::numeric_limits<float>::quiet_NaN(), 3.f, false}, Case{10.f, 0.f, true}, Case{1.f, 0.f, true}}) {
         u.Controllers().Stats->HitUnit(c.hit);
         EXPECT_EQ(u.Controllers().Stats->GetStat(eUnitStats::Health).Current, c.current) << c.hit;
         EXPECT_EQ(u.Controllers().Stats->GetStat(eUnitStats::Health).Max, 5.f);
-        EXPECT_EQ(killed, c.kills) << c.hit;
+        EXPECT_EQ(u.IsDead(), c.dead) << c.hit;
     }
+    Frame();
+    EXPECT_EQ(killed, 0);
+    EXPECT_TRUE(u.Object().ActiveSelf()) << "it lies there until its owner's rules take it";
+    u.KillUnit();
+    EXPECT_EQ(killed, 1);
 }
 
 TEST_F(UnitsGame, TapsOnSlimesAndSoulsHitByTheirRulesAndOutrankOtherClickables) {

@@ -86,9 +86,9 @@ UnitAiVariables* Unit::AiVariables() const {
 
 glm::vec3 Unit::Position() const { return Object().GetTransform().Position(); }
 
-// The last hit that empties its health marks the unit dead once. A unit with a behaviour runs
-// its own death (the fight's exit, the reward, the death animation) and kills itself there;
-// one without is killed by that hit.
+// The hit that empties its health marks the unit dead once. Only the death tasks of its
+// behaviour (the fight's exit, the reward, the death animation) kill it: a unit without one,
+// an animal of a deposit, lies where its owner's own rules put it.
 void Unit::WatchHealth() {
     if (_watchedStats == _modules.Stats) return;
     _hitToken.Reset();
@@ -97,7 +97,6 @@ void Unit::WatchHealth() {
     _hitToken = _watchedStats->OnUnitHit.Subscribe([this] {
         if (_dead || _modules.Stats->HasHealth()) return;
         _dead = true;
-        if (!_brain) KillUnit();
     });
 }
 

@@ -66,7 +66,7 @@ public:
     void KillUnit() { OnUnitKilled.Raise(this); }
 
     bool IsInitialized() const { return _initialized; }
-    // Health reached 0 after a hit: killed once.
+    // Health reached 0 after a hit; the kill itself is the death task's.
     bool IsDead() const { return _dead; }
     bool IsDestroyedUnit() const { return _gone; }
 
