@@ -399,6 +399,7 @@ int main(int argc, char** argv) {
                                               .openWindows = options->openWindows,
                                               .upgradeCampfireAt = options->upgradeCampfireAt,
                                               .consoleLines = options->consoleLines});
+    game.Runtime().SetSkipUndrawn(true);  // figures nobody draws are not posed, nor rain nobody sees made
 #ifdef CAMPFIRE_HAS_WINDOW
     if (!options->headless) {
         const int rc = RunWindow(game, *options);

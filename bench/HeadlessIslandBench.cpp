@@ -50,6 +50,7 @@ struct Folder {
 bool Run(const std::filesystem::path& data, double seconds) {
     campfire::Game game(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
     game.Runtime().SetLockstepWorkers(true);
+    game.Runtime().SetSkipUndrawn(true);  // as the game's own runs do
     game.Start();
     bool island = false;
     if (seconds < 0) {

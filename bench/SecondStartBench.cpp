@@ -61,6 +61,7 @@ struct PlayedFolder {
 int PacedStart(const std::filesystem::path& data) {
     campfire::Game game(campfire::GameOptions{.dataDir = data});
     game.Runtime().SetLockstepWorkers(true);  // as the headless run does
+    game.Runtime().SetSkipUndrawn(true);
     game.Start();
     auto next = std::chrono::steady_clock::now();
     for (int frame = 1; frame <= kMaxFrames; ++frame) {
@@ -97,6 +98,7 @@ BENCHMARK(BM_SecondStartHeadlessAt60Hz)->Unit(benchmark::kMillisecond)->UseRealT
 int WindowedStart(const std::filesystem::path& data, bool& opened) {
     campfire::Game game(campfire::GameOptions{.dataDir = data});
     auto& rt = game.Runtime();
+    rt.SetSkipUndrawn(true);
     engine::sdl::SdlWindow window;
     engine::sdl::WindowOptions options;
     opened = window.Open(options);

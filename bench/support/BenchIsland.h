@@ -50,6 +50,7 @@ private:
         std::filesystem::remove_all(data);
         game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
         game->Runtime().SetLockstepWorkers(true);
+        game->Runtime().SetSkipUndrawn(true);  // as the game's own runs do
         game->Start();
     }
 };

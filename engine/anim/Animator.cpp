@@ -17,24 +17,30 @@ constexpr int kMaxEventLoopsPerStep = 16;  // a tiny looping state must not floo
 }  // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
-    for (auto& [name, rest] : _parts)  // the next controller finds the parts as they were
+    for (auto& rest : _parts)  // the next controller finds the parts as they were
         if (rest.transform) {
             rest.transform->SetLocalPosition(rest.position);
             rest.transform->SetLocalRotation(rest.rotation);
             rest.transform->SetLocalScale(rest.scale);
         }
+    if (controller && !controller->resolved) {  // built by hand: a resolved copy of its own
+        auto copy = std::make_shared<AnimatorController>(*controller);
+        copy->Resolve();
+        controller = std::move(copy);
+    }
     _controller = std::move(controller);
     _layers.clear();
     _values.clear();
+    _parts.clear();
+    _partIndex.clear();
     if (!_controller) return;
     for (const auto& l : _controller->layers) {
         LayerRun run;
         run.weight = l.weight;
+        run.stateParts.resize(l.states.size());
         _layers.push_back(std::move(run));
     }
-    for (const auto& p : _controller->parameters)
-        _values[p.name] = p.type == AnimatorController::ParameterType::Trigger ? 0.f : p.defaultValue;
-    _parts.clear();
+    for (const auto& slot : _controller->slots) _values.push_back(slot.defaultValue);
     for (std::size_t l = 0; l < _controller->layers.size(); ++l) {
         const auto& states = _controller->layers[l].states;
         for (std::size_t s = 0; s < states.size(); ++s)
@@ -53,9 +59,9 @@ SceneObject* FindByName(SceneObject& root, std::string_view name) {
 }
 }  // namespace
 
-Transform* Animator::Part(const std::string& name) {
-    auto it = _parts.find(name);
-    if (it != _parts.end()) return it->second.transform;
+int Animator::Part(const std::string& name) {
+    auto it = _partIndex.find(name);
+    if (it != _partIndex.end()) return it->second;
     SceneObject* o = Object().Find(name);
     if (!o && name.find('/') == std::string::npos) o = FindByName(Object(), name);
     if (!o) log::Warning("ANIMATOR :: '" + Object().Name() + "' has no part '" + name + "' to animate");
@@ -66,12 +72,21 @@ Transform* Animator::Part(const std::string& name) {
         rest.rotation = rest.transform->LocalRotation();
         rest.scale = rest.transform->LocalScale();
     }
-    _parts.emplace(name, rest);
-    return rest.transform;
+    const int index = static_cast<int>(_parts.size());
+    _parts.push_back(rest);
+    _partIndex.emplace(name, index);
+    return index;
+}
+
+bool Animator::ShouldPose() const {
+    Runtime& rt = GetRuntime();
+    if (!rt.SkipsUndrawn()) return true;
+    // Drawn in the frame before this one (or in this one, drawn before the update).
+    return Object().DrawnFrame() + 1 >= rt.Time().FrameCount();
 }
 
 void Animator::Pose(int layer) {
-    const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    LayerRun& run = _layers[static_cast<std::size_t>(layer)];
     if (run.current < 0 || (layer > 0 && !(run.weight > 0.f))) return;
     const auto& s = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.current)];
     if (!s.motion) return;
@@ -81,8 +96,15 @@ void Animator::Pose(int layer) {
     const float at = static_cast<float>(fraction) * clip.length;
     // Layer 0 sets the pose whatever its weight; the layers above blend over it.
     const float w = layer == 0 ? 1.f : std::min(run.weight, 1.f);
-    for (const auto& track : clip.tracks) {
-        Transform* t = Part(track.part);
+    StateParts& found = run.stateParts[static_cast<std::size_t>(run.current)];
+    if (!found.found) {
+        found.found = true;
+        found.parts.clear();
+        for (const auto& track : clip.tracks) found.parts.push_back(Part(track.part));
+    }
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+        const auto& track = clip.tracks[i];
+        Transform* t = _parts[static_cast<std::size_t>(found.parts[i])].transform;
         if (!t) continue;
         const AnimationClip::Key k = AnimationClip::Sample(track, at);
         if (track.position) t->SetLocalPosition(w >= 1.f ? k.position : glm::mix(t->LocalPosition(), k.position, w));
@@ -111,17 +133,17 @@ bool Animator::AddBehaviour(int layer, std::string_view state, std::shared_ptr<S
 }
 
 float* Animator::Parameter(std::string_view name, const char* what) {
-    auto it = _values.find(name);
-    if (it == _values.end()) {
+    const int slot = _controller ? _controller->SlotOf(name) : -1;
+    if (slot < 0) {
         log::Warning(std::string("ANIMATOR :: No parameter '") + std::string(name) + "' to " + what);
         return nullptr;
     }
-    return &it->second;
+    return &_values[static_cast<std::size_t>(slot)];
 }
 
 const float* Animator::Parameter(std::string_view name) const {
-    auto it = _values.find(name);
-    return it == _values.end() ? nullptr : &it->second;
+    const int slot = _controller ? _controller->SlotOf(name) : -1;
+    return slot < 0 ? nullptr : &_values[static_cast<std::size_t>(slot)];
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -163,7 +185,7 @@ AnimatorStateInfo Animator::InfoOf(int layer) const {
     const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
     if (run.current < 0) return info;
     const auto& s = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.current)];
-    info.shortNameHash = AnimatorController::StringToHash(s.name);
+    info.shortNameHash = s.hash;
     info.normalizedTime = static_cast<float>(run.normalizedTime);
     info.length = s.length;
     info.speed = s.speed;
@@ -256,12 +278,13 @@ void Animator::FireEvents(int layer, double from, double to) {
 bool Animator::Holds(const AnimatorController::Transition& t, int layer) const {
     using M = AnimatorController::ConditionMode;
     const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
-    const std::string& current = CurrentStateName(layer);
-    if (t.from.empty() ? t.to == current : t.from != current) return false;
+    // Compared as the states' names: the name ids are those of the first state of each name.
+    const int current = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.current)].nameId;
+    if (t.fromState == AnimatorController::kAnyState ? t.toState == current : t.fromState != current) return false;
     if (t.hasExitTime && run.normalizedTime < t.exitTime) return false;
     for (const auto& c : t.conditions) {
-        const float* v = Parameter(c.parameter);
-        if (!v) return false;
+        if (c.slot < 0) return false;
+        const float* v = &_values[static_cast<std::size_t>(c.slot)];
         switch (c.mode) {
             case M::If: if (*v == 0.f) return false; break;
             case M::IfNot: if (*v != 0.f) return false; break;
@@ -277,8 +300,7 @@ bool Animator::Holds(const AnimatorController::Transition& t, int layer) const {
 void Animator::UseTriggers(const AnimatorController::Transition& t) {
     if (!_controller) return;
     for (const auto& c : t.conditions)
-        for (const auto& p : _controller->parameters)
-            if (p.name == c.parameter && p.type == AnimatorController::ParameterType::Trigger) _values[p.name] = 0.f;
+        if (c.slot >= 0 && _controller->slots[static_cast<std::size_t>(c.slot)].trigger) _values[static_cast<std::size_t>(c.slot)] = 0.f;
 }
 
 void Animator::Step(float seconds) {
@@ -288,8 +310,7 @@ void Animator::Step(float seconds) {
         const auto& def = _controller->layers[static_cast<std::size_t>(layer)];
         if (def.states.empty()) continue;
         if (_layers[static_cast<std::size_t>(layer)].current < 0) {
-            int first = def.defaultState.empty() ? 0 : FindState(layer, def.defaultState);
-            Enter(layer, first < 0 ? 0 : first, 0.0);
+            Enter(layer, def.defaultIndex, 0.0);
             continue;
         }
         LayerRun& run = _layers[static_cast<std::size_t>(layer)];
@@ -309,7 +330,7 @@ void Animator::Step(float seconds) {
                 break;
             }
         if (fire) {
-            const int to = FindState(layer, fire->to);
+            const int to = fire->toState;
             if (to >= 0) {
                 UseTriggers(*fire);
                 Exit(layer);
@@ -324,7 +345,8 @@ void Animator::Step(float seconds) {
             for (const auto& b : behaviours) b->OnStateUpdate(*this, info, layer);
         }
     }
-    for (auto& [name, rest] : _parts)
+    if (!ShouldPose()) return;
+    for (auto& rest : _parts)
         if (rest.transform) {
             rest.transform->SetLocalPosition(rest.position);
             rest.transform->SetLocalRotation(rest.rotation);

@@ -23,7 +23,9 @@ namespace engine::anim {
 // made for each animator when the controller is set. A state's clip poses the named parts of
 // the figure under the animator's object: each frame the parts any clip moved start from the
 // pose they had when first found, and each layer blends over the ones below by its weight. A disabled animator holds its state and pose. Unknown states, parameters and parts
-// are logged and ignored.
+// are logged and ignored. Where the runtime skips what is not drawn (the game's window and
+// headless runs), only a figure drawn in the last frame is posed: the states, their timing,
+// events and behaviours run all the same, since the game's logic reads them.
 class Animator : public Component {
 public:
     void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -66,11 +68,17 @@ protected:
     void Update() override;
 
 private:
+    // The parts a state's clip moves, one per track, found the first time the state poses.
+    struct StateParts {
+        bool found = false;
+        std::vector<int> parts;  // indices into _parts
+    };
     struct LayerRun {
         float weight = 1.f;
         int current = -1;
         double normalizedTime = 0.0;
         std::map<int, std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;  // by state index
+        std::vector<StateParts> stateParts;  // by state index
     };
 
     int FindState(int layer, std::string_view name) const;
@@ -79,7 +87,8 @@ private:
     void Exit(int layer);
     void FireEvents(int layer, double from, double to);
     void Pose(int layer);
-    Transform* Part(const std::string& name);
+    bool ShouldPose() const;
+    int Part(const std::string& name);
     bool Holds(const AnimatorController::Transition& t, int layer) const;
     void UseTriggers(const AnimatorController::Transition& t);
     float* Parameter(std::string_view name, const char* what);
@@ -88,14 +97,15 @@ private:
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<LayerRun> _layers;
-    std::map<std::string, float, std::less<>> _values;
+    std::vector<float> _values;  // by the controller's parameter slots
     struct PartRest {
         Transform* transform = nullptr;  // nullptr: missing (logged once)
         glm::vec3 position{0.f};
         glm::quat rotation{1.f, 0.f, 0.f, 0.f};
         glm::vec3 scale{1.f};
     };
-    std::map<std::string, PartRest, std::less<>> _parts;  // found once, with the pose they had then
+    std::vector<PartRest> _parts;  // found once, with the pose they had then
+    std::map<std::string, int, std::less<>> _partIndex;
 };
 
 }  // namespace engine::anim

@@ -28,6 +28,7 @@ struct AnimatorController {
         std::string parameter;
         ConditionMode mode = ConditionMode::If;  // a trigger or a true bool
         float threshold = 0.f;
+        int slot = -1;  // Resolve: the parameter's slot; -1 when there is none
     };
 
     // A timed event inside a state: raised once each time the state's play passes
@@ -47,6 +48,10 @@ struct AnimatorController {
         std::shared_ptr<const AnimationClip> motion;  // the clip found for it, if any
         // Makers of the behaviours on this state: each animator gets its own instances.
         std::vector<std::function<std::shared_ptr<StateMachineBehaviour>()>> behaviours;
+        // Resolve: the name's hash, and the index of the first state of the layer with this name
+        // (so states are compared as their names would be).
+        std::int32_t hash = 0;
+        int nameId = -1;
     };
 
     struct Transition {
@@ -55,18 +60,42 @@ struct AnimatorController {
         std::vector<Condition> conditions;
         bool hasExitTime = false;
         float exitTime = 1.f;  // normalised time of `from` after which it may fire
+        // Resolve: the states' name ids; `fromState` kAnyState for an empty `from`, kNoState
+        // (and `toState` kNoState) for a name the layer lacks.
+        int fromState = kNoState;
+        int toState = kNoState;
     };
 
     struct Layer {
         std::string name;
         float weight = 1.f;
         std::string defaultState;  // empty: the first state
+        int defaultIndex = 0;      // Resolve: its index (the first state when it is unknown)
         std::vector<State> states;
         std::vector<Transition> transitions;  // the first that holds fires
     };
 
+    static constexpr int kAnyState = -1;
+    static constexpr int kNoState = -2;
+
+    // One value per parameter name (a name given twice shares it: the last default counts, and
+    // it is a trigger when either is).
+    struct Slot {
+        std::string name;
+        bool trigger = false;
+        float defaultValue = 0.f;
+    };
+
     std::vector<Parameter> parameters;
     std::vector<Layer> layers;
+
+    // Names turned into indices once, when the controller is loaded, so a running animator
+    // compares numbers. Whoever edits the names afterwards resolves again.
+    void Resolve();
+    bool resolved = false;
+    std::vector<Slot> slots;
+    // The slot of a parameter name; -1 when there is none.
+    int SlotOf(std::string_view name) const;
 
     // A stable 32-bit hash of a state or parameter name (FNV-1a), as the animator reports it.
     static std::int32_t StringToHash(std::string_view name);

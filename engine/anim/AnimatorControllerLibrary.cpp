@@ -210,6 +210,7 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Parse(std::
         log::Error("ANIMATOR :: Controller '" + title + "' refused: unreadable document (" + e.what() + ")");
         return nullptr;
     }
+    c->Resolve();
     return c;
 }
 

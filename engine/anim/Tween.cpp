@@ -21,7 +21,7 @@ Tween& Tween::SetUnscaled(bool unscaled) {
 }
 
 Tween& Tween::SetTarget(const void* target) {
-    if (IsActive()) _core->target = target;
+    if (IsActive()) _core->SetTarget(target);
     return *this;
 }
 

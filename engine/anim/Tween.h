@@ -42,7 +42,7 @@ public:
     float Duration() const { return _core ? _core->TotalDuration() : 0.f; }
     float Elapsed() const { return _core ? _core->Elapsed() : 0.f; }
     EaseCurve Ease() const { return _core ? _core->ease : EaseCurve::Unset; }
-    const void* Target() const { return _core ? _core->target : nullptr; }
+    const void* Target() const { return _core ? _core->Target() : nullptr; }
     bool Unscaled() const { return _core && _core->unscaled; }
 
     const std::shared_ptr<TweenCore>& Core() const { return _core; }

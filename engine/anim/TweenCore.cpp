@@ -1,5 +1,7 @@
 #include "engine/anim/TweenCore.h"
 
+#include "engine/anim/TweenManager.h"
+
 #include <cmath>
 
 namespace engine::anim {
@@ -86,6 +88,14 @@ void TweenCore::Kill(bool complete) {
     if (_killed) return;
     _killed = true;
     if (onKill) onKill();
+}
+
+void TweenCore::SetTarget(const void* target) {
+    if (target == _target) return;
+    TweenManager* manager = _manager;
+    if (manager) manager->Unindex(*this);
+    _target = target;
+    if (manager) manager->Index(*this);
 }
 
 }  // namespace engine::anim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/anim/EaseCurve.h"
@@ -11,12 +12,14 @@ class SceneObject;
 
 namespace engine::anim {
 
+class TweenManager;
+
 enum class LoopType { Restart, Yoyo };
 
 // The state every tween shares: timing, ease, target, callbacks and its place in the run
 // (waiting for its delay, playing, complete, killed). Subclasses write the value.
 // Owned by the manager (top level) or by a sequence (nested); handles share it.
-class TweenCore {
+class TweenCore : public std::enable_shared_from_this<TweenCore> {
 public:
     TweenCore() = default;
     virtual ~TweenCore() = default;
@@ -53,7 +56,6 @@ public:
     float delay = 0.f;
     bool unscaled = false;
     bool paused = false;
-    const void* target = nullptr;
     int loops = 1;  // -1: forever
     LoopType loopType = LoopType::Restart;
     std::function<void()> onStart;
@@ -64,6 +66,10 @@ public:
     // Scene objects whose destruction kills the tween (the objects it writes to).
     std::vector<const SceneObject*> lifeObjects;
     bool nested = false;  // owned by a sequence, no longer ticked by the manager
+
+    // What the tween is killed and completed by; the manager ticking it keeps its tweens by target.
+    const void* Target() const { return _target; }
+    void SetTarget(const void* target);
 
 protected:
     void SetDuration(float seconds);
@@ -87,6 +93,9 @@ private:
     bool _started = false;
     bool _complete = false;
     bool _killed = false;
+    const void* _target = nullptr;
+    friend class TweenManager;
+    TweenManager* _manager = nullptr;  // the manager whose list holds it, if any
 };
 
 }  // namespace engine::anim

@@ -28,17 +28,54 @@ float SaneElasticity(float e) { return std::isfinite(e) ? std::clamp(e, 0.f, 1.f
 
 }  // namespace
 
-TweenManager::~TweenManager() { _active.clear(); }
+TweenManager::~TweenManager() {
+    for (auto& t : _active) t->_manager = nullptr;  // handles may outlive the manager
+    _active.clear();
+}
+
+void TweenManager::Index(TweenCore& core) {
+    if (core._target) _byTarget[core._target].push_back(&core);
+}
+
+void TweenManager::Unindex(TweenCore& core) {
+    if (!core._target) return;
+    auto found = _byTarget.find(core._target);
+    if (found == _byTarget.end()) return;
+    std::erase(found->second, &core);
+    if (found->second.empty()) _byTarget.erase(found);
+}
+
+void TweenManager::Adopt(TweenCore& core) {
+    if (core._manager == this) return;
+    if (core._manager) core._manager->Drop(core);
+    core._manager = this;
+    Index(core);
+}
+
+void TweenManager::Drop(TweenCore& core) {
+    if (core._manager != this) return;
+    Unindex(core);
+    core._manager = nullptr;
+}
+
+std::vector<std::shared_ptr<TweenCore>> TweenManager::Targeting(const void* target) const {
+    std::vector<std::shared_ptr<TweenCore>> own;
+    if (auto found = _byTarget.find(target); found != _byTarget.end())
+        for (TweenCore* t : found->second) own.push_back(t->shared_from_this());
+    return own;
+}
 
 Tween TweenManager::Add(std::shared_ptr<TweenCore> core) {
     if (!core) return {};
     _active.push_back(core);
+    Adopt(*core);
     return Tween(std::move(core));
 }
 
 Sequence TweenManager::NewSequence() {
     auto core = std::make_shared<SequenceCore>();
     _active.push_back(core);
+    Adopt(*core);
     return Sequence(std::move(core));
 }
 
@@ -58,6 +95,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
                                       [](const auto& t) { return t->IsActive() && !t->nested; });
     ended.assign(std::make_move_iterator(keep), std::make_move_iterator(_active.end()));
     _active.erase(keep, _active.end());
+    for (auto& t : ended) Drop(*t);
     for (auto& t : ended)
         if (!t->nested) t->Kill(false);
 }
@@ -65,9 +103,8 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
 int TweenManager::Kill(const void* target, bool complete) {
     if (!target) return 0;
     int killed = 0;
-    for (std::size_t i = 0; i < _active.size(); ++i) {
-        std::shared_ptr<TweenCore> t = _active[i];
-        if (t->nested || t->target != target || t->IsKilled()) continue;
+    for (const auto& t : Targeting(target)) {
+        if (t->nested || t->Target() != target || t->IsKilled()) continue;
         if (!t->IsActive() && !complete) continue;
         t->Kill(complete);
         ++killed;
@@ -78,9 +115,8 @@ int TweenManager::Kill(const void* target, bool complete) {
 int TweenManager::Complete(const void* target) {
     if (!target) return 0;
     int done = 0;
-    for (std::size_t i = 0; i < _active.size(); ++i) {
-        std::shared_ptr<TweenCore> t = _active[i];
-        if (t->nested || t->target != target || !t->IsActive()) continue;
+    for (const auto& t : Targeting(target)) {
+        if (t->nested || t->Target() != target || !t->IsActive()) continue;
         t->Complete();
         ++done;
     }
@@ -94,13 +130,18 @@ void TweenManager::KillAll(bool complete) {
         std::shared_ptr<TweenCore> t = _active[i];
         if (!t->nested) t->Kill(complete && i < count);
     }
-    if (_updating == 0) std::erase_if(_active, [](const auto& t) { return t->IsKilled() || t->nested; });
+    if (_updating == 0) std::erase_if(_active, [this](const auto& t) {
+        const bool drop = t->IsKilled() || t->nested;
+        if (drop) Drop(*t);
+        return drop;
+    });
 }
 
 bool TweenManager::IsTweening(const void* target) const {
     if (!target) return false;
-    return std::any_of(_active.begin(), _active.end(),
-                       [target](const auto& t) { return !t->nested && t->IsActive() && t->target == target; });
+    const auto found = _byTarget.find(target);
+    if (found == _byTarget.end()) return false;
+    return std::any_of(found->second.begin(), found->second.end(), [](const TweenCore* t) { return !t->nested && t->IsActive(); });
 }
 
 std::size_t TweenManager::ActiveCount() const {
@@ -119,12 +160,16 @@ void TweenManager::OnObjectDestroyed(const SceneObject* object) {
         t->Kill(false);
     }
     if (_updating == 0)
-        std::erase_if(_active, [](const auto& t) { return t->IsKilled(); });
+        std::erase_if(_active, [this](const auto& t) {
+            if (!t->IsKilled()) return false;
+            Drop(*t);
+            return true;
+        });
 }
 
 Tween TweenManager::Own(Tween tween, const void* target, const SceneObject* life) {
     if (tween.Valid()) {
-        tween.Core()->target = target;
+        tween.Core()->SetTarget(target);
         if (life) tween.Core()->lifeObjects.push_back(life);
     }
     return tween;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -83,9 +84,18 @@ public:
     Tween AnchoredMove(RectTransform& rect, const glm::vec2& end, float duration, bool snapping = false);
 
 private:
+    friend class TweenCore;
     static Tween Own(Tween tween, const void* target, const SceneObject* life);
+    // The tweens of the list by target, so a kill looks at its target's tweens alone.
+    void Index(TweenCore& core);
+    void Unindex(TweenCore& core);
+    void Adopt(TweenCore& core);
+    void Drop(TweenCore& core);  // leaves the list
+    // The target's tweens, held while their callbacks run.
+    std::vector<std::shared_ptr<TweenCore>> Targeting(const void* target) const;
 
     std::vector<std::shared_ptr<TweenCore>> _active;
+    std::unordered_map<const void*, std::vector<TweenCore*>> _byTarget;
     int _updating = 0;
 };
 

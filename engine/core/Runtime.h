@@ -96,6 +96,13 @@ public:
 
     ScreenSettings& Screen() { return _screen; }
 
+    // The game's own runs (the window, headless) skip work whose only result is what the world
+    // shows, for what is not drawn: a figure not drawn in the last frame is not posed, effects
+    // nobody sees are not simulated where nothing draws. Off by default, so a test reads the
+    // poses of what it never draws.
+    void SetSkipUndrawn(bool skip) { _skipUndrawn = skip; }
+    bool SkipsUndrawn() const { return _skipUndrawn; }
+
     // For problems logged once per run (a missing effect template): true the first time `key`
     // is seen by this runtime, so what a run reports does not depend on runs before it.
     bool FirstReport(std::string_view key) { return _reported.emplace(key).second; }
@@ -131,6 +138,7 @@ private:
     render::Renderer* _renderer = nullptr;
     std::function<void()> _renderHook;
     bool _lockstepWorkers = false;
+    bool _skipUndrawn = false;
     bool _inFrame = false;
     ScreenSettings _screen;
     std::set<std::string, std::less<>> _reported;

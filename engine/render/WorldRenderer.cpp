@@ -11,7 +11,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/FrameClock.h"
 #include "engine/scene/Transform.h"
 
 namespace engine::render {
@@ -196,6 +198,8 @@ void WorldRenderer::Select(RenderWorld& world, const glm::mat4& viewProjection,
             if (!checked) {
                 checked = true;
                 seen = Visible(viewProjection, bounds);
+                // What is drawn is posed next frame (figures not drawn are not).
+                if (seen) r->Object().MarkDrawn(r->GetRuntime().Time().FrameCount());
             }
             if (!seen) break;
             WorldDraw d{mesh, selection.replacement ? selection.replacement : material,

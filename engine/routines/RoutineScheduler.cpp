@@ -52,6 +52,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
         cur = next;
     }
     const RoutineHandle handle{entry->id};
+    _byId.emplace(entry->id, entry.get());
     _entries.push_back(std::move(entry));
     return handle;
 }
@@ -133,8 +134,10 @@ void RoutineScheduler::Drive(Entry& entry, bool endOfFramePass) {
 }
 
 void RoutineScheduler::Destroy(Entry& entry) {
-    for (auto it = entry.stack.rbegin(); it != entry.stack.rend(); ++it) it->destroy();
+    // Taken out first: a frame's destructor may stop routines and compact the list again.
+    std::vector<Routine::Handle> stack = std::move(entry.stack);
     entry.stack.clear();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
 }
 
 void RoutineScheduler::Compact() {
@@ -142,9 +145,11 @@ void RoutineScheduler::Compact() {
     auto dead = std::remove_if(_entries.begin(), _entries.end(), [this](const std::unique_ptr<Entry>& e) {
         if (!e->stopped) return false;
         Destroy(*e);
+        _byId.erase(e->id);
         return true;
     });
     _entries.erase(dead, _entries.end());
+    _stoppedWaiting = 0;
 }
 
 void RoutineScheduler::RunFramePass() {
@@ -173,21 +178,21 @@ void RoutineScheduler::RunEndOfFramePass() {
 
 void RoutineScheduler::Stop(RoutineHandle& handle) {
     if (!handle) return;
-    for (auto& e : _entries) {
-        if (e->id == handle.id) {
-            e->stopped = true;
-            break;
-        }
-    }
+    const auto found = _byId.find(handle.id);
     handle = {};
-    Compact();
+    if (found == _byId.end() || found->second->stopped) return;
+    Entry& entry = *found->second;
+    entry.stopped = true;
+    if (_passDepth > 0) return;  // the pass compacts when it ends
+    // Its frames go now, as they always did; the list is compacted in one go later.
+    Destroy(entry);
+    if (++_stoppedWaiting * 2 > _entries.size()) Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     if (!handle) return false;
-    for (const auto& e : _entries)
-        if (e->id == handle.id) return !e->stopped;
-    return false;
+    const auto found = _byId.find(handle.id);
+    return found != _byId.end() && !found->second->stopped;
 }
 
 void RoutineScheduler::StopAllOwnedBy(const void* owner) {

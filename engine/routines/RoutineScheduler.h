@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/routines/Routine.h"
@@ -57,6 +58,10 @@ private:
 
     const FrameClock& _clock;
     std::vector<std::unique_ptr<Entry>> _entries;
+    // The entries still in _entries, by id: a stop finds its routine at once, and the list is
+    // compacted once stopped entries make up half of it (or at the end of a pass).
+    std::unordered_map<std::uint64_t, Entry*> _byId;
+    std::size_t _stoppedWaiting = 0;  // stopped outside a pass, still in _entries
     std::uint64_t _nextId = 1;
     int _passDepth = 0;
     bool _inEndOfFrame = false;

@@ -91,6 +91,13 @@ public:
     // component can keep what it looked up in the tree until then.
     static std::uint64_t TreeVersion() { return _treeVersion.load(std::memory_order_relaxed); }
 
+    // The last frame (FrameClock::FrameCount) in which a renderer on this object or below it
+    // was drawn; -1 when none has been. The world renderer marks what it draws.
+    std::int64_t DrawnFrame() const { return _drawnFrame; }
+    void MarkDrawn(std::int64_t frame) {
+        for (SceneObject* o = this; o && o->_drawnFrame != frame; o = o->_parent) o->_drawnFrame = frame;
+    }
+
     // Marks the object and its children for destruction at the end of the frame.
     void Destroy();
     bool IsDestroyed() const { return _destroyRequested; }
@@ -112,6 +119,7 @@ private:
     bool _activeSelf = true;
     bool _live = true;  // false while a template is being built: lifecycle calls wait
     bool _destroyRequested = false;
+    std::int64_t _drawnFrame = -1;
     std::unique_ptr<Transform> _transform;
     Scene* _scene = nullptr;
     SceneObject* _parent = nullptr;

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
 
 namespace {
@@ -159,6 +163,72 @@ TEST_F(AnimatorFixture, StatesRunOnGameTimeUnlessUnscaled) {
     animator.unscaledTime = true;
     Frames(5);
     EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-4f);
+}
+
+// The game's runs skip the poses of figures nobody drew; the states, their timing, the timed
+// events and the behaviours stay exactly those of a figure posed every frame (the game's logic
+// reads them), and a figure drawn in the last frame is posed as it would have been.
+TEST(AnimatorUndrawn, KeepsStatesEventsAndBehavioursAndPosesOnlyAFigureDrawnInTheLastFrame) {
+    auto controller = UnitController();
+    auto lift = std::make_shared<engine::anim::AnimationClip>();
+    lift->length = 1.f;
+    engine::anim::AnimationClip::Track arm;
+    arm.part = "Arm";
+    arm.position = true;
+    arm.keys = {{0.f, glm::vec3(0.f), {}, glm::vec3(1.f)}, {1.f, {0.f, 1.f, 0.f}, {}, glm::vec3(1.f)}};
+    lift->tracks = {arm};
+    controller->layers[0].states[0].motion = lift;  // Idle
+    controller->layers[0].states[1].motion = lift;  // Attack
+
+    struct Run {
+        engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1, .workerThreads = 1}};
+        engine::SceneObject& unit = rt.Scenes().CreateObject("unit");
+        engine::SceneObject& arm = rt.Scenes().CreateObject("Arm");
+        Animator* animator = nullptr;
+        std::vector<std::string> log;
+        std::shared_ptr<Recorder> attack = std::make_shared<Recorder>(&log, "attack");
+        explicit Run(const std::shared_ptr<C>& controller, bool skip) {
+            rt.SetSkipUndrawn(skip);
+            arm.SetParent(&unit);
+            animator = &unit.AddComponent<Animator>();
+            animator->SetController(controller);
+            animator->AddBehaviour(0, "Attack", attack);
+            animator->onStateEvent = [this](std::string_view name, int layer) {
+                log.push_back("event " + std::string(name) + " " + std::to_string(layer));
+            };
+        }
+        float ArmY() const { return arm.GetTransform().LocalPosition().y; }
+    };
+    Run posed(controller, false), undrawn(controller, true);
+    float lastPosed = -1.f, highest = 0.f;
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        for (Run* run : {&posed, &undrawn}) {
+            if (frame == 3) run->animator->SetTrigger("attack");
+            if (frame == 30) run->animator->SetBool("dead", true);
+        }
+        const bool drawn = frame >= 12 && frame < 20;  // drawn in the frame before this one
+        if (drawn) undrawn.unit.MarkDrawn(undrawn.rt.Time().FrameCount());
+        posed.rt.Tick(100000);
+        undrawn.rt.Tick(100000);
+        for (Run* run : {&posed, &undrawn})
+            run->log.push_back(run->animator->CurrentStateName() + " " +
+                               std::to_string(run->animator->GetCurrentAnimatorStateInfo().normalizedTime));
+        highest = std::max(highest, posed.ArmY());
+        if (drawn) {
+            EXPECT_FLOAT_EQ(undrawn.ArmY(), posed.ArmY());
+            lastPosed = undrawn.ArmY();
+        } else if (frame < 12) {
+            EXPECT_EQ(undrawn.ArmY(), 0.f) << "never drawn: the figure keeps its rest pose";
+        }
+    }
+    EXPECT_EQ(undrawn.log, posed.log);
+    EXPECT_EQ(undrawn.attack->updates, posed.attack->updates);
+    EXPECT_GT(std::count(posed.log.begin(), posed.log.end(), "event step 0"), 1);
+    EXPECT_EQ(std::count(posed.log.begin(), posed.log.end(), "event swing 0"), 1);
+    EXPECT_EQ(posed.animator->CurrentStateName(), "Die");
+    EXPECT_GT(highest, 0.5f) << "the clips move the arm";
+    EXPECT_EQ(undrawn.ArmY(), lastPosed) << "after the drawn frames it keeps the pose they left";
 }
 
 }  // namespace

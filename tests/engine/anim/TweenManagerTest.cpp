@@ -100,6 +100,18 @@ TEST_F(TweenFixture, KillByTargetStopsOnlyThatTargetsTweensAndCanCompleteThem) {
     EXPECT_EQ(log.size(), 2u);
     EXPECT_FALSE(plain.IsActive());
     EXPECT_EQ(tweens.Kill(nullptr), 0);
+
+    // A target given later, or changed, is the one a kill finds; a tween the frame dropped is
+    // found by none.
+    Tween retargeted = tweens.Progress({}, [](float) {}, 1.f).SetTarget(&other);
+    EXPECT_TRUE(tweens.IsTweening(&other));
+    retargeted.SetTarget(&tr);
+    EXPECT_FALSE(tweens.IsTweening(&other));
+    EXPECT_EQ(tweens.Kill(&other), 0);
+    EXPECT_EQ(tweens.Complete(&tr), 1);
+    Frames(1);
+    EXPECT_EQ(tweens.Kill(&tr, true), 0);
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
 TEST_F(TweenFixture, SequenceStepsContinueFromWhereTheStepBeforeEnded) {

@@ -12,6 +12,8 @@
 #include "engine/render/NullWorldBackend.h"
 #include "engine/render/WorldComponents.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/FrameClock.h"
 #include "tests/support/LogCapture.h"
 
 using namespace engine::render;
@@ -49,6 +51,24 @@ TEST_F(WorldRendererTest, StaticSceneryMergesByMaterialAndDynamicRenderersDrawAl
     for (const auto& d : backend.LastDraws()) merged += d.merged ? d.triangles : 0;
     EXPECT_EQ(merged, 300u * 16u) << "every cone (8 sides: base and sides) is in a merge";
     EXPECT_EQ(World().StaticRendererCount(), 300u);
+}
+
+// A drawn renderer marks its object and the objects above it with the frame (a figure drawn in
+// the last frame is posed); one outside the view marks nothing.
+TEST_F(WorldRendererTest, ADrawnRendererMarksItsObjectAndItsParentsWithTheFrame) {
+    CameraAt({0, 10, -10}, {0, 0, 0});
+    engine::SceneObject& seenUnit = Object("seen");
+    engine::SceneObject& hiddenUnit = Object("hidden");
+    Shape("box", {0, 0, 0}, "default", false).Object().SetParent(&seenUnit, true);
+    Shape("box", {0, 0, -40}, "default", false).Object().SetParent(&hiddenUnit, true);  // behind the camera
+    rt->Tick(16667);
+    EXPECT_EQ(seenUnit.DrawnFrame(), -1);
+    Draw();
+    const auto frame = rt->Time().FrameCount();
+    EXPECT_EQ(seenUnit.DrawnFrame(), frame);
+    EXPECT_EQ(seenUnit.Child(0).DrawnFrame(), frame);
+    EXPECT_EQ(hiddenUnit.DrawnFrame(), -1);
+    EXPECT_EQ(hiddenUnit.Child(0).DrawnFrame(), -1);
 }
 
 TEST_F(WorldRendererTest, TurningAStaticRendererOffRebuildsItsMerge) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,45 @@ TEST_F(RoutineFixture, StoppingClearsTheHandleAndDisablingAComponentStopsItsRout
     owner.SetEnabled(false);
     Frames(3);
     EXPECT_EQ(ownerTicks, 1);
+}
+
+// A stop ends the routine's frame at once (its locals go), even where that ending stops
+// another routine; stopping many one by one between frames leaves the rest running.
+TEST_F(RoutineFixture, AStopEndsTheRoutineAtOnceAndTheOthersKeepRunning) {
+    struct OnEnd {
+        std::function<void()> run;
+        ~OnEnd() { run(); }
+    };
+    auto& routines = rt.Routines();
+    int ticks = 0;
+    std::vector<engine::RoutineHandle> handles;
+    for (int i = 0; i < 100; ++i)
+        handles.push_back(routines.Start([&ticks]() -> Routine {
+            while (true) {
+                co_await engine::NextFrame{};
+                ++ticks;
+            }
+        }));
+    engine::RoutineHandle second = handles[1];
+    bool ended = false;
+    auto guarded = routines.Start([&]() -> Routine {
+        OnEnd end{[&] {
+            ended = true;
+            routines.Stop(second);  // an ending that stops another one
+        }};
+        while (true) co_await engine::NextFrame{};
+    });
+    Frames(1);
+    EXPECT_EQ(ticks, 100);
+    routines.Stop(guarded);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(routines.IsRunning(handles[1]));
+    for (int i = 2; i < 80; ++i) routines.Stop(handles[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(routines.Count(), 21u);
+    EXPECT_TRUE(routines.IsRunning(handles[0]));
+    EXPECT_TRUE(routines.IsRunning(handles[99]));
+    Frames(1);
+    EXPECT_EQ(ticks, 121);
 }
 
 TEST_F(RoutineFixture, ErrorInARoutineIsContainedAndLogged) {
