@@ -142,10 +142,27 @@ bool LocalFilesService::SaveJsonFile(std::string_view folder, std::string_view n
     return WriteDocument(folder, name, data);
 }
 
+bool LocalFilesService::HoldsText(std::string_view folder, std::string_view name, std::string_view data) {
+    std::lock_guard lock(_cacheMutex);
+    const auto it = _cachedData.find(DocumentPath(folder, name));
+    return it != _cachedData.end() && !IsBlank(it->second) && it->second == data;
+}
+
+void LocalFilesService::ForgetTexts(std::string_view folder, const std::vector<Document>& documents) {
+    std::lock_guard lock(_cacheMutex);
+    for (const auto& d : documents) {
+        // A newer text handed over since is not this failure's to forget.
+        const auto it = _cachedData.find(DocumentPath(folder, d.name));
+        if (it != _cachedData.end() && it->second == d.data) _cachedData.erase(it);
+    }
+}
+
 bool LocalFilesService::WriteDocument(std::string_view folder, std::string_view name, std::string_view data) {
     const std::string path = DocumentPath(folder, name);
-    if (!EnsureFolder(FolderPath(folder))) return false;
-    if (FileSystem::WriteFileAtomic(path, TextEncoding::EncodeUtf16LeWithBom(data))) return true;
+    const bool folderMade = EnsureFolder(FolderPath(folder));
+    if (folderMade && FileSystem::WriteFileAtomic(path, TextEncoding::EncodeUtf16LeWithBom(data))) return true;
+    ForgetTexts(folder, {Document{std::string(name), std::string(data)}});
+    if (!folderMade) return false;  // logged once by EnsureFolder
     engine::log::Error("FILES :: '" + path + "' was not saved; the previous copy on disk is kept");
     return false;
 }
@@ -195,8 +212,10 @@ bool LocalFilesService::WriteDocuments(std::string_view folder, const std::vecto
         bytes.push_back(TextEncoding::EncodeUtf16LeWithBom(d.data));
         writes.push_back({d.name + "." + JSON_EXTENSION, bytes.back()});
     }
-    if (!EnsureFolder(FolderPath(folder))) return false;
-    if (FileSystem::WriteFilesAtomic(FolderPath(folder), writes, COMMIT_RECORD)) return true;
+    const bool folderMade = EnsureFolder(FolderPath(folder));
+    if (folderMade && FileSystem::WriteFilesAtomic(FolderPath(folder), writes, COMMIT_RECORD)) return true;
+    ForgetTexts(folder, documents);
+    if (!folderMade) return false;
     std::string names;
     for (const auto& d : documents) names += (names.empty() ? "" : ", ") + d.name;
     engine::log::Error("FILES :: " + names + " in '" + FolderPath(folder).string() +

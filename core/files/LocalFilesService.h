@@ -80,6 +80,9 @@ public:
     void SaveJsonFilesLater(std::string_view folder, std::vector<Document> documents);
     // Returns once every group handed over is on disk (or its failure logged).
     void WaitForWrites();
+    // Whether the document's last text written (or read) is `data`: the disk holds it, or will
+    // once the writer thread is done. A write that failed forgets its text, so it is tried again.
+    bool HoldsText(std::string_view folder, std::string_view name, std::string_view data);
 
     // Finishes a group write that a crash interrupted after it was committed (or drops what it
     // left when it was not). Run before anything in the folder is read.
@@ -114,6 +117,8 @@ private:
     // The disk half of the saves: one document replaced, or a group committed together.
     bool WriteDocument(std::string_view folder, std::string_view name, std::string_view data);
     bool WriteDocuments(std::string_view folder, const std::vector<Document>& documents);
+    // After a failed write: the cache no longer claims the disk has these texts.
+    void ForgetTexts(std::string_view folder, const std::vector<Document>& documents);
 
     std::filesystem::path _localPath;
     std::mutex _cacheMutex;

@@ -88,6 +88,9 @@ bool LocalSaveManagerService::WriteCached(const std::string& name) {
 }
 
 void LocalSaveManagerService::UpdateAllLoadedSaves() {
+    // One commit for every record: a kill part-way through the pause's or the quit's save must
+    // not keep half of a change that spans records (the coins of a sale without its stock).
+    _grouping = true;
     for (auto& [name, entry] : _cachedData) {
         try {
             Write(name, entry);
@@ -97,14 +100,21 @@ void LocalSaveManagerService::UpdateAllLoadedSaves() {
             engine::log::Error("SAVES :: " + name + " was not saved");
         }
     }
+    _grouping = false;
     // Pause and quit may be the last thing this process does.
     CommitPendingSaves();
 }
 
 void LocalSaveManagerService::SetLocalSave(const std::string& name, const std::string& val) {
     if (_isSaveBlocked || _keptFromWriting.contains(name)) return;
+    if (_files.HoldsText(SAVES_SUB_FOLDER, name, val)) {
+        // The disk has it (or will, once the writer is done): a document that did not change is
+        // not written again, nor one changed back within the frame.
+        _pending.erase(name);
+        return;
+    }
     _pending.insert_or_assign(name, val);
-    if (!_runtime || !_runtime->InFrame()) CommitPendingSaves();
+    if (!_grouping && (!_runtime || !_runtime->InFrame())) CommitPendingSaves();
 }
 
 std::vector<LocalFilesService::Document> LocalSaveManagerService::TakePending() {

@@ -30,9 +30,10 @@ namespace campfire {
 // The documents written during one frame reach the disk together, as one commit handed to the
 // files' writer thread at the frame's end: a change that spans two records (a sale: the wallet
 // and the stock) is never half on disk, and the frame does not wait for the disk. Outside a
-// frame (and without a runtime) each write, and each write of every record (pause and quit),
-// is on disk when the call returns. A commit that a crash interrupted is finished before any
-// document is read.
+// frame (and without a runtime) each write is on disk when the call returns; the write of every
+// record (pause, focus loss, quit) is one commit, on disk when the call returns. A document whose
+// text is the one on disk is not written again. A commit that a crash interrupted is finished
+// before any document is read.
 class LocalSaveManagerService {
 public:
     static constexpr const char* SAVES_SUB_FOLDER = "Saves";
@@ -90,10 +91,12 @@ public:
         if (!WriteCached(saveName)) LoadLocalSaveData<T>(saveName);
     }
 
-    // Writes every cached record; one that fails to serialise is logged and skipped.
+    // Writes every cached record, as one commit; one that fails to serialise is logged and
+    // skipped; one whose text did not change is left alone.
     void UpdateAllLoadedSaves();
 
-    // Unless saves are blocked: writes the document's text (with the frame's other writes).
+    // Unless saves are blocked or the disk holds that text already: writes the document's text
+    // (with the frame's other writes).
     void SetLocalSave(const std::string& name, const std::string& val);
     // Puts every write made since the last commit on disk together, and waits for the groups
     // earlier frames handed to the writer thread.
@@ -137,6 +140,8 @@ private:
     OrderedMap<std::string, Entry> _cachedData;
     std::unordered_set<std::string> _keptFromWriting;
     bool _isSaveBlocked = false;
+    // While every record is written (pause, quit): the writes wait for one commit.
+    bool _grouping = false;
 };
 
 }  // namespace campfire

@@ -330,7 +330,9 @@ bool FileSystem::WriteFilesAtomic(const fs::path& folder, std::span<const FileWr
             allInPlace = false;
         }
     }
-    SyncFolder(folder, recordPath);
+    // One folder sync a commit: the one above made the change certain (the record and its synced
+    // temporaries); the renames and the record's removal after it go to the journal in order, so
+    // a crash before they reach the disk leaves the record, and the next start finishes it.
     if (allInPlace) ::unlink(recordPath.c_str());
     return allInPlace;
 }

@@ -380,29 +380,63 @@ TEST_F(SaveModulesTest, ContextsShareTheServicesWithEveryone) {
         EXPECT_TRUE(registry.Has(name)) << name;
 }
 
-TEST_F(SaveModulesTest, FocusLossAndPauseWriteEveryRecordWithTheSameText) {
+// Focus loss, pause and quit write every record whose text changed, all of them as one commit
+// (the record first, then each document); what did not change since is not written again.
+TEST_F(SaveModulesTest, FocusLossPauseAndQuitWriteTheChangedRecordsAsOneCommit) {
     auto& saves = rt.Injection().Get<LocalSaveManagerService>();
     saves.Get<GameSettingsModelSave>()->MusicVolume = 0.5f;
-    saves.Get<CounterSave>()->count = 9;
+    auto counter = saves.Get<CounterSave>();
+    counter->count = 9;
+    std::vector<std::string> renamed;
+    FileSystem::SetRenameHookForTests([&](const fs::path&, const fs::path& to) { renamed.push_back(to.filename().string()); });
 
     rt.SendFocus(true);
     rt.SendPause(false);
     EXPECT_FALSE(fs::exists(Doc("GameSettingsModelSave")));
 
     rt.SendFocus(false);
+    EXPECT_EQ(renamed, (std::vector<std::string>{"commit.rec", "GameSettingsModelSave.jsf", "CounterSave.jsf"}));
     const std::string settings = ReadBytes(Doc("GameSettingsModelSave"));
-    const std::string counter = ReadBytes(Doc("CounterSave"));
-    EXPECT_EQ(counter, Utf16("{\"count\":9,\"fresh\":false}"));
-    fs::remove(Doc("GameSettingsModelSave"));
-    fs::remove(Doc("CounterSave"));
+    const std::string written = ReadBytes(Doc("CounterSave"));
+    EXPECT_EQ(written, Utf16("{\"count\":9,\"fresh\":false}"));
+    EXPECT_FALSE(fs::exists(scratch / "QV" / "Saves" / "commit.rec"));
 
+    renamed.clear();
     rt.SendPause(true);
+    EXPECT_TRUE(renamed.empty()) << "nothing changed since the focus loss";
     EXPECT_EQ(ReadBytes(Doc("GameSettingsModelSave")), settings);
-    EXPECT_EQ(ReadBytes(Doc("CounterSave")), counter);
+    EXPECT_EQ(ReadBytes(Doc("CounterSave")), written);
 
-    fs::remove(Doc("CounterSave"));
+    counter->count = 10;
     rt.SendQuit();
-    EXPECT_EQ(ReadBytes(Doc("CounterSave")), counter);
+    FileSystem::SetRenameHookForTests(nullptr);
+    EXPECT_EQ(renamed, (std::vector<std::string>{"CounterSave.jsf"})) << "one changed document needs no record";
+    EXPECT_EQ(ReadBytes(Doc("CounterSave")), Utf16("{\"count\":10,\"fresh\":false}"));
+    EXPECT_EQ(ReadBytes(Doc("GameSettingsModelSave")), settings);
+}
+
+// A write that failed is tried again at the next save even when the text is the same.
+TEST_F(LocalSaveManagerServiceTest, AFailedWriteIsTriedAgainWithTheSameText) {
+    testsupport::ExpectLog(R"(FILES :: cannot replace '.*')");
+    testsupport::ExpectLog(R"(FILES :: '.*' was not saved; the previous copy on disk is kept)");
+    auto counter = saves.Get<CounterSave>();
+    counter->count = 1;
+    saves.Update<CounterSave>();
+    counter->count = 2;
+    // A folder in the document's place makes its rename fail.
+    fs::remove(Doc("CounterSave"));
+    fs::create_directories(Doc("CounterSave") / "in the way");
+    saves.Update<CounterSave>();
+    fs::remove_all(Doc("CounterSave"));
+    saves.Update<CounterSave>();
+    EXPECT_EQ(ReadBytes(Doc("CounterSave")), Utf16("{\"count\":2,\"fresh\":false}"));
+    // The same text again is not written again.
+    std::vector<std::string> renamed;
+    FileSystem::SetRenameHookForTests([&](const fs::path&, const fs::path& to) { renamed.push_back(to.filename().string()); });
+    saves.Update<CounterSave>();
+    saves.UpdateAllLoadedSaves();
+    FileSystem::SetRenameHookForTests(nullptr);
+    EXPECT_TRUE(renamed.empty());
 }
 
 // Records written during one frame reach the disk together at its end, in one commit that
