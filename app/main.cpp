@@ -297,6 +297,8 @@ int RunWindow(campfire::Game& game, Options& o) {
     engine::sdl::SdlEventPump pump(window);
     engine::render::Font font;
     font.Load(engine::render::Font::Locate(game.Runtime().GetAssets().Root(), "DejaVuSans.ttf"));
+    engine::render::Font boldFont;  // the "Headline-Bold" face of the dialogs' highlighted words
+    boldFont.Load(engine::render::Font::Locate(game.Runtime().GetAssets().Root(), "DejaVuSans-Bold.ttf"));
     engine::SpriteLibrary sprites;
     sprites.LoadFolder(game.Runtime().GetAssets().Root() / "Sprites");
     sprites.Upload(renderer);
@@ -312,6 +314,7 @@ int RunWindow(campfire::Game& game, Options& o) {
         engine::UiScreen s;
         s.canvasSize = renderer.Space().canvasSize;
         s.font = &font;
+        s.boldFont = &boldFont;
         s.sprites = &sprites;
         s.worldToCanvas = engine::WorldCanvasProjection::FromMainCamera(rt, s.canvasSize);
         return s;

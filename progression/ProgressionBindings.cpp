@@ -12,7 +12,10 @@
 #include "progression/missions/MissionsModel.h"
 #include "progression/missions/ShowActiveMissionItemSignal.h"
 #include "progression/tutorial/FinishCinematicCommand.h"
+#include "progression/tutorial/TutorialComponents.h"
+#include "progression/tutorial/TutorialConfig.h"
 #include "progression/tutorial/TutorialModel.h"
+#include "progression/tutorial/TutorialUtilsModel.h"
 #include "units/animation/AnimationsTrigger.h"
 #include "world/camera/SetupCameraCommand.h"
 #include "world/map/GetOutOfCutsceneCommand.h"
@@ -23,6 +26,8 @@ void BindProgression(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<TutorialModelSave>(22);
     b.SaveRecord<MissionsModelSave>(11);
 
+    b.AssetConfig<TutorialConfig>();
+    b.Model<TutorialUtilsModel>();
     b.Model<TutorialModel>();
     b.Model<ITutorialProgress, TutorialProgress>();
     b.Model<IActiveMissionItem, ActiveMissionItem>();
@@ -40,6 +45,7 @@ void BindProgression(GameBindings& b, engine::ComponentRegistry& r) {
     // Component types that templates and scenes may name.
     r.Register<StartCutsceneManager>("StartCutsceneManager", &StartCutsceneManager::ReadFields);
     r.Register<CutsceneClock>("CutsceneClock", &CutsceneClock::ReadFields);
+    RegisterTutorialComponents(r);
     // The cutscene's animation events; units register it too when their animators arrive.
     if (!r.Has("AnimationsTrigger")) r.Register<AnimationsTrigger>("AnimationsTrigger");
 }

@@ -14,6 +14,7 @@
 #include "shop/offline/CheckTutorialCommand.h"
 #include "shop/offline/OfflineProgressModel.h"
 #include "shop/offline/ShowOfflineProgressCommand.h"
+#include "shop/offline/TutorialOfflineProgress.h"
 #include "shop/rewarded/PrepareRVsCommand.h"
 #include "shop/rewarded/RVAdRevenueSource.h"
 #include "shop/rewarded/RewardedComponents.h"
@@ -36,6 +37,7 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<ISurvivorCarouselBonuses, SurvivorCarouselBonuses>();
     b.Model<IUnitHealBoosts, UnitHealBoosts>();
     b.Model<OfflineProgressModel>();
+    b.Model<ITutorialOfflineProgress, TutorialOfflineProgress>();
     b.Model<ShopModel>();
     b.Model<ICampfireOffers, ShopCampfireOffers>();
 

@@ -13,7 +13,12 @@ public:
     virtual ~ITutorialProgress() = default;
 
     virtual bool IsTutorialCompleted(eTutorials tutorial) const = 0;
+    // The running tutorial, Undefined when none runs.
     virtual eTutorials CurrentTutorialRunning() const = 0;
+    virtual bool IsAnyTutorialRunning() const { return CurrentTutorialRunning() != eTutorials::Undefined; }
+    virtual bool IsTutorialActive(eTutorials tutorial) const {
+        return tutorial != eTutorials::Undefined && CurrentTutorialRunning() == tutorial;
+    }
     virtual eTutorials GetNextTutorialToStart() const = 0;
     // The gathering bar's speed-up hint; without a tutorial there is no hint to show.
     virtual bool IsSpeedUpPointerShowed() const { return true; }

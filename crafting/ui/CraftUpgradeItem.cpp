@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/buttons/UIButtonAnimator.h"
 #include "ui/buttons/UIButtonComponent.h"
-#include "ui/tutorial/TutorialButtonMarker.h"
+#include "ui/tutorial/TutorialMarkers.h"
 
 namespace campfire {
 
@@ -53,6 +53,6 @@ void CraftUpgradeItem::CheckShowNotification(bool canPurchase) {
     if (_upgrade && _upgrade->State() == eState::Unlocked && notification) notification->SetActive(canPurchase);
 }
 
-void CraftUpgradeItem::AddTutorialButtonMarkerComponent() { TutorialButtonMarker::Mark(Object(), button, "CraftUpgradeItem"); }
+void CraftUpgradeItem::AddTutorialButtonMarkerComponent() { TutorialMarkers::AddButtonMarker(Object(), button, "CraftUpgradeItem"); }
 
 }  // namespace campfire

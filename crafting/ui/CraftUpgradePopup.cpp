@@ -18,7 +18,7 @@
 #include "engine/ui/Label.h"
 #include "ui/buttons/UIButtonAnimator.h"
 #include "ui/buttons/UIButtonComponent.h"
-#include "ui/tutorial/TutorialButtonMarker.h"
+#include "ui/tutorial/TutorialMarkers.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
 
@@ -45,7 +45,7 @@ void CraftUpgradePopup::Uninject() {
 void CraftUpgradePopup::Awake() {
     AWindowWithArgs<CraftUpgradePopupRequest>::Awake();
     // The tutorial's last step taps this button; nothing else names it.
-    if (craftButton) TutorialButtonMarker::Mark(craftButton->Object(), craftButton, kCraftButtonMarker);
+    if (craftButton) TutorialMarkers::AddButtonMarker(craftButton->Object(), craftButton, kCraftButtonMarker);
 }
 
 void CraftUpgradePopup::OnOpened() {

@@ -19,7 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/buttons/UIButtonComponent.h"
-#include "ui/tutorial/TutorialButtonMarker.h"
+#include "ui/tutorial/TutorialMarkers.h"
 #include "ui/widgets/ScrollRectMover.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
@@ -49,7 +49,7 @@ void CraftingReceiptsWindow::OnOpened() {
     UpdateReceipts();
     if (_context.Tutorials && _context.Tutorials->CurrentTutorialRunning() == eTutorials::T9_RefineryIntroduction && _shown > 0 &&
         _spawnedReceipts.front()->_holder)
-        TutorialButtonMarker::Mark(*_spawnedReceipts.front()->_holder, _spawnedReceipts.front()->_activeSelectButton, "RefineryRecipe");
+        TutorialMarkers::AddButtonMarker(*_spawnedReceipts.front()->_holder, _spawnedReceipts.front()->_activeSelectButton, "RefineryRecipe");
 }
 
 ReceiptSlot* CraftingReceiptsWindow::Row(std::size_t index) {

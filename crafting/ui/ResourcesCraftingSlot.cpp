@@ -25,7 +25,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "ui/buttons/UIButtonComponent.h"
-#include "ui/tutorial/TutorialButtonMarker.h"
+#include "ui/tutorial/TutorialMarkers.h"
 #include "ui/tweens/TweenExtensions.h"
 #include "ui/widgets/UIProgressBar.h"
 #include "ui/windows/WindowsService.h"
@@ -247,10 +247,10 @@ void ResourcesCraftingSlot::SkipCraftTime() {
 }
 
 void ResourcesCraftingSlot::AddTutorialButtonMarkerComponents() {
-    if (_holder) TutorialButtonMarker::Mark(*_holder, _emptySelectButton, "RefinerySlot");
-    if (_progressTimeTutorial) TutorialButtonMarker::Mark(*_progressTimeTutorial, nullptr, "RefineryProgressTime");
-    if (_skipTimeTutorial) TutorialButtonMarker::Mark(*_skipTimeTutorial, _skipTimeButton, "RefinerySkipTimeButton");
-    if (_resourceOutputTutorial) TutorialButtonMarker::Mark(*_resourceOutputTutorial, nullptr, "RefineryResourceOutput");
+    if (_holder) TutorialMarkers::AddButtonMarker(*_holder, _emptySelectButton, "RefinerySlot");
+    if (_progressTimeTutorial) TutorialMarkers::AddMarker(*_progressTimeTutorial, "RefineryProgressTime");
+    if (_skipTimeTutorial) TutorialMarkers::AddButtonMarker(*_skipTimeTutorial, _skipTimeButton, "RefinerySkipTimeButton");
+    if (_resourceOutputTutorial) TutorialMarkers::AddMarker(*_resourceOutputTutorial, "RefineryResourceOutput");
 }
 
 }  // namespace campfire

@@ -312,9 +312,9 @@ glm::vec2 DrawList::AddText(const Font& font, std::string_view utf8, glm::vec2 p
 
 namespace engine::render {
 
-glm::vec2 DrawList::MeasureStyledText(const Font& font, const StyledText& text, float maxWidth) {
+glm::vec2 DrawList::MeasureStyledText(const Font& font, const StyledText& text, float maxWidth, const Font* bold) {
     if (!font.IsLoaded() || text.text.empty()) return {0.f, 0.f};
-    const StyledLayout layout(font, text);
+    const StyledLayout layout(font, text, bold);
     glm::vec2 size{0.f, 0.f};
     for (const auto& line : layout.BreakLines(maxWidth)) {
         size.x = std::max(size.x, line.width);
@@ -324,9 +324,10 @@ glm::vec2 DrawList::MeasureStyledText(const Font& font, const StyledText& text, 
 }
 
 glm::vec2 DrawList::AddStyledText(const Font& font, const StyledText& text, glm::vec2 position, TextAlign align,
-                                  float maxWidth, std::size_t maxVisible, float alpha, float boxHeight, float verticalAlign) {
+                                  float maxWidth, std::size_t maxVisible, float alpha, float boxHeight, float verticalAlign,
+                                  const Font* bold) {
     if (!font.IsLoaded() || text.text.empty()) return {0.f, 0.f};
-    const StyledLayout layout(font, text);
+    const StyledLayout layout(font, text, bold);
     const auto lines = layout.BreakLines(maxWidth);
     const std::u32string& chars = layout.Text();
     glm::vec2 size{0.f, 0.f};
@@ -350,15 +351,16 @@ glm::vec2 DrawList::AddStyledText(const Font& font, const StyledText& text, glm:
             if (shown >= maxVisible) break;
             ++shown;
             const float scale = layout.Scale(i);
-            if (i > line.begin) pen += font.Kerning(chars[i - 1], chars[i]) * scale;
-            const Font::Glyph& glyph = font.GetGlyph(chars[i]);
+            const Font& face = layout.FontAt(i);
+            if (i > line.begin) pen += layout.Kerning(i) * scale;
+            const Font::Glyph& glyph = face.GetGlyph(chars[i]);
             Color c = layout.ColorAt(i);
             c.a *= alpha;
             if (glyph.width > 0 && c.a > 0.f && scale > 0.f) {
                 const Rect quad{pen + glyph.left * scale, baseline - glyph.top * scale,
                                 static_cast<float>(glyph.width) * scale, static_cast<float>(glyph.height) * scale};
                 if (!ClippedAway(quad)) {
-                    CommandFor(DrawMode::Text, kNoTexture, &font);
+                    CommandFor(DrawMode::Text, kNoTexture, &face);
                     AddQuad(quad,
                             {static_cast<float>(glyph.atlasX), static_cast<float>(glyph.atlasY),
                              static_cast<float>(glyph.width), static_cast<float>(glyph.height)},

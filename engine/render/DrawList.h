@@ -108,11 +108,11 @@ public:
     // their largest character. Only the first `maxVisible` characters (line breaks not
     // counted) are drawn, the layout stays that of the whole text. `alpha` fades every colour.
     // With boxHeight > 0 the block is placed verticalAlign (0 top .. 1 bottom) of the way down
-    // a box that tall starting at position.y, from one layout pass.
+    // a box that tall starting at position.y, from one layout pass. Bold runs take `bold` when given.
     glm::vec2 AddStyledText(const Font& font, const StyledText& text, glm::vec2 position, TextAlign align = TextAlign::Left,
                             float maxWidth = 0.f, std::size_t maxVisible = static_cast<std::size_t>(-1), float alpha = 1.f,
-                            float boxHeight = 0.f, float verticalAlign = 0.f);
-    static glm::vec2 MeasureStyledText(const Font& font, const StyledText& text, float maxWidth = 0.f);
+                            float boxHeight = 0.f, float verticalAlign = 0.f, const Font* bold = nullptr);
+    static glm::vec2 MeasureStyledText(const Font& font, const StyledText& text, float maxWidth = 0.f, const Font* bold = nullptr);
 
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }

@@ -7,8 +7,10 @@ namespace {
 bool IsSpace(char32_t cp) { return cp == U' ' || cp == U'\t'; }
 }  // namespace
 
-StyledLayout::StyledLayout(const Font& font, const StyledText& styled) : _font(font) {
+StyledLayout::StyledLayout(const Font& font, const StyledText& styled, const Font* bold) : _font(font) {
+    if (bold && !bold->IsLoaded()) bold = nullptr;
     _text.reserve(styled.text.size());
+    _fonts.reserve(styled.text.size());
     _scale.reserve(styled.text.size());
     _color.reserve(styled.text.size());
     std::size_t run = 0;
@@ -20,12 +22,18 @@ StyledLayout::StyledLayout(const Font& font, const StyledText& styled) : _font(f
         _text.push_back(cp == U'\t' ? U' ' : cp);
         _scale.push_back(std::max(0.f, style.size) / static_cast<float>(Font::kBaseSize));
         _color.push_back(style.color);
+        _fonts.push_back(style.bold && bold ? bold : &font);
     }
 }
 
+float StyledLayout::Kerning(std::size_t i) const {
+    if (i == 0 || _fonts[i - 1] != _fonts[i]) return 0.f;
+    return _fonts[i]->Kerning(_text[i - 1], _text[i]);
+}
+
 float StyledLayout::Advance(std::size_t i, std::size_t lineBegin) const {
-    float advance = _font.GetGlyph(_text[i]).advance;
-    if (i > lineBegin) advance += _font.Kerning(_text[i - 1], _text[i]);
+    float advance = _fonts[i]->GetGlyph(_text[i]).advance;
+    if (i > lineBegin) advance += Kerning(i);
     return advance * _scale[i];
 }
 

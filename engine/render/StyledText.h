@@ -19,6 +19,7 @@ struct StyledText {
         std::size_t begin = 0;  // first character of the run; a run lasts until the next one
         Color color = Color::White();
         float size = 28.f;
+        bool bold = false;  // drawn with the bold face where one is loaded
     };
     std::u32string text;
     std::vector<Run> runs;  // ascending `begin`, the first at 0 when text is not empty

@@ -13,7 +13,7 @@ namespace {
 
 class DrawVisitor final : public UiVisitor {
 public:
-    DrawVisitor(render::DrawList& list, const UiScreen& screen) : _context{list, screen.font, screen.sprites} {}
+    DrawVisitor(render::DrawList& list, const UiScreen& screen) : _context{list, screen.font, screen.sprites, screen.boldFont} {}
 
     bool Enter(const UiNode& node) override {
         if (node.alpha <= 0.f) return false;

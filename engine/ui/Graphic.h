@@ -19,6 +19,7 @@ struct UiDrawContext {
     render::DrawList& list;
     const render::Font* font = nullptr;
     const SpriteLibrary* sprites = nullptr;
+    const render::Font* boldFont = nullptr;  // "Headline-Bold" runs; the regular face without one
 };
 
 // Anything the canvas draws on an element (graphics, UI particles), in its rectangle.

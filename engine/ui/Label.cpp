@@ -38,7 +38,8 @@ void Label::Draw(UiDrawContext& context, const render::Rect& rect, float alpha) 
     }
     const std::size_t visible = maxVisibleCharacters < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(maxVisibleCharacters);
     // A box of no height still centres on its line.
-    context.list.AddStyledText(*context.font, styled, pos, a, maxWidth, visible, alpha, std::max(rect.h, 1e-3f), down);
+    context.list.AddStyledText(*context.font, styled, pos, a, maxWidth, visible, alpha, std::max(rect.h, 1e-3f), down,
+                               context.boldFont);
 }
 
 void Label::GetLayoutSize(LayoutSize& size, const UiScreen& screen) const {
@@ -46,9 +47,9 @@ void Label::GetLayoutSize(LayoutSize& size, const UiScreen& screen) const {
     float width = 0.f;
     if (wrap)
         if (const auto* rt = Object().GetComponent<RectTransform>()) width = rt->sizeDelta.x;
-    const glm::vec2 measured = render::DrawList::MeasureStyledText(*screen.font, Styled(), width > 0.f ? width : 0.f);
+    const glm::vec2 measured = render::DrawList::MeasureStyledText(*screen.font, Styled(), width > 0.f ? width : 0.f, screen.boldFont);
     size.preferred = measured;
-    if (wrap) size.preferred.x = render::DrawList::MeasureStyledText(*screen.font, Styled()).x;
+    if (wrap) size.preferred.x = render::DrawList::MeasureStyledText(*screen.font, Styled(), 0.f, screen.boldFont).x;
 }
 
 }  // namespace engine

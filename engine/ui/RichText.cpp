@@ -22,6 +22,9 @@ std::u32string Lower(std::u32string_view s) {
     return out;
 }
 
+// Lower case, as tags are compared.
+constexpr std::u32string_view kBoldFace = U"headline-bold";
+
 std::string Narrow(std::u32string_view s) {
     std::string out;
     for (char32_t c : s) out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
@@ -62,14 +65,17 @@ render::StyledText RichText::Parse(std::string_view utf8, Color baseColor, float
     render::StyledText out;
     std::vector<Color> colors{baseColor};
     std::vector<float> sizes{baseSize};
+    std::vector<bool> bolds{false};
     auto style = [&] {
         const Color c = colors.back();
         const float s = sizes.back();
+        const bool b = bolds.back();
         if (!out.runs.empty() && out.runs.back().begin == out.text.size()) {
             out.runs.back().color = c;
             out.runs.back().size = s;
-        } else if (out.runs.empty() || out.runs.back().color != c || out.runs.back().size != s) {
-            out.runs.push_back({out.text.size(), c, s});
+            out.runs.back().bold = b;
+        } else if (out.runs.empty() || out.runs.back().color != c || out.runs.back().size != s || out.runs.back().bold != b) {
+            out.runs.push_back({out.text.size(), c, s, b});
         }
     };
     style();
@@ -84,6 +90,13 @@ render::StyledText RichText::Parse(std::string_view utf8, Color baseColor, float
                     if (colors.size() > 1) colors.pop_back();
                 } else if (tag == U"/size") {
                     if (sizes.size() > 1) sizes.pop_back();
+                } else if (tag == U"/font") {
+                    if (bolds.size() > 1) bolds.pop_back();
+                } else if (tag.rfind(U"font=", 0) == 0) {
+                    // A face by name: the headline face is the bold one; any other is the regular face.
+                    std::u32string name = tag.substr(5);
+                    if (name.size() >= 2 && name.front() == U'"' && name.back() == U'"') name = name.substr(1, name.size() - 2);
+                    bolds.push_back(name == kBoldFace);
                 } else if (tag == U"b" || tag == U"/b" || tag == U"i" || tag == U"/i") {
                 } else if (tag.rfind(U"color=", 0) == 0) {
                     // Colour names are case-blind; hex digits too.

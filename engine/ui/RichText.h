@@ -10,7 +10,8 @@ namespace engine {
 
 // Reads the markup labels use: <color=#RRGGBB[AA]> or a colour name (white, black, red,
 // green, blue, yellow, orange, grey) ... </color>, <size=N> (pixels) or <size=N%> (of the
-// current size) ... </size>, <b> </b> <i> </i> (taken out; the shipped face has no bold).
+// current size) ... </size>, <font="Headline-Bold"> ... </font> (the bold face; any other name
+// is the regular face), <b> </b> <i> </i> (taken out).
 // Tags nest; a closing tag closes the latest of its kind. Anything that is not a known tag is
 // text, so "a < b" shows as written.
 class RichText {

@@ -8,6 +8,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -74,6 +75,7 @@ void UiComponents::Register(ComponentRegistry& r) {
         f.Read("sizeDelta", t.sizeDelta);
     });
     r.Register<WorldTapTarget>("WorldTapTarget");
+    r.Register<GraphicRaycaster>("GraphicRaycaster");
     r.Register<Canvas>("Canvas", [](Canvas& c, const ComponentFields& f) {
         f.Read("sortOrder", c.sortOrder);
         f.Read("sortingLayer", c.sortingLayer);

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -198,6 +199,11 @@ void UiWalker::Walk(const SceneManager& scenes, const UiScreen& screen, UiVisito
     for (Canvas* canvas : SortedCanvases(scenes)) {
         UiNode node;
         if (!NodeFor(canvas->Object(), screen, node)) continue;
+        // A nested canvas drawn at its own order takes touches only with a raycaster.
+        if (canvas->overrideSorting && !canvas->GetComponent<GraphicRaycaster>()) {
+            const SceneObject* parent = canvas->Object().Parent();
+            if (parent && parent->GetComponentInParent<Canvas>()) node.blocksRaycasts = false;
+        }
         walker.Visit(canvas->Object(), *canvas, node, true);
     }
 }

@@ -2,19 +2,35 @@
 
 #include "base/enums/eTutorials.h"
 
+namespace engine::di {
+class Injector;
+}
+
 namespace campfire {
 
-// One scripted tutorial as the tutorial model sees it: which it is, whether it may start now,
-// and whether saves wait while it runs. The tutorials register their helpers with the model.
+class MapFacilitiesModel;
+class TutorialModel;
+
+// The start condition of one triggered tutorial: it listens to the game event of its situation
+// and starts its tutorial then, and tells whether the situation holds now.
 class ATutorialHelper {
 public:
     virtual ~ATutorialHelper() = default;
 
-    virtual eTutorials Tutorial() const = 0;
-    virtual bool CanStart() const = 0;
-    virtual bool BlocksSaves() const { return false; }
-    // The tutorial's first step; the model has stored it as active.
-    virtual void Begin() = 0;
+    eTutorials TutorialType = eTutorials::Undefined;
+
+    // A kind that takes more calls this first.
+    virtual void Inject(engine::di::Injector& injector);
+    // Subscribes to what it watches.
+    virtual void Init() = 0;
+    // The base test: not completed, no tutorial running, no campfire upgrade playing.
+    virtual bool CanStartTutorial() const;
+    virtual void StartTutorial();
+    virtual void Dispose() = 0;
+
+protected:
+    TutorialModel* _tutorialModel = nullptr;
+    MapFacilitiesModel* _mapFacilities = nullptr;
 };
 
 }  // namespace campfire

@@ -1,66 +1,109 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/saves/ASavableModel.h"
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "progression/tutorial/TutorialModelSave.h"
+
+namespace engine {
+class SceneObject;
+namespace platform {
+class Preferences;
+}
+}  // namespace engine
 
 namespace campfire {
 
+class ATutorial;
 class ATutorialHelper;
+class TutorialMarker;
+class UIButtonComponent;
 
-// Which tutorials are done and which runs; the opening cutscene's flag.
+// The catalogue of tutorials, which one runs, which are done. While a tutorial runs saves are
+// locked: its start writes every cached record and blocks writing, its end unblocks and writes
+// them all, so a game killed during a tutorial comes back to the state at its start.
 class TutorialModel : public ASavableModel<TutorialModelSave> {
 public:
+    static constexpr const char* TutorAnalyticsSendPrefsKey = "TutorAnalyticsSendingData";
+
     explicit TutorialModel(engine::di::Injector& injector);
     ~TutorialModel() override;
 
-    bool IsCinematicFinished() const { return SaveData->IsCinematicFinished; }
-    // Writes the record at once: the next start must not replay the cutscene.
-    void FinishCinematic();
-
-    // Starts the first registered tutorial that can start. While the cutscene is not finished
-    // it waits for it.
-    void Initialize();
-    bool IsInitialized() const { return _initialized; }
+    // The catalogue, in its order: the tutorial that starts by itself, the ones started by
+    // their conditions, and the conditions.
+    static const std::vector<eTutorials>& AutoTutors();
+    static const std::vector<eTutorials>& TriggeredTutors();
+    static const std::vector<eTutorials>& TutorialHelpers();
 
     bool IsTutorialCompleted(eTutorials tutorial) const;
-    // The last started tutorial runs until it is among the completed ones.
-    bool IsAnyTutorialRunning() const;
+    bool IsAnyTutorialRunning() const { return _activeTutorial != nullptr; }
+    ATutorial* CurrentTutorial() const { return _activeTutorial; }
     eTutorials CurrentTutorialRunning() const;
+    bool IsTutorialActive(eTutorials tutorial) const;
     eTutorials GetNextTutorialToStart() const;
-
-    // Helpers are asked in the order they were registered.
-    void RegisterHelper(std::shared_ptr<ATutorialHelper> helper);
-    // The active tutorial is done: stored, saved, cleared, then the next one may start.
-    void CompleteActiveTutorial();
-    // Debug option: every tutorial at once.
-    void CompleteAllTutorialsByCheats();
-
-    // The gathering bar's speed-up hint shows in one gathering run only.
+    bool IsAllTutorialsCompleted() const;
+    bool IsCinematicFinished() const { return SaveData->IsCinematicFinished; }
+    bool DialogsDisabled() const { return SaveData->DialogsDisabled; }
     bool IsSpeedUpPointerShowed() const { return SaveData->IsSpeedUpPointerShowed; }
-    void SetSpeedUpPointerShowed() {
-        if (SaveData->IsSpeedUpPointerShowed) return;
-        SaveData->IsSpeedUpPointerShowed = true;
-        SavesUpdate();
-    }
+    eTutorials LastActiveTutorial() const { return SaveData->LastActiveTutorial; }
+    bool IsBiggerThanLastAnalyticsStep(int index) const;
 
-    engine::Event<> OnCinematicFinished;
+    // Once per process: the first tutorial, a restart of an interrupted one, the start
+    // conditions and the first of them that holds.
+    void Initialize();
+    bool IsInitialized() const { return _isInitialized; }
+
+    // When not completed and none runs.
+    void StartTutorial(eTutorials id);
+    // Writes the cinematic's flag at once, through a lock that then stays as it was.
+    void FinishCinematic();
+    void CompleteTutorial(eTutorials id);
+    // Cheats: the auto tutorial only, or every one (the running one ended).
+    void CompleteAllTutorials(bool completeOnlyAuto);
+    // Ends the running tutorial at once and gives the game back: time, input, HUD, camera.
+    void CompleteCurrentActiveTutorial();
+    void CheckSpeedUpPointer();
+
+    void SetDialogsDisabled() { SaveData->DialogsDisabled = true; }
+    void SetSpeedUpPointerShowed() { SaveData->IsSpeedUpPointerShowed = true; }
+    void SetLastAnalyticsStepSend(int index);
+
+    TutorialMarker& AddTutorialMarkerComponent(engine::SceneObject& target, const std::string& marker);
+    TutorialMarker& AddTutorialButtonMarkerComponent(engine::SceneObject& target, UIButtonComponent* button, const std::string& marker);
+
+    // A starting tutorial becomes the running one.
+    void SetActiveTutorial(ATutorial& tutorial);
+
+    engine::Event<> OnInitialized;
     engine::Event<eTutorials> OnTutorialStarted;
     engine::Event<eTutorials> OnTutorialCompleted;
+    engine::Event<> OnCinematicFinished;
     engine::Event<> OnCompleteTutorialsByCheats;
 
 private:
+    bool CheckStartNextAutoTutorial();
+    void CheckStartActiveTutorialAfterRestart();
+    void InitTutorialHelpers();
+    void TryStartTutorialByHelpers();
+    void CreateTutorialInstance(eTutorials id);
+    void OnTutorialFinished(ATutorial& tutorial);
+    void AddCompletion(eTutorials id);
     void CheckRanges();
-    void StartTutorial(ATutorialHelper& helper);
-    ATutorialHelper* FindHelper(eTutorials tutorial) const;
 
-    std::vector<std::shared_ptr<ATutorialHelper>> _helpers;
-    bool _initialized = false;
-    bool _blockedByTutorial = false;
-    engine::Subscription _waitForCinematic;
+    engine::di::Injector& _injector;
+    engine::platform::Preferences* _preferences;
+    ATutorial* _activeTutorial = nullptr;
+    std::unique_ptr<ATutorial> _ownedActive;
+    // Finished tutorials stay alive: their last step's call may still be on the stack.
+    std::vector<std::unique_ptr<ATutorial>> _finished;
+    std::vector<engine::Subscription> _tutorialSubscriptions;
+    std::vector<std::unique_ptr<ATutorialHelper>> _helpers;
+    bool _isInitialized = false;
+    bool _blockedByActive = false;
 };
 
 }  // namespace campfire

@@ -15,6 +15,10 @@ bool TutorialProgress::IsTutorialCompleted(eTutorials tutorial) const { return _
 
 eTutorials TutorialProgress::CurrentTutorialRunning() const { return _tutorials.CurrentTutorialRunning(); }
 
+bool TutorialProgress::IsAnyTutorialRunning() const { return _tutorials.IsAnyTutorialRunning(); }
+
+bool TutorialProgress::IsTutorialActive(eTutorials tutorial) const { return _tutorials.IsTutorialActive(tutorial); }
+
 eTutorials TutorialProgress::GetNextTutorialToStart() const { return _tutorials.GetNextTutorialToStart(); }
 
 bool TutorialProgress::IsSpeedUpPointerShowed() const { return _tutorials.IsSpeedUpPointerShowed(); }

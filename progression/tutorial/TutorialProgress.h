@@ -18,6 +18,8 @@ public:
 
     bool IsTutorialCompleted(eTutorials tutorial) const override;
     eTutorials CurrentTutorialRunning() const override;
+    bool IsAnyTutorialRunning() const override;
+    bool IsTutorialActive(eTutorials tutorial) const override;
     eTutorials GetNextTutorialToStart() const override;
     bool IsSpeedUpPointerShowed() const override;
     void SetSpeedUpPointerShowed() override;

@@ -50,6 +50,11 @@ void OfflineProgressModel::ConsumeOfflineTime() {
     SavesUpdate();
 }
 
+void OfflineProgressModel::SaveLastExitDateTime() {
+    MarkSeen();
+    ImmediateSave();
+}
+
 void OfflineProgressModel::MarkSeen() {
     SaveData->LastExitDateTime = std::chrono::time_point_cast<std::chrono::microseconds>(_clock.Now());
 }

@@ -31,6 +31,9 @@ public:
     // The offline time was turned into progress; it is not counted twice.
     void ConsumeOfflineTime();
 
+    // Now is the last time seen, written at once.
+    void SaveLastExitDateTime();
+
     bool isOfflineProgressPopupActive = false;
     bool canCalculateOfflineAfterLoading = false;
 

@@ -23,6 +23,10 @@
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiWalker.h"
 #include "engine/scene/SceneObject.h"
+#include "progression/tutorial/ITutorialScripts.h"
+#include "engine/scene/Transform.h"
+#include "ui/tutorial/TutorialMarker.h"
+#include "ui/tutorial/TutorialMarkerRegistry.h"
 #include "ui/windows/AWindowRequest.h"
 #include "ui/windows/WindowsService.h"
 #include "world/camera/CameraController.h"
@@ -59,6 +63,8 @@ TestGame::TestGame(Options options) {
         GameOptions{.contentDir = options.contentDir, .dataDir = _dataDir, .seed = options.seed, .configure = options.configure,
                     .acceptConsent = options.acceptConsent});
     _game->Runtime().SetLockstepWorkers(true);
+    if (options.tutorialScripts)
+        _game->Runtime().Injection().BindValue<campfire::ITutorialScripts>(*options.tutorialScripts, options.tutorialScripts);
 }
 
 TestGame::~TestGame() {
@@ -77,6 +83,11 @@ std::unique_ptr<TestGame> TestGame::Boot(Options options, double maxSeconds) {
     const double until = game->Game().Runtime().Time().UnscaledTime() + maxSeconds;
     while (!game->StartSequenceFinished() && game->Game().Runtime().Time().UnscaledTime() < until) game->Frame();
     return game;
+}
+
+std::unique_ptr<TestGame> TestGame::BootTutorialsDone(Options options) {
+    options.preparedData.insert(options.preparedData.begin(), kTutorialsDone);
+    return BootOnTheIsland(std::move(options));
 }
 
 std::unique_ptr<TestGame> TestGame::BootOnTheIsland(Options options) {
@@ -122,6 +133,33 @@ void TestGame::Layout() {
     } everything;
     auto& rt = _game->Runtime();
     for (int pass = 0; pass < 4; ++pass) engine::UiWalker::Walk(rt.Scenes(), rt.UiEvents().Screen(), everything);
+}
+
+void TestGame::TapOnMarker(const std::string& name, double settle) {
+    auto* marker = Model<TutorialMarkerRegistry>().Get(name);
+    if (!marker) {
+        ADD_FAILURE() << "no tutorial marker \"" << name << "\" to tap";
+        return;
+    }
+    Layout();
+    engine::SceneObject& target = marker->PointerTransform().Owner();
+    engine::UiNode node;
+    auto& rt = _game->Runtime();
+    if (!engine::UiWalker::Locate(target, rt.UiEvents().Screen(), node)) {
+        ADD_FAILURE() << "the marker \"" << name << "\" is on no canvas";
+        return;
+    }
+    const auto r = node.toScreen.Bounds(node.rect);
+    const glm::vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    // What the player's finger meets there: the marked element, or what covers it.
+    engine::SceneObject* hit = rt.UiEvents().RaycastTop(rt.Scenes(), at);
+    bool reaches = false;
+    for (engine::SceneObject* o = hit; o && !reaches; o = o->Parent()) reaches = o == &target || o == &marker->Object();
+    if (!reaches) {
+        ADD_FAILURE() << "the marker \"" << name << "\" is covered by \"" << (hit ? hit->Path() : std::string("nothing")) << "\"";
+        return;
+    }
+    Tap(at, settle);
 }
 
 void TestGame::TapOn(const engine::Component* widget, double settle) {

@@ -22,6 +22,7 @@ class Component;
 
 namespace campfire {
 class AWindowRequest;
+class ITutorialScripts;
 }
 
 namespace campfire::testing {
@@ -60,10 +61,15 @@ public:
         bool acceptConsent = true;
         // Folders under tests/data copied into the data folder before the start, in order: a prepared save.
         std::vector<std::string> preparedData;
+        // The tutorials the game may start (a test's own scripts); none: no tutorial has one.
+        std::shared_ptr<campfire::ITutorialScripts> tutorialScripts;
     };
 
     // The prepared save of a player who has seen the opening cutscene: the game starts on the island.
     static constexpr const char* kOnTheIsland = "OnTheIsland";
+    // Laid over kOnTheIsland: every tutorial completed, none running. The game of a test that is
+    // not about tutorials.
+    static constexpr const char* kTutorialsDone = "TutorialsDone";
 
     // Starts the game from the loader scene and runs frames until the start sequence has
     // finished (or `maxSeconds` of real time passed).
@@ -73,6 +79,9 @@ public:
     // camera rig has its scene (at most 10 s more) and the loading screen is gone.
     static std::unique_ptr<TestGame> BootOnTheIsland() { return BootOnTheIsland(Options{}); }
     static std::unique_ptr<TestGame> BootOnTheIsland(Options options);
+    // BootOnTheIsland with kTutorialsDone laid over it.
+    static std::unique_ptr<TestGame> BootTutorialsDone() { return BootTutorialsDone(Options{}); }
+    static std::unique_ptr<TestGame> BootTutorialsDone(Options options);
     explicit TestGame(Options options);
     ~TestGame();
 
@@ -90,6 +99,9 @@ public:
     // The middle of a widget's rectangle where the player sees it, the canvases laid out first
     // (a drawn frame would have); a widget outside its scroll view's visible part fails the test.
     void TapOn(const engine::Component* widget, double settle = 0.0);
+    // A tap at the pointer of the live tutorial marker of that name, through the real hit test;
+    // a marker that is missing, or covered where the pointer goes, fails the test untapped.
+    void TapOnMarker(const std::string& marker, double settle = 0.0);
     // Lays the canvases out as a drawn frame does.
     void Layout();
     // Where the island's camera shows a world point; returns that canvas point.

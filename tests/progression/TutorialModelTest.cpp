@@ -1,80 +1,224 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "core/overlays/UiOverlayInputBlockerController.h"
 #include "core/saves/LocalSaveManagerService.h"
-#include "progression/tutorial/ATutorialHelper.h"
+#include "core/settings/GameSettingsModel.h"
+#include "core/tutorial/ITutorialProgress.h"
+#include "engine/core/Runtime.h"
+#include "engine/time/FrameClock.h"
+#include "progression/tutorial/ATutorial.h"
+#include "engine/scene/SceneObject.h"
 #include "progression/tutorial/TutorialModel.h"
+#include "progression/tutorial/TutorialPointer.h"
+#include "progression/tutorial/TutorialShading.h"
+#include "progression/tutorial/TutorialUtilsModel.h"
+#include "progression/tutorial/steps/AnalyticsStep.h"
+#include "progression/tutorial/steps/BlockInputStep.h"
+#include "progression/tutorial/steps/PauseGameStep.h"
+#include "progression/tutorial/steps/ShowShadingStep.h"
+#include "progression/tutorial/steps/ShowPointerStep.h"
+#include "progression/tutorial/steps/WaitStep.h"
 #include "tests/harness/TestGame.h"
+#include "tests/harness/TutorialScriptTable.h"
+#include "tests/support/LogWatch.h"
+#include "tests/support/ScratchFolder.h"
+#include "world/storage/StorageModel.h"
 
 namespace {
 
-using campfire::eTutorials;
-using campfire::TutorialModel;
+using namespace campfire;
+using campfire::testing::CallStep;
+using campfire::testing::FixedHelper;
+using campfire::testing::GateStep;
+using campfire::testing::StepsOf;
 using campfire::testing::TestGame;
+using campfire::testing::TutorialScriptTable;
 
-class Helper : public campfire::ATutorialHelper {
-public:
-    Helper(eTutorials t, bool canStart, bool blocks, std::vector<eTutorials>& begun)
-        : _t(t), _canStart(canStart), _blocks(blocks), _begun(begun) {}
-    eTutorials Tutorial() const override { return _t; }
-    bool CanStart() const override { return _canStart; }
-    bool BlocksSaves() const override { return _blocks; }
-    void Begin() override { _begun.push_back(_t); }
-
-private:
-    eTutorials _t;
-    bool _canStart, _blocks;
-    std::vector<eTutorials>& _begun;
-};
-
-TEST(TutorialModel, FinishingTheCinematicWritesTheRecordAtOnceEvenWhileSavesAreHeld) {
-    auto game = TestGame::Boot();
-    auto& tutorial = game->Model<TutorialModel>();
-    auto& saves = game->Model<campfire::LocalSaveManagerService>();
-    ASSERT_FALSE(tutorial.IsCinematicFinished());
-    int raised = 0;
-    auto heardCinematicFinished = tutorial.OnCinematicFinished.Subscribe([&] { ++raised; });
-
-    saves.BlockSaves();
-    tutorial.FinishCinematic();
-    EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains("\"cin_finish\":true"));
-    EXPECT_TRUE(saves.IsSaveBlocked()) << "the hold stays as it was";
-    EXPECT_EQ(raised, 1);
-
-    saves.UnblockSaves();
-    tutorial.FinishCinematic();
-    EXPECT_FALSE(saves.IsSaveBlocked()) << "and is not added where there was none";
+std::string SaveOf(const std::string& active, const std::string& completed) {
+    return R"({"active":)" + active + R"(,"fin":[)" + completed + R"(],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})";
 }
 
-TEST(TutorialModel, InitializeWaitsForTheCinematicThenStartsTheFirstHelperThatCanStart) {
-    auto game = TestGame::Boot();
-    auto& tutorial = game->Model<TutorialModel>();
-    auto& saves = game->Model<campfire::LocalSaveManagerService>();
-    std::vector<eTutorials> begun;
-    tutorial.RegisterHelper(std::make_shared<Helper>(eTutorials::T1_SurvivorsAssignment, false, false, begun));
-    tutorial.RegisterHelper(std::make_shared<Helper>(eTutorials::T2_ResourceSales, true, true, begun));
-    tutorial.RegisterHelper(std::make_shared<Helper>(eTutorials::T3_CraftUpgrades, true, false, begun));
+std::string Completed(const std::vector<int>& ids) {
+    std::string out;
+    for (int id : ids) out += (out.empty() ? "" : ",") + std::string(R"({"TutorialType":)") + std::to_string(id) + "}";
+    return out;
+}
 
-    tutorial.Initialize();  // the boot already asked once; neither call may start anything yet
-    EXPECT_TRUE(begun.empty());
-    EXPECT_FALSE(tutorial.IsInitialized());
+void WriteSave(const std::filesystem::path& data, const std::string& name, const std::string& json) {
+    const auto folder = data / "QV" / "Saves";
+    std::filesystem::create_directories(folder);
+    std::ofstream out(folder / (name + ".jsf"), std::ios::binary);
+    out << '\xff' << '\xfe';
+    for (char c : json) out << c << '\0';
+}
 
-    tutorial.FinishCinematic();
-    ASSERT_EQ(begun, (std::vector<eTutorials>{eTutorials::T2_ResourceSales}));
-    EXPECT_EQ(tutorial.CurrentTutorialRunning(), eTutorials::T2_ResourceSales);
+// Every tutorial has a script of one gate; every start condition can be told to hold.
+struct Scripts {
+    std::shared_ptr<TutorialScriptTable> table = std::make_shared<TutorialScriptTable>();
+    std::map<eTutorials, std::shared_ptr<GateStep::Gate>> gates;
+    std::map<eTutorials, std::shared_ptr<bool>> canStart;
+
+    Scripts() {
+        for (int i = 1; i <= 11; ++i) {
+            const auto id = static_cast<eTutorials>(i);
+            auto gate = gates[id] = std::make_shared<GateStep::Gate>();
+            table->Script(id, [gate] { return StepsOf(std::make_unique<GateStep>(gate)); });
+            if (i == 1) continue;
+            auto can = canStart[id] = std::make_shared<bool>(false);
+            table->Helper(id, [can] { return std::make_unique<FixedHelper>(can); });
+        }
+    }
+};
+
+struct Tutorials : ::testing::Test {
+    testsupport::ScratchFolder scratch;
+    std::filesystem::path data = scratch.Path() / "data";
+    Scripts scripts;
+
+    std::unique_ptr<TestGame> Boot(const std::string& tutorialSave) {
+        TestGame::Options o;
+        o.dataDir = data;
+        o.tutorialScripts = scripts.table;
+        o.preparedData = {TestGame::kOnTheIsland};
+        // The prepared save is copied as the game is made; this record is laid over it.
+        auto game = std::make_unique<TestGame>(o);
+        WriteSave(data, "TutorialModelSave", tutorialSave);
+        game->Start();
+        const double until = game->Game().Runtime().Time().UnscaledTime() + 10.0;
+        while (!game->StartSequenceFinished() && game->Game().Runtime().Time().UnscaledTime() < until) game->Frame();
+        game->Advance(0.5);
+        return game;
+    }
+};
+
+// A tutorial's start writes every cached record and then holds the writes; its end lets them
+// go, writes them all with its completion, and the next tutorial whose condition holds starts.
+TEST_F(Tutorials, StartAndEndWriteAndLockTheSavesInTheirOrder) {
+    auto game = Boot(SaveOf("0", ""));
+    auto& tutorials = game->Model<TutorialModel>();
+    auto& saves = game->Model<LocalSaveManagerService>();
+    auto& progress = game->Model<ITutorialProgress>();
+    ASSERT_EQ(tutorials.CurrentTutorialRunning(), eTutorials::T1_SurvivorsAssignment) << "the first start runs T1";
+    EXPECT_TRUE(tutorials.IsTutorialActive(eTutorials::T1_SurvivorsAssignment));
+    EXPECT_FALSE(tutorials.IsTutorialActive(eTutorials::T2_ResourceSales));
+    EXPECT_TRUE(progress.IsAnyTutorialRunning());
+    EXPECT_TRUE(progress.IsTutorialActive(eTutorials::T1_SurvivorsAssignment));
+    EXPECT_EQ(tutorials.CurrentTutorial()->CurrentStepIndex(), 1) << "the first step runs as index 1";
     EXPECT_TRUE(saves.IsSaveBlocked());
+    EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"("active":1,)")) << "written as it started";
+    EXPECT_TRUE(game->SaveOnDisk("OfflineProgressModelSave").Exists()) << "the exit time was written";
 
-    std::vector<eTutorials> completed;
-    auto heardTutorialCompleted = tutorial.OnTutorialCompleted.Subscribe([&](eTutorials t) { completed.push_back(t); });
-    tutorial.CompleteActiveTutorial();
-    EXPECT_EQ(completed, (std::vector<eTutorials>{eTutorials::T2_ResourceSales}));
-    EXPECT_TRUE(tutorial.IsTutorialCompleted(eTutorials::T2_ResourceSales));
-    EXPECT_FALSE(saves.IsSaveBlocked());
-    EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"("fin":[{"TutorialType":2}])"));
-    // The next one that can start follows at once.
-    EXPECT_EQ(begun.back(), eTutorials::T3_CraftUpgrades);
+    // While it runs nothing reaches the disk.
+    auto& storage = game->Model<StorageModel>();
+    const std::string storageBefore = game->SaveOnDisk("StorageModelSave").Text();
+    storage.Add(eStorageItem::Soft, 1234);
+    game->Advance(1.0);
+    EXPECT_EQ(game->SaveOnDisk("StorageModelSave").Text(), storageBefore);
+
+    std::vector<std::string> heard;
+    auto completed = tutorials.OnTutorialCompleted.Subscribe([&](eTutorials t) {
+        heard.push_back("completed " + std::to_string(static_cast<int>(t)));
+        EXPECT_FALSE(saves.IsSaveBlocked()) << "unblocked first";
+        EXPECT_NE(game->SaveOnDisk("StorageModelSave").Text(), storageBefore) << "every record written";
+        EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"("fin":[{"TutorialType":1}])")) << "with its completion";
+        EXPECT_FALSE(tutorials.IsAnyTutorialRunning()) << "and cleared";
+        EXPECT_TRUE(tutorials.IsBiggerThanLastAnalyticsStep(0)) << "the analytics index is -1";
+        EXPECT_FALSE(tutorials.IsBiggerThanLastAnalyticsStep(-1));
+    });
+    auto started = tutorials.OnTutorialStarted.Subscribe([&](eTutorials t) {
+        heard.push_back("started " + std::to_string(static_cast<int>(t)));
+        EXPECT_TRUE(saves.IsSaveBlocked());
+        EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"("active":2,)"));
+    });
+    *scripts.canStart[eTutorials::T2_ResourceSales] = true;
+    scripts.gates[eTutorials::T1_SurvivorsAssignment]->Open();
+    EXPECT_EQ(heard, (std::vector<std::string>{"completed 1", "started 2"}));
+    EXPECT_EQ(tutorials.CurrentTutorialRunning(), eTutorials::T2_ResourceSales);
+    EXPECT_EQ(scripts.table->Started(eTutorials::T1_SurvivorsAssignment), 1);
+}
+
+// Which tutorial a launch restarts from its first step after a game closed during it.
+TEST_F(Tutorials, ALaunchRestartsTheInterruptedTutorialUnlessItWaitsForItsSituation) {
+    struct Case {
+        int last;
+        std::vector<int> done;
+        eTutorials runs;
+    };
+    const std::vector<Case> cases = {
+        {2, {1}, eTutorials::T2_ResourceSales},
+        {4, {1, 2, 3}, eTutorials::T4_SecondSurvivorAssignment},
+        {7, {1, 2, 3, 4, 5, 6}, eTutorials::T7_NextRegionInfo},
+        {11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, eTutorials::T11_ShopIntroduction},
+        {5, {1, 2, 3, 4}, eTutorials::Undefined},  // the night zone waits for a survivor in the dark
+        {6, {1, 2, 3, 4, 5}, eTutorials::Undefined},
+        {3, {1, 2, 3}, eTutorials::Undefined},  // completed: nothing
+        {0, {}, eTutorials::T1_SurvivorsAssignment},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(data);
+        scripts = Scripts{};
+        auto game = Boot(SaveOf(std::to_string(c.last), Completed(c.done)));
+        auto& tutorials = game->Model<TutorialModel>();
+        EXPECT_EQ(tutorials.CurrentTutorialRunning(), c.runs) << "last active " << c.last;
+        if (c.runs != eTutorials::Undefined) {
+            EXPECT_EQ(tutorials.CurrentTutorial()->CurrentStepIndex(), 1) << c.last;
+        }
+        EXPECT_EQ(tutorials.GetNextTutorialToStart(), eTutorials::Undefined) << "no condition holds";
+        EXPECT_EQ(game->Model<LocalSaveManagerService>().IsSaveBlocked(), c.runs != eTutorials::Undefined) << c.last;
+    }
+}
+
+TEST_F(Tutorials, OnlyTheFirstConditionThatHoldsStartsItsTutorial) {
+    *scripts.canStart[eTutorials::T4_SecondSurvivorAssignment] = true;
+    *scripts.canStart[eTutorials::T9_RefineryIntroduction] = true;
+    auto game = Boot(SaveOf("3", Completed({1, 2, 3})));
+    auto& tutorials = game->Model<TutorialModel>();
+    EXPECT_EQ(tutorials.CurrentTutorialRunning(), eTutorials::T4_SecondSurvivorAssignment);
+    EXPECT_EQ(tutorials.GetNextTutorialToStart(), eTutorials::Undefined) << "none may start while one runs";
+    scripts.gates[eTutorials::T4_SecondSurvivorAssignment]->Open();
+    EXPECT_EQ(tutorials.CurrentTutorialRunning(), eTutorials::T9_RefineryIntroduction);
+}
+
+// The cheats: the auto tutorial alone, or all with the running one ended and the game given back.
+TEST_F(Tutorials, CompletingByCheatsMarksWhatItShouldAndGivesTheGameBack) {
+    auto game = Boot(SaveOf("2", Completed({})));  // T1 runs (auto first)
+    auto& tutorials = game->Model<TutorialModel>();
+    ASSERT_EQ(tutorials.CurrentTutorialRunning(), eTutorials::T1_SurvivorsAssignment);
+    int cheats = 0;
+    auto heardCheats = tutorials.OnCompleteTutorialsByCheats.Subscribe([&] { ++cheats; });
+
+    tutorials.CompleteAllTutorials(true);
+    EXPECT_FALSE(tutorials.IsTutorialCompleted(eTutorials::T1_SurvivorsAssignment)) << "the running one is left";
+    EXPECT_TRUE(tutorials.IsAnyTutorialRunning());
+    EXPECT_EQ(cheats, 0);
+
+    // The running tutorial has walled the game in.
+    game->Model<GameSettingsModel>().PauseGame(true);
+    game->Model<UiOverlayInputBlockerController>().Block();
+    game->Model<TutorialUtilsModel>().ShowShading(true, true);
+    game->Model<TutorialUtilsModel>().ShowPointer({10, 10, 0}, true, false, false);
+    tutorials.CompleteCurrentActiveTutorial();
+    EXPECT_FALSE(tutorials.IsAnyTutorialRunning());
+    EXPECT_TRUE(tutorials.IsTutorialCompleted(eTutorials::T1_SurvivorsAssignment));
+    EXPECT_FALSE(game->Model<LocalSaveManagerService>().IsSaveBlocked());
+    EXPECT_FLOAT_EQ(game->Game().Runtime().Time().TimeScale(), 1.f);
+    EXPECT_FALSE(game->Model<UiOverlayInputBlockerController>().IsUiBlocked());
+    EXPECT_FALSE(game->Model<TutorialUtilsModel>().Pointer()->Object().ActiveSelf());
+    game->Advance(0.3);
+    EXPECT_FALSE(game->Model<TutorialUtilsModel>().Shading()->Object().ActiveSelf());
+    EXPECT_EQ(tutorials.CurrentTutorialRunning(), eTutorials::Undefined) << "no condition holds for the next one";
+
+    tutorials.CompleteAllTutorials(false);
+    EXPECT_TRUE(tutorials.IsAllTutorialsCompleted());
+    EXPECT_EQ(cheats, 1);
+    game->Advance(0.7);
+    EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"({"TutorialType":11}])")) << "the cheat's completions are saved";
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(OfflineProgress, TimeAwayIsAppliedOnlyAfterTheSalesTutorialAndFocusOnlyAfte
     EXPECT_EQ(applied, 0.0) << "the sales tutorial is not done";
     EXPECT_NEAR(offline.OfflineSeconds(), 300.0, 1.0);
 
-    tutorial.CompleteAllTutorialsByCheats();
+    tutorial.CompleteAllTutorials(false);
     game->Signal<campfire::ApplicationFocusSignal>(false);
     EXPECT_EQ(applied, 0.0) << "losing focus counts nothing";
     game->MoveWallClock(200.0);

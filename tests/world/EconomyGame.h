@@ -22,6 +22,8 @@ public:
     std::map<std::string, std::string> saves;
     // Extra bindings after the game's own.
     std::function<void(GameBindings&)> configure;
+    // Tutorial scripts the game may start (tests/harness/TutorialScriptTable.h).
+    std::shared_ptr<ITutorialScripts> tutorialScripts;
 
     std::unique_ptr<testing::TestGame> Boot() {
         testing::TestGame::Options options;
@@ -32,6 +34,7 @@ public:
         }
         options.dataDir = _scratch.Path() / "data";
         options.configure = configure;
+        options.tutorialScripts = tutorialScripts;
         for (const auto& [name, text] : saves)
             Put(options.dataDir / "QV" / "Saves" / (name + ".jsf"), engine::platform::TextEncoding::EncodeUtf16LeWithBom(text));
         return testing::TestGame::Boot(std::move(options), 10.0);

@@ -12,12 +12,16 @@
 #include "ui/buttons/UIButtonVisuals.h"
 #include "ui/buttons/UIButtonVisualsRV.h"
 #include "ui/tutorial/TutorialButtonsHandler.h"
+#include "ui/tutorial/TutorialMarker.h"
 
 namespace campfire {
 
 void RegisterButtonComponents(engine::ComponentRegistry& r) {
     // Placed by a template that lets a tutorial point at one of its buttons.
-    r.Register<TutorialButtonsHandler>("TutorialButtonsHandler");
+    r.Register<TutorialButtonsHandler>("TutorialButtonsHandler", [](TutorialButtonsHandler& h, const engine::ComponentFields& f) {
+        f.ReadRef("_buttonComponent", h._buttonComponent);
+    });
+    r.Register<TutorialMarker>("TutorialMarker", [](TutorialMarker& m, const engine::ComponentFields& f) { f.Read("_marker", m._marker); });
     r.Register<UIButtonComponent>("UIButtonComponent", [](UIButtonComponent& b, const engine::ComponentFields& f) {
         f.Read("_interactable", b._interactable);
         f.Read("_inputDelayMs", b._inputDelayMs);

@@ -9,14 +9,19 @@ class Transform;
 
 namespace campfire {
 
+class TutorialMarker;
 class UIButtonComponent;
 
-// Gives an object a tutorial marker and a button handler aimed at a button, adding either
-// component when it is missing.
+// Tags an element for a running tutorial, adding the components it misses: what
+// TutorialModel's AddTutorialMarkerComponent and AddTutorialButtonMarkerComponent do, for the
+// views below the tutorial model.
 class TutorialMarkers {
 public:
-    static void AddButtonMarker(engine::SceneObject& target, UIButtonComponent* button, const std::string& marker,
-                                engine::Transform* pointer);
+    static TutorialMarker& AddMarker(engine::SceneObject& target, const std::string& marker);
+    // A marker with a button handler bound to `button`; the pointer points at `pointer`, else
+    // at the button, else at the target.
+    static TutorialMarker& AddButtonMarker(engine::SceneObject& target, UIButtonComponent* button, const std::string& marker,
+                                           engine::Transform* pointer = nullptr);
 };
 
 }  // namespace campfire

@@ -13,6 +13,7 @@
 #include "ui/consent/ConsentComponents.h"
 #include "ui/loader/SceneLoaderComponents.h"
 #include "ui/settings/SettingsComponents.h"
+#include "ui/tutorial/TutorialMarkerRegistry.h"
 #include "ui/windows/WindowComponents.h"
 
 namespace campfire {
@@ -23,6 +24,8 @@ void BindWindows(GameBindings& b) {
     b.AssetConfig<LegalPagesConfig>();
     b.AssetConfig<AlertsAssetsConfig>();
     b.Model<AlertsModel>();
+    // Tutorial markers register here when they are created; the tutorial steps look them up.
+    b.Model<TutorialMarkerRegistry>();
     b.LoaderStep<CheckConsentCommand>(eLoaderStartStep::CheckConsent);
 }
 

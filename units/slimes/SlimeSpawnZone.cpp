@@ -19,6 +19,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "ui/buttons/UIButtonComponent.h"
 #include "ui/tutorial/TutorialButtonsHandler.h"
 #include "ui/tweens/TweenExtensions.h"
 #include "units/core/Unit.h"
@@ -248,7 +249,7 @@ void SlimeSpawnZone::AddTutorialMarkerOnSlime(Unit& slime) {
     mark.marker = marker;
     auto* tap = slime.Object().GetComponentInChildren<UnitTapSlime>(true);
     auto* handler = marker->GetComponentInChildren<TutorialButtonsHandler>(true);
-    if (tap && handler && handler->Target()) mark.click = handler->OnTargetClicked.Subscribe([tap] { tap->Clicked(); });
+    if (tap && handler && handler->Target()) mark.click = handler->Target()->OnClicked.Subscribe([tap] { tap->Clicked(); });
 }
 
 void SlimeSpawnZone::RemoveTutorialMarker(Unit& slime) {

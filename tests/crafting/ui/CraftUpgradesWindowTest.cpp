@@ -29,7 +29,9 @@
 #include "tests/harness/TestGame.h"
 #include "tests/support/LogWatch.h"
 #include "ui/buttons/UIButtonComponent.h"
-#include "ui/tutorial/TutorialButtonMarker.h"
+#include "ui/tutorial/TutorialButtonsHandler.h"
+#include "ui/tutorial/TutorialMarker.h"
+#include "ui/tutorial/TutorialMarkerRegistry.h"
 #include "ui/windows/WindowsService.h"
 #include "config/eFacilityType.h"
 #include "world/facilities/MapFacility.h"
@@ -147,9 +149,10 @@ TEST_F(TreeWindow, ANodeBoughtFromItsPopupIsPaidOnceAndSaved) {
     ASSERT_EQ(popup->CurrencyLines().size() + popup->ResourceLines().size(),
               node->GetRequiredCurrency().size() + node->GetRequiredResources().size());
     EXPECT_FALSE(popup->craftButton->IsInteractable()) << "not paid for yet";
-    auto* marker = TutorialButtonMarker::Find(popup->Object(), "CraftUpgradePopupButton");
+    auto* marker = game->Model<campfire::TutorialMarkerRegistry>().Get("CraftUpgradePopupButton");
     ASSERT_TRUE(marker);
-    EXPECT_EQ(marker->Button, popup->craftButton);
+    ASSERT_TRUE(marker->ButtonsHandler());
+    EXPECT_EQ(marker->ButtonsHandler()->Target(), popup->craftButton);
 
     pay(*node);
     ASSERT_TRUE(popup->craftButton->IsInteractable()) << "the stock arrives while the popup is open";

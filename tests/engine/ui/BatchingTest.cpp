@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,35 @@ TEST(BatchingTest, MissingSpritesAndBadDocumentsAreLoggedNotFatal) {
     EXPECT_GT(game.Count(), 10u);
     EXPECT_EQ(shipped.Count(engine::log::Level::Warning, ""), 0);
     EXPECT_EQ(shipped.Count(engine::log::Level::Error, ""), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The highlighted words of a dialog draw with the bold face, the rest with the regular one;
+// without a bold face everything takes the regular one.
+TEST(BatchingTest, HeadlineBoldRunsDrawWithTheBoldFace) {
+    auto font = engine::render::testing::LoadDejaVu();
+    auto bold = engine::render::testing::LoadDejaVu("DejaVuSans-Bold.ttf");
+    CAMPFIRE_REQUIRE_FONT(font);
+    CAMPFIRE_REQUIRE_FONT(bold);
+    uitest::UiScene s;
+    auto& canvas = s.Canvas("C");
+    auto& text = s.Box("Text", canvas, 0, 0, 400, 40, false).AddComponent<engine::Label>();
+    text.text = "Tap <font=\"Headline-Bold\"><color=#41FF22>here</color></font> now";
+    auto fontsDrawn = [&](const engine::render::Font* boldFace) {
+        engine::UiScreen screen;
+        screen.font = font.get();
+        screen.boldFont = boldFace;
+        engine::render::DrawList list;
+        engine::CanvasRenderer::Draw(s.rt.Scenes(), list, screen);
+        std::vector<const engine::render::Font*> fonts;
+        for (const auto& c : list.Commands()) fonts.push_back(c.font);
+        return fonts;
+    };
+    EXPECT_EQ(fontsDrawn(bold.get()), (std::vector<const engine::render::Font*>{font.get(), bold.get(), font.get()}));
+    EXPECT_EQ(fontsDrawn(nullptr), (std::vector<const engine::render::Font*>{font.get()}));
 }
 
 }  // namespace

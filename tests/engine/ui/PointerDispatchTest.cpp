@@ -7,6 +7,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiEventSystem.h"
@@ -82,9 +83,18 @@ TEST(UiRaycastTest, TopmostTargetWinsAcrossCanvasesGroupsAndMasks) {
              low.GetComponent<engine::Canvas>()->sortOrder = -5;
              auto& nested = s.Canvas("Nested", 50, &low);
              nested.GetComponent<engine::Canvas>()->overrideSorting = true;
+             nested.AddComponent<engine::GraphicRaycaster>();
              s.Box("N", nested, 140, 140, 20, 20);
          },
          {150, 150}, "N"},
+        {"nested canvas overriding sorting without a raycaster draws above but lets touches through",
+         [](uitest::UiScene& s, engine::SceneObject& low, engine::SceneObject&) {
+             low.GetComponent<engine::Canvas>()->sortOrder = -5;
+             auto& nested = s.Canvas("Nested", 50, &low);
+             nested.GetComponent<engine::Canvas>()->overrideSorting = true;
+             s.Box("N", nested, 140, 140, 20, 20);
+         },
+         {150, 150}, "B"},
         {"a camera canvas lies below every overlay canvas whatever its order",
          [](uitest::UiScene&, engine::SceneObject&, engine::SceneObject& high) {
              auto* c = high.GetComponent<engine::Canvas>();

@@ -52,6 +52,7 @@ TEST(RichTextTest, TagsBecomeRunsAndEverythingElseIsText) {
     };
     for (const Case& c : cases) {
         const auto styled = RichText::Parse(c.markup, base, 20.f);
+        for (const auto& run : styled.runs) EXPECT_FALSE(run.bold) << c.markup;
         EXPECT_EQ(Narrow(styled.text), c.text) << c.markup;
         ASSERT_EQ(styled.runs.size(), c.runs.size()) << c.markup;
         for (std::size_t i = 0; i < c.runs.size(); ++i) {
@@ -60,6 +61,34 @@ TEST(RichTextTest, TagsBecomeRunsAndEverythingElseIsText) {
             EXPECT_FLOAT_EQ(styled.runs[i].size, c.runs[i].size) << c.markup << " run " << i;
         }
     }
+}
+
+// The dialogs' highlighted words: the bold face by name, nested with a colour.
+TEST(RichTextTest, TheHeadlineFontTagMakesItsRunBold) {
+    const Color base = Color::White();
+    const Color green = *RichText::ParseColor("#41FF22");
+    struct Case {
+        const char* markup;
+        const char* text;
+        std::vector<std::pair<std::size_t, bool>> bold;  // run begin, bold
+    };
+    const std::vector<Case> cases = {
+        {"Tap <font=\"Headline-Bold\"><color=#41FF22>here</color></font>!", "Tap here!", {{0, false}, {4, true}, {8, false}}},
+        {"<font=Headline-Bold>a</font>b", "ab", {{0, true}, {1, false}}},
+        {"<font=\"Other\">a</font>b", "ab", {{0, false}}},
+        {"</font>x", "x", {{0, false}}},
+    };
+    for (const Case& c : cases) {
+        const auto styled = RichText::Parse(c.markup, base, 20.f);
+        EXPECT_EQ(Narrow(styled.text), c.text) << c.markup;
+        ASSERT_EQ(styled.runs.size(), c.bold.size()) << c.markup;
+        for (std::size_t i = 0; i < c.bold.size(); ++i) {
+            EXPECT_EQ(styled.runs[i].begin, c.bold[i].first) << c.markup << " run " << i;
+            EXPECT_EQ(styled.runs[i].bold, c.bold[i].second) << c.markup << " run " << i;
+        }
+    }
+    const auto first = RichText::Parse(cases[0].markup, base, 20.f);
+    EXPECT_EQ(first.runs[1].color, green);
 }
 
 TEST(TypewriterTest, RevealsCharactersOverTimeAndFinishesOnce) {

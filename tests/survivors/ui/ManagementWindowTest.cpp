@@ -24,6 +24,9 @@
 #include "tests/support/LogWatch.h"
 #include "tests/survivors/ui/SurvivorWindowsGame.h"
 #include "ui/buttons/UIButtonComponent.h"
+#include "progression/tutorial/TutorialModel.h"
+#include "progression/tutorial/TutorialUtilsModel.h"
+#include "tests/harness/TutorialScriptTable.h"
 #include "ui/tutorial/TutorialButtonsHandler.h"
 #include "ui/tutorial/TutorialMarker.h"
 
@@ -312,12 +315,15 @@ TEST_P(AssignmentTutorials, TheWoodRowAndTheSurvivorsCardCarryTheTutorialsMarker
     setup.saves["ResourcesModelSave"] = ResourcesSave({{}});
     setup.saves["TutorialModelSave"] = std::string(R"({"active":)") + std::to_string(c.tutorial) + R"(,"fin":[)" + c.completed +
                                        R"(],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})";
+    setup.tutorialScripts = testing::HeldTutorials({static_cast<eTutorials>(c.tutorial)});
     testsupport::AllowLog("TUTORIAL ::");
     Boot();
+    ASSERT_EQ(game->Model<TutorialModel>().CurrentTutorialRunning(), static_cast<eTutorials>(c.tutorial));
     auto& window = Open();
     auto& wood = Row(window, eResourceItem::Wood);
     auto* marker = wood.holder->GetComponent<TutorialMarker>();
     ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(game->Model<TutorialUtilsModel>().MarkerGet("ResourceInfoItem"), marker) << "the steps find it";
     EXPECT_EQ(marker->_marker, "ResourceInfoItem");
     EXPECT_EQ(&marker->PointerTransform(), &wood.survivorSlots[c.pointedSlot]->GetTransform());
     EXPECT_EQ(wood.holder->GetComponent<TutorialButtonsHandler>()->Target(), wood.button);

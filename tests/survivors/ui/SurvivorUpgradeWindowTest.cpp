@@ -19,6 +19,7 @@
 #include "ui/buttons/ButtonHoldClickStrategy.h"
 #include "ui/buttons/ButtonSingleClickStrategy.h"
 #include "ui/buttons/UIButtonComponent.h"
+#include "tests/harness/TutorialScriptTable.h"
 #include "ui/tutorial/TutorialMarker.h"
 #include "ui/widgets/UIProgressBar.h"
 #include "ui/windows/WindowsService.h"
@@ -214,6 +215,7 @@ TEST(SkillProgressItem, TimesReadWithTheirSecondsAndAmountsInTheIdleFormat) {
 
 // The window opened from the map on survivor 0's unit.
 TEST_F(UpgradeGame, TheWindowFollowsTheUnitBrowsesByIdAndReturnsTheCamera) {
+    setup.tutorialScripts = testing::HeldTutorials({eTutorials::T2_ResourceSales});  // restarted at the launch
     Prepare(3, R"("active":2,"fin":[{"TutorialType":1}])");
     game->Advance(0.5);
     // Survivor 0's own unit on the map; a figure of the debug spawner stands in when none spawned.

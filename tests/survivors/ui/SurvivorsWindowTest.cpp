@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "pickaxe/PickaxeModel.h"
 #include "progression/tutorial/TutorialModel.h"
+#include "tests/harness/TutorialScriptTable.h"
 #include "survivors/commands/SurvivorUpgradeAbilitySignal.h"
 #include "survivors/ui/SurvivorCard.h"
 #include "survivors/ui/SurvivorLockedCard.h"
@@ -153,12 +154,13 @@ TEST(SurvivorsButton, HiddenUntilTheSalesTutorialCompletes) {
     SurvivorWindowsGame g;
     g.setup.saves["TutorialModelSave"] =
         R"({"active":2,"fin":[{"TutorialType":1}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})";
+    g.setup.tutorialScripts = testing::HeldTutorials({eTutorials::T2_ResourceSales});  // restarted at the launch
     g.Boot();
     auto* button = g.game->Game().Runtime().Scenes().FindObjectOfType<SurvivorsButton>(true);
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->_buttonHolder->ActiveSelf());
     ASSERT_EQ(g.game->Model<TutorialModel>().CurrentTutorialRunning(), eTutorials::T2_ResourceSales);
-    g.game->Model<TutorialModel>().CompleteActiveTutorial();
+    g.game->Model<TutorialModel>().CompleteCurrentActiveTutorial();
     g.game->Advance(0.1);
     EXPECT_TRUE(button->_buttonHolder->ActiveSelf());
 }

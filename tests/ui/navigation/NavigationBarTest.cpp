@@ -83,7 +83,7 @@ struct NavigationBarGame : ::testing::Test {
         ASSERT_EQ(facilities.CampfireLevel(), level);
     }
     void unlockEverything() {
-        game->Model<TutorialModel>().CompleteAllTutorialsByCheats();
+        game->Model<TutorialModel>().CompleteAllTutorials(false);
         raiseCampfireTo(3);
         game->Frame();
     }
@@ -144,7 +144,7 @@ TEST_F(NavigationBarGame, EachUnlockOpensItsOwnTabsOnly) {
     EXPECT_TRUE(tab(T::Shop).inactiveElements->ActiveSelf());  // unlocked into its idle look
     EXPECT_TRUE(tab(T::Storage).IsLocked());
 
-    game->Model<TutorialModel>().CompleteAllTutorialsByCheats();
+    game->Model<TutorialModel>().CompleteAllTutorials(false);
     for (T type : {T::Storage, T::CraftUpgrades, T::Shop}) EXPECT_FALSE(tab(type).IsLocked()) << EnumInfo<T>::NameOf(type);
     for (T type : {T::Refinery, T::Pickaxe, T::Equipment}) EXPECT_TRUE(tab(type).IsLocked()) << EnumInfo<T>::NameOf(type);
 
