@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
+#include "game/HeadlessStateLine.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/assets/Assets.h"
 #include "engine/di/ProcessRoot.h"
@@ -243,19 +244,10 @@ std::optional<Options> Parse(int argc, char** argv) {
     return o;
 }
 
-// One line about the running game, each game minute of a headless run.
-void PrintState(campfire::Game& game) {
-    auto& rt = game.Runtime();
-    std::string scenes;
-    for (auto* s : rt.Scenes().LoadedScenes()) scenes += (scenes.empty() ? "" : ", ") + s->Name();
-    std::printf("[%6.0f s] scenes: %s; loading %d%%\n", rt.Time().Time(), scenes.c_str(),
-                static_cast<int>(game.LoadingProgress() * 100.f));
-    std::fflush(stdout);
-}
-
 int RunHeadless(campfire::Game& game, Options& o) {
     const auto step = campfire::Game::HeadlessFrameMicros(o.speed);
     double nextReport = 60.0;
+    campfire::HeadlessStateLine state(game);
     // Faster than real time: each frame waits for the worker tasks of the last one, so the
     // run's game time does not depend on the machine.
     game.Runtime().SetLockstepWorkers(true);
@@ -273,7 +265,8 @@ int RunHeadless(campfire::Game& game, Options& o) {
         }
         const double t = game.Runtime().Time().UnscaledTime();
         if (t >= nextReport) {
-            PrintState(game);
+            std::printf("%s\n", state.Read().c_str());
+            std::fflush(stdout);
             nextReport += 60.0;
         }
         if (o.seconds >= 0 && t >= o.seconds) break;
