@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "game/Game.h"
+#include "game/HeadlessStateLine.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/assets/Assets.h"
 #include "engine/di/ProcessRoot.h"
@@ -51,14 +52,15 @@ namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
-// One frame of a headless run, and the bounds of a frame's step: below 1 us a timed run would
-// never end, above a few seconds a frame skips over whole game events. --speed keeps a headless
-// step within them; a window's step is held to them as well.
-constexpr std::int64_t kFrameMicros = 16667;
+// One frame of a headless run, and the bounds of a frame's game time: below 1 us a timed run
+// would never end; a frame runs as steps of at most one 60 Hz frame (Game::Tick), so a window
+// that falls behind at a high --speed is held to a few seconds of game time a frame rather than
+// to ever more steps. --speed keeps a headless frame within them.
+constexpr std::int64_t kFrameMicros = campfire::Game::kStepMicros;
 constexpr std::int64_t kMinStepMicros = 1;
 constexpr std::int64_t kMaxStepMicros = 5'000'000;
-constexpr double kMinSpeed = 0.0001;
-constexpr double kMaxSpeed = 250.0;
+constexpr double kMinSpeed = campfire::Game::kMinSpeed;
+constexpr double kMaxSpeed = campfire::Game::kMaxSpeed;
 static_assert(kMinSpeed * kFrameMicros >= kMinStepMicros && kMaxSpeed * kFrameMicros <= kMaxStepMicros);
 
 #ifdef CAMPFIRE_DEBUG_TOOLS
@@ -107,7 +109,7 @@ void Usage() {
             "                [--debug-command SECONDS:LINE]...");
     std::printf(
         "  Times and numbers are plain decimals (2, 0.5). --speed runs game time K times as fast,\n"
-        "  from %g to %g.\n",
+        "  from %g to %g, in the same 60 Hz steps: any speed plays the same game.\n",
         kMinSpeed, kMaxSpeed);
     std::puts(
         "  --screenshot-at applies to the --screenshot before it (3 s by default); both repeat.\n"
@@ -242,20 +244,10 @@ std::optional<Options> Parse(int argc, char** argv) {
     return o;
 }
 
-// One line about the running game, each game minute of a headless run.
-void PrintState(campfire::Game& game) {
-    auto& rt = game.Runtime();
-    std::string scenes;
-    for (auto* s : rt.Scenes().LoadedScenes()) scenes += (scenes.empty() ? "" : ", ") + s->Name();
-    std::printf("[%6.0f s] scenes: %s; loading %d%%\n", rt.Time().Time(), scenes.c_str(),
-                static_cast<int>(game.LoadingProgress() * 100.f));
-    std::fflush(stdout);
-}
-
 int RunHeadless(campfire::Game& game, Options& o) {
-    const auto step = std::clamp(static_cast<std::int64_t>(std::llround(static_cast<double>(kFrameMicros) * o.speed)),
-                                 kMinStepMicros, kMaxStepMicros);
+    const auto step = campfire::Game::HeadlessFrameMicros(o.speed);
     double nextReport = 60.0;
+    campfire::HeadlessStateLine state(game);
     // Faster than real time: each frame waits for the worker tasks of the last one, so the
     // run's game time does not depend on the machine.
     game.Runtime().SetLockstepWorkers(true);
@@ -273,7 +265,8 @@ int RunHeadless(campfire::Game& game, Options& o) {
         }
         const double t = game.Runtime().Time().UnscaledTime();
         if (t >= nextReport) {
-            PrintState(game);
+            std::printf("%s\n", state.Read().c_str());
+            std::fflush(stdout);
             nextReport += 60.0;
         }
         if (o.seconds >= 0 && t >= o.seconds) break;
@@ -319,7 +312,7 @@ int RunWindow(campfire::Game& game, Options& o) {
         s.worldToCanvas = engine::WorldCanvasProjection::FromMainCamera(rt, s.canvasSize);
         return s;
     };
-    rt.SetRenderHook([&] {
+    game.SetRenderHook([&] {
         list.Clear();
         engine::CanvasRenderer::Draw(rt.Scenes(), list, screen());
         renderer.BeginFrame(engine::Color{0.04f, 0.07f, 0.13f, 1.f});
@@ -378,7 +371,7 @@ int RunWindow(campfire::Game& game, Options& o) {
     }
     game.Quit();
     world.Release();
-    rt.SetRenderHook({});
+    game.SetRenderHook({});
     rt.SetRenderer(nullptr);
     rt.SetAudioDevice(nullptr);
     return 0;

@@ -113,7 +113,7 @@ int WindowedStart(const std::filesystem::path& data, bool& opened) {
         }
         rt.SetRenderer(&renderer);
         WindowedFrame drawn(rt, renderer, world);
-        rt.SetRenderHook([&] { drawn.Draw(static_cast<float>(rt.Time().UnscaledTime())); });
+        game.SetRenderHook([&] { drawn.Draw(static_cast<float>(rt.Time().UnscaledTime())); });
         game.Start();
         auto last = std::chrono::steady_clock::now();
         for (int frame = 1; frame <= kMaxFrames; ++frame) {
@@ -134,7 +134,7 @@ int WindowedStart(const std::filesystem::path& data, bool& opened) {
             }
         }
         game.Quit();
-        rt.SetRenderHook({});
+        game.SetRenderHook({});
         rt.SetRenderer(nullptr);
         world.Release();
     }

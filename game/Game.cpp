@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "game/GameSubsystems.h"
@@ -95,7 +97,35 @@ Game::~Game() = default;
 
 void Game::Start() { _runtime->Scenes().LoadScene(ScenesData::STATIC_MAIN_LOADER, false); }
 
-void Game::Tick(std::int64_t unscaledMicros) { _runtime->Tick(unscaledMicros); }
+std::int64_t Game::HeadlessFrameMicros(double speed) {
+    const double micros = static_cast<double>(kStepMicros) * std::clamp(speed, kMinSpeed, kMaxSpeed);
+    return std::max<std::int64_t>(1, std::llround(micros));
+}
+
+void Game::Tick(std::int64_t unscaledMicros) {
+    // Equal steps: a frame of K whole 60 Hz frames runs exactly the steps of K frames.
+    const std::int64_t steps = std::max<std::int64_t>(1, (unscaledMicros + kStepMicros - 1) / kStepMicros);
+    std::int64_t done = 0;
+    for (std::int64_t i = 1; i <= steps; ++i) {
+        const std::int64_t upTo = unscaledMicros * i / steps;
+        _lastStepOfFrame = i == steps;
+        _runtime->Tick(upTo - done);
+        done = upTo;
+    }
+    _lastStepOfFrame = true;
+}
+
+void Game::Step(std::int64_t unscaledMicros) { _runtime->Tick(unscaledMicros); }
+
+void Game::SetRenderHook(std::function<void()> hook) {
+    if (!hook) {
+        _runtime->SetRenderHook({});
+        return;
+    }
+    _runtime->SetRenderHook([this, hook = std::move(hook)] {
+        if (_lastStepOfFrame) hook();
+    });
+}
 
 void Game::Focus(bool hasFocus) { _runtime->SendFocus(hasFocus); }
 

@@ -45,10 +45,23 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    // The longest step of game time: one 60 Hz frame. A longer frame runs as several equal steps,
+    // so what happens in an hour of play does not depend on how the hour was cut into frames.
+    static constexpr std::int64_t kStepMicros = 16667;
+    // How much faster than real time a run may go (--speed), and the game time of one headless
+    // frame at a speed (one 60 Hz frame of real time, at least 1 us).
+    static constexpr double kMinSpeed = 0.0001;
+    static constexpr double kMaxSpeed = 250.0;
+    static std::int64_t HeadlessFrameMicros(double speed);
+
     // Opens "Main_Loader"; it takes effect on the first frame.
     void Start();
-    // One frame of `unscaledMicros` real time.
+    // One frame of `unscaledMicros` real time, in steps of at most kStepMicros.
     void Tick(std::int64_t unscaledMicros);
+    // Exactly one step however long (tests and tools that want coarse steps).
+    void Step(std::int64_t unscaledMicros);
+    // Drawn once per frame, after its last step (a window's drawing).
+    void SetRenderHook(std::function<void()> hook);
 
     void Focus(bool hasFocus);
     void Pause(bool paused);
@@ -76,6 +89,7 @@ private:
     std::shared_ptr<engine::platform::DataFolder> _dataFolder;
     std::shared_ptr<void> _platformServices;  // stored preferences, page opener, consent switch
     bool _quit = false;
+    bool _lastStepOfFrame = true;
 };
 
 }  // namespace campfire

@@ -50,6 +50,17 @@ void InputService::FollowVirtualPinch() {
     if (_virtualPinch && Now() - _virtualLast > kVirtualHold) _virtualPinch = false;
 }
 
+bool InputService::PressedAgainAfterALift() const {
+    bool lifted = false;
+    for (const auto& e : GetRuntime().Input().FrameEvents()) {
+        const auto* pointer = std::get_if<engine::input::PointerEvent>(&e);
+        if (!pointer) continue;
+        if (pointer->phase == engine::input::PointerEvent::Phase::Up) lifted = true;
+        if (pointer->phase == engine::input::PointerEvent::Phase::Down && lifted) return true;
+    }
+    return false;
+}
+
 float InputService::GetPinchDelta() const {
     return glm::distance(_pinchStartPositions[0], _pinchStartPositions[1]) -
            glm::distance(_pinchCurrentPositions[0], _pinchCurrentPositions[1]);
@@ -137,7 +148,10 @@ void InputService::Tick() {
     if (runtime.Input().BackPressed() && _backButtonPressedSignal) _backButtonPressedSignal->Dispatch();
 
     FollowVirtualPinch();
-    const auto touches = Touches();
+    // A lift and a new press in one frame: the machines see this frame untouched and the new
+    // touch begin in the next (the finger is still down then). Read as held, the finger would
+    // jump from the last tap to the new one: a drag of the camera instead of two taps.
+    const auto touches = PressedAgainAfterALift() ? std::vector<glm::vec2>{} : Touches();
 
     // 2. The first touch of a sequence decides whether it began over the interface.
     if (touches.empty()) {

@@ -65,6 +65,9 @@ private:
     void Transition(InputState& state, bool flag, engine::Event<>& update, engine::Event<>& progress);
     double Now() const;
     void FollowVirtualPinch();
+    // A finger came down after a lift within this frame's events (two quick taps in one long
+    // frame).
+    bool PressedAgainAfterALift() const;
 
     BackButtonPressedSignal* _backButtonPressedSignal = nullptr;
     InputState _touchState = InputState::None;

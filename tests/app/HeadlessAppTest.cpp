@@ -11,6 +11,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
 #include "tests/core/settings/FreshSettingsRecord.h"
+#include "tests/support/SaveDocuments.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -95,6 +96,38 @@ TEST_F(HeadlessApp, ThePlayersBuildRefusesTheDebugOptionsAndItsHelpDoesNotListTh
         EXPECT_NE(Log().find("is a debug option; this build of the game has no debug tools"), std::string::npos) << Log();
         EXPECT_FALSE(std::filesystem::exists(data / "QV")) << "the game did not start";
     }
+}
+
+// Each game minute a headless run prints the island's state from its models; the run at --speed
+// 60 (its boot too in 60 Hz steps, sixty to a frame) prints the same line as the run at speed 1:
+// a prepared save past the sales tutorial with its first survivor at the wood.
+TEST_F(HeadlessApp, EachGameMinuteALineSaysTheIslandsStateTheSameAtAnySpeed) {
+    std::string lines[2];
+    const char* speeds[] = {"1", "60"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(speeds[i]);
+        std::filesystem::remove_all(data);
+        for (const char* save : {"OnTheIsland", "SalesDone", "SurvivorsUnlocked"})
+            std::filesystem::copy(std::filesystem::path(CAMPFIRE_TEST_DATA_DIR) / save, data,
+                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        testsupport::PutSaveDocument(
+            data, "SurvivorsModelSave",
+            R"({"survivors":[{"Id":0,"State":2,"Level":2,"CurrentExperience":0,"IsAssigned":true,"AssignedResource":1,"Abilities":[]},)"
+            R"({"Id":1,"State":2,"Level":4,"CurrentExperience":0,"IsAssigned":false,"AssignedResource":0,"Abilities":[]},)"
+            R"({"Id":2,"State":2,"Level":12,"CurrentExperience":0,"IsAssigned":false,"AssignedResource":0,"Abilities":[]},)"
+            R"({"Id":3,"State":1,"Level":20,"CurrentExperience":0,"IsAssigned":false,"AssignedResource":0,"Abilities":[]}],"campfire":2,"fresh":false})");
+        ASSERT_EQ(Run(std::string("--accept-consent --seconds 60 --speed ") + speeds[i], i + 1), 0) << Log();
+        const std::string log = Log();
+        const auto at = log.find("[    60 s] coins ");
+        ASSERT_NE(at, std::string::npos) << log;
+        lines[i] = log.substr(at, log.find('\n', at) - at);
+    }
+    EXPECT_EQ(lines[1], lines[0]);
+    EXPECT_NE(lines[0].find("| Wood "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(", Stone 45, IronOre 0, Food 0, Herb 0 | survivors working 1 of 3 | campfire level 2 | no slime wave, no fight"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_EQ(lines[0].find("Wood 120,"), std::string::npos) << "the survivor stored wood: " << lines[0];
 }
 
 // Values are plain decimals and --speed keeps each frame's step between 1 us and a few seconds:

@@ -25,7 +25,7 @@ namespace {
 using campfire::Unit;
 using campfire::testing::TestGame;
 
-// A headless run at --speed 9: steps of 0.15 s, 400 a minute.
+// Coarse steps of 0.15 s (nine frames each, so the ten minutes stay quick), 400 a minute.
 constexpr std::int64_t kStep = 150'000;
 constexpr int kStepsPerMinute = 400;
 // A walk drops path corners nearer than one step, so a unit may cut a corner of the mesh by up
@@ -81,7 +81,7 @@ TEST(Wanderers, ThirtyWalkMap1ForTenMinutesAndComeBackFreshFromThePool) {
     int offMesh = 0;
     for (int minute = 1; minute <= 10; ++minute) {
         for (int step = 0; step < kStepsPerMinute; ++step) {
-            game->Game().Tick(kStep);
+            game->Game().Step(kStep);
             for (std::size_t i = 0; i < wanderers.size(); ++i) {
                 const glm::vec3 now = wanderers[i]->Position();
                 walked[i] += glm::distance(now, last[i]);
@@ -101,7 +101,7 @@ TEST(Wanderers, ThirtyWalkMap1ForTenMinutesAndComeBackFreshFromThePool) {
 
     ASSERT_TRUE(console.Run("store_wanderers"));
     EXPECT_EQ(console.LastAnswer(), "30 wanderers stored");
-    game->Game().Tick(kStep);
+    game->Game().Step(kStep);
     EXPECT_EQ(Registered(*game), before);
     EXPECT_EQ(Live(*game), before);
 

@@ -74,6 +74,37 @@ TEST_F(Input, ATapOnTheWorldRunsTheTouchMachineAndClicksOnce) {
     EXPECT_NEAR(clicks[0].ClickTimeDelta, 2.f / 60.f, 1e-3f);
 }
 
+// Two quick taps in one long frame: the first finger lifts and the next comes down (the same
+// finger id, or a new one) before the frame runs. The machines see the lift, click the first tap
+// where it was, and begin the second touch in the next frame where it is: never one finger that
+// jumped from the first tap to the second.
+TEST_F(Input, ALiftAndANewPressInOneFrameAreTwoTapsNotAJump) {
+    for (const int nextFinger : {0, 1}) {
+        SCOPED_TRACE(nextFinger);
+        log.clear();
+        clicks.clear();
+        Push(P::Phase::Down, 400, 700);
+        Frame();
+        Frame();
+        Push(P::Phase::Up, 400, 700);
+        Push(P::Phase::Down, 430, 690, nextFinger);
+        Frame();
+        EXPECT_EQ(log, (std::vector<std::string>{"touch:Begin", "touch:Progress", "touch:Ended", "click"}));
+        Frame();
+        EXPECT_EQ(service->TouchState(), InputState::Begin);
+        EXPECT_EQ(service->LastScreenTouchPosition(), glm::vec2(430, 690));
+        Push(P::Phase::Up, 430, 690, nextFinger);
+        Frame();
+        Frame();
+        ASSERT_EQ(clicks.size(), 2u);
+        EXPECT_EQ(clicks[0].ClickStart, glm::vec2(400, 700));
+        EXPECT_EQ(clicks[0].ClickEnd, glm::vec2(400, 700));
+        EXPECT_EQ(clicks[1].ClickStart, glm::vec2(430, 690));
+        EXPECT_EQ(clicks[1].ClickEnd, glm::vec2(430, 690));
+        EXPECT_EQ(service->TouchState(), InputState::None);
+    }
+}
+
 TEST_F(Input, ATouchBegunOverTheInterfaceNeitherDragsNorClicks) {
     AddPanel();
     Push(P::Phase::Down, 100, 100);
