@@ -48,7 +48,7 @@ struct Folder {
 
 // Frames until `seconds` of game time have passed (or the island is up and settled when < 0).
 bool Run(const std::filesystem::path& data, double seconds) {
-    campfire::Game game(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
+    campfire::Game game(campfire::GameOptions{.contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = data, .acceptConsent = true});
     game.Runtime().SetLockstepWorkers(true);
     game.Start();
     bool island = false;
