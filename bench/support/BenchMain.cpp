@@ -1,20 +1,26 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace {
 
-// Passes the runs on and remembers whether one stopped on a failed check (SkipWithError).
-template <class Base>
-class FailureWatch : public Base {
+// The library's own display (its format flags included), watched for a run that stopped on a
+// failed check (SkipWithError).
+class FailureWatch : public benchmark::BenchmarkReporter {
 public:
-    bool failed = false;
-    void ReportRuns(const std::vector<benchmark::BenchmarkReporter::Run>& runs) override {
+    explicit FailureWatch(benchmark::BenchmarkReporter& shown) : _shown(shown) {}
+    bool ReportContext(const Context& context) override { return _shown.ReportContext(context); }
+    void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) failed = failed || run.error_occurred;
-        Base::ReportRuns(runs);
+        _shown.ReportRuns(runs);
     }
+    void Finalize() override { _shown.Finalize(); }
+
+    bool failed = false;
+
+private:
+    benchmark::BenchmarkReporter& _shown;
 };
 
 }  // namespace
@@ -23,20 +29,10 @@ public:
 // benchmark whose work did not happen makes the program fail.
 int main(int argc, char** argv) {
     setenv("CAMPFIRE_LOOPBACK_ONLY", "1", 1);
-    bool json = false;
-    for (int i = 1; i < argc; ++i) json = json || std::strcmp(argv[i], "--benchmark_format=json") == 0;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    bool failed = false;
-    if (json) {
-        FailureWatch<benchmark::JSONReporter> reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        failed = reporter.failed;
-    } else {
-        FailureWatch<benchmark::ConsoleReporter> reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        failed = reporter.failed;
-    }
+    FailureWatch watch(*benchmark::CreateDefaultDisplayReporter());
+    benchmark::RunSpecifiedBenchmarks(&watch);
     benchmark::Shutdown();
-    return failed ? 1 : 0;
+    return watch.failed ? 1 : 0;
 }
