@@ -6,11 +6,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "bench/support/UnitLookups.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Subscription.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMarkers.h"
@@ -127,10 +129,14 @@ struct World {
 void BM_MapFight(benchmark::State& state) {
     engine::log::SetSink([](engine::log::Level, std::string_view) {});
     World w;
-    // Survivors that cannot fall and enemies that cannot either: the fight lasts.
-    for (int i = 0; i < 8; ++i) w.Spawn(eUnitType::Survivor, i + 1, {-4.f + static_cast<float>(i), 0.f, 0.f}, "SurvivorSide", 1e9f, 1.f, 0.f);
+    // Survivors that cannot fall and enemies that cannot either: the fight lasts. Every blow that
+    // lands raises its target's OnUnitHit.
+    int hits = 0;
+    std::vector<engine::Subscription> heard;
+    const auto count = [&](Unit& u) { heard.push_back(u.Controllers().Stats->OnUnitHit.Subscribe([&hits] { ++hits; })); };
+    for (int i = 0; i < 8; ++i) count(w.Spawn(eUnitType::Survivor, i + 1, {-4.f + static_cast<float>(i), 0.f, 0.f}, "SurvivorSide", 1e9f, 1.f, 0.f));
     for (int i = 0; i < 3; ++i) w.Spawn(eUnitType::Survivor, 20 + i, {-2.f + 2.f * static_cast<float>(i), 0.f, 22.f}, "Hold", 1e9f, 1.f, 0.f);
-    for (int i = 0; i < 4; ++i) w.Spawn(eUnitType::Enemy, 100 + i, {-3.f + 2.f * static_cast<float>(i), 0.f, 3.f}, "Enemy", 1e9f, 1.f, 5.f);
+    for (int i = 0; i < 4; ++i) count(w.Spawn(eUnitType::Enemy, 100 + i, {-3.f + 2.f * static_cast<float>(i), 0.f, 3.f}, "Enemy", 1e9f, 1.f, 5.f));
     // All three beyond the wall lie inside every searcher's straight-line range (8), none within
     // twice that on foot: three paths a tick each, and never a find.
     for (int i = 0; i < state.range(0); ++i)
@@ -140,7 +146,20 @@ void BM_MapFight(benchmark::State& state) {
         state.SkipWithError("no fight under way");
         return;
     }
-    for (auto _ : state) w.rt->Tick(16667);
+    // Each three seconds of the fight land blows: the turns are taken, not only waited for.
+    int frames = 0, hitsBefore = hits;
+    const int hitsAtStart = hits;
+    for (auto _ : state) {
+        w.rt->Tick(16667);
+        if (++frames % 180 == 0) {
+            if (hits == hitsBefore) {
+                state.SkipWithError("three seconds of the fight landed no blow");
+                break;
+            }
+            hitsBefore = hits;
+        }
+    }
+    state.counters["hitsPerGameSecond"] = frames ? static_cast<double>(hits - hitsAtStart) * 60.0 / frames : 0.0;
     const auto* battle = w.units->RegisteredEnemies()->front()->AiVariables()->BattleController;
     state.counters["participants"] = battle ? static_cast<double>(battle->Queue().size()) : 0.0;
     state.counters["turns"] = battle ? static_cast<double>(battle->TotalTurns()) : 0.0;

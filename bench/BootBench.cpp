@@ -19,7 +19,7 @@ constexpr int kMaxFrames = 2000;
 // The frames to the end of the start sequence, or -1 when it never ends.
 int Boot(const std::filesystem::path& data) {
     std::filesystem::remove_all(data);
-    campfire::Game game(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
+    campfire::Game game(campfire::GameOptions{.contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = data, .acceptConsent = true});
     game.Runtime().SetLockstepWorkers(true);
     game.Start();
     int frames = 0;

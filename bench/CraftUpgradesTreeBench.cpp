@@ -23,6 +23,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/Game.h"
 #include "ui/windows/WindowsService.h"
@@ -60,7 +61,8 @@ void BM_CraftUpgradeTreeDraggedWithAHundredNodes(benchmark::State& state) {
     std::ofstream(content / "Json" / "CraftUpgrades.json") << HundredNodes();
     engine::log::SetSink([](engine::log::Level, std::string_view) {});
     {
-        campfire::Game game(campfire::GameOptions{.contentDir = content, .dataDir = data, .acceptConsent = true});
+        campfire::Game game(campfire::GameOptions{
+            .contentDir = content, .contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = data, .acceptConsent = true});
         game.Runtime().SetLockstepWorkers(true);
         game.Start();
         for (int i = 0; i < 1200 && !game.StartSequenceFinished(); ++i) game.Tick(16667);
@@ -79,11 +81,21 @@ void BM_CraftUpgradeTreeDraggedWithAHundredNodes(benchmark::State& state) {
         using P = engine::input::PointerEvent;
         rt.Input().Push(P{P::Phase::Down, 0, 270.f, 500.f});
         game.Tick(16667);
-        int frame = 0, drawCalls = 0;
+        int frame = 0, drawCalls = 0, still = 0;
+        glm::vec2 last = window->contentRoot ? window->contentRoot->anchoredPosition : glm::vec2(0.f);
         for (auto _ : state) {
             const float t = static_cast<float>(frame++) * 0.05f;
-            rt.Input().Push(P{P::Phase::Move, 0, 270.f + 200.f * std::sin(t), 500.f + 250.f * std::sin(t * 0.7f)});
+            // Up from the start and back, never below it: the tree's lower limit would hold it still.
+            rt.Input().Push(P{P::Phase::Move, 0, 270.f + 200.f * std::sin(t), 500.f + 125.f * (1.f - std::cos(t * 0.7f))});
             game.Tick(16667);
+            // The finger moves every frame: the tree follows (a frame at a limit may hold it).
+            const glm::vec2 now = window->contentRoot ? window->contentRoot->anchoredPosition : last;
+            still = now == last ? still + 1 : 0;
+            last = now;
+            if (still > 30) {
+                state.SkipWithError("the drag stopped moving the tree");
+                break;
+            }
             list.Clear();
             engine::CanvasRenderer::Draw(rt.Scenes(), list, screen);
             renderer.BeginFrame(engine::Color::Black());

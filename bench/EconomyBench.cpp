@@ -101,8 +101,15 @@ void BM_ResourceAddTakeSellCycle(benchmark::State& state) {
         state.SkipWithError("the sale paid nothing or sold no wood");
         return;
     }
-    for (auto _ : state) cycle();
-    benchmark::DoNotOptimize(wallet.Count(campfire::eStorageItem::Soft));
+    for (auto _ : state) {
+        const double paid = wallet.Count(campfire::eStorageItem::Soft);
+        cycle();
+        // Every sale pays: the economy ran, not only the routines around it.
+        if (!(wallet.Count(campfire::eStorageItem::Soft) > paid)) {
+            state.SkipWithError("a sale paid nothing");
+            break;
+        }
+    }
     state.SetItemsProcessed(state.iterations() * 3);
     state.SetLabel("add + take + sale");
 }

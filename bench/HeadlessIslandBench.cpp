@@ -58,7 +58,7 @@ struct Folder {
 
 // Frames until `seconds` of game time have passed (or the island is up and settled when < 0).
 bool Run(const std::filesystem::path& data, double seconds, std::int64_t frame = campfire::Game::kStepMicros) {
-    campfire::Game game(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
+    campfire::Game game(campfire::GameOptions{.contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = data, .acceptConsent = true});
     game.Runtime().SetLockstepWorkers(true);
     game.Runtime().SetSkipUndrawn(true);  // as the game's own runs do
     game.Start();

@@ -35,7 +35,8 @@ void BM_HudFrameWithSevenKindsOfRewardsFlying(benchmark::State& state) {
     std::filesystem::remove_all(data);
     engine::log::SetSink([](engine::log::Level, std::string_view) {});
     {
-        campfire::Game game(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
+        campfire::Game game(
+            campfire::GameOptions{.contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = data, .acceptConsent = true});
         // Each frame waits for its worker tasks: the boot takes the same frames on a loaded machine.
         game.Runtime().SetLockstepWorkers(true);
         game.Start();

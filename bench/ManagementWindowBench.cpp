@@ -88,7 +88,8 @@ void BM_ManagementWindowWithThirtySurvivors(benchmark::State& state) {
             R"({"raw_res":[{"assign":[0,1,2,3],"type":1,"stype":0,"amt":0,"unlock":true},{"assign":[4,5,6],"type":2,"stype":0,"amt":0,"unlock":true}],"ref_res":[],"item_res":[],"fresh":false})"));
     engine::log::SetSink([](engine::log::Level, std::string_view) {});
     {
-        campfire::Game game(campfire::GameOptions{.contentDir = content, .dataDir = root / "data", .acceptConsent = true});
+        campfire::Game game(campfire::GameOptions{
+            .contentDir = content, .contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = root / "data", .acceptConsent = true});
         game.Runtime().SetLockstepWorkers(true);
         game.Start();
         for (int i = 0; i < 1200 && !game.StartSequenceFinished(); ++i) game.Tick(16667);

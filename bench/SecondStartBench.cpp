@@ -46,7 +46,7 @@ struct PlayedFolder {
     bool ready = false;
     PlayedFolder() : path(std::filesystem::temp_directory_path() / ("campfire-second-start-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path);
-        campfire::Game game(campfire::GameOptions{.dataDir = path, .acceptConsent = true});
+        campfire::Game game(campfire::GameOptions{.contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = path, .acceptConsent = true});
         game.Runtime().SetLockstepWorkers(true);
         game.Start();
         for (int i = 0; i < kMaxFrames && !Playable(game); ++i) game.Tick(16667);
@@ -59,7 +59,7 @@ struct PlayedFolder {
 
 // One headless start paced at 60 Hz; the frames it took, or -1 when it never got there.
 int PacedStart(const std::filesystem::path& data) {
-    campfire::Game game(campfire::GameOptions{.dataDir = data});
+    campfire::Game game(campfire::GameOptions{.contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = data});
     game.Runtime().SetLockstepWorkers(true);  // as the headless run does
     game.Runtime().SetSkipUndrawn(true);
     game.Start();
@@ -96,7 +96,7 @@ BENCHMARK(BM_SecondStartHeadlessAt60Hz)->Unit(benchmark::kMillisecond)->UseRealT
 #ifdef CAMPFIRE_HAS_WINDOW
 // The windowed game's loop: real frame times, a draw every frame, paced to the target rate.
 int WindowedStart(const std::filesystem::path& data, bool& opened) {
-    campfire::Game game(campfire::GameOptions{.dataDir = data});
+    campfire::Game game(campfire::GameOptions{.contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = data});
     auto& rt = game.Runtime();
     rt.SetSkipUndrawn(true);
     engine::sdl::SdlWindow window;

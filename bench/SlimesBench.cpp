@@ -10,9 +10,12 @@
 #include "bench/support/BenchIsland.h"
 #include "bench/support/ThreadCpu.h"
 #include "core/saves/LocalSaveManagerService.h"
+#include <glm/geometric.hpp>
+
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "units/core/Unit.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "units/slimes/MapSlimesModelSave.h"
@@ -107,6 +110,13 @@ void BM_SixtySlimesWalkFlyAndAreTapped(benchmark::State& state) {
     double total = 0.0, worst = 0.0;
     std::int64_t frames = 0;
     std::size_t next = 0;
+    // Every half second most of the wave has moved on: they walk (and fly), not only stand there.
+    const auto positions = [&] {
+        std::vector<glm::vec3> at;
+        for (auto* slime : w.slimes) at.push_back(slime->Object().GetTransform().Position());
+        return at;
+    };
+    std::vector<glm::vec3> lastPositions = positions();
     for (auto _ : state) {
         const double before = ThreadCpuMicros();
         if (auto* tap = w.slimes[next++ % w.slimes.size()]->Object().GetComponentInChildren<campfire::UnitTapSlime>(true)) tap->Clicked();
@@ -114,7 +124,16 @@ void BM_SixtySlimesWalkFlyAndAreTapped(benchmark::State& state) {
         const double cpu = ThreadCpuMicros() - before;
         total += cpu;
         worst = std::max(worst, cpu);
-        ++frames;
+        if (++frames % 30 == 0) {
+            const auto now = positions();
+            int moved = 0;
+            for (std::size_t i = 0; i < now.size(); ++i) moved += glm::distance(now[i], lastPositions[i]) > 0.01f;
+            lastPositions = now;
+            if (moved < kSlimes / 2) {
+                state.SkipWithError("fewer than half the slimes moved in half a second");
+                break;
+            }
+        }
     }
     if (model.ActiveSlimes() != kSlimes) state.SkipWithError("a slime left before the end of the measure");
     const double mean = frames ? total / static_cast<double>(frames) : 0.0;

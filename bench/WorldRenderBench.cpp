@@ -37,7 +37,8 @@ struct Island {
     std::vector<MeshRenderer*> statics;
     int objects = 0;
 
-    explicit Island(int sceneryCount) {
+    // Static scenery is merged as a map merges it; dynamic scenery is culled and drawn one by one.
+    explicit Island(int sceneryCount, bool staticScenery = true) {
         rt = std::make_unique<Runtime>(RuntimeOptions{.contentRoot = std::filesystem::temp_directory_path(), .seed = 3, .workerThreads = 1});
         campfire::IslandMesh::Register(rt->Components().Extension<MeshBuilderTable>());
         auto& world = RenderWorld::Of(*rt);
@@ -58,7 +59,7 @@ struct Island {
         for (int i = 0; i < sceneryCount; ++i) {
             const int k = i % 5;
             const glm::vec3 p{random.Range(-55.f, 55.f), 0.f, random.Range(-45.f, 45.f)};
-            Add(kinds[k], {{"radius", 0.8f}, {"height", 3.f}, {"sides", 7.f}, {"seed", float(i % 6)}, {"jitter", 0.2f}}, materials[k], p, true);
+            Add(kinds[k], {{"radius", 0.8f}, {"height", 3.f}, {"sides", 7.f}, {"seed", float(i % 6)}, {"jitter", 0.2f}}, materials[k], p, staticScenery);
         }
         for (int i = 0; i < 20; ++i)  // moving things: units, the flame
             Add("capsule", {{"radius", 0.3f}, {"height", 1.6f}}, "wood", {float(i) - 10.f, 0.f, 2.f}, false);
@@ -92,19 +93,28 @@ struct Island {
     }
 };
 
+// The scenery is dynamic here: what is timed is the work per object (culling, bounds, sorting,
+// submission), so twice the objects cost about twice as much. A merged island costs nothing per
+// tree; BM_StaticMergeRebuild times the merges.
 void BM_SyntheticSceneFrame(benchmark::State& state) {
-    Island island(static_cast<int>(state.range(0)));
+    Island island(static_cast<int>(state.range(0)), false);
     NullWorldBackend backend;
     WorldRenderer renderer;
     auto& world = RenderWorld::Of(*island.rt);
-    renderer.Render(world, backend, {540, 960}, {540, 960}, 0.f);  // merges built at load
-    if (backend.LastStats().drawCalls == 0) {
-        state.SkipWithError("the scene drew nothing");
+    renderer.Render(world, backend, {540, 960}, {540, 960}, 0.f);
+    const int draws = backend.LastStats().drawCalls;
+    // The portrait view takes in a part of the island: a draw for each object in it.
+    if (draws < island.objects / 20) {
+        state.SkipWithError("the scene drew almost none of its objects");
         return;
     }
     for (auto _ : state) {
         island.rt->Tick(16667);
         renderer.Render(world, backend, {540, 960}, {540, 960}, 0.f);
+        if (backend.LastStats().drawCalls != draws) {
+            state.SkipWithError("a frame drew another number of objects than the first");
+            break;
+        }
     }
     state.counters["objects"] = island.objects;
     state.counters["drawCalls"] = backend.LastStats().drawCalls;
@@ -122,11 +132,24 @@ void BM_StaticMergeRebuild(benchmark::State& state) {
         state.SkipWithError("the scene drew nothing");
         return;
     }
+    // The renderers merged: each toggle takes one out of its merge or puts it back.
+    const auto merged = [&] {
+        std::size_t members = 0;
+        for (const RenderWorld::StaticBatch* batch : world.StaticBatches()) members += batch->members;
+        return members;
+    };
+    std::size_t before = merged();
     std::size_t i = 0;
     for (auto _ : state) {  // a deposit is used up and comes back: its merge is rebuilt each time
         auto& o = island.statics[2 + (i++ % 100)]->Object();
         o.SetActive(!o.ActiveSelf());
         renderer.Render(world, backend, {540, 960}, {540, 960}, 0.f);
+        const std::size_t now = merged();
+        if (now == before) {
+            state.SkipWithError("a deposit came and went and no merge changed");
+            break;
+        }
+        before = now;
     }
 }
 BENCHMARK(BM_StaticMergeRebuild)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "core/debug/DebugConsole.h"
 #include "core/debug/DebugConsoleLine.h"
 #include "core/scenes/ScenesData.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
@@ -42,6 +43,7 @@ Game::Game(GameOptions options) {
                                           : std::make_shared<engine::platform::DataFolder>(options.dataDir);
     _dataDir = _dataFolder->Root();
     _runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.contentRoot = content, .seed = options.seed});
+    _runtime->GetAssets().SetOverlay(options.contentOverlay);
 
     _bindings = std::make_shared<GameBindings>();
     RegisterGameSubsystems(*_bindings, _runtime->Components());
@@ -67,7 +69,7 @@ void Game::ScheduleScriptedRequests(const GameOptions& options) {
         engine::Runtime* rt = _runtime.get();
         rt->Routines().Start([rt]() -> engine::Routine {
             co_await engine::WaitUntil{[rt] {
-                auto* console = rt->Injection().TryGet<DebugConsole>();
+                auto* console = rt->Injection().TryGet<DebugConsole>();  // none before the game context
                 return console && console->IsSetUp() && console->Cheats();
             }};
             UnitsDebugSpawn::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());

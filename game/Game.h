@@ -22,6 +22,9 @@ class GameBindings;
 
 struct GameOptions {
     std::filesystem::path contentDir;  // empty: the shipped content folder
+    // Documents here take the place of the content folder's (tests and benchmarks: the
+    // connectivity probe on loopback).
+    std::filesystem::path contentOverlay;
     std::filesystem::path dataDir;     // empty: the persistent data folder of this user
     std::uint64_t seed = 0x5eed;
     // Extra bindings after every subsystem's (tests add their own records and commands).

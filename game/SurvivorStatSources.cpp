@@ -10,6 +10,7 @@
 namespace campfire {
 
 SurvivorStatSources::SurvivorStatSources(engine::di::Injector& injector) {
+    // Each source is its own folder's; a game built without one (the survivors' tests) hears nothing from it.
     if (auto* tree = injector.TryGet<CraftUpgradesModel>())
         _craft = tree->OnUpgradeActivated.Subscribe([this](const CraftUpgrade& upgrade) { OnCraftUpgradeActivated.Raise(upgrade.Type()); });
     if (auto* temple = injector.TryGet<LostTempleModel>()) _temple = temple->OnUpgradeStatusUpdate.Subscribe([this] { OnTempleStatusUpdate.Raise(); });

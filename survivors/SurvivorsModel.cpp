@@ -36,7 +36,7 @@ SurvivorsModel::SurvivorsModel(engine::di::Injector& injector) : ASavableModel(i
     _resources = &injector.Get<ResourcesModel>();
     _audio = &injector.Get<AudioService>();
     _tutorials = injector.TryGet<ITutorialProgress>();  // none: no tutorial is done
-    _dialogs = injector.TryGet<ISurvivorUnlockDialogs>();
+    _dialogs = injector.TryGet<ISurvivorUnlockDialogs>();  // bound by the screens above; none: no dialog waits
     // The temple, the gear and the carousel are bound above the survivors: none, a factor of 1.
     _lostTemple = injector.TryGet<ISurvivorStatMultipliers>();
     _gear = injector.TryGet<ISurvivorGearBonuses>();

@@ -230,6 +230,12 @@ bool IsUpper(char32_t c) {
 
 }  // namespace
 
+std::string TextFormatterExtensions::exToUpper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 std::string TextFormatterExtensions::exAddSpaceBetweenCapitalLetters(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 2);

@@ -58,6 +58,9 @@ public:
     static std::string exSplitCamelCase(std::string_view input);
     // A blank before every upper-case letter (Latin, Greek, Cyrillic) but the first character.
     static std::string exAddSpaceBetweenCapitalLetters(std::string_view text);
+    // The capitals of titles and names: a to z become A to Z; every other byte is kept, so a
+    // UTF-8 text stays whole.
+    static std::string exToUpper(std::string text);
 
     // The suffix of group `index` (0 .. 108); out of range gives "".
     static const std::string& Suffix(int index);

@@ -48,7 +48,8 @@ private:
         : data(std::filesystem::temp_directory_path() / (folder + "-" + std::to_string(::getpid()))) {
         engine::log::SetSink([](engine::log::Level, std::string_view) {});
         std::filesystem::remove_all(data);
-        game = std::make_unique<campfire::Game>(campfire::GameOptions{.dataDir = data, .acceptConsent = true});
+        game = std::make_unique<campfire::Game>(
+            campfire::GameOptions{.contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = data, .acceptConsent = true});
         game->Runtime().SetLockstepWorkers(true);
         game->Runtime().SetSkipUndrawn(true);  // as the game's own runs do
         game->Start();

@@ -21,7 +21,7 @@ void TimedHoldCommand::BeginHold() {
     _inExecute = true;
     _pending = std::make_shared<bool>(true);
     // Real time, so a paused game cannot hold start-up for ever.
-    _tick = _updates.Subscribe_Unscaled([this, pending = _pending](float) {
+    _tick = _updates.EveryFrameUnscaled([this, pending = _pending](float) {
         if (!*pending) return;
         _waited += _updates.RealDeltaTime();
         if (_waited < _timeoutSeconds) return;
@@ -38,10 +38,7 @@ void TimedHoldCommand::EndHold() {
 void TimedHoldCommand::Finish() {
     if (!_pending || !*_pending) return;
     *_pending = false;
-    if (_tick) {
-        _updates.Unsubscribe_Unscaled(_tick);
-        _tick = 0;
-    }
+    _tick.Reset();
     if (!_inExecute) Release();
 }
 

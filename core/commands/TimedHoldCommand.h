@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/di/Command.h"
 
 namespace campfire {
@@ -43,7 +43,7 @@ private:
     std::shared_ptr<bool> _pending;
     float _waited = 0;
     bool _inExecute = false;
-    std::uint64_t _tick = 0;
+    engine::Subscription _tick;  // ends quietly when the tick service went first
 };
 
 }  // namespace campfire

@@ -1,5 +1,7 @@
 #include "core/services/GameUpdateProviderService.h"
 
+#include <algorithm>
+
 #include "core/signals/LifecycleSignals.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/FrameClock.h"
@@ -22,28 +24,24 @@ void GameUpdateProviderService::Inject(engine::di::Injector& injector) {
     _pauseSignal = injector.TryGet<ApplicationPauseSignal>();
 }
 
-GameUpdateProviderService::Token GameUpdateProviderService::Add(std::vector<Slot>& list, Tick callback,
-                                                                bool unsubscribeIfExist, Token token, Token& next) {
-    if (token == 0) token = next++;
-    if (unsubscribeIfExist) Remove(list, token);
+engine::Subscription GameUpdateProviderService::Add(std::vector<Slot>& list, Tick callback) {
+    const Token token = _nextToken++;
     // Reuse the lowest empty slot so indices never move and the list never shrinks.
-    for (auto& slot : list) {
-        if (!slot.callback) {
-            slot = {token, std::move(callback)};
-            return token;
-        }
-    }
-    list.push_back({token, std::move(callback)});
-    return token;
+    auto slot = std::find_if(list.begin(), list.end(), [](const Slot& s) { return !s.callback; });
+    if (slot != list.end()) *slot = {token, std::move(callback)};
+    else list.push_back({token, std::move(callback)});
+    return {std::weak_ptr<void>(_self), [](void* s, std::uint64_t t) { static_cast<GameUpdateProviderService*>(s)->Remove(t); },
+            token};
 }
 
-void GameUpdateProviderService::Remove(std::vector<Slot>& list, Token token) {
-    for (auto& slot : list) {
-        if (slot.token == token) {
-            slot.callback = nullptr;
-            slot.token = 0;
+void GameUpdateProviderService::Remove(Token token) {
+    for (auto* list : {&_engineUnscaledUpdateListeners, &_update, &_late})
+        for (auto& slot : *list) {
+            if (slot.token == token) {
+                slot.callback = nullptr;
+                slot.token = 0;
+            }
         }
-    }
 }
 
 void GameUpdateProviderService::Walk(std::vector<Slot>& list, float delta) {
@@ -57,35 +55,12 @@ void GameUpdateProviderService::Walk(std::vector<Slot>& list, float delta) {
     }
 }
 
-GameUpdateProviderService::Token GameUpdateProviderService::Subscribe(Tick callback, bool unsubscribeIfExist, Token token) {
-    return Add(_update, std::move(callback), unsubscribeIfExist, token, _nextToken);
-}
-GameUpdateProviderService::Token GameUpdateProviderService::Subscribe_Late(Tick callback, bool unsubscribeIfExist, Token token) {
-    return Add(_late, std::move(callback), unsubscribeIfExist, token, _nextToken);
-}
-GameUpdateProviderService::Token GameUpdateProviderService::Subscribe_Unscaled(Tick callback, bool unsubscribeIfExist,
-                                                                               Token token) {
-    return Add(_engineUnscaledUpdateListeners, std::move(callback), unsubscribeIfExist, token, _nextToken);
-}
-void GameUpdateProviderService::Unsubscribe(Token token) { Remove(_update, token); }
-void GameUpdateProviderService::Unsubscribe_Late(Token token) { Remove(_late, token); }
-void GameUpdateProviderService::Unsubscribe_Unscaled(Token token) { Remove(_engineUnscaledUpdateListeners, token); }
-
 float GameUpdateProviderService::RealDeltaTime() const { return GetRuntime().Time().UnscaledDeltaTime(); }
 
-engine::Subscription GameUpdateProviderService::EveryFrame(Tick callback) {
-    return {std::weak_ptr<void>(_self), [](void* s, std::uint64_t t) { static_cast<GameUpdateProviderService*>(s)->Unsubscribe(t); },
-            Subscribe(std::move(callback))};
-}
-engine::Subscription GameUpdateProviderService::EveryLateFrame(Tick callback) {
-    return {std::weak_ptr<void>(_self),
-            [](void* s, std::uint64_t t) { static_cast<GameUpdateProviderService*>(s)->Unsubscribe_Late(t); },
-            Subscribe_Late(std::move(callback))};
-}
+engine::Subscription GameUpdateProviderService::EveryFrame(Tick callback) { return Add(_update, std::move(callback)); }
+engine::Subscription GameUpdateProviderService::EveryLateFrame(Tick callback) { return Add(_late, std::move(callback)); }
 engine::Subscription GameUpdateProviderService::EveryFrameUnscaled(Tick callback) {
-    return {std::weak_ptr<void>(_self),
-            [](void* s, std::uint64_t t) { static_cast<GameUpdateProviderService*>(s)->Unsubscribe_Unscaled(t); },
-            Subscribe_Unscaled(std::move(callback))};
+    return Add(_engineUnscaledUpdateListeners, std::move(callback));
 }
 
 void GameUpdateProviderService::Update() {

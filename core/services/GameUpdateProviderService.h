@@ -15,23 +15,14 @@ class ApplicationFocusSignal;
 class ApplicationPauseSignal;
 
 // Gives plain objects (models, services) per-frame ticks and the application's focus, pause
-// and quit notifications. Callbacks are identified by a token so they can be removed again.
+// and quit notifications. A tick runs for as long as its subscription is held.
 class GameUpdateProviderService : public engine::di::View {
 public:
     using Tick = std::function<void(float)>;
-    using Token = std::uint64_t;
 
     GameUpdateProviderService();
 
-    // Adds the callback; with `unsubscribeIfExist` the same token is first removed.
-    // Returns the token identifying the callback (pass 0 to get a new one).
-    Token Subscribe(Tick callback, bool unsubscribeIfExist = false, Token token = 0);
-    Token Subscribe_Late(Tick callback, bool unsubscribeIfExist = false, Token token = 0);
-    Token Subscribe_Unscaled(Tick callback, bool unsubscribeIfExist = false, Token token = 0);
-    void Unsubscribe(Token token);
-    void Unsubscribe_Late(Token token);
-    void Unsubscribe_Unscaled(Token token);
-    // The same three lists, for as long as the returned subscription is held.
+    // The update, late update and unscaled lists; a subscription assigned over another replaces it.
     engine::Subscription EveryFrame(Tick callback);
     engine::Subscription EveryLateFrame(Tick callback);
     engine::Subscription EveryFrameUnscaled(Tick callback);
@@ -56,18 +47,19 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    using Token = std::uint64_t;
     struct Slot {
         Token token = 0;
         Tick callback;
     };
-    static Token Add(std::vector<Slot>& list, Tick callback, bool unsubscribeIfExist, Token token, Token& next);
-    static void Remove(std::vector<Slot>& list, Token token);
+    engine::Subscription Add(std::vector<Slot>& list, Tick callback);
+    void Remove(Token token);
     static void Walk(std::vector<Slot>& list, float delta);
 
     std::vector<Slot> _engineUnscaledUpdateListeners;
     std::vector<Slot> _update;
     std::vector<Slot> _late;
-    Token _nextToken = 1;
+    Token _nextToken = 1;  // one count for the three lists: a token names one slot of one list
     ApplicationFocusSignal* _focusSignal = nullptr;
     ApplicationPauseSignal* _pauseSignal = nullptr;
     // Owns nothing; subscriptions watch it to end quietly once the service is gone.

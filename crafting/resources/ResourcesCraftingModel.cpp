@@ -61,8 +61,8 @@ ResourcesCraftingModel::ResourcesCraftingModel(engine::di::Injector& injector, B
       _random(injector.Get<CoroutineProviderService>().GetRuntime().GetRandom()),
       _balance(std::move(balance)) {
     CheckConfiguration();
+    // The record's members are values: a missing facility reads as a fresh, locked one already.
     SavesLoad();
-    CheckSaves();
     CheckRanges();
     InitData();
 }
@@ -109,9 +109,6 @@ CraftSaveData& ResourcesCraftingModel::Facility(eCraftingType type) {
 const CraftSaveData& ResourcesCraftingModel::Facility(eCraftingType type) const {
     return type == eCraftingType::Items ? SaveData->Workbench : SaveData->Refinery;
 }
-
-// The record's members are values: a missing facility reads as a fresh, locked one already.
-void ResourcesCraftingModel::CheckSaves() {}
 
 void ResourcesCraftingModel::CheckRanges() {
     SaveRangeCheck check("ResourcesCraftingModelSave");

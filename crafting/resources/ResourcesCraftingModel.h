@@ -103,7 +103,6 @@ public:
 
 private:
     static Balance ReadBalance(engine::di::Injector& injector);
-    void CheckSaves();
     void CheckRanges();
     void CheckConfiguration() const;
     void InitData();

@@ -8,8 +8,6 @@
 #include "crafting/upgrades/CraftUpgradesModel.h"
 #include "crafting/upgrades/NoeEnoughResourcesForCraftUpgradeSignal.h"
 #include "crafting/upgrades/PurchaseCraftUpgradeSignal.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/TemplateLoader.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
@@ -19,6 +17,7 @@
 #include "ui/buttons/UIButtonAnimator.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/tutorial/TutorialMarkers.h"
+#include "ui/windows/WindowTemplates.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
 
@@ -74,15 +73,11 @@ void CraftUpgradePopup::Fill() {
     if (craftedButton) craftedButton->SetActive(purchased);
     if (lockedHint) lockedHint->SetActive(node.State() == eState::Locked);
     if (node.HasRequirementsToPurchase() && resourcesRoot) {
-        auto load = [this](const std::string& path) {
-            const auto slash = path.find('/');
-            return slash == std::string::npos ? nullptr : GetRuntime().GetAssets().LoadTemplate(path.substr(0, slash), path.substr(slash + 1));
-        };
         const auto* icons = _configs ? _configs->Get<CurrencyIconsConfig>() : nullptr;
-        if (auto tmpl = load(currencyLineTemplate)) {
+        if (auto tmpl = WindowTemplates::Load(GetRuntime(), currencyLineTemplate)) {
             for (const auto& cost : node.GetRequiredCurrency()) {
-                auto* o = engine::TemplateLoader::Instantiate(GetRuntime(), *tmpl, resourcesRoot, nullptr);
-                auto* line = o ? o->GetComponent<CraftUpgradeCurrencyItem>() : nullptr;
+                auto* line =
+                    WindowTemplates::ComponentOf<CraftUpgradeCurrencyItem>(WindowTemplates::Instantiate(GetRuntime(), *tmpl, resourcesRoot));
                 if (!line) continue;
                 line->SetData(cost.Type, icons ? icons->Icons.GetSprite(cost.Type) : std::string(), cost.Amount);
                 line->UpdateAmount(_storage->Count(cost.Type));
@@ -91,10 +86,10 @@ void CraftUpgradePopup::Fill() {
         } else if (!node.GetRequiredCurrency().empty()) {
             engine::log::Error("CRAFT UPGRADES :: the currency line template [" + currencyLineTemplate + "] is missing");
         }
-        if (auto tmpl = load(resourceLineTemplate)) {
+        if (auto tmpl = WindowTemplates::Load(GetRuntime(), resourceLineTemplate)) {
             for (const auto& cost : node.GetRequiredResources()) {
-                auto* o = engine::TemplateLoader::Instantiate(GetRuntime(), *tmpl, resourcesRoot, nullptr);
-                auto* line = o ? o->GetComponent<CraftUpgradeResourceItem>() : nullptr;
+                auto* line =
+                    WindowTemplates::ComponentOf<CraftUpgradeResourceItem>(WindowTemplates::Instantiate(GetRuntime(), *tmpl, resourcesRoot));
                 if (!line) continue;
                 line->SetData(cost.Type, cost.Amount);
                 if (line->resourceIcon) line->resourceIcon->sprite = _resources->GetResourceIcon(cost.Type);

@@ -10,8 +10,6 @@
 #include "crafting/ui/CraftUpgradePopupRequest.h"
 #include "crafting/upgrades/CraftUpgrade.h"
 #include "crafting/upgrades/CraftUpgradesModel.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/TemplateLoader.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
@@ -22,6 +20,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include "ui/scroll/LimitedScrollRect.h"
 #include "ui/windows/WindowsService.h"
+#include "ui/windows/WindowTemplates.h"
 #include "world/objectives/NextRegionWindowRequest.h"
 #include "world/resources/ResourcesModel.h"
 
@@ -75,12 +74,6 @@ CraftUpgradeItem* CraftUpgradesWindow::ItemOf(const CraftUpgrade& upgrade) const
     return nullptr;
 }
 
-engine::SceneObject* CraftUpgradesWindow::Instantiate(const std::string& path, engine::SceneObject* parent) {
-    const auto slash = path.find('/');
-    auto tmpl = slash == std::string::npos ? nullptr : GetRuntime().GetAssets().LoadTemplate(path.substr(0, slash), path.substr(slash + 1));
-    return tmpl ? engine::TemplateLoader::Instantiate(GetRuntime(), *tmpl, parent, nullptr) : nullptr;
-}
-
 void CraftUpgradesWindow::OnOpened() {
     _statusChanged = _model->OnUpgradeStatusChanged.Subscribe([this](const CraftUpgrade& u) { OnUpgradeStatusChanged(u); });
     if (_resources) _resourceUpdated = _resources->OnResourceUpdated.Subscribe([this](eResourceItem) { CheckPurchaseNotifications(); });
@@ -98,10 +91,8 @@ void CraftUpgradesWindow::Build() {
     bool warned = false;
     for (CraftUpgrade* upgrade : _model->Upgrades()) {
         const std::string& path = upgrade->Type() == eCraftUpgradeType::NextRegion ? importantItemTemplate : itemTemplate;
-        engine::SceneObject* o = Instantiate(path, parent);
-        auto* item = o ? o->GetComponent<CraftUpgradeItem>() : nullptr;
+        auto* item = WindowTemplates::Spawn<CraftUpgradeItem>(GetRuntime(), path, parent);
         if (!item) {
-            if (o) o->Destroy();
             if (!warned) engine::log::Error("CRAFT UPGRADES :: the item template [" + path + "] is missing or carries no item");
             warned = true;
             continue;
@@ -152,7 +143,7 @@ void CraftUpgradesWindow::BuildLinks() {
                 break;
             }
         if (!parentItem || !child->RectTransform() || !parentItem->RectTransform()) continue;
-        engine::SceneObject* o = Instantiate(linkTemplate, parent);
+        engine::SceneObject* o = WindowTemplates::Instantiate(GetRuntime(), linkTemplate, parent);
         auto* rect = o ? o->GetComponent<engine::RectTransform>() : nullptr;
         auto* image = o ? o->GetComponent<engine::Image>() : nullptr;
         if (!rect || !image) {

@@ -69,7 +69,6 @@ private:
     void CheckPurchaseNotifications();
     void SetContentPosition();
     void OnUpgradeStatusChanged(const CraftUpgrade& upgrade);
-    engine::SceneObject* Instantiate(const std::string& templatePath, engine::SceneObject* parent);
     engine::Routine FocusRoutine(const CraftUpgrade* upgrade);
 
     CraftUpgradesModel* _model = nullptr;

@@ -10,8 +10,6 @@
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "crafting/ui/ReceiptSlot.h"
 #include "engine/anim/TweenManager.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/TemplateLoader.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
@@ -21,6 +19,7 @@
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/tutorial/TutorialMarkers.h"
 #include "ui/widgets/ScrollRectMover.h"
+#include "ui/windows/WindowTemplates.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
 
@@ -54,15 +53,8 @@ void CraftingReceiptsWindow::OnOpened() {
 
 ReceiptSlot* CraftingReceiptsWindow::Row(std::size_t index) {
     if (index < _spawnedReceipts.size()) return _spawnedReceipts[index];
-    const auto slash = _rowTemplate.find('/');
-    auto tmpl = slash == std::string::npos
-                    ? nullptr
-                    : GetRuntime().GetAssets().LoadTemplate(_rowTemplate.substr(0, slash), _rowTemplate.substr(slash + 1));
-    engine::SceneObject* parent = _slotsList ? _slotsList : &Object();
-    engine::SceneObject* o = tmpl ? engine::TemplateLoader::Instantiate(GetRuntime(), *tmpl, parent, nullptr) : nullptr;
-    auto* row = o ? o->GetComponent<ReceiptSlot>() : nullptr;
+    auto* row = WindowTemplates::Spawn<ReceiptSlot>(GetRuntime(), _rowTemplate, _slotsList ? _slotsList : &Object());
     if (!row) {
-        if (o) o->Destroy();
         if (!_warnedTemplate) engine::log::Error("CRAFTING :: the recipe row template [" + _rowTemplate + "] is missing or carries no row");
         _warnedTemplate = true;
         return nullptr;

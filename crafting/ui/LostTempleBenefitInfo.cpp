@@ -1,7 +1,6 @@
 #include "crafting/ui/LostTempleBenefitInfo.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/enums/EnumExtensions.h"
 #include "base/enums/EnumInfo.h"
@@ -23,9 +22,7 @@ void LostTempleBenefitInfo::Init(const LostTempleUpgrade& data, bool maxed) {
     std::string shown(EnumExtensions::exGetName(data.StatType));
     if (shown.empty()) shown = name;
     if (_resourceName) {
-        std::string upper = shown;
-        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        _resourceName->text = upper;
+        _resourceName->text = TextFormatterExtensions::exToUpper(shown);
     }
     // Stat pictures are drawn from shapes, one per stat, named after it.
     if (_resourceIcon) _resourceIcon->sprite = "Icon_Stat" + name;

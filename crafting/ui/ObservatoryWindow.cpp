@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/format/TextFormatterExtensions.h"
 #include "crafting/resources/CraftingReceipt.h"
 #include "crafting/resources/IGearCraftingEffects.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
@@ -45,7 +46,7 @@ void ObservatoryWindow::ResourceLooks(const ResourcesModel* resources, eResource
         name = resource->ResourceName();
         icon = resource->ResourceIcon();
     }
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    name = TextFormatterExtensions::exToUpper(std::move(name));
 }
 
 std::string ObservatoryWindow::CraftTime(const ResourcesCraftingModel* crafting, eResourceItem resource, float boost, float modifier) {

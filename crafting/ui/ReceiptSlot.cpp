@@ -1,19 +1,17 @@
 #include "crafting/ui/ReceiptSlot.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
 #include "base/format/TextFormatterExtensions.h"
-#include "base/json/TryEnum.h"
 #include "core/audio/AudioService.h"
+#include "crafting/ui/ResourceCellIcon.h"
 #include "crafting/resources/CraftReceiptPurchaseSignal.h"
 #include "crafting/resources/CraftingReceipt.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "crafting/ui/CraftingReceiptsWindowContext.h"
 #include "crafting/ui/ResourcesCraftingItem.h"
-#include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -24,10 +22,7 @@
 namespace campfire {
 
 namespace {
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+std::string Upper(std::string text) { return TextFormatterExtensions::exToUpper(std::move(text)); }
 }  // namespace
 
 void ReceiptSlot::InitData(eCraftingType type, const CraftingReceipt& receipt, const CraftingReceipt* previous) {
@@ -55,12 +50,7 @@ void ReceiptSlot::Dispose() {
 void ReceiptSlot::UpdateState() {
     _buttons.clear();
     if (!_receiptData) return;
-    const auto icon = [this](eResourceItem resource) {
-        std::string name = _context && _context->Resources ? _context->Resources->GetResourceIcon(resource) : std::string();
-        if (name.empty())
-            engine::log::Warning("CRAFTING :: " + TryEnum<eResourceItem>::Text(resource) + " has no icon; its cell shows none");
-        return name;
-    };
+    const auto icon = [this](eResourceItem resource) { return ResourceCellIcon::Of(_context ? _context->Resources : nullptr, resource); };
     const auto show = [this](Face face) {
         _face = face;
         if (_unavailableState) _unavailableState->SetActive(face == Face::Unavailable);

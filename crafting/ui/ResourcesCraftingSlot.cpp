@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/format/TextFormatterExtensions.h"
-#include "base/json/TryEnum.h"
 #include "core/audio/AudioService.h"
 #include "core/tutorial/ITutorialProgress.h"
+#include "crafting/ui/ResourceCellIcon.h"
 #include "crafting/IRewardedTimeSkips.h"
 #include "crafting/resources/CraftSlotClearSigmal.h"
 #include "crafting/resources/CraftSlotPurchaseSignal.h"
@@ -112,12 +112,7 @@ void ResourcesCraftingSlot::SetLockedFace() {
 }
 
 void ResourcesCraftingSlot::SetActiveFace() {
-    const auto icon = [this](eResourceItem resource) {
-        std::string name = _context && _context->Resources ? _context->Resources->GetResourceIcon(resource) : std::string();
-        if (name.empty())
-            engine::log::Warning("CRAFTING :: " + TryEnum<eResourceItem>::Text(resource) + " has no icon; its cell shows none");
-        return name;
-    };
+    const auto icon = [this](eResourceItem resource) { return ResourceCellIcon::Of(_context ? _context->Resources : nullptr, resource); };
     const auto& output = _currentReceipt->Output();
     if (_activeOutput) {
         _activeOutput->SetSprite(icon(output.ResourceType));

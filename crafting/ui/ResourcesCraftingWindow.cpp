@@ -11,8 +11,6 @@
 #include "crafting/resources/SkipResourceCraftTimeSignal.h"
 #include "crafting/ui/ResourcesCraftingNavBar.h"
 #include "crafting/ui/ResourcesCraftingSlot.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/TemplateLoader.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
@@ -21,6 +19,7 @@
 #include "ui/alerts/UnlockCraftingAlertRequest.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/windows/WindowsService.h"
+#include "ui/windows/WindowTemplates.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
 
@@ -76,15 +75,8 @@ void ResourcesCraftingWindow::InitData() {
 
 ResourcesCraftingSlot* ResourcesCraftingWindow::SlotView(std::size_t index) {
     if (index < _spawnedSlots.size()) return _spawnedSlots[index];
-    const auto slash = _slotTemplate.find('/');
-    auto tmpl = slash == std::string::npos
-                    ? nullptr
-                    : GetRuntime().GetAssets().LoadTemplate(_slotTemplate.substr(0, slash), _slotTemplate.substr(slash + 1));
-    engine::SceneObject* parent = _slotsList ? _slotsList : &Object();
-    engine::SceneObject* o = tmpl ? engine::TemplateLoader::Instantiate(GetRuntime(), *tmpl, parent, nullptr) : nullptr;
-    auto* view = o ? o->GetComponent<ResourcesCraftingSlot>() : nullptr;
+    auto* view = WindowTemplates::Spawn<ResourcesCraftingSlot>(GetRuntime(), _slotTemplate, _slotsList ? _slotsList : &Object());
     if (!view) {
-        if (o) o->Destroy();
         if (!_warnedTemplate) engine::log::Error("CRAFTING :: the slot template [" + _slotTemplate + "] is missing or carries no slot view");
         _warnedTemplate = true;
         return nullptr;

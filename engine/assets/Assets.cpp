@@ -20,6 +20,10 @@ std::filesystem::path Assets::Resolve(std::string_view relativePath) const {
     for (const auto& part : rel)
         if (part == "..") return {};
     if (rel.is_absolute()) return {};
+    if (!_overlay.empty()) {
+        std::error_code ec;
+        if (auto over = _overlay / rel; std::filesystem::is_regular_file(over, ec)) return over;
+    }
     return _root / rel;
 }
 

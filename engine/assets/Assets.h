@@ -22,6 +22,9 @@ public:
     explicit Assets(std::filesystem::path contentRoot);
 
     const std::filesystem::path& Root() const { return _root; }
+    // A document under `overlay` takes the place of the content root's of the same name (tests and
+    // benchmarks put the connectivity probe on loopback so). Set before anything is read.
+    void SetOverlay(std::filesystem::path overlay) { _overlay = std::move(overlay); }
 
     // The text of "<folder>/<name>" (`name` may carry its extension); nullopt when missing.
     // Safe to call from worker threads.
@@ -41,6 +44,7 @@ private:
     std::filesystem::path Resolve(std::string_view relativePath) const;
 
     std::filesystem::path _root;
+    std::filesystem::path _overlay;
     const ComponentRegistry* _checks = nullptr;
     std::mutex _mutex;
     std::unordered_map<std::string, std::shared_ptr<const Template>> _templates;

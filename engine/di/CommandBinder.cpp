@@ -4,18 +4,15 @@
 
 namespace engine::di {
 
-CommandBinder::~CommandBinder() {
-    for (const auto& r : _records) r.signal->RemoveListener(r.listener);
-}
+// The records' subscriptions stop the listening (quietly where a signal went first).
+CommandBinder::~CommandBinder() = default;
 
 void CommandBinder::Unbind(SignalBase& signal) {
-    for (const auto& r : _records)
-        if (r.signal == &signal) signal.RemoveListener(r.listener);
     std::erase_if(_records, [&](const Record& r) { return r.signal == &signal; });
 }
 
-void CommandBinder::Forget(ListenerId id) {
-    std::erase_if(_records, [id](const Record& r) { return r.listener == id; });
+void CommandBinder::Forget(std::uint64_t id) {
+    std::erase_if(_records, [id](const Record& r) { return r.id == id; });
 }
 
 }  // namespace engine::di

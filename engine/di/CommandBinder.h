@@ -89,16 +89,18 @@ public:
 
 private:
     struct Record {
-        SignalBase* signal;
-        ListenerId listener;
+        SignalBase* signal;  // compared only
+        std::uint64_t id;
+        Subscription listening;
     };
-    void Remember(SignalBase& s, ListenerId id) { _records.push_back({&s, id}); }
-    void Forget(ListenerId id);
+    void Remember(SignalBase& s, std::uint64_t id, Subscription listening) { _records.push_back({&s, id, std::move(listening)}); }
+    void Forget(std::uint64_t id);
 
     CommandRunner& _runner;
     Injector& _injector;
     std::weak_ptr<void> _contextLifetime;
     std::vector<Record> _records;
+    std::uint64_t _nextRecord = 1;
 };
 
 template <class S>
@@ -109,9 +111,9 @@ void CommandBinder::List<S>::Commit() {
     const bool sequence = _sequence;
     const bool once = _once;
     CommandBinder* binder = &_binder;
-    auto id = std::make_shared<ListenerId>(0);
+    const std::uint64_t id = binder->_nextRecord++;
     auto dispatch = [binder, makers, sequence, once, id](const auto&... args) {
-        if (once) binder->Forget(*id);
+        if (once) binder->Forget(id);
         auto payload = std::make_shared<const typename S::Payload>(args...);
         std::vector<CommandFactory> factories;
         factories.reserve(makers->size());
@@ -123,8 +125,7 @@ void CommandBinder::List<S>::Commit() {
                                                                       binder->_injector, binder->_contextLifetime));
         run.Start();
     };
-    *id = once ? _signal.AddOnce(dispatch) : _signal.AddListener(dispatch);
-    _binder.Remember(_signal, *id);
+    _binder.Remember(_signal, id, once ? _signal.AddOnce(dispatch) : _signal.AddListener(dispatch));
 }
 
 }  // namespace engine::di

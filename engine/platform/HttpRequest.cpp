@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/platform/LoopbackOnly.h"
+
 namespace engine::platform {
 
 namespace {
@@ -45,6 +47,11 @@ struct HttpRequest::Impl {
 };
 
 HttpRequest::HttpRequest(std::string url, Options options) : _impl(std::make_unique<Impl>()) {
+    if (!LoopbackOnly::AllowUrl(url)) {
+        _error = "refused: \"" + url + "\" is outside loopback";
+        _done = true;
+        return;
+    }
     GlobalInit();
     _impl->multi = curl_multi_init();
     _impl->easy = curl_easy_init();
@@ -65,6 +72,8 @@ HttpRequest::HttpRequest(std::string url, Options options) : _impl(std::make_uni
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, _impl.get());
+    // A proxy from the environment would carry a loopback request off this machine.
+    if (LoopbackOnly::Active()) curl_easy_setopt(e, CURLOPT_NOPROXY, "*");
     curl_multi_add_handle(_impl->multi, e);
     Poll();
 }

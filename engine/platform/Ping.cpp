@@ -11,6 +11,8 @@
 
 #include <atomic>
 
+#include "engine/platform/LoopbackOnly.h"
+
 namespace engine::platform {
 
 namespace {
@@ -22,6 +24,10 @@ Ping::Ping(std::string address) : _address(std::move(address)) {
     to.sin_family = AF_INET;
     if (inet_pton(AF_INET, _address.c_str(), &to.sin_addr) != 1) {
         Fail("\"" + _address + "\" is not an IPv4 address", true);
+        return;
+    }
+    if (!LoopbackOnly::AllowAddress(_address)) {
+        Fail("refused: \"" + _address + "\" is outside loopback", true);
         return;
     }
     _socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_ICMP);

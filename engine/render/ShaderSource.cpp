@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/BoundedJsonParser.h"
 #include "engine/log/Log.h"
 
 namespace engine::render {
@@ -12,9 +13,10 @@ std::vector<ShaderSource> ShaderSource::LoadAll(const Assets& assets) {
     for (const std::string& document : assets.ListDocuments("Shaders")) {
         const std::string where = "Shaders/" + document + ".json";
         const auto text = assets.ReadText(where);
-        const nlohmann::json list = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-        if (!list.is_array()) {
-            log::Warning("RENDER :: " + where + " is not a list of shaders; skipped");
+        nlohmann::json list;
+        std::string error;
+        if (!text || !BoundedJsonParser::Parse(*text, list, error) || !list.is_array()) {
+            log::Warning("RENDER :: " + where + " is not a list of shaders" + (error.empty() ? "" : " (" + error + ")") + "; skipped");
             continue;
         }
         for (const auto& entry : list) {

@@ -24,10 +24,7 @@
 namespace campfire {
 
 namespace {
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+std::string Upper(std::string text) { return TextFormatterExtensions::exToUpper(std::move(text)); }
 }  // namespace
 
 void ResourceInfoItem::Init(const ManagementWindowContext& context, RawResource* resource, bool canAssign) {

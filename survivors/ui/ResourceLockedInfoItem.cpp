@@ -1,9 +1,9 @@
 #include "survivors/ui/ResourceLockedInfoItem.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
+#include "base/format/TextFormatterExtensions.h"
 #include "config/CraftUpgradeData.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -19,7 +19,7 @@ void ResourceLockedInfoItem::SetResourceData(Resource& resource, const CraftUpgr
     _craftUpgradesModel = model;
     _resource = resource.ResourceType();
     std::string name = resource.ResourceName();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    name = TextFormatterExtensions::exToUpper(std::move(name));
     if (resourceName) resourceName->text = name;
     if (resourceImage) resourceImage->sprite = resource.ResourceIcon();
     if (craftText) craftText->text = "CRAFT " + name;

@@ -6,6 +6,8 @@
 
 #include "base/format/TextFormatterExtensions.h"
 #include "config/AbilityConfig.h"
+#include "config/SurvivorAbilitiesConfig.h"
+#include "core/configs/ConfigsProviderService.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
@@ -59,10 +61,25 @@ void SurvivorAbilityItem::CheckUnlocked() {
                   _context.MapFacilitiesModel->CampfireLevel() >= SurvivorsModel::kProcessingTimeAbilityUnlockLevel;
 }
 
+void SurvivorAbilityItem::InitAll(const std::vector<SurvivorAbilityItem*>& items, Survivor& survivor, const SurvivorUpgradeContext& context) {
+    const auto* config = context.ConfigsProviderService ? context.ConfigsProviderService->Get<SurvivorAbilitiesConfig>() : nullptr;
+    const auto& abilities = survivor.AbilitySaves();
+    for (std::size_t i = 0; i < abilities.size() && i < items.size(); ++i) {
+        if (!items[i]) continue;
+        const eSurvivorAbility type = abilities[i].Type;
+        items[i]->Init(type, &survivor, config ? config->GetAbilityConfigByType(type) : nullptr, context);
+    }
+}
+
+void SurvivorAbilityItem::UnsubscribeAll(const std::vector<SurvivorAbilityItem*>& items) {
+    for (auto* line : items)
+        if (line) line->Unsubscribe();
+}
+
 void SurvivorAbilityItem::SetData() {
     if (!_abilityConfig) return;
     std::string name = _abilityConfig->AbilityName;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    name = TextFormatterExtensions::exToUpper(std::move(name));
     if (abilityName) abilityName->text = name;
     if (abilityIcon) abilityIcon->sprite = _abilityConfig->AbilityIcon;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "config/SurvivorJson.h"
 #include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
@@ -40,6 +42,9 @@ public:
     engine::SceneObject* maxText = nullptr;
 
     void Init(eSurvivorAbility abilityType, Survivor* survivor, const AbilityConfig* abilityConfig, const SurvivorUpgradeContext& context);
+    // The survivor's abilities in order, one line each (the window and the popup show the same list).
+    static void InitAll(const std::vector<SurvivorAbilityItem*>& items, Survivor& survivor, const SurvivorUpgradeContext& context);
+    static void UnsubscribeAll(const std::vector<SurvivorAbilityItem*>& items);
     void CheckUnlocked();
     void SetData();
     void SetDynamicData();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/format/TextFormatterExtensions.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
@@ -27,7 +28,7 @@ void SurvivorStatsPanel::SetData(Survivor* survivor, const SurvivorUpgradeContex
     _context = context;
     if (!survivor) return;
     std::string name = survivor->Name();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    name = TextFormatterExtensions::exToUpper(std::move(name));
     if (survivorName) survivorName->text = name;
     if (survivorImage)
         survivorImage->sprite = survivor->SurvivorSprite().empty() ? SurvivorBaseCard::kDefaultPortrait : survivor->SurvivorSprite();

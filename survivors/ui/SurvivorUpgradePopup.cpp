@@ -1,7 +1,5 @@
 #include "survivors/ui/SurvivorUpgradePopup.h"
 
-#include "config/SurvivorAbilitiesConfig.h"
-#include "core/configs/ConfigsProviderService.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
 #include "survivors/Survivor.h"
@@ -37,28 +35,13 @@ void SurvivorUpgradePopup::OnOpened() {
         engine::log::Error("SURVIVORS :: the survivor upgrade popup was asked for no survivor; it shows nothing");
     } else {
         if (statsPanel) statsPanel->SetData(_survivor, Context);
-        SetAbilityItems();
+        SurvivorAbilityItem::InitAll(abilityItems, *_survivor, Context);
     }
     if (_showHudAbovePopup) _showHudAbovePopup->Dispatch(true);
 }
 
-void SurvivorUpgradePopup::SetAbilityItems() {
-    const auto* config = Context.ConfigsProviderService ? Context.ConfigsProviderService->Get<SurvivorAbilitiesConfig>() : nullptr;
-    const auto& abilities = _survivor->AbilitySaves();
-    for (std::size_t i = 0; i < abilities.size() && i < abilityItems.size(); ++i) {
-        if (!abilityItems[i]) continue;
-        const eSurvivorAbility type = abilities[i].Type;
-        abilityItems[i]->Init(type, _survivor, config ? config->GetAbilityConfigByType(type) : nullptr, Context);
-    }
-}
-
-void SurvivorUpgradePopup::ClearData() {
-    for (auto* line : abilityItems)
-        if (line) line->Unsubscribe();
-}
-
 void SurvivorUpgradePopup::OnBeforeClose() {
-    ClearData();
+    SurvivorAbilityItem::UnsubscribeAll(abilityItems);
     if (statsPanel) statsPanel->Unsubscribe();
     if (_showHudAbovePopup) _showHudAbovePopup->Dispatch(false);
 }

@@ -29,8 +29,6 @@ public:
     void Inject(engine::di::Injector& injector) override;
     void Uninject() override;
 
-    void SetAbilityItems();
-    void ClearData();
     Survivor* ShownSurvivor() const { return _survivor; }
 
 protected:

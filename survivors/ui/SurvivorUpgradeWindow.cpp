@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "config/SurvivorAbilitiesConfig.h"
-#include "core/configs/ConfigsProviderService.h"
 #include "core/tutorial/ITutorialProgress.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -41,20 +39,10 @@ void SurvivorUpgradeWindow::OnOpened() {
         return;
     }
     if (statsPanel) statsPanel->SetData(_survivor, Context);
-    SetAbilityItems();
+    SurvivorAbilityItem::InitAll(abilityItems, *_survivor, Context);
     CheckTutorial();
     CheckShowButtons();
     if (!sameSurvivor) FocusCamera();
-}
-
-void SurvivorUpgradeWindow::SetAbilityItems() {
-    const auto* config = Context.ConfigsProviderService ? Context.ConfigsProviderService->Get<SurvivorAbilitiesConfig>() : nullptr;
-    const auto& abilities = _survivor->AbilitySaves();
-    for (std::size_t i = 0; i < abilities.size() && i < abilityItems.size(); ++i) {
-        if (!abilityItems[i]) continue;
-        const eSurvivorAbility type = abilities[i].Type;
-        abilityItems[i]->Init(type, _survivor, config ? config->GetAbilityConfigByType(type) : nullptr, Context);
-    }
 }
 
 void SurvivorUpgradeWindow::CheckTutorial() {
@@ -98,14 +86,9 @@ void SurvivorUpgradeWindow::UnfocusCamera() {
     Context.CameraController->RestorePositionParams();
 }
 
-void SurvivorUpgradeWindow::ClearData() {
-    for (auto* line : abilityItems)
-        if (line) line->Unsubscribe();
-}
-
 void SurvivorUpgradeWindow::OnBeforeClose() {
     if (!ClosedBeforeRefresh) UnfocusCamera();
-    ClearData();
+    SurvivorAbilityItem::UnsubscribeAll(abilityItems);
 }
 
 void SurvivorUpgradeWindow::OnAfterClose() {

@@ -30,12 +30,10 @@ public:
     void Inject(engine::di::Injector& injector) override { Context.Fill(injector); }
     void Uninject() override { Context = {}; }
 
-    void SetAbilityItems();
     void CheckTutorial();
     void CheckShowButtons();
     void FocusCamera();
     void UnfocusCamera();
-    void ClearData();
     void ClickOnLeftButton();
     void ClickOnRightButton();
 

@@ -83,7 +83,7 @@ TEST(CraftUpgrades, StartReappliesOnlyTheStrongestBoughtNodeOfEachKindThatIsNotO
                                          Node(T::SurvivorSpeedBoost, "b1bis", "root", 1, 30), Node(T::Refinery, "un", "root", 1),
                                          Node(T::RefinerySpeedBoost, "a9", "root", 9, 90)});
     std::vector<std::string> activated;
-    game->Model<ActivateCraftUpgradesSignal>().AddListener([&](const std::vector<const CraftUpgrade*>& list) {
+    const auto heard = game->Model<ActivateCraftUpgradesSignal>().AddListener([&](const std::vector<const CraftUpgrade*>& list) {
         for (const auto* u : list) activated.push_back(u->ID());
     });
     model.RecalculateUpgradesEffectsOnStart();

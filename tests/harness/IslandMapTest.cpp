@@ -53,9 +53,9 @@ TEST(IslandMap, TheCutsceneHandsOverOnceAndTheIslandIsWalkable) {
     ASSERT_NE(trigger, nullptr);
     int getOut = 0, islandLoads = 0;
     bool meshAtLoad = true;
-    game->Model<campfire::GetOutOfCutsceneSignal>().AddListener([&] { ++getOut; });
+    const auto heardGetOut = game->Model<campfire::GetOutOfCutsceneSignal>().AddListener([&] { ++getOut; });
     EXPECT_EQ(game->Model<campfire::MapLoadedSignal>().ListenerCount(), 1u) << "a loaded map runs one command list";
-    game->Model<campfire::MapLoadedSignal>().AddListener([&](campfire::Maps m) {
+    const auto heardLoaded = game->Model<campfire::MapLoadedSignal>().AddListener([&](campfire::Maps m) {
         islandLoads += m == campfire::Maps::Map_1;
         meshAtLoad = engine::nav::NavWorld::Of(game->Game().Runtime()).Mesh().Ready();
     });

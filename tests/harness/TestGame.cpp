@@ -60,7 +60,7 @@ TestGame::TestGame(Options options) {
         testsupport::LogWatch::Seen(level, line);
     });
     _game = std::make_unique<campfire::Game>(
-        GameOptions{.contentDir = options.contentDir, .dataDir = _dataDir, .seed = options.seed, .configure = options.configure,
+        GameOptions{.contentDir = options.contentDir, .contentOverlay = options.contentOverlay, .dataDir = _dataDir, .seed = options.seed, .configure = options.configure,
                     .acceptConsent = options.acceptConsent});
     _game->Runtime().SetLockstepWorkers(true);
     if (options.tutorialScripts)

@@ -51,8 +51,13 @@ private:
 // models and what is on disk.
 class TestGame {
 public:
+    // The content overlay every test game boots with.
+    static constexpr const char* kLoopbackContent = CAMPFIRE_TEST_DATA_DIR "/LoopbackContent";
+
     struct Options {
         std::filesystem::path contentDir;  // empty: the shipped content
+        // Over the content: the connectivity probe on loopback (tests never reach a public host).
+        std::filesystem::path contentOverlay = kLoopbackContent;
         std::filesystem::path dataDir;     // empty: a fresh temporary folder, removed afterwards
         std::uint64_t seed = 0x5eed;
         // Extra bindings after the game's own (a test's records, models and commands).

@@ -1,15 +1,13 @@
 #include "ui/alerts/CustomTextAlert.h"
 
-#include <cctype>
+#include "base/format/TextFormatterExtensions.h"
 #include "engine/ui/Label.h"
 
 namespace campfire {
 
 void CustomTextAlert::RefreshInfo() {
     if (!_textLabel || !_data) return;
-    std::string text = _data->Text;
-    for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    _textLabel->text = text;
+    _textLabel->text = TextFormatterExtensions::exToUpper(_data->Text);
 }
 
 }  // namespace campfire

@@ -19,6 +19,7 @@ engine::render::MeshRenderer* WithSlots(engine::render::RendererComponent* r) {
 }  // namespace
 
 bool MeshParts::InitBasics(engine::Transform& transform) {
+    _owner = &transform;
     obj_renderers.clear();
     obj_meshFilters.clear();
     for (engine::SceneObject* child : transform.Owner().Children()) {
@@ -42,7 +43,26 @@ bool MeshParts::InitBasics(engine::Transform& transform) {
     return true;
 }
 
+void MeshParts::Prune() {
+    if (!_owner) return;
+    std::vector<engine::render::RendererComponent*> renderers;
+    std::vector<engine::render::MeshFilter*> filters;
+    for (engine::SceneObject* child : _owner->Owner().Children()) {
+        auto* r = child->GetComponent<engine::render::RendererComponent>();
+        auto* f = child->GetComponent<engine::render::MeshFilter>();
+        for (std::size_t i = 0; i < obj_renderers.size(); ++i)
+            if (obj_renderers[i] == r && obj_meshFilters[i] == f) {
+                renderers.push_back(r);
+                filters.push_back(f);
+                break;
+            }
+    }
+    obj_renderers = std::move(renderers);
+    obj_meshFilters = std::move(filters);
+}
+
 void MeshParts::SetRendererPropertyBlock() {
+    Prune();
     for (auto* r : obj_renderers)
         if (auto* m = WithSlots(r))
             for (int slot = 0; slot < m->MaterialCount(); ++slot) m->SetPropertyBlock(propBlock, slot);
@@ -69,6 +89,7 @@ void MeshParts::mRendererSetColor(std::string_view name, const engine::Color& va
 void MeshParts::mChangeMaterial(const std::string& material) {
     CheckPropBlock();
     propBlock.Clear();
+    Prune();
     for (auto* r : obj_renderers) {
         auto* m = WithSlots(r);
         if (!m || m->MaterialCount() == 0) continue;
@@ -87,7 +108,8 @@ void MeshParts::mChangeMaterial(const std::string& material) {
     }
 }
 
-engine::render::MeshFilter* MeshParts::At(int rendererIndex) const {
+engine::render::MeshFilter* MeshParts::At(int rendererIndex) {
+    Prune();
     if (obj_meshFilters.empty()) return nullptr;
     const int last = static_cast<int>(obj_meshFilters.size()) - 1;
     return obj_meshFilters[static_cast<std::size_t>(std::clamp(rendererIndex, 0, last))];
@@ -98,18 +120,20 @@ engine::render::MeshPtr MeshParts::mGetMesh(int rendererIndex) {
     return f ? f->GetMesh() : nullptr;
 }
 
-engine::render::MeshPtr MeshParts::mGetSharedMesh(int rendererIndex) const {
+engine::render::MeshPtr MeshParts::mGetSharedMesh(int rendererIndex) {
     engine::render::MeshFilter* f = At(rendererIndex);
     return f ? f->SharedMesh() : nullptr;
 }
 
 bool MeshParts::mSetMesh(engine::render::MeshPtr mesh, int rendererIndex) {
+    Prune();
     if (rendererIndex < 0 || rendererIndex >= static_cast<int>(obj_meshFilters.size())) return false;
     obj_meshFilters[static_cast<std::size_t>(rendererIndex)]->SetMesh(std::move(mesh));
     return true;
 }
 
 bool MeshParts::mSetSharedMesh(engine::render::MeshPtr mesh, int rendererIndex) {
+    Prune();
     if (rendererIndex < 0 || rendererIndex >= static_cast<int>(obj_meshFilters.size())) return false;
     obj_meshFilters[static_cast<std::size_t>(rendererIndex)]->SetSharedMesh(std::move(mesh));
     return true;

@@ -41,11 +41,12 @@ public:
 
     // Index clamped to the last filter; nullptr when there is none.
     engine::render::MeshPtr mGetMesh(int rendererIndex);
-    engine::render::MeshPtr mGetSharedMesh(int rendererIndex) const;
+    engine::render::MeshPtr mGetSharedMesh(int rendererIndex);
     // False (nothing changed) for an index past the last filter or below 0.
     bool mSetMesh(engine::render::MeshPtr mesh, int rendererIndex);
     bool mSetSharedMesh(engine::render::MeshPtr mesh, int rendererIndex);
 
+    // As listed by InitBasics; a child destroyed since is dropped before the next change (Prune).
     std::vector<engine::render::RendererComponent*> obj_renderers;
     std::vector<engine::render::MeshFilter*> obj_meshFilters;  // index for index with obj_renderers
     engine::render::PropertyBlock propBlock;
@@ -54,8 +55,13 @@ public:
     glm::vec3 mesh_bottomOffset{0.f};
     glm::vec3 mesh_size{0.f};
 
+    // Drops the entries whose child is no longer among the object's children (destroyed, or
+    // moved elsewhere): only pointers found on a live child are kept, none is followed.
+    void Prune();
+
 private:
-    engine::render::MeshFilter* At(int rendererIndex) const;
+    engine::render::MeshFilter* At(int rendererIndex);
+    engine::Transform* _owner = nullptr;
     bool _hasBlock = false;
 };
 

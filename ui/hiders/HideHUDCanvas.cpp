@@ -22,8 +22,7 @@ void HideHUDCanvas::OnEnable() {
 }
 
 void HideHUDCanvas::OnDisable() {
-    if (_signal && _listener) _signal->RemoveListener(_listener);
-    _listener = 0;
+    _listener.Reset();
     if (_tutorials && _started) {
         _started.Reset();
         _completed.Reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -35,7 +36,7 @@ private:
     bool IsException(eTutorials type) const;
     ShowHUDItemsSignal* _signal = nullptr;
     ITutorialProgress* _tutorials = nullptr;
-    engine::di::ListenerId _listener = 0;
+    engine::Subscription _listener;
     engine::Subscription _started, _completed;
 };
 

@@ -16,8 +16,7 @@ void UIHideNavigationBarChecker::Subscribe() {
 }
 
 void UIHideNavigationBarChecker::Unsubscribe() {
-    if (_signal && _listener) _signal->RemoveListener(_listener);
-    _listener = 0;
+    _listener.Reset();
 }
 
 }  // namespace campfire

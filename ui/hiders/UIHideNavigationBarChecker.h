@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/di/Signal.h"
 #include "ui/hiders/AUIHideChecker.h"
 
@@ -21,7 +22,7 @@ protected:
 
 private:
     ShowNavigationBarSignal* _signal = nullptr;
-    engine::di::ListenerId _listener = 0;
+    engine::Subscription _listener;
 };
 
 }  // namespace campfire

@@ -18,8 +18,7 @@ void HUDParticleAnimations::OnEnable() {
 }
 
 void HUDParticleAnimations::OnDisable() {
-    if (_signal && _listener) _signal->RemoveListener(_listener);
-    _listener = 0;
+    _listener.Reset();
 }
 
 HUDParticleAnimationItem* HUDParticleAnimations::ChooseItem(eParticleAnimationType type) {

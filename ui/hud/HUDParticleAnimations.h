@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include <vector>
 
 #include "engine/di/Signal.h"
@@ -33,7 +34,7 @@ protected:
 
 private:
     ShowHUDParticleAnimationSignal* _signal = nullptr;
-    engine::di::ListenerId _listener = 0;
+    engine::Subscription _listener;
 };
 
 }  // namespace campfire

@@ -28,8 +28,8 @@ void TopHUD::Start() {
 }
 
 void TopHUD::OnDestroy() {
-    if (_abovePopup && _abovePopupListener) _abovePopup->RemoveListener(_abovePopupListener);
-    if (_showTop && _showTopListener) _showTop->RemoveListener(_showTopListener);
+    _abovePopupListener.Reset();
+    _showTopListener.Reset();
     _activity.Reset();
     _levelUp.Reset();
 }

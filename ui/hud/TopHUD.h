@@ -51,7 +51,7 @@ private:
     ShowTopHUDSignal* _showTop = nullptr;
     ICampfireLevel* _campfire = nullptr;
     IPickaxeActivity* _pickaxe = nullptr;
-    engine::di::ListenerId _abovePopupListener = 0, _showTopListener = 0;
+    engine::Subscription _abovePopupListener, _showTopListener;
     engine::Subscription _activity, _levelUp;
 };
 

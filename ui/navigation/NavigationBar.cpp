@@ -88,7 +88,7 @@ void NavigationBar::OnDestroy() {
     _refined.Reset();
     _campfireLevelUp.Reset();
     _cheats.Reset();
-    if (_unlockSignal && _unlock) _unlockSignal->RemoveListener(_unlock);
+    _unlock.Reset();
     _clicks.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include <map>
 #include <string>
 #include <vector>
@@ -78,7 +79,7 @@ private:
     bool _started = false;
 
     engine::Subscription _opening, _closed;
-    engine::di::ListenerId _unlock = 0;
+    engine::Subscription _unlock;
     std::vector<engine::Subscription> _clicks;
 };
 

@@ -126,6 +126,7 @@ void WindowsService::Block() {
 }
 
 void WindowsService::Unblock() {
+    // As Block: no overlay, nothing to give back.
     if (auto* blocker = _injector.TryGet<UiOverlayUiBlockerController>()) blocker->Unblock();
 }
 

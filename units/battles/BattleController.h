@@ -42,9 +42,6 @@ public:
     // Everyone still in it loses the battle and its effects; the battle is left empty.
     void ReleaseBattle();
 
-    // Test hook: where the turn stands.
-    void SetQueueIndexForTest(int index) { _currentQueueIndex = index; }
-
     // The unit's running battle effects end; the expedition's duel clears its fighters the same way.
     static void DisposeEffects(Unit* unit);
 

@@ -170,7 +170,7 @@ void UnitsDebugSpawn::RegisterCommands(DebugConsole& console, engine::di::Inject
                                  return "not a count: " + args[0];
                              }
                          }
-                         auto* spawn = in->TryGet<UnitsDebugSpawn>();
+                         auto* spawn = in->TryGet<UnitsDebugSpawn>();  // bound with the map
                          if (!spawn) return "no units";
                          const auto made = spawn->SpawnWanderers(count);
                          return std::to_string(made.size()) + " wanderers spawned, " + std::to_string(spawn->Wanderers().size()) +
@@ -178,14 +178,14 @@ void UnitsDebugSpawn::RegisterCommands(DebugConsole& console, engine::di::Inject
                      });
     console.Register("wanderers_show", "[on|off] bars, labels, rings and bubbles over the wanderers",
                      [in](const std::vector<std::string>& args) -> std::string {
-                         auto* spawn = in->TryGet<UnitsDebugSpawn>();
+                         auto* spawn = in->TryGet<UnitsDebugSpawn>();  // bound with the map
                          if (!spawn) return "no units";
                          const bool on = args.empty() || args[0] != "off";
                          spawn->ShowWidgets(on);
                          return on ? "showing" : "hidden";
                      });
     console.Register("store_wanderers", "returns every wanderer to the pool", [in](const std::vector<std::string>&) -> std::string {
-        auto* spawn = in->TryGet<UnitsDebugSpawn>();
+        auto* spawn = in->TryGet<UnitsDebugSpawn>();  // bound with the map
         if (!spawn) return "no units";
         const std::size_t n = spawn->Wanderers().size();
         spawn->StoreWanderers();

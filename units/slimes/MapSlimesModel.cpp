@@ -588,11 +588,4 @@ void MapSlimesModel::cheats_EndWave() {
     SaveData->Timings.GroupDelay = 0.1f;
 }
 
-void MapSlimesModel::SetAttackActive(bool active) {
-    if (SaveData->Attack.AttackActive == active) return;
-    SaveData->Attack.AttackActive = active;
-    SavesUpdate();
-    OnSlimesStateChanged.Raise();
-}
-
 }  // namespace campfire

@@ -116,8 +116,6 @@ public:
     void cheats_SetSlimeWave(int waveID);
     void cheats_SetDebuffTime(float time);
     void cheats_EndWave();
-    // Marks a wave as running or not without starting one (tests of the views that react).
-    void SetAttackActive(bool active);
 
     engine::Event<> OnSlimesStateChanged;
     engine::Event<> OnCountChanged;

@@ -74,7 +74,7 @@ void MapEmbienceController::OnDestroy() {
 }
 
 CameraController* MapEmbienceController::Camera() {
-    if (!_camera) _camera = ViewInjector().TryGet<CameraController>();
+    if (!_camera) _camera = ViewInjector().TryGet<CameraController>();  // the rig may have loaded since
     if (!_camera && !_reportedNoCamera) {
         _reportedNoCamera = true;
         engine::log::Warning("AMBIENCE :: no camera yet; rain, lightning and eyes wait for one");

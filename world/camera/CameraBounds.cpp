@@ -32,7 +32,7 @@ void CameraBounds::Apply() {
 }
 
 void CameraBounds::OnDestroy() {
-    if (_updated && _listener) _updated->RemoveListener(_listener);
+    _listener.Reset();
 }
 
 }  // namespace campfire

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include <vector>
 
 #include "engine/di/View.h"
@@ -36,7 +37,7 @@ private:
     CameraController* _camera = nullptr;
     MapsModel* _maps = nullptr;
     CameraUpdatedSignal* _updated = nullptr;
-    std::uint64_t _listener = 0;
+    engine::Subscription _listener;
 };
 
 }  // namespace campfire

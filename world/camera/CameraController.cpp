@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "engine/assets/ComponentFields.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera3D.h"
 #include "engine/scene/SceneObject.h"
@@ -94,20 +95,23 @@ void CameraController::ConnectInput() {
         input->OnTryClick.Subscribe([this](const ClickInfo& c) { OnTryClick(c.ClickStart, c.ClickEnd, c.ClickTimeDelta); }));
 }
 
-engine::render::Camera3D* CameraController::Current = nullptr;
-engine::Event<> CameraController::OnCameraChanged;
+// Kept with the runtime's component registry: it lives and dies with that one game.
+CameraController::Rigs& CameraController::RigsOf(engine::Runtime& runtime) { return runtime.Components().Extension<Rigs>(); }
 
 void CameraController::OnDestroy() {
     _inputSubscriptions.clear();
-    if (Current && _cameraTransform && Current == _cameraTransform->GetComponent<engine::render::Camera3D>()) Current = nullptr;
+    Rigs& rigs = RigsOf(GetRuntime());
+    if (rigs.current && _cameraTransform && rigs.current == _cameraTransform->GetComponent<engine::render::Camera3D>())
+        rigs.current = nullptr;
 }
 
 void CameraController::Awake() {
     _lockState = InputLock::Free;
     auto* camera = _cameraTransform ? _cameraTransform->GetComponent<engine::render::Camera3D>() : nullptr;
-    Current = camera;
-    OnCameraChanged.Raise();
-    OnCameraChanged.Clear();
+    Rigs& rigs = RigsOf(GetRuntime());
+    rigs.current = camera;
+    rigs.onCameraChanged.Raise();
+    rigs.onCameraChanged.Clear();
     View::Awake();
     if (camera) {
         _lens.cullingMask = camera->cullingMask;

@@ -21,6 +21,7 @@
 
 namespace engine {
 class ComponentFields;
+class Runtime;
 class SceneObject;
 namespace render {
 class Camera3D;
@@ -42,10 +43,16 @@ public:
 
     static void ReadFields(CameraController& c, const engine::ComponentFields& f);
 
-    // The camera of the rig made last, null once that rig is gone.
-    static engine::render::Camera3D* Current;
-    // Raised once when a rig is made, then emptied: subscribe for the next rig only.
-    static engine::Event<> OnCameraChanged;
+    // Per runtime (two games in one process each have their own): the camera of the rig made
+    // last, null once that rig is gone; and an event raised once when a rig is made, then
+    // emptied (subscribe for the next rig only).
+    struct Rigs {
+        engine::render::Camera3D* current = nullptr;
+        engine::Event<> onCameraChanged;
+    };
+    static Rigs& RigsOf(engine::Runtime& runtime);
+    static engine::render::Camera3D* Current(engine::Runtime& runtime) { return RigsOf(runtime).current; }
+    static engine::Event<>& OnCameraChanged(engine::Runtime& runtime) { return RigsOf(runtime).onCameraChanged; }
 
     engine::SceneObject* _rotationTransform = nullptr;
     engine::SceneObject* _cameraTransform = nullptr;

@@ -23,7 +23,7 @@ void GameEffectsController::Start() {
 }
 
 void GameEffectsController::OnDestroy() {
-    if (_signal) _signal->RemoveListener(_listener);
+    _listener.Reset();
 }
 
 void GameEffectsController::ShowBanner(int level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include <string>
 
 #include "engine/di/Signal.h"
@@ -30,7 +31,7 @@ private:
     void ShowBanner(int level);
 
     ShowCampfireUpgradeAnimationSignal* _signal = nullptr;
-    engine::di::ListenerId _listener = 0;
+    engine::Subscription _listener;
 };
 
 }  // namespace campfire

@@ -37,8 +37,7 @@ void GameUIManager::OnDestroy() {
         _opened.Reset();
         _closing.Reset();
     }
-    if (_signal && _listener) _signal->RemoveListener(_listener);
-    _listener = 0;
+    _listener.Reset();
 }
 
 void GameUIManager::InitializeGameUI() {

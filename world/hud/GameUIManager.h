@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ private:
     CameraController* _camera = nullptr;
     ShowGameplayUISignal* _signal = nullptr;
     engine::Subscription _opened, _closing;
-    engine::di::ListenerId _listener = 0;
+    engine::Subscription _listener;
 };
 
 }  // namespace campfire

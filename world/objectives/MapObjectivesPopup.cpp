@@ -206,7 +206,7 @@ void MapObjectivesPopup::CloseOnce() {
 void MapObjectivesPopup::Subscribe() {
     Unsubscribe();
     if (_completeButton) _buttonToken = _completeButton->OnClicked.Subscribe([this] { TryComplete(); });
-    if (Context.updates) _tickToken = Context.updates->Subscribe_Late([this](float delta) { Tick(delta); });
+    if (Context.updates) _tickToken = Context.updates->EveryLateFrame([this](float delta) { Tick(delta); });
     if (Context.input) {
         _clickToken = Context.input->OnTryClick.Subscribe([this](const ClickInfo& c) { TryClose(c); });
         _moveToken = Context.input->OnTouchMoveProgress.Subscribe([this] { UpdateOpacityState(); });
@@ -227,14 +227,11 @@ void MapObjectivesPopup::Subscribe() {
 
 void MapObjectivesPopup::Unsubscribe() {
     _buttonToken.Reset();
-    if (Context.updates && _tickToken) Context.updates->Unsubscribe_Late(_tickToken);
-    if (Context.input) {
-        _clickToken.Reset();
-        _moveToken.Reset();
-    }
+    _tickToken.Reset();
+    _clickToken.Reset();
+    _moveToken.Reset();
     _currencyToken.Reset();
     _resourceToken.Reset();
-    _tickToken = 0;
 }
 
 }  // namespace campfire

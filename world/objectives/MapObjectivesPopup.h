@@ -95,8 +95,7 @@ private:
     bool _closing = false;
     bool _warnedNoCamera = false;
 
-    std::uint64_t _tickToken = 0;
-    engine::Subscription _buttonToken, _clickToken, _moveToken, _currencyToken, _resourceToken;
+    engine::Subscription _tickToken, _buttonToken, _clickToken, _moveToken, _currencyToken, _resourceToken;
 };
 
 }  // namespace campfire

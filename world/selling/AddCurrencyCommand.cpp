@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/UiEventSystem.h"
@@ -22,13 +21,8 @@ AddCurrencyCommand::AddCurrencyCommand(engine::di::Injector& injector, const eSt
 glm::vec3 AddCurrencyCommand::StartPoint(engine::di::Injector& injector) {
     const auto& screen = injector.Get<engine::Runtime>().UiEvents().Screen();
     const glm::vec3 middle(screen.canvasSize.x * 0.5f, screen.canvasSize.y * 0.5f, 0.f);
-    CameraController* camera = nullptr;
-    // No rig in the scene (a screen without the island) is the same as none.
-    try {
-        camera = injector.TryGet<CameraController>();
-    } catch (const std::exception&) {
-        camera = nullptr;
-    }
+    // Optional: a screen without the island has no camera rig, and the coins fly from the middle.
+    CameraController* camera = injector.TryGet<CameraController>();
     glm::vec3 canvas;
     if (!camera || !screen.worldToCanvas || !screen.worldToCanvas(camera->GetCameraForwardPosition(5.f), canvas)) return middle;
     return {canvas.x, canvas.y, 0.f};

@@ -1,7 +1,6 @@
 #include "world/storage/StorageResourceInfoItem.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -18,7 +17,7 @@ void StorageResourceInfoItem::Init(Resource& resource) {
     Clear();
     _resource = &resource;
     std::string name = resource.ResourceName();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    name = TextFormatterExtensions::exToUpper(std::move(name));
     if (nameText) nameText->text = name;
     if (icon) {
         if (resource.ResourceIcon().empty())

@@ -185,6 +185,14 @@ TEST(TextFormatTest, CamelCaseAndCapitalLetters) {
     EXPECT_EQ(F::exAddSpaceBetweenCapitalLetters("a\xC3"), "a\xC3");  // a cut sequence stays as it is
 }
 
+// Titles and names in capitals: a to z only, every other byte (a UTF-8 letter's) kept whole.
+TEST(TextFormatTest, ToUpperRaisesAToZAndKeepsEveryOtherByte) {
+    EXPECT_EQ(F::exToUpper("Wood planks 2x"), "WOOD PLANKS 2X");
+    EXPECT_EQ(F::exToUpper(""), "");
+    EXPECT_EQ(F::exToUpper("caf\xC3\xA9"), "CAF\xC3\xA9");
+    EXPECT_EQ(F::exToUpper("{} [x]_~"), "{} [X]_~");
+}
+
 // Capitals of every alphabet, by the C library's classification, against their small letters.
 TEST(TextFormatTest, CapitalsOfEveryAlphabetGetTheirBlank) {
     struct Case {

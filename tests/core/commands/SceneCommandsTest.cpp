@@ -53,6 +53,7 @@ struct SceneCommands : ::testing::Test {
     std::unique_ptr<engine::Runtime> rt;
     std::shared_ptr<RecordingContext> ctx;
     std::vector<std::string> events;
+    engine::Subscription heardStart, heardFinish;
 
     void SetUp() override {
         std::filesystem::create_directories(content / "Scenes");
@@ -62,10 +63,10 @@ struct SceneCommands : ::testing::Test {
         ctx = std::make_shared<RecordingContext>(rt->Injection(), o);
         ctx->Map();
         auto& runner = rt->Injection().Runner();
-        ctx->Get<SceneLoadStartSignal>().AddListener([this, &runner](Static s) {
+        heardStart = ctx->Get<SceneLoadStartSignal>().AddListener([this, &runner](Static s) {
             events.push_back("start " + ScenesData::GetSceneName(s) + " runs=" + std::to_string(runner.ActiveRuns()));
         });
-        ctx->Get<SceneLoadFinishSignal>().AddListener([this](Static s) {
+        heardFinish = ctx->Get<SceneLoadFinishSignal>().AddListener([this](Static s) {
             events.push_back("finish " + ScenesData::GetSceneName(s) + " scene=" + Active());
         });
     }
@@ -109,7 +110,7 @@ TEST_F(SceneCommands, UnloadGameMapWaitsForTheUnloadThenSignalsTheMap) {
     rt->Tick(16667);
     ASSERT_NE(rt->Scenes().FindScene("Map_1"), nullptr);
     std::vector<Maps> unloaded;
-    ctx->Get<MapUnLoadedSignal>().AddListener([&](Maps m) { unloaded.push_back(m); });
+    const auto heardUnloaded = ctx->Get<MapUnLoadedSignal>().AddListener([&](Maps m) { unloaded.push_back(m); });
 
     ctx->Get<MapLoadedSignal>().Dispatch(Maps::Map_1);
     EXPECT_EQ(rt->Injection().Runner().ActiveRuns(), 1u) << "retained until the scene is gone";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <stdexcept>
@@ -11,9 +12,11 @@
 #include "core/connectivity/NetworkModel.h"
 #include "core/services/GameUpdateProviderService.h"
 #include "core/settings/GameSettingsModel.h"
+#include "engine/platform/LoopbackOnly.h"
 #include "engine/platform/Ping.h"
 #include "tests/core/connectivity/LocalHttpServer.h"
 #include "tests/harness/TestGame.h"
+#include "tests/support/LogWatch.h"
 
 namespace campfire {
 namespace {
@@ -127,6 +130,66 @@ TEST_F(Connectivity, ALoopbackPingAnswersOrSaysWhyItCannot) {
         EXPECT_EQ(ping.Time(), -1);
         EXPECT_NE(ping.Error().find("unprivileged ICMP"), std::string::npos);
     }
+}
+
+// The test runner sets CAMPFIRE_LOOPBACK_ONLY=1: a public address is refused before anything is
+// sent, with a line, and a loopback one is still probed.
+TEST_F(Connectivity, UnderLoopbackOnlyAPublicAddressIsRefusedAndALoopbackOneIsProbed) {
+    using engine::platform::LoopbackOnly;
+    ASSERT_TRUE(LoopbackOnly::Active());
+    struct Case {
+        const char* address;
+        bool loopback;
+    } const addresses[] = {{"127.0.0.1", true}, {"127.255.3.4", true}, {"::1", true},          {"[::1]", true},
+                           {"1.1.1.1", false},  {"128.0.0.1", false},  {"0.0.0.0", false},     {"::ffff:1.1.1.1", false},
+                           {"localhost", false}, {"127.0.0.1.example.org", false}, {"", false}};
+    for (const auto& c : addresses) EXPECT_EQ(LoopbackOnly::IsLoopbackAddress(c.address), c.loopback) << c.address;
+    const Case urls[] = {{"http://127.0.0.1:9/", true},           {"http://[::1]:8080/probe", true},
+                         {"https://www.debian.org/", false},      {"http://127.0.0.1@example.org/", false},
+                         {"http://example.org/?127.0.0.1", false},
+                         {"not a url", false}};
+    for (const auto& c : urls) EXPECT_EQ(LoopbackOnly::IsLoopbackUrl(c.address), c.loopback) << c.address;
+
+    // The shipped document's public hosts: both steps refused, the answer is offline.
+    testsupport::ExpectLog("refused to ping 1\\.1\\.1\\.1: CAMPFIRE_LOOPBACK_ONLY=1");
+    testsupport::ExpectLog("refused to request https://www\\.debian\\.org/: CAMPFIRE_LOOPBACK_ONLY=1");
+    {
+        engine::platform::Ping ping("1.1.1.1");
+        EXPECT_TRUE(ping.IsDone());
+        EXPECT_EQ(ping.Time(), -1);
+        EXPECT_NE(ping.Error().find("refused"), std::string::npos) << ping.Error();
+        NetworkService::Options o;
+        o.publicDnsServer = "1.1.1.1";
+        o.publicRequestPage = "https://www.debian.org/";
+        NetworkService service(Updates(), o);
+        std::vector<RequestStatus> answers;
+        service.Ping([&](RequestStatus s) { answers.push_back(s); });
+        RunUntil([&] { return !answers.empty(); });
+        EXPECT_EQ(answers, std::vector<RequestStatus>{RequestStatus::Error});
+    }
+    const auto refusals = [&] {
+        return std::count_if(game->LogLines().begin(), game->LogLines().end(),
+                             [](const std::string& line) { return line.find("refused to") != std::string::npos; });
+    };
+    const auto refusedBefore = refusals();
+
+    // Loopback: the echo answers, or (no ICMP socket here, said once) the local web page does.
+    testsupport::AllowLog("unprivileged ICMP socket");
+    testsupport::LocalHttpServer server(200);
+    NetworkService::Options o;
+    o.publicDnsServer = "127.0.0.1";
+    o.publicRequestPage = server.Url();
+    NetworkService service(Updates(), o);
+    std::vector<RequestStatus> answers;
+    service.Ping([&](RequestStatus s) { answers.push_back(s); });
+    RunUntil([&] { return !answers.empty(); });
+    EXPECT_EQ(answers, std::vector<RequestStatus>{RequestStatus::Success});
+    EXPECT_EQ(refusals(), refusedBefore);
+
+    // The game's own probe reads the content overlay every test boots with: loopback.
+    const auto& settings = game->Model<NetworkService>().Settings();
+    EXPECT_EQ(settings.publicDnsServer, "127.0.0.1");
+    EXPECT_TRUE(LoopbackOnly::IsLoopbackUrl(settings.publicRequestPage)) << settings.publicRequestPage;
 }
 
 TEST_F(Connectivity, TheModelAnswersOfflineAtOnceWithoutNetworkAndReportsOnlyChanges) {

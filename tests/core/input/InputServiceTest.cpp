@@ -193,7 +193,7 @@ TEST_F(Input, TheWheelPinchesWithVirtualFingersAndTheBackKeySignalsOncePerPress)
     EXPECT_TRUE(clicks.empty());
 
     int backs = 0;
-    game->Model<campfire::BackButtonPressedSignal>().AddListener([&] { ++backs; });
+    const auto heard = game->Model<campfire::BackButtonPressedSignal>().AddListener([&] { ++backs; });
     input.Push(engine::input::KeyEvent{});
     Frame();
     Frame();

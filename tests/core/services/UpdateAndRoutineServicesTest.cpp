@@ -28,50 +28,56 @@ struct Services : ::testing::Test {
 };
 
 TEST_F(Services, AFreedSlotIsReusedSoTheNewCallbackRunsInItsPlace) {
-    updates.Subscribe(Record("A"));
-    auto b = updates.Subscribe(Record("B"));
-    updates.Subscribe(Record("C"));
-    updates.Unsubscribe(b);
-    updates.Subscribe(Record("D"));
+    auto a = updates.EveryFrame(Record("A"));
+    auto b = updates.EveryFrame(Record("B"));
+    auto c = updates.EveryFrame(Record("C"));
+    b.Reset();
+    auto d = updates.EveryFrame(Record("D"));
     Frame();
     EXPECT_EQ(calls, (std::vector<std::string>{"A", "D", "C"}));
     EXPECT_EQ(updates.SlotCount(), 3u);
 }
 
 TEST_F(Services, ACallbackThatUnsubscribesItselfIsNotCalledAgainAndThePassGoesOn) {
-    GameUpdateProviderService::Token self = 0;
-    self = updates.Subscribe([&](float) {
+    engine::Subscription self;
+    self = updates.EveryFrame([&](float) {
         calls.push_back("self");
-        updates.Unsubscribe(self);
+        self.Reset();
     });
-    updates.Subscribe(Record("after"));
+    auto after = updates.EveryFrame(Record("after"));
     Frame();
     Frame();
     EXPECT_EQ(calls, (std::vector<std::string>{"self", "after", "after"}));
 }
 
-TEST_F(Services, SubscribedTwiceRunsTwiceAndOneUnsubscribeRemovesBoth) {
-    auto t = updates.Subscribe(Record("X"));
-    updates.Subscribe(Record("X"), false, t);
+// A subscription is the tick's only handle: assigned over, the old tick stops; let go, it stops;
+// held past the service, it ends quietly.
+TEST_F(Services, ATickRunsWhileItsSubscriptionIsHeldAndOutlivesTheServiceQuietly) {
+    auto x = updates.EveryFrame(Record("X"));
+    auto late = updates.EveryLateFrame(Record("late"));
     Frame();
-    EXPECT_EQ(calls.size(), 2u);
-    updates.Unsubscribe(t);
+    x = updates.EveryFrame(Record("Y"));
     Frame();
-    EXPECT_EQ(calls.size(), 2u);
-    // With unsubscribeIfExist the earlier entry goes first.
-    updates.Subscribe(Record("Y"), false, t);
-    updates.Subscribe(Record("Y"), true, t);
+    late.Reset();
+    x.Reset();
     Frame();
-    EXPECT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"X", "late", "Y", "late"}));
+
+    auto held = updates.EveryFrameUnscaled(Record("unscaled"));
+    EXPECT_TRUE(held.Active());
+    updates.Object().Destroy();
+    Frame();
+    EXPECT_FALSE(held.Active());
+    held.Reset();  // the service is gone: nothing to remove from
 }
 
 // The unscaled list leaves out only the service's own TimeScale: the engine's time scale (held
 // at 0 while the game is paused) stops both lists.
 TEST_F(Services, OnlyTheUpdateListIsScaledByTheServiceAndBothFollowTheEngineTimeScale) {
     float scaled = -1.f, unscaled = -1.f, late = -1.f;
-    updates.Subscribe([&](float dt) { scaled = dt; });
-    updates.Subscribe_Unscaled([&](float dt) { unscaled = dt; });
-    updates.Subscribe_Late([&](float dt) { late = dt; });
+    auto heardScaled = updates.EveryFrame([&](float dt) { scaled = dt; });
+    auto heardUnscaled = updates.EveryFrameUnscaled([&](float dt) { unscaled = dt; });
+    auto heardLate = updates.EveryLateFrame([&](float dt) { late = dt; });
     updates.TimeScale = 0.5f;
     Frame();
     EXPECT_NEAR(unscaled, 0.016667f, 1e-5);

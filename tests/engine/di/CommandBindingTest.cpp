@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,53 @@ TEST_F(Fixture, OnceBindingRunsOnlyTheFirstDispatch) {
     ctx->Get<PingSignal>().Dispatch(1);
     ctx->Get<PingSignal>().Dispatch(2);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"record 1"}));
+}
+
+// A listener hears the signal while it holds its subscription, as with engine::Event; a listener
+// may let go of itself during a dispatch, and a subscription held past the signal ends quietly.
+TEST(SignalListeners, HearWhileTheirSubscriptionIsHeld) {
+    auto ping = std::make_unique<PingSignal>();
+    std::vector<std::string> heard;
+    auto a = ping->AddListener([&](const int& v) { heard.push_back("a" + std::to_string(v)); });
+    auto once = ping->AddOnce([&](const int& v) { heard.push_back("once" + std::to_string(v)); });
+    engine::Subscription self;
+    self = ping->AddListener([&](const int& v) {
+        heard.push_back("self" + std::to_string(v));
+        self.Reset();
+    });
+    auto last = ping->AddListener([&](const int& v) { heard.push_back("last" + std::to_string(v)); });
+    ping->Dispatch(1);
+    ping->Dispatch(2);
+    a.Reset();
+    ping->Dispatch(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a1", "once1", "self1", "last1", "a2", "last2", "last3"}));
+    EXPECT_EQ(ping->ListenerCount(), 1u);
+    {
+        auto gone = ping->AddListener([&](const int&) { heard.push_back("gone"); });
+    }
+    ping->Dispatch(4);
+    EXPECT_EQ(heard.back(), "last4");
+    ping.reset();
+    EXPECT_FALSE(last.Active());
+    last.Reset();  // the signal is gone: nothing to remove from
+}
+
+// A context's command lists and the signals they listen to may go in either order.
+TEST_F(Fixture, BindingsAndSignalsMayGoInEitherOrder) {
+    Make([](TestContext&) {});
+    PingSignal outlives;
+    ctx->Commands().Bind(outlives).To<RecordCommand>().InSequence();
+    {
+        PingSignal shortLived;
+        ctx->Commands().Bind(shortLived).To<RecordCommand>().InSequence();
+        shortLived.Dispatch(1);
+    }
+    outlives.Dispatch(2);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"record 1", "record 2"}));
+    EXPECT_EQ(outlives.ListenerCount(), 1u);
+    ctx.reset();  // the gone signal's binding ends quietly
+    EXPECT_EQ(outlives.ListenerCount(), 0u);
+    outlives.Dispatch(3);
 }
 
 TEST_F(Fixture, AtOnceCommandDispatchedInsideAnotherRunsBeforeTheOuterGoesOn) {

@@ -141,7 +141,7 @@ TEST_F(Camp, TheUpgradeShowKeepsItsTimingsAndIgnoresASecondRequest) {
     Build();
     std::optional<double> bannerAt, lookAt, resizeAt, waveAt, endAt;
     int bannerLevel = 0;
-    game->Model<ShowCampfireUpgradeAnimationSignal>().AddListener([&](const int& level) {
+    const auto heard = game->Model<ShowCampfireUpgradeAnimationSignal>().AddListener([&](const int& level) {
         bannerAt = t;
         bannerLevel = level;
     });
@@ -182,9 +182,9 @@ TEST_F(Camp, TheUpgradeShowDrivesTheRealScreens) {
     auto& windows = game->Model<WindowsService>();
     auto& blocker = game->Model<UiOverlayInputBlockerController>();
     std::vector<bool> hud, bar, mission;
-    game->Model<ShowHUDItemsSignal>().AddListener([&](const bool& show) { hud.push_back(show); });
-    game->Model<ShowNavigationBarSignal>().AddListener([&](const bool& show) { bar.push_back(show); });
-    game->Model<ShowActiveMissionItemSignal>().AddListener([&](const bool& show) { mission.push_back(show); });
+    const auto heardHud = game->Model<ShowHUDItemsSignal>().AddListener([&](const bool& show) { hud.push_back(show); });
+    const auto heardBar = game->Model<ShowNavigationBarSignal>().AddListener([&](const bool& show) { bar.push_back(show); });
+    const auto heardMission = game->Model<ShowActiveMissionItemSignal>().AddListener([&](const bool& show) { mission.push_back(show); });
 
     ASSERT_TRUE(windows.RequestWindowByName("SettingsPopup"));
     game->Advance(1.0);

@@ -16,6 +16,7 @@
 #include "units/slimes/MapSlimesModel.h"
 #include "units/taps/UnitSoulTap.h"
 #include "world/souls/MapSoulsModel.h"
+#include "tests/harness/SlimeAttackFlag.h"
 #include "tests/support/LogWatch.h"
 
 namespace campfire {
@@ -147,7 +148,7 @@ TEST_F(Souls, SlimesClearTheZoneWithoutCooldownsAndTheirLeavingRefillsIt) {
     auto& zone = NewZone3();
     ASSERT_EQ(zone.Spawned().size(), 3u);
     auto& slimes = game->Model<MapSlimesModel>();
-    slimes.SetAttackActive(true);
+    testing::MarkSlimeAttack(slimes, true);
     game->Advance(0.1);
     EXPECT_EQ(zone.Spawned().size(), 3u) << "shrinking away";
     EXPECT_LT(zone.Spawned()[0]->Object().GetTransform().LocalScale().x, 1.f);
@@ -158,7 +159,7 @@ TEST_F(Souls, SlimesClearTheZoneWithoutCooldownsAndTheirLeavingRefillsIt) {
     game->Advance(2.0);
     EXPECT_TRUE(zone.Spawned().empty());
 
-    slimes.SetAttackActive(false);
+    testing::MarkSlimeAttack(slimes, false);
     game->Advance(0.55);
     EXPECT_EQ(zone.Spawned().size(), 1u);
     game->Advance(1.0);
@@ -170,7 +171,7 @@ TEST_F(Souls, AZoneLoadedDuringAnAttackStaysEmptyUntilTheAttackEnds) {
     OpenGate();
     auto& zone = NewZone3();
     EXPECT_TRUE(zone.Spawned().empty());
-    game->Model<MapSlimesModel>().SetAttackActive(false);
+    testing::MarkSlimeAttack(game->Model<MapSlimesModel>(), false);
     game->Advance(0.55);
     EXPECT_EQ(zone.Spawned().size(), 1u);
 }

@@ -125,7 +125,7 @@ TEST_F(RosterGame, ALockedCardSaysHowToFreeItsSurvivorAndAnUnlockedOneOpensItsPo
     // A card opens the popup over the roster, with the HUD's counters above it until it closes.
     std::vector<bool> hudAbove;
     auto& above = game->Model<ShowHUDAbovePopupSignal>();
-    const auto listening = above.AddListener([&](bool v) { hudAbove.push_back(v); });
+    auto listening = above.AddListener([&](bool v) { hudAbove.push_back(v); });
     SurvivorCard* top = tab.UnlockedCards()[0];
     TapOn(top->button, 0.6);
     auto& popup = Find<SurvivorUpgradePopup>();
@@ -133,7 +133,7 @@ TEST_F(RosterGame, ALockedCardSaysHowToFreeItsSurvivorAndAnUnlockedOneOpensItsPo
     EXPECT_TRUE(game->Model<WindowsService>().IsWindowOpened<SurvivorsWindow>());
     TapOn(popup.closeButton, 0.6);
     EXPECT_FALSE(game->Model<WindowsService>().IsWindowOpened<SurvivorUpgradePopup>());
-    above.RemoveListener(listening);
+    listening.Reset();
     EXPECT_EQ(hudAbove, (std::vector<bool>{true, false}));
 }
 

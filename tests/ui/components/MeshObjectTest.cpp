@@ -114,6 +114,28 @@ TEST_F(MeshObjectFixture, MeshAccessClampsGettersAndRefusesSetters) {
     EXPECT_EQ(AsMesh(m.obj_renderers()[0]).GetMesh(), replacement);
 }
 
+// A part destroyed after the object measured itself (a tool dropped, a flame put out) is left
+// out of every later change, and the parts that remain keep their indices in order.
+TEST_F(MeshObjectFixture, ADestroyedPartIsSkippedByEveryLaterChange) {
+    auto& root = Build(0.f, 0.f, 2.f);
+    auto& m = root.AddComponent<MeshObject>();
+    ASSERT_EQ(m.obj_renderers().size(), 2u);
+    auto& b = *root.Find("b");
+    auto bMesh = m.mGetSharedMesh(1);
+    rt.Scenes().RequestDestroy(*root.Find("a"));
+    rt.Tick(16667);  // destroyed at the end of the frame
+    m.mRendererSetFloat("_Glow", 1.f);
+    m.mChangeMaterial("default");
+    ASSERT_EQ(m.obj_renderers().size(), 1u);
+    EXPECT_EQ(m.obj_renderers()[0]->Object().Name(), "b");
+    EXPECT_EQ(m.mGetSharedMesh(0), bMesh);
+    EXPECT_FALSE(m.mSetMesh(Slab(0.f, 1.f), 1)) << "no second part any more";
+    EXPECT_TRUE(m.mSetMesh(Slab(0.f, 1.f), 0));
+    engine::render::PropertyBlock shown;
+    b.GetComponent<MeshRenderer>()->GetPropertyBlock(shown, 0);
+    EXPECT_NE(shown.Find("_Glow"), nullptr);
+}
+
 TEST_F(MeshObjectFixture, EverySlotCarriesTheValuesAndKeepsThemThroughAMaterialSwap) {
     engine::render::RenderWorld::Of(rt).Materials().LoadDocument(R"([{ "name": "highlight" }])", "test");
     auto& root = Build(0.f, 0.f, 2.f);

@@ -294,7 +294,7 @@ TEST_F(Hud, ARewardFliesFromThePointJustInFrontOfTheCamera) {
     screen.worldToCanvas = engine::WorldCanvasProjection::FromMainCamera(rt, screen.canvasSize);
     rt.UiEvents().SetScreen(screen);
     std::vector<glm::vec3> starts;
-    game->Model<ShowHUDParticleAnimationSignal>().AddListener([&](const HUDParticleAnimationParameters& p) { starts.push_back(p.StartPosition); });
+    const auto heard = game->Model<ShowHUDParticleAnimationSignal>().AddListener([&](const HUDParticleAnimationParameters& p) { starts.push_back(p.StartPosition); });
 
     game->Signal<AddCurrencySignal>(eStorageItem::Hard, 3.0);
     ASSERT_EQ(starts.size(), 1u);

@@ -83,6 +83,7 @@ struct NavigationBarWindows : ::testing::Test {
     ShowNavigationBarSignal showBar;
     UnlockNavigationBarButtonSignal unlock;
     std::vector<bool> barShown;
+    engine::Subscription heardBar;
     NavigationBar* bar = nullptr;
 
     void Template(const std::string& name) {
@@ -116,7 +117,7 @@ struct NavigationBarWindows : ::testing::Test {
         rt->Injection().BindValue<ITutorialProgress>(tutorials);
         rt->Injection().BindValue<ShowNavigationBarSignal>(showBar);
         rt->Injection().BindValue<UnlockNavigationBarButtonSignal>(unlock);
-        showBar.AddListener([this](bool shown) { barShown.push_back(shown); });
+        heardBar = showBar.AddListener([this](bool shown) { barShown.push_back(shown); });
         auto& canvas = rt->Scenes().CreateObject("WindowsCanvas").AddComponent<WindowsCanvas>();
         canvas._activeWindows = &rt->Scenes().CreateObject("Active", &canvas.Object());
         canvas._disabledWindows = &rt->Scenes().CreateObject("Disabled", &canvas.Object());

@@ -12,6 +12,7 @@
 #include "units/battles/PoisonBattleEffect.h"
 #include "units/battles/StealBattleEffect.h"
 #include "units/battles/StunBattleEffect.h"
+#include "tests/units/battles/BattleTurn.h"
 #include "units/core/UnitAiVariables.h"
 
 namespace campfire::unit_testing {
@@ -124,11 +125,11 @@ TEST_F(Fight, AStunRolledTwiceRenewsTheFirstAndTwoTurnsAreLost) {
     auto& effects = target->AiVariables()->Effects;
     ASSERT_EQ(effects[eSpecialEffect::Stun], first) << "renewed, not a second one";
     EXPECT_EQ(std::static_pointer_cast<StunBattleEffect>(first)->TurnsToSkip(), 2);
-    battle->SetQueueIndexForTest(0);  // the stunned enemy's turn
+    testing::TurnTo(*battle, 0);  // the stunned enemy's turn
     for (int turn = 0; turn < 2; ++turn) {
         EXPECT_EQ(BattleEffects::Trigger(effects, BattleEffects::Point::BeforeAttack), eEffectResult::FailNode) << turn;
         EXPECT_EQ(battle->CurrentQueueIndex(), 1) << "the stun passed the turn";
-        battle->SetQueueIndexForTest(0);
+        testing::TurnTo(*battle, 0);
     }
     EXPECT_EQ(BattleEffects::Trigger(effects, BattleEffects::Point::BeforeAttack), eEffectResult::None);
     EXPECT_EQ(effects[eSpecialEffect::Stun], nullptr) << "over: disposed and its slot emptied";
@@ -167,7 +168,7 @@ TEST_F(Fight, StunAndPoisonTogetherBothActInOneWalk) {
     Open({{eUnitStats::Stun, kSure}, {eUnitStats::Poison, kSure}});
     Strike();
     const float before = Health(*target);
-    battle->SetQueueIndexForTest(0);
+    testing::TurnTo(*battle, 0);
     EXPECT_EQ(BattleEffects::Trigger(target->AiVariables()->Effects, BattleEffects::Point::BeforeAttack), eEffectResult::FailNode);
     EXPECT_FLOAT_EQ(Health(*target), before - 10.f) << "the poison still struck";
     EXPECT_EQ(battle->CurrentQueueIndex(), 1);
@@ -178,7 +179,7 @@ TEST_F(Fight, AComboGivesOneMoreTurnPerChargeAndEndsAtTheNextAttack) {
     Strike();
     Strike();  // renewed: two charges
     auto& effects = attacker->AiVariables()->Effects;
-    battle->SetQueueIndexForTest(1);  // the attacker's turn
+    testing::TurnTo(*battle, 1);  // the attacker's turn
     for (int extra = 0; extra < 2; ++extra) {
         EXPECT_EQ(BattleEffects::Trigger(effects, BattleEffects::Point::AfterAttack), eEffectResult::None);
         battle->MoveQueueForward();
@@ -199,12 +200,13 @@ TEST_F(Fight, APoisonThatKillsBeforeTheAttackLeavesTheAttackAndTheQueueStepOut) 
     survivor.AiVariables()->BattleTarget = &enemy;
     Stats(survivor).SetStat(eUnitStats::Health, UnitStat(5.f, 100.f));
     survivor.AiVariables()->Effects[eSpecialEffect::Posion] = std::make_shared<PoisonBattleEffect>(&survivor, 3);
-    fight->SetQueueIndexForTest(1);
+    testing::TurnTo(*fight, 1);
+    const int turns = fight->TotalTurns();
     Frames();  // the survivor's tree starts on this frame
     EXPECT_EQ(Brain(survivor).RootStatus(), engine::bt::TaskStatus::Failure);
     EXPECT_FLOAT_EQ(Health(survivor), 0.f);
     EXPECT_FLOAT_EQ(Health(enemy), 100.f) << "no attack";
-    EXPECT_EQ(fight->TotalTurns(), 0) << "no queue step";
+    EXPECT_EQ(fight->TotalTurns(), turns) << "no queue step";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/nav/NavMarkers.h"
 #include "engine/nav/NavWorld.h"
+#include "tests/support/LogCapture.h"
 #include "tests/units/battles/BattleRig.h"
 #include "units/battles/BattleController.h"
 #include "units/core/UnitAiVariables.h"
@@ -37,6 +38,25 @@ struct Tasks : BattleRig {
         return wall;
     }
 };
+
+// A game that never bound the battles: opening one fails instead of passing quietly, and the
+// missing model is said once however many units try, each start again included.
+TEST_F(Tasks, ABattleStartWithoutTheBattlesFailsAndSaysSoOnce) {
+    rt->Injection().UnbindCross(engine::di::KeyOf<MapBattlesModel>());
+    Tree("Open", R"({"type": "Repeat", "children": [{"type": "BattleStart"}]})");
+    testsupport::LogCapture log;
+    Unit& enemy = Enemy({0, 0, 0});
+    Unit& a = Survivor({2, 0, 0}, "Open");
+    Unit& b = Survivor({-2, 0, 0}, "Open");
+    a.AiVariables()->BattleTarget = &enemy;
+    b.AiVariables()->BattleTarget = &enemy;
+    Frames(5);
+    EXPECT_EQ(log.Count(engine::log::Level::Warning,
+                        "UNITS :: BattleStart needs MapBattlesModel, which this game does not bind; the task fails"),
+              1);
+    EXPECT_EQ(a.AiVariables()->BattleController, nullptr);
+    EXPECT_EQ(b.AiVariables()->BattleController, nullptr);
+}
 
 TEST_F(Tasks, AnEnemyFindsASurvivorInAggroRangeOnlyWhenItIsNearEnoughOnFoot) {
     struct Case {

@@ -6,6 +6,7 @@
 #include "units/battles/BattleController.h"
 #include "units/battles/MapBattlesModel.h"
 #include "units/core/UnitAiVariables.h"
+#include "tests/units/battles/BattleTurn.h"
 
 namespace campfire::unit_testing {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(BattleRig, LeavingClosesTheQueueWithoutTakingTheTurnFromItsHolder) {
         Unit* u[] = {&Enemy({0, 0, 0}), &Survivor({1, 0, 0}), &Survivor({2, 0, 0})};
         BattleController battle(u[0], u[1]);
         battle.AddUnit(u[2]);
-        battle.SetQueueIndexForTest(2);  // C's turn
+        testing::TurnTo(battle, 2);  // C's turn
         battle.ExitBattle(u[c.leaver]);
         std::vector<Unit*> expected;
         for (int i : c.queue) expected.push_back(u[i]);
@@ -44,7 +45,7 @@ TEST_F(BattleRig, ASkipIsUsedUpBeforeTheQueueMovesAndAStrayIndexIsClampedIntoIt)
     battle.AddUnit(&c);
     battle.AddUnit(&c);  // once only
     EXPECT_EQ(QueueOf(battle), (std::vector<Unit*>{&a, &b, &c}));
-    battle.SetQueueIndexForTest(2);
+    battle.MoveQueueBackward();  // from the first to the last: C's turn, no turn counted
     battle.SkipNextQueueUpdate();
     battle.MoveQueueForward();
     EXPECT_EQ(battle.CurrentQueueIndex(), 2);
@@ -56,7 +57,11 @@ TEST_F(BattleRig, ASkipIsUsedUpBeforeTheQueueMovesAndAStrayIndexIsClampedIntoIt)
     EXPECT_EQ(battle.CurrentQueueIndex(), 2);
     EXPECT_EQ(battle.TotalTurns(), 0);
 
-    battle.SetQueueIndexForTest(5);
+    // Steps taken while nobody is in the queue leave the turn beyond it once fighters come back.
+    for (Unit* u : {&a, &b, &c}) battle.ExitBattle(u);
+    for (int i = 0; i < 5; ++i) battle.MoveQueueForward();
+    for (Unit* u : {&a, &b, &c}) battle.AddUnit(u);
+    EXPECT_EQ(battle.CurrentQueueIndex(), 5);
     EXPECT_EQ(battle.CurrentActiveUnitID(), c.UniqID);
     EXPECT_EQ(battle.CurrentQueueIndex(), 2) << "the clamped index is kept";
     battle.ReleaseBattle();

@@ -26,6 +26,7 @@
 #include "world/deposits/BasicResourceVisuals.h"
 #include "world/deposits/TreeDeposit.h"
 #include "world/souls/MapSoulsModel.h"
+#include "tests/harness/SlimeAttackFlag.h"
 
 namespace campfire {
 namespace {
@@ -241,20 +242,20 @@ TEST(DepositsOnTheIsland, ASoulTipAppearsHidesFromSlimesComesBackAndLeavesTheMod
     ASSERT_NE(tips, nullptr);
 
     // While slimes attack nothing appears, whatever the roll.
-    slimes.SetAttackActive(true);
+    testing::MarkSlimeAttack(slimes, true);
     tips->TryTriggerTipSpawn();
     game->Advance(0.1);
     EXPECT_EQ(tips->ActiveSoul(), nullptr);
-    slimes.SetAttackActive(false);
+    testing::MarkSlimeAttack(slimes, false);
     game->Advance(0.1);
     EXPECT_EQ(tips->ActiveSoul(), nullptr) << "no soul was out, so none comes back";
 
     // Slimes arriving during the three frames before a soul shows: it waits for them to go.
     tips->TryTriggerTipSpawn();
-    slimes.SetAttackActive(true);
+    testing::MarkSlimeAttack(slimes, true);
     game->Advance(0.1);
     EXPECT_EQ(tips->ActiveSoul(), nullptr);
-    slimes.SetAttackActive(false);
+    testing::MarkSlimeAttack(slimes, false);
     game->Advance(0.1);
     ASSERT_NE(tips->ActiveSoul(), nullptr);
     tips->ActiveSoul()->Object().GetComponent<UnitSoulTap>()->Clicked();
@@ -276,7 +277,7 @@ TEST(DepositsOnTheIsland, ASoulTipAppearsHidesFromSlimesComesBackAndLeavesTheMod
     EXPECT_EQ(soul->GetTransform().LocalScale(), glm::vec3(1.f));
 
     // An attack takes it away over a quarter second; its end brings it back without a new roll.
-    slimes.SetAttackActive(true);
+    testing::MarkSlimeAttack(slimes, true);
     game->Advance(0.15);
     EXPECT_EQ(tips->ActiveSoul(), soul);
     game->Advance(0.15);
@@ -285,7 +286,7 @@ TEST(DepositsOnTheIsland, ASoulTipAppearsHidesFromSlimesComesBackAndLeavesTheMod
     souls.SkipCooldown();
     game->Advance(0.2);
     AllowSouls(*game);
-    slimes.SetAttackActive(false);
+    testing::MarkSlimeAttack(slimes, false);
     game->Advance(0.2);
     ASSERT_NE(tips->ActiveSoul(), nullptr) << "back after the attack";
     soul = tips->ActiveSoul();

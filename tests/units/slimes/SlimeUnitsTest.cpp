@@ -6,6 +6,7 @@
 
 #include "core/contexts/GameBindings.h"
 #include "core/pools/IPoolService.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/anim/Animator.h"
@@ -119,7 +120,7 @@ TEST_F(SlimeUnits, ATapTakesOneHealthSquashesTheBodyAndAtZeroTheSlimeBurstsAndPa
     // 10 × 0.23 = 2.3 coins: 3, in 3 particles, credited once at the burst.
     std::vector<HUDParticleAnimationParameters> flights;
     auto& signal = game->Model<ShowHUDParticleAnimationSignal>();
-    const auto heard = signal.AddListener([&](const HUDParticleAnimationParameters& p) { flights.push_back(p); });
+    auto heard = signal.AddListener([&](const HUDParticleAnimationParameters& p) { flights.push_back(p); });
     const double before = game->Model<StorageModel>().Peek(eStorageItem::Soft);
     for (int i = 0; i < 9; ++i) tap->Clicked();
     EXPECT_TRUE(big.IsDead());
@@ -129,7 +130,7 @@ TEST_F(SlimeUnits, ATapTakesOneHealthSquashesTheBodyAndAtZeroTheSlimeBurstsAndPa
     EXPECT_EQ(flights[0].ActionValue, 3.0);
     EXPECT_EQ(game->Model<StorageModel>().Peek(eStorageItem::Soft), before + 3.0);
     EXPECT_EQ(Slimes().ActiveSlimes(), 0);
-    signal.RemoveListener(heard);
+    heard.Reset();
 }
 
 TEST_F(SlimeUnits, ABurstComesAtTheDeathSignalOrTwoSecondsWithoutOne) {
@@ -143,6 +144,16 @@ TEST_F(SlimeUnits, ABurstComesAtTheDeathSignalOrTwoSecondsWithoutOne) {
     }
     EXPECT_GT(alive, 0.6);
     EXPECT_LT(alive, 0.8);
+    // The splash plays where the slime was, from the game's pool, and goes back a second later.
+    const auto splashes = [&] {
+        int n = 0;
+        for (auto* p : game->Game().Runtime().Scenes().FindObjectsOfType<engine::particles::ParticleSystem>())
+            n += p->Object().Name() == "Goo" && p->Object().Parent() && p->Object().Parent()->Name() == "VFX_SlimeExplosion";
+        return n;
+    };
+    EXPECT_EQ(splashes(), 1) << "it burst";
+    game->Advance(1.5);
+    EXPECT_EQ(splashes(), 0) << "the splash went back to the pool";
 
     // A figure whose animator stands still sends no signal: the burst comes at the 2 s limit.
     Unit& still = Make(eSlimeType::Regular);

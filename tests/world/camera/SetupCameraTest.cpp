@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera3D.h"
 #include "engine/scene/SceneManager.h"
@@ -27,18 +29,27 @@ TEST(SetupCamera, TheStartSequenceAppliesTheIslandsCameraEntry) {
 }
 
 // The game's rig names its camera as the current one, and a subscriber to the change hears the
-// next rig once only.
+// next rig once only. Both belong to the one game: another game in the process has its own.
 TEST(SetupCamera, TheRigsCameraIsCurrentAndTheChangeIsHeardOnce) {
     int heard = 0;
-    auto heardCameraChanged = CameraController::OnCameraChanged.Subscribe([&] { ++heard; });
-    auto game = campfire::testing::TestGame::Boot();
+    auto game = std::make_unique<campfire::testing::TestGame>(campfire::testing::TestGame::Options{});
+    auto& runtime = game->Game().Runtime();
+    auto heardCameraChanged = CameraController::OnCameraChanged(runtime).Subscribe([&] { ++heard; });
+    game->Start();
+    for (int i = 0; i < 1200 && !game->StartSequenceFinished(); ++i) game->Frame();
     auto& camera = game->Model<CameraController>();
     ASSERT_NE(camera._cameraTransform, nullptr);
-    EXPECT_EQ(CameraController::Current, camera._cameraTransform->GetComponent<engine::render::Camera3D>());
-    EXPECT_NE(CameraController::Current, nullptr);
+    EXPECT_EQ(CameraController::Current(runtime), camera._cameraTransform->GetComponent<engine::render::Camera3D>());
+    EXPECT_NE(CameraController::Current(runtime), nullptr);
     EXPECT_EQ(heard, 1);
 
-    auto& scenes = game->Game().Runtime().Scenes();
+    auto other = std::make_unique<campfire::testing::TestGame>(campfire::testing::TestGame::Options{});
+    EXPECT_EQ(CameraController::Current(other->Game().Runtime()), nullptr) << "a second game has no rig yet";
+    EXPECT_FALSE(CameraController::OnCameraChanged(other->Game().Runtime()).HasSubscribers());
+    other.reset();
+    EXPECT_NE(CameraController::Current(runtime), nullptr) << "the first game's rig stays its own";
+
+    auto& scenes = runtime.Scenes();
     auto& rig = scenes.CreateObject("SecondRig");
     rig.SetActive(false);
     auto& second = rig.AddComponent<CameraController>();
@@ -46,11 +57,11 @@ TEST(SetupCamera, TheRigsCameraIsCurrentAndTheChangeIsHeardOnce) {
     auto& secondCamera = lens.AddComponent<engine::render::Camera3D>();
     second._cameraTransform = &lens;
     rig.SetActive(true);
-    EXPECT_EQ(CameraController::Current, &secondCamera);
+    EXPECT_EQ(CameraController::Current(runtime), &secondCamera);
     EXPECT_EQ(heard, 1) << "the subscriber was dropped after the first rig";
     scenes.RequestDestroy(rig);
     game->Frame();
-    EXPECT_EQ(CameraController::Current, nullptr) << "no pointer to a rig that is gone";
+    EXPECT_EQ(CameraController::Current(runtime), nullptr) << "no pointer to a rig that is gone";
 }
 
 // The listener under the game's camera moves back as the view zooms out: 0 at the close zoom,

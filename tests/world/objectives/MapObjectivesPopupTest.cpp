@@ -346,8 +346,8 @@ TEST(NextRegionWindow, TheCloseButtonWaitsASecondAndTheContentGrowsOnNarrowDispl
     PopupGame g;
     // The gameplay UI switch, where the game binds it: hidden at once on opening, shown at once on closing.
     std::vector<std::pair<bool, bool>> gameplayUI;
-    if (auto* signal = g.game->Game().Runtime().Injection().TryGet<ShowGameplayUISignal>())
-        signal->AddListener([&](const bool& visible, const bool& immediate) { gameplayUI.emplace_back(visible, immediate); });
+    const auto heard = g.game->Model<ShowGameplayUISignal>().AddListener(
+        [&](const bool& visible, const bool& immediate) { gameplayUI.emplace_back(visible, immediate); });
     auto& windows = g.game->Model<WindowsService>();
     ASSERT_TRUE(g.game->OpenWindow(std::make_shared<NextRegionWindowRequest>(), 0.1));
     auto* window = dynamic_cast<NextRegionWindow*>(windows.FindInstance("NextRegionWindow"));

@@ -128,10 +128,10 @@ TEST_F(StorageWindowGame, SellingThroughTheControlsCreditsCoinsTakesStockAndWrit
     const auto button = window.salesPanel->coinsOrigin->WorldRect();
     std::vector<glm::vec3> coinStarts;
     auto& coins = game->Model<ShowHUDParticleAnimationSignal>();
-    const auto listening = coins.AddListener([&](const HUDParticleAnimationParameters& p) { coinStarts.push_back(p.StartPosition); });
+    auto listening = coins.AddListener([&](const HUDParticleAnimationParameters& p) { coinStarts.push_back(p.StartPosition); });
     window.salesPanel->sellButton->OnClicked.Raise();
     game->Advance(0.2);  // the single-click strategy may hold the click a moment
-    coins.RemoveListener(listening);
+    listening.Reset();
     EXPECT_EQ(coinStarts, std::vector<glm::vec3>{glm::vec3(button.x + button.w * 0.5f, button.y + button.h * 0.5f, 0.f)});
 
     EXPECT_EQ(wallet().Count(eStorageItem::Soft), 60);

@@ -6,11 +6,12 @@
 
 namespace campfire {
 
+void BattleStart::OnStart() { _battles = BattleUnits::Battles(*this, "BattleStart"); }
+
 engine::bt::TaskStatus BattleStart::OnUpdate() {
     UnitAiVariables* vars = Variables();
-    MapBattlesModel* battles = BattleUnits::Battles(*this);
-    if (!vars || !vars->BattleTarget || !battles || !GetUnit()) return engine::bt::TaskStatus::Failure;
-    battles->GetBattleController(GetUnit(), vars->BattleTarget);
+    if (!vars || !vars->BattleTarget || !_battles || !GetUnit()) return engine::bt::TaskStatus::Failure;
+    _battles->GetBattleController(GetUnit(), vars->BattleTarget);
     return engine::bt::TaskStatus::Success;
 }
 

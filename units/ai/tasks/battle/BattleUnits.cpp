@@ -5,6 +5,7 @@
 #include "engine/time/FrameClock.h"
 #include "units/ai/IUnitData.h"
 #include "units/ai/UnitAiContext.h"
+#include "units/battles/MapBattlesModel.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitAiVariables.h"
 #include "units/core/UnitInfo.h"
@@ -17,9 +18,9 @@ BattleController* BattleUnits::Battle(const IUnitData& data) {
     return vars ? vars->BattleController : nullptr;
 }
 
-MapBattlesModel* BattleUnits::Battles(const IUnitData& data) {
+MapBattlesModel* BattleUnits::Battles(const IUnitData& data, std::string_view task) {
     const UnitAiContext* context = data.Context();
-    return context ? context->MapBattlesModel : nullptr;
+    return context ? context->Need<MapBattlesModel>(task) : nullptr;
 }
 
 bool BattleUnits::HasHealth(Unit* unit) { return unit && unit->Controllers().Stats && unit->Controllers().Stats->HasHealth(); }

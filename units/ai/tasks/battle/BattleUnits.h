@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "config/eUnitStats.h"
 
 namespace campfire {
@@ -16,7 +18,8 @@ public:
     BattleUnits() = delete;
 
     static BattleController* Battle(const IUnitData& data);
-    static MapBattlesModel* Battles(const IUnitData& data);
+    // Asked for by the task named (said once per game when the battles are not bound).
+    static MapBattlesModel* Battles(const IUnitData& data, std::string_view task);
     static bool HasHealth(Unit* unit);
     // Free to fight: alive on the map, with health, and not healed in the last moment.
     static bool CanBeFound(Unit* unit);

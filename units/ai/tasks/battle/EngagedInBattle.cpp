@@ -11,7 +11,7 @@ engine::bt::TaskStatus EngagedInBattle::OnUpdate() {
     BattleController* battle = BattleUnits::Battle(*this);
     if (!battle) return engine::bt::TaskStatus::Failure;
     if (battle->IsBattleActive()) return engine::bt::TaskStatus::Success;
-    if (MapBattlesModel* battles = BattleUnits::Battles(*this)) battles->CheckBattle(battle);
+    if (MapBattlesModel* battles = BattleUnits::Battles(*this, "EngagedInBattle")) battles->CheckBattle(battle);
     if (UnitAiVariables* vars = Variables()) vars->BattleController = nullptr;
     return engine::bt::TaskStatus::Failure;
 }

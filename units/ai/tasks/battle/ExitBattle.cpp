@@ -24,7 +24,7 @@ engine::bt::TaskStatus ExitBattle::OnUpdate() {
     }
     if (BattleController* battle = vars->BattleController) {
         battle->ExitBattle(unit);
-        if (MapBattlesModel* battles = BattleUnits::Battles(*this)) battles->CheckBattle(battle);
+        if (MapBattlesModel* battles = BattleUnits::Battles(*this, "ExitBattle")) battles->CheckBattle(battle);
     }
     return engine::bt::TaskStatus::Success;
 }

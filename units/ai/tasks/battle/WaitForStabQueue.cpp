@@ -12,7 +12,7 @@ engine::bt::TaskStatus WaitForStabQueue::OnUpdate() {
     Unit* unit = GetUnit();
     if (!battle || !unit) return engine::bt::TaskStatus::Failure;
     if (!battle->IsBattleActive()) {
-        if (MapBattlesModel* battles = BattleUnits::Battles(*this)) battles->StopBattle(battle);
+        if (MapBattlesModel* battles = BattleUnits::Battles(*this, "WaitForStabQueue")) battles->StopBattle(battle);
         return engine::bt::TaskStatus::Failure;
     }
     return battle->CurrentActiveUnitID() == unit->UniqID ? engine::bt::TaskStatus::Success : engine::bt::TaskStatus::Running;

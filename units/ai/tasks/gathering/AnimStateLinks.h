@@ -7,9 +7,8 @@
 
 namespace campfire {
 
-// What the animation states declare: the unit objects a unit shows while it plays a state (the
-// tool of a gathering or fighting animation), and how long a multi-stage state wants after its
-// last loop (none declares one).
+// What the animation states declare (their annotations, beside eAnimState): the unit objects a
+// unit shows while it plays a state, and how long a multi-stage state wants after its last loop.
 class AnimStateLinks {
 public:
     static std::span<const eUnitObject> LinkedObjects(eAnimState state);
