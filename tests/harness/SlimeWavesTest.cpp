@@ -284,6 +284,27 @@ TEST_F(SlimeWaves, TheInfoPopupFillsOneNodePerWaveOfTheChestCycle) {
     }
 }
 
+// The clock moves on when the whole seconds left change: from "00:10" to "00:09" only once
+// fewer than 9 seconds are left (a pass every quarter second), not as soon as 9.5 are.
+TEST_F(SlimeWaves, TheInfoPopupsClockTurnsOverOnTheWholeSecondsLeft) {
+    OpenSlimesFromTheFirstLevel(Slimes());
+    Slimes().SaveData->Timings.TimeTotal = 60.f;
+    Slimes().SaveData->Timings.Timer = 12.f;
+    PressTheButton();
+    game->Advance(0.5);
+    auto* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->_reduceTimeState->ActiveSelf()) << "the cooldown runs";
+    float turnedAt = -1.f;
+    for (int frame = 0; frame < 60 * 4 && turnedAt < 0.f; ++frame) {
+        game->Frame();
+        if (popup->_cooldownTimeLeft->text == "00:09") turnedAt = Slimes().Timer();
+    }
+    ASSERT_GT(turnedAt, 0.f) << "the clock never reached 00:09";
+    EXPECT_LE(turnedAt, 9.02f);
+    EXPECT_GT(turnedAt, 8.7f);
+}
+
 TEST_F(SlimeWaves, TheConsoleStartsAWaveEndsItAndFreezesTheCampfire) {
     OpenSlimesFromTheFirstLevel(Slimes());
     auto& console = game->Model<campfire::DebugConsole>();
