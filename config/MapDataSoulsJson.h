@@ -71,4 +71,14 @@ const Step* StepForCampfire(const std::vector<Step>& steps, int level) {
     return found;
 }
 
+// The row in force without the stop: the last one in the whole list whose campfire level is at
+// most `level` (enemy rewards), the first when none is. Null for an empty list.
+template <class Step>
+const Step* LastStepForCampfire(const std::vector<Step>& steps, int level) {
+    const Step* found = steps.empty() ? nullptr : &steps.front();
+    for (const auto& s : steps)
+        if (s.CampfireLevel <= level) found = &s;
+    return found;
+}
+
 }  // namespace campfire

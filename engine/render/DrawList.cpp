@@ -203,11 +203,16 @@ DrawCommand& DrawList::CommandFor(DrawMode mode, TextureId texture, const Font* 
 
 // Corners top-left, top-right, bottom-right, bottom-left; two triangles sharing the diagonal.
 void DrawList::AddQuad(const Rect& rect, const Rect& uv, std::uint32_t color, VertexKind kind) {
+    const std::uint32_t corners[4] = {color, color, color, color};
+    AddQuad(rect, uv, corners, kind);
+}
+
+void DrawList::AddQuad(const Rect& rect, const Rect& uv, const std::uint32_t (&corners)[4], VertexKind kind) {
     const auto base = static_cast<std::uint32_t>(_vertices.size());
-    _vertices.push_back({rect.x, rect.y, uv.x, uv.y, color, kind});
-    _vertices.push_back({rect.Right(), rect.y, uv.Right(), uv.y, color, kind});
-    _vertices.push_back({rect.Right(), rect.Bottom(), uv.Right(), uv.Bottom(), color, kind});
-    _vertices.push_back({rect.x, rect.Bottom(), uv.x, uv.Bottom(), color, kind});
+    _vertices.push_back({rect.x, rect.y, uv.x, uv.y, corners[0], kind});
+    _vertices.push_back({rect.Right(), rect.y, uv.Right(), uv.y, corners[1], kind});
+    _vertices.push_back({rect.Right(), rect.Bottom(), uv.Right(), uv.Bottom(), corners[2], kind});
+    _vertices.push_back({rect.x, rect.Bottom(), uv.x, uv.Bottom(), corners[3], kind});
     if (!_transform.identity)
         for (auto v = _vertices.begin() + base; v != _vertices.end(); ++v) {
             const glm::vec2 p = _transform.Apply({v->x, v->y});
@@ -325,7 +330,7 @@ glm::vec2 DrawList::MeasureStyledText(const Font& font, const StyledText& text, 
 
 glm::vec2 DrawList::AddStyledText(const Font& font, const StyledText& text, glm::vec2 position, TextAlign align,
                                   float maxWidth, std::size_t maxVisible, float alpha, float boxHeight, float verticalAlign,
-                                  const Font* bold) {
+                                  const Font* bold, const ColorGradient* gradient) {
     if (!font.IsLoaded() || text.text.empty()) return {0.f, 0.f};
     const StyledLayout layout(font, text, bold);
     const auto lines = layout.BreakLines(maxWidth);
@@ -361,10 +366,16 @@ glm::vec2 DrawList::AddStyledText(const Font& font, const StyledText& text, glm:
                                 static_cast<float>(glyph.width) * scale, static_cast<float>(glyph.height) * scale};
                 if (!ClippedAway(quad)) {
                     CommandFor(DrawMode::Text, kNoTexture, &face);
-                    AddQuad(quad,
-                            {static_cast<float>(glyph.atlasX), static_cast<float>(glyph.atlasY),
-                             static_cast<float>(glyph.width), static_cast<float>(glyph.height)},
-                            c.ToRgba32(), VertexKind::Text);
+                    const Rect uv{static_cast<float>(glyph.atlasX), static_cast<float>(glyph.atlasY), static_cast<float>(glyph.width),
+                                  static_cast<float>(glyph.height)};
+                    if (gradient) {
+                        auto tint = [&c](const Color& corner) { return Color{c.r * corner.r, c.g * corner.g, c.b * corner.b, c.a * corner.a}.ToRgba32(); };
+                        const std::uint32_t corners[4] = {tint(gradient->topLeft), tint(gradient->topRight), tint(gradient->bottomRight),
+                                                          tint(gradient->bottomLeft)};
+                        AddQuad(quad, uv, corners, VertexKind::Text);
+                    } else {
+                        AddQuad(quad, uv, c.ToRgba32(), VertexKind::Text);
+                    }
                 }
             }
             pen += glyph.advance * scale;

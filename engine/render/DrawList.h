@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/math/Color.h"
+#include "engine/math/ColorGradient.h"
 #include "engine/render/Affine2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Rect.h"
@@ -109,9 +110,11 @@ public:
     // counted) are drawn, the layout stays that of the whole text. `alpha` fades every colour.
     // With boxHeight > 0 the block is placed verticalAlign (0 top .. 1 bottom) of the way down
     // a box that tall starting at position.y, from one layout pass. Bold runs take `bold` when given.
+    // A gradient tints the four corners of every glyph over its own colour.
     glm::vec2 AddStyledText(const Font& font, const StyledText& text, glm::vec2 position, TextAlign align = TextAlign::Left,
                             float maxWidth = 0.f, std::size_t maxVisible = static_cast<std::size_t>(-1), float alpha = 1.f,
-                            float boxHeight = 0.f, float verticalAlign = 0.f, const Font* bold = nullptr);
+                            float boxHeight = 0.f, float verticalAlign = 0.f, const Font* bold = nullptr,
+                            const ColorGradient* gradient = nullptr);
     static glm::vec2 MeasureStyledText(const Font& font, const StyledText& text, float maxWidth = 0.f, const Font* bold = nullptr);
 
     const std::vector<Vertex>& Vertices() const { return _vertices; }
@@ -122,6 +125,8 @@ public:
 private:
     DrawCommand& CommandFor(DrawMode mode, TextureId texture, const Font* font);
     void AddQuad(const Rect& rect, const Rect& uv, std::uint32_t color, VertexKind kind);
+    // Corners top-left, top-right, bottom-right, bottom-left.
+    void AddQuad(const Rect& rect, const Rect& uv, const std::uint32_t (&corners)[4], VertexKind kind);
     bool ClippedAway(const Rect& rect) const;
 
     std::vector<Vertex> _vertices;

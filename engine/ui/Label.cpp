@@ -39,7 +39,7 @@ void Label::Draw(UiDrawContext& context, const render::Rect& rect, float alpha) 
     const std::size_t visible = maxVisibleCharacters < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(maxVisibleCharacters);
     // A box of no height still centres on its line.
     context.list.AddStyledText(*context.font, styled, pos, a, maxWidth, visible, alpha, std::max(rect.h, 1e-3f), down,
-                               context.boldFont);
+                               context.boldFont, useGradient ? &gradient : nullptr);
 }
 
 void Label::GetLayoutSize(LayoutSize& size, const UiScreen& screen) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/ColorGradient.h"
 #include "engine/render/StyledText.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -26,6 +27,9 @@ public:
     bool wrap = false;
     bool richText = true;
     int maxVisibleCharacters = -1;
+    // When on, every glyph's corners are tinted by the gradient over the text's colour.
+    bool useGradient = false;
+    ColorGradient gradient;
 
     void Draw(UiDrawContext& context, const render::Rect& rect, float alpha) const override;
     void GetLayoutSize(LayoutSize& size, const UiScreen& screen) const override;

@@ -18,6 +18,9 @@
 #include "engine/ui/WorldTapTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/input/InputEvents.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/InputQueue.h"
 #include "world/camera/CameraController.h"
 #include "core/input/InputService.h"
@@ -116,6 +119,8 @@ TEST(Haul, AnAssignedSurvivorChopsCarriesAndStoresItsFirstWoodWithinHalfAMinute)
     bool sawAxe = false, sawRing = false, sawStack = false;
     auto* ring = unit->Object().GetComponentInChildren<campfire::UISpeedUpProcessing>(true);
     ASSERT_NE(ring, nullptr);
+    auto& device = dynamic_cast<engine::audio::SilentAudioDevice&>(game->Game().Runtime().Audio());
+    device.ClearEvents();
     ASSERT_TRUE(AdvanceUntil(*game, 30.0, [&] {
         sawAxe = sawAxe || unit->Controllers().Animate->State() == campfire::eAnimState::Attack_Axe;
         sawRing = sawRing || (ring->IsVisible() && Load(*unit).IsCollectingResource());
@@ -127,6 +132,13 @@ TEST(Haul, AnAssignedSurvivorChopsCarriesAndStoresItsFirstWoodWithinHalfAMinute)
     EXPECT_TRUE(sawRing);
     EXPECT_TRUE(sawStack);
     EXPECT_TRUE(Load(*unit).Items().empty()) << "the stack flew into the storage";
+    // Every blow of the axe is heard from the survivor's own source.
+    auto* voice = unit->Object().GetComponent<engine::AudioSource>();
+    ASSERT_NE(voice, nullptr) << "the survivor has its own sound source";
+    int chops = 0;
+    for (const auto& e : device.Events())
+        chops += e.kind == engine::audio::SilentAudioDevice::Kind::PlayOneShot && e.source == voice->DeviceSource() && e.clip.find("ChoppingWood") == 0;
+    EXPECT_GE(chops, 2) << "a chop per blow";
 
     // The label rises with the stored count.
     const std::string expected = "+" + std::to_string(static_cast<int>(Wood(*game)));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -118,7 +119,9 @@ TEST(HaulWaits, WithoutAStorageTheLoadIsKeptAtTheFireAndStoredWhenTheStorageIsBa
     unit->Controllers().Resources->AddResource(eResourceItem::Wood, 6);
 
     game->Advance(8.0);
-    EXPECT_TRUE(game->Logged("UNITS :: no storage on the map: the haul waits"));
+    const auto& lines = game->LogLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("no storage on the map: the haul waits") != std::string::npos; }), 1)
+        << "once for the survivor, not once for each of its tree's storage searches";
     EXPECT_EQ(LoadOf(unit)->CollectedResourceCount(), 6) << "nothing thrown away";
     EXPECT_LT(ToCampfire(*game, *unit), 4.f);
     EXPECT_EQ(Wood(*game), 0.0);

@@ -25,11 +25,13 @@
 #include "units/core/UnitAiVariables.h"
 #include "units/core/UnitStats.h"
 #include "units/core/UnitsModel.h"
+#include "units/presentation/UnitInteractions.h"
 #include "units/enemies/StaticEnemySpawner.h"
 #include "units/survivor/UnitResourcesSurvivor.h"
 #include "world/enemies/MapEnemiesModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/MapFacility.h"
+#include "world/interactions/InteractionPointData.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
 
@@ -199,6 +201,56 @@ TEST_F(IslandFight, SurvivorsAtTheIronBeatItsWolfWhichPaysOnceAndComesBackAfterI
     Unit* back = Spawner(*game, 2)->ActiveUnit();
     EXPECT_EQ(back->UniqID, 1002);
     EXPECT_EQ(Hp(*back), HpMax(*back));
+}
+
+// Every stand point around the wolf held by someone else: the shipped trees keep each survivor
+// where it stands, its turn passing without a blow, and the fight goes on turn by turn; once the
+// points are free the survivors walk up and strike. The wolf's ring shows while it fights.
+TEST_F(IslandFight, WithEveryPointAroundTheWolfTakenTheSurvivorsWaitTheirTurnsAndStrikeOnceOneIsFree) {
+    Boot({{0, 2}, {1, 2}, {2, 2}});
+    const std::vector<Unit*> survivors = Fighters({0, 1, 2});
+    ASSERT_EQ(survivors.size(), 3u);
+    auto* ring = wolf->Controllers().Interactions;
+    std::vector<InteractionPointData> held;
+    while (ring->HasFreeInteractionPoint())
+        if (auto point = ring->RequestInteractionPoint(wolf->Position())) held.push_back(*point);
+    ASSERT_FALSE(held.empty());
+    engine::SceneObject* highlight = wolf->Object().Find("Highlight");
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_FALSE(highlight->ActiveSelf()) << "no fight, no ring";
+    for (int id : {0, 1, 2}) Assign(id, eResourceItem::IronOre);
+
+    ASSERT_TRUE(AdvanceUntil(*game, 40.0, [&] { return BattleOf(*wolf) != nullptr; })) << "the wolf met nobody";
+    BattleController* battle = BattleOf(*wolf);
+    // The first survivor may strike from where it stands on the first turn; from then on nobody
+    // has a point to stand at.
+    ASSERT_TRUE(AdvanceUntil(*game, 10.0, [&] { return battle->TotalTurns() >= 2; }));
+    EXPECT_TRUE(highlight->ActiveSelf()) << "the ring shows while it fights";
+    const float wolfHp = Hp(*wolf);
+    const int turns = battle->TotalTurns();
+    // Blows still come from survivors the wolf has walked up to; none from one that has no point
+    // and stands out of reach.
+    auto reach = [&](Unit& s) { return (s.Controllers().Interactions->InteractionRange() + ring->InteractionRange()) / 2.f + 0.2f; };
+    int near = 0, far = 0;
+    float last = wolfHp;
+    ASSERT_TRUE(AdvanceUntil(*game, 30.0, [&] {
+        if (Hp(*wolf) < last) {
+            Unit* by = wolf->AiVariables()->LastAttackedBy;
+            if (by) (glm::distance(by->Position(), wolf->Position()) <= reach(*by) ? near : far) += 1;
+        }
+        last = Hp(*wolf);
+        return battle->TotalTurns() >= turns + 9 || BattleOf(*wolf) != battle;
+    }));
+    ASSERT_EQ(BattleOf(*wolf), battle) << "the fight went on";
+    EXPECT_GE(battle->TotalTurns(), turns + 9) << "the turns pass: nobody waits for a point for good";
+    EXPECT_EQ(far, 0) << "no blow from out of reach (" << near << " from beside it)";
+    const float before = Hp(*wolf);
+
+    for (auto& point : held) point.Release();
+    EXPECT_TRUE(AdvanceUntil(*game, 20.0, [&] { return Hp(*wolf) < before; })) << "with points free they walk up and strike";
+    ASSERT_TRUE(AdvanceUntil(*game, 150.0, [&] { return Hp(*wolf) <= 0.f; })) << "the wolf still has " << Hp(*wolf);
+    ASSERT_TRUE(AdvanceUntil(*game, 3.0, [&] { return !Spawner(*game, 2)->HasActiveUnit(); })) << "its death played, then the pool";
+    EXPECT_FALSE(highlight->ActiveSelf()) << "the ring goes with the fight, before the pool takes the wolf";
 }
 
 // Two level-1 survivors meet the same wolf made strong by a level-14 survivor at the fire: each

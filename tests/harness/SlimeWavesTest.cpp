@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,9 +12,12 @@
 
 #include "core/debug/DebugConsole.h"
 #include "engine/core/Runtime.h"
+#include "engine/nav/NavMarkers.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "tests/harness/SurvivorUnits.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/SaveDocuments.h"
@@ -25,9 +29,11 @@
 #include "ui/windows/WindowsService.h"
 #include "survivors/campfire/CampfireDebuff.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitMove.h"
 #include "units/core/UnitStats.h"
 #include "units/slimes/MapSlimesModel.h"
 #include "units/slimes/ui/SlimesAttackButton.h"
+#include "units/slimes/SlimePortal.h"
 #include "units/slimes/SlimeSpawnZone.h"
 #include "units/slimes/ui/SlimesInfoPopup.h"
 #include "units/slimes/ui/SlimesProgressNode.h"
@@ -281,6 +287,64 @@ TEST_F(SlimeWaves, TheInfoPopupFillsOneNodePerWaveOfTheChestCycle) {
         for (int i = 0; i < c.completed; ++i) EXPECT_TRUE(popup->_progressNodes[i]->IsCompleted()) << "the first nodes fill, " << i;
         game->TapOn(popup->_closeButton, 0.5);
         ASSERT_FALSE(game->Model<campfire::WindowsService>().IsWindowOpened<campfire::SlimesInfoPopup>());
+    }
+}
+
+// The clock moves on when the whole seconds left change: from "00:10" to "00:09" only once
+// fewer than 9 seconds are left (a pass every quarter second), not as soon as 9.5 are.
+TEST_F(SlimeWaves, TheInfoPopupsClockTurnsOverOnTheWholeSecondsLeft) {
+    OpenSlimesFromTheFirstLevel(Slimes());
+    Slimes().SaveData->Timings.TimeTotal = 60.f;
+    Slimes().SaveData->Timings.Timer = 12.f;
+    PressTheButton();
+    game->Advance(0.5);
+    auto* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->_reduceTimeState->ActiveSelf()) << "the cooldown runs";
+    float turnedAt = -1.f;
+    for (int frame = 0; frame < 60 * 4 && turnedAt < 0.f; ++frame) {
+        game->Frame();
+        if (popup->_cooldownTimeLeft->text == "00:09") turnedAt = Slimes().Timer();
+    }
+    ASSERT_GT(turnedAt, 0.f) << "the clock never reached 00:09";
+    EXPECT_LE(turnedAt, 9.02f);
+    EXPECT_GT(turnedAt, 8.7f);
+}
+
+// A slime in a pen walled off from the campfire has no whole path: once it has landed it walks
+// the mesh to the reachable point nearest its spot and stays inside, never straight through a wall.
+TEST_F(SlimeWaves, AWalkingSlimeWithNoPathToTheFireWalksTheMeshAsFarAsItLeads) {
+    OpenSlimesFromTheFirstLevel(Slimes(), 1, 1);
+    Slimes().StartSlimeAttack();
+    std::vector<campfire::SlimePortal*> portals;
+    for (auto* zone : game->Game().Runtime().Scenes().FindObjectsOfType<campfire::SlimeSpawnZone>())
+        for (auto* portal : zone->GetPortals()) portals.push_back(portal);
+    ASSERT_EQ(portals.size(), 1u);
+    const glm::vec3 centre = portals[0]->Object().GetTransform().Position();
+    const float half = portals[0]->LandDistance() + 3.f;
+    auto& scenes = game->Game().Runtime().Scenes();
+    for (auto [offset, size] : {std::pair{glm::vec3(half + 0.5f, 0.f, 0.f), glm::vec3(1.f, 3.f, 2.f * half + 2.f)},
+                                std::pair{glm::vec3(-half - 0.5f, 0.f, 0.f), glm::vec3(1.f, 3.f, 2.f * half + 2.f)},
+                                std::pair{glm::vec3(0.f, 0.f, half + 0.5f), glm::vec3(2.f * half + 2.f, 3.f, 1.f)},
+                                std::pair{glm::vec3(0.f, 0.f, -half - 0.5f), glm::vec3(2.f * half + 2.f, 3.f, 1.f)}}) {
+        auto& wall = scenes.CreateObject("PenWall");
+        wall.GetTransform().SetPosition(centre + offset + glm::vec3(0.f, 1.f, 0.f));
+        wall.AddComponent<engine::nav::NavObstacle>().size = size;
+    }
+    ASSERT_TRUE(engine::nav::NavWorld::Of(game->Game().Runtime()).BuildFromScenes(scenes));
+    auto inThePen = [&](glm::vec3 p) { return std::abs(p.x - centre.x) < half && std::abs(p.z - centre.z) < half; };
+
+    campfire::Unit* slime = nullptr;
+    ASSERT_TRUE(campfire::testing::AdvanceUntil(*game, 10.0, [&] {
+        const auto& live = Slimes().LiveSlimes();
+        slime = live.empty() ? nullptr : live.front();
+        return slime && slime->Controllers().Move->IsMoving() && !slime->Controllers().Move->PathPoints().empty();
+    })) << "the slime never set off along the mesh";
+    const glm::vec3 end = slime->Controllers().Move->PathPoints().front();
+    EXPECT_TRUE(inThePen(end)) << "its walk ends inside the pen, " << end.x << ", " << end.z;
+    for (int frame = 0; frame < 60 * 6 && !slime->Controllers().Move->PathPoints().empty(); ++frame) {
+        ASSERT_TRUE(inThePen(slime->Position())) << "frame " << frame;
+        game->Frame();
     }
 }
 

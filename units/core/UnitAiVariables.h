@@ -38,6 +38,8 @@ struct UnitAiVariables {
     campfire::BattleController* BattleController = nullptr;
     // The unit that last hit this one in a fight; cleared by the units model when that unit goes.
     Unit* LastAttackedBy = nullptr;
+    // The unit has said once that it finds no storage; cleared when it finds one again.
+    bool StorageMissingTold = false;
 };
 
 }  // namespace campfire

@@ -208,9 +208,10 @@ DamageLabel* HealthbarController::PrepareLabel(std::vector<DamageLabel>& pool, s
     } else {
         return nullptr;
     }
-    // The engine draws a text in one colour: the gradient's top-left corner stands for it.
     if (label->Text) {
-        label->Text->color = GetEffectColor(tint).TopLeft;
+        const EffectColor colors = GetEffectColor(tint);
+        label->Text->useGradient = true;
+        label->Text->gradient = {colors.TopLeft, colors.TopRight, colors.BottomLeft, colors.BottomRight};
         label->Text->text = text;
     }
     active.push_back(label);

@@ -19,7 +19,7 @@
 namespace campfire {
 
 const EnemyRewardJson* MapEnemy::GetReward(int campfireLevel) const {
-    return Config ? StepForCampfire(Config->Reward, campfireLevel) : nullptr;
+    return Config ? LastStepForCampfire(Config->Reward, campfireLevel) : nullptr;
 }
 
 double MapEnemy::GetBalanceValue(eUnitStats stat, int level) const { return Balance ? Balance->GetValue(stat, level) : 0.0; }

@@ -6,6 +6,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
+#include "engine/render/StyledText.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/LogWatch.h"
 
@@ -165,6 +166,24 @@ TEST_F(DrawListTextTest, TextOutsideTheClipIsDropped) {
     EXPECT_EQ(Quads(list), 3u);  // only "top"
     ASSERT_EQ(list.Commands().size(), 1u);
     EXPECT_TRUE(list.Commands()[0].clipped);
+}
+
+// A gradient tints each glyph's own corners over the text's colour, faded by alpha like it.
+TEST_F(DrawListTextTest, AGradientTintsTheCornersOfEveryGlyph) {
+    const Color base{1.f, 0.5f, 1.f, 1.f};
+    const ColorGradient gradient{Color{1.f, 1.f, 0.f}, Color{0.f, 1.f, 1.f}, Color{1.f, 0.f, 0.f}, Color{0.f, 0.f, 1.f, 0.5f}};
+    DrawList list;
+    list.AddStyledText(font(), StyledText::Plain("HI", base, 20.f), {0.f, 0.f}, TextAlign::Left, 0.f, static_cast<std::size_t>(-1), 1.f, 0.f, 0.f, nullptr,
+                       &gradient);
+    ASSERT_EQ(Quads(list), 2u);
+    const std::uint32_t corners[4] = {Color{1.f, 0.5f, 0.f}.ToRgba32(), Color{0.f, 0.5f, 1.f}.ToRgba32(), Color{0.f, 0.f, 1.f, 0.5f}.ToRgba32(),
+                                      Color{1.f, 0.f, 0.f}.ToRgba32()};  // top left, top right, bottom right, bottom left
+    for (std::size_t glyph = 0; glyph < 2; ++glyph)
+        for (std::size_t corner = 0; corner < 4; ++corner) EXPECT_EQ(list.Vertices()[glyph * 4 + corner].color, corners[corner]) << glyph << corner;
+
+    DrawList plain;
+    plain.AddStyledText(font(), StyledText::Plain("H", base, 20.f), {0.f, 0.f});
+    for (const Vertex& v : plain.Vertices()) EXPECT_EQ(v.color, base.ToRgba32()) << "no gradient: the text's one colour";
 }
 
 TEST(DrawListTextMissingFontTest, DrawsAndMeasuresNothing) {

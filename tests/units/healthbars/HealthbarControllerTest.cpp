@@ -51,7 +51,7 @@ struct BarRig : UnitRig {
         holders("Damage_", damageLabels, damage, view._damageLables);
         holders("Effect_", effectLabels, effects, view._effectsLables);
         view._effectColors = {EffectColor{eSpecialEffect::Undefined, kRed, kRed, kRed, kRed},
-                              EffectColor{eSpecialEffect::Critical, kGold, kGold, kGold, kGold}};
+                              EffectColor{eSpecialEffect::Critical, kGold, kGold, kRed, kRed}};
         root->SetActive(true);
         return view;
     }
@@ -80,8 +80,12 @@ TEST_F(BarRig, AnEnemysLabelsStartFourTenthsOfASecondApartAndASlimesTogether) {
     Seconds(0.4f);
     EXPECT_TRUE(Shown(damage[2]));
     EXPECT_EQ(Text(damage[2]), "-7");
-    EXPECT_EQ(damage[2]->GetComponentInChildren<engine::Label>(true)->color, kGold);
-    EXPECT_EQ(damage[1]->GetComponentInChildren<engine::Label>(true)->color, kRed);
+    // Each label takes its effect's whole gradient, gold over red for a critical hit.
+    const engine::Label* crit = damage[2]->GetComponentInChildren<engine::Label>(true);
+    EXPECT_TRUE(crit->useGradient);
+    EXPECT_EQ(crit->gradient, (engine::ColorGradient{kGold, kGold, kRed, kRed}));
+    EXPECT_EQ(crit->color, engine::Color::White()) << "the gradient tints the authored colour";
+    EXPECT_EQ(damage[1]->GetComponentInChildren<engine::Label>(true)->gradient, (engine::ColorGradient{kRed, kRed, kRed, kRed}));
     Seconds(1.f);
     EXPECT_EQ(ShownCount(damage), 0);
     EXPECT_EQ(enemy.ActiveDamage(), 0u);  // each went back to the free pool

@@ -32,7 +32,8 @@ struct Enemies : ::testing::Test {
             formula.A = a;
             wolf.Balance.push_back(formula);
         }
-        for (int level : {1, 5, 10}) {
+        // Out of order: the last row not above the level counts, wherever it stands.
+        for (int level : {1, 5, 10, 3}) {
             campfire::EnemyRewardJson step;
             step.CampfireLevel = level;
             wolf.Reward.push_back(step);
@@ -71,8 +72,11 @@ TEST_F(Enemies, LevelsRewardsAndCooldowns) {
     }
     auto* wolf = enemies->RegisterEnemy(3, 1, 5, nullptr);
     ASSERT_NE(wolf, nullptr);
-    EXPECT_EQ(wolf->GetReward(7)->CampfireLevel, 5);
-    EXPECT_EQ(wolf->GetReward(0)->CampfireLevel, 1);
+    struct RewardCase {
+        int campfire, row;
+    };
+    for (const RewardCase& c : {RewardCase{0, 1}, RewardCase{1, 1}, RewardCase{4, 3}, RewardCase{7, 3}, RewardCase{12, 3}})
+        EXPECT_EQ(wolf->GetReward(c.campfire)->CampfireLevel, c.row) << c.campfire;
     EXPECT_DOUBLE_EQ(wolf->GetBalanceValue(campfire::eUnitStats::Health, 3), 30.0) << "the first health formula";
     EXPECT_DOUBLE_EQ(wolf->GetBalanceValue(campfire::eUnitStats::Damage, 3), 4.0);
     EXPECT_DOUBLE_EQ(wolf->GetBalanceValue(campfire::eUnitStats::Speed, 3), 0.0) << "no formula for the stat";

@@ -134,7 +134,7 @@ engine::Routine SlimesInfoPopup::CooldownRoutine() {
             co_return;
         }
         left = slimes->Timer();
-        const int seconds = static_cast<int>(std::lround(left));
+        const int seconds = static_cast<int>(left);  // whole seconds: 9.7 left is second 9
         if (seconds != lastShown) {
             if (_cooldownTimeLeft) _cooldownTimeLeft->text = TextFormatterExtensions::exToHumanTimeFormat(left);
             lastShown = seconds;

@@ -19,13 +19,14 @@ void FindStorage::OnStart() {
     UnitAiVariables* vars = Variables();
     MapFacility* storage = context && context->MapFacilitiesModel ? context->MapFacilitiesModel->GetFacility(eFacilityType::Storage) : nullptr;
     auto* view = storage ? dynamic_cast<StorageFacility*>(storage->View()) : nullptr;
-    if (!vars || !view) {
-        // Once per unit and run: a survivor keeps asking while it waits.
-        if (!_warned) engine::log::Warning("UNITS :: no storage on the map: the haul waits");
-        _warned = true;
+    if (!vars) return;
+    if (!view) {
+        // Once per unit, whichever of its tree's nodes asks: a survivor keeps asking while it waits.
+        if (!vars->StorageMissingTold) engine::log::Warning("UNITS :: no storage on the map: the haul waits");
+        vars->StorageMissingTold = true;
         return;
     }
-    _warned = false;
+    vars->StorageMissingTold = false;
     vars->TargetInteractable = view;
     _status = TaskStatus::Success;
 }

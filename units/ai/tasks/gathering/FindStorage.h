@@ -12,7 +12,6 @@ public:
 
 private:
     engine::bt::TaskStatus _status = engine::bt::TaskStatus::Failure;
-    bool _warned = false;
 };
 
 }  // namespace campfire

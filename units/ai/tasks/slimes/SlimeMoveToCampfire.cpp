@@ -1,5 +1,7 @@
 #include "units/ai/tasks/slimes/SlimeMoveToCampfire.h"
 
+#include <limits>
+
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/FrameClock.h"
@@ -41,19 +43,20 @@ void SlimeMoveToCampfire::Begin() {
         move.MoveToPosition(_target, false, nullptr);
     } else {
         _target = !points ? campfire->Position() : tutorial ? points->GetClosestSpot(unit->Position()) : points->GetRandomSpot();
-        // A slime rebuilt as the map loads may stand before the mesh is there: it waits a little,
-        // then goes straight rather than stand for good.
+        // A slime rebuilt as the map loads may stand before the mesh is there: it waits a little.
+        // With no whole path after that it walks the mesh as far as it leads (the reachable point
+        // nearest the spot), never straight across what stands between; with no mesh under it at
+        // all it keeps waiting and asks again.
         if (!move.CanReachDestination(_target)) {
             _waitedForPath += unit->GetRuntime().Time().DeltaTime();
-            if (_waitedForPath < kPathWait) {
+            const bool partWay = _waitedForPath >= kPathWait && move.GetDistanceOnNavmesh(_target) < std::numeric_limits<float>::max();
+            if (!partWay) {
+                if (_waitedForPath >= kPathWait) _waitedForPath = 0.f;
                 _status = TaskStatus::Inactive;
                 return;
             }
-            move.LookSmoothTime(_target, kTurnTime);
-            move.MoveToPosition(_target, false, nullptr);
-        } else if (!move.MoveToPositionByNavmesh(_target, false, false, nullptr)) {
-            return;
         }
+        if (!move.MoveToPositionByNavmesh(_target, false, false, nullptr)) return;
     }
     if (modules->Animate) modules->Animate->SetState(eAnimState::Walk);
     _status = TaskStatus::Running;
