@@ -136,10 +136,10 @@ TEST_F(Castaways, ACastawayOnTheBorderIsFreedByTheLevelWhileItsTapNamesTheNext) 
 }
 
 // Every castaway of the map takes a tap on its figure; castaway 3 at 19.2 from the fire waits
-// for level 4's light of 20.
+// for level 4's light of 20. Each locked survivor of the roster has one, the last two included.
 TEST_F(Castaways, ATapOnACastawayInTheDarkNamesTheLevelThatFreesIt) {
     Boot();
-    for (int id = 1; id <= 5; ++id) {
+    for (int id = 1; id <= 7; ++id) {
         SCOPED_TRACE(id);
         game->Advance(2.0);  // the alert before is gone
         IdleLocledSpawner& far = Castaway(id);
