@@ -95,7 +95,7 @@ struct Castaways : ::testing::Test {
 // The light grows by 4 a level from 8: each level reaches exactly one more castaway.
 TEST_F(Castaways, EachCampfireLevelFreesTheNextCastaway) {
     Boot();
-    for (int id = 1; id <= 5; ++id) {
+    for (int id = 1; id <= 7; ++id) {
         SCOPED_TRACE(id);
         IdleLocledSpawner& c = Castaway(id);
         EXPECT_EQ(c.UnitID(), id);
@@ -109,10 +109,10 @@ TEST_F(Castaways, EachCampfireLevelFreesTheNextCastaway) {
         EXPECT_LE(d, Range(id + 1));
     }
     EXPECT_LT(glm::distance(Castaway(3).GetTransform().Position(), glm::vec3(22.f, 0.f, 2.74f)), 1e-4f);
-    for (int level = 2; level <= 6; ++level) {
+    for (int level = 2; level <= 8; ++level) {
         Facilities().UpgradeFacility(eFacilityType::CampFire);
         game->Frame();
-        for (int id = 1; id <= 5; ++id) EXPECT_EQ(Survivors().IsSurvivorUnlocked(id), id <= level - 1) << "level " << level << ", survivor " << id;
+        for (int id = 1; id <= 7; ++id) EXPECT_EQ(Survivors().IsSurvivorUnlocked(id), id <= level - 1) << "level " << level << ", survivor " << id;
     }
 }
 
