@@ -207,7 +207,10 @@ TEST(IslandTap, TheWheelZoomsTheViewWithItsSpringWithinTheLimits) {
     EXPECT_GT(in.front(), in.back()) << "the spring eases the view in over frames, not at once";
     for (std::size_t i = 1; i < in.size(); ++i) EXPECT_LE(in[i], in[i - 1] + 1e-3f) << "no bounce back past the target";
 
-    const auto out = gesture(0.7f, 30);
+    // From the close start view the far limit takes a few pinches.
+    auto out = gesture(0.7f, 30);
+    for (int again = 0; again < 3; ++again)
+        for (float z : gesture(0.7f, 30)) out.push_back(z);
     EXPECT_GT(out.back(), in.back()) << "pinching zooms out";
     for (float z : out) EXPECT_LE(z, limits.ZoomFar + 1e-3f);
     EXPECT_NEAR(out.back(), limits.ZoomFar, 0.5f) << "a long pinch ends at the far limit";

@@ -140,7 +140,7 @@ struct SlimeWaves : ::testing::Test {
 };
 
 // The shipped documents: the feature opens at campfire level 3, and wave 1 sends three groups of
-// two or three Regulars of 3 health out of one portal.
+// two or three Regulars of 2 health out of one portal: two taps burst one.
 TEST_F(SlimeWaves, TheShippedFirstWaveOpensAtItsCampfireLevelStartsFromTheButtonAndIsWonByTaps) {
     auto& facilities = game->Model<campfire::MapFacilitiesModel>();
     const int feature = Slimes().Common().Common.FeatureUnlockedAt;
@@ -171,7 +171,7 @@ TEST_F(SlimeWaves, TheShippedFirstWaveOpensAtItsCampfireLevelStartsFromTheButton
     ASSERT_FALSE(Slimes().IsAttackActive()) << "the wave ended within a minute";
     EXPECT_EQ(Slimes().AttackWaveIndex(), 2);
     EXPECT_FALSE(Slimes().IsDebuffActive()) << "no slime reached the fire";
-    EXPECT_EQ(hits, 3 * slimes) << "each tap took one of the 3 health of each slime";
+    EXPECT_EQ(hits, 2 * slimes) << "each tap took one of the 2 health of each slime";
     game->Advance(2.0);
     EXPECT_GT(game->Model<campfire::StorageModel>().Peek(campfire::eStorageItem::Soft), coins) << "the bursts paid";
 

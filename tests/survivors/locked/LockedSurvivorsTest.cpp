@@ -95,7 +95,7 @@ struct Castaways : ::testing::Test {
 // The light grows by 4 a level from 8: each level reaches exactly one more castaway.
 TEST_F(Castaways, EachCampfireLevelFreesTheNextCastaway) {
     Boot();
-    for (int id = 1; id <= 5; ++id) {
+    for (int id = 1; id <= 7; ++id) {
         SCOPED_TRACE(id);
         IdleLocledSpawner& c = Castaway(id);
         EXPECT_EQ(c.UnitID(), id);
@@ -109,10 +109,10 @@ TEST_F(Castaways, EachCampfireLevelFreesTheNextCastaway) {
         EXPECT_LE(d, Range(id + 1));
     }
     EXPECT_LT(glm::distance(Castaway(3).GetTransform().Position(), glm::vec3(22.f, 0.f, 2.74f)), 1e-4f);
-    for (int level = 2; level <= 6; ++level) {
+    for (int level = 2; level <= 8; ++level) {
         Facilities().UpgradeFacility(eFacilityType::CampFire);
         game->Frame();
-        for (int id = 1; id <= 5; ++id) EXPECT_EQ(Survivors().IsSurvivorUnlocked(id), id <= level - 1) << "level " << level << ", survivor " << id;
+        for (int id = 1; id <= 7; ++id) EXPECT_EQ(Survivors().IsSurvivorUnlocked(id), id <= level - 1) << "level " << level << ", survivor " << id;
     }
 }
 
@@ -136,10 +136,10 @@ TEST_F(Castaways, ACastawayOnTheBorderIsFreedByTheLevelWhileItsTapNamesTheNext) 
 }
 
 // Every castaway of the map takes a tap on its figure; castaway 3 at 19.2 from the fire waits
-// for level 4's light of 20.
+// for level 4's light of 20. Each locked survivor of the roster has one, the last two included.
 TEST_F(Castaways, ATapOnACastawayInTheDarkNamesTheLevelThatFreesIt) {
     Boot();
-    for (int id = 1; id <= 5; ++id) {
+    for (int id = 1; id <= 7; ++id) {
         SCOPED_TRACE(id);
         game->Advance(2.0);  // the alert before is gone
         IdleLocledSpawner& far = Castaway(id);

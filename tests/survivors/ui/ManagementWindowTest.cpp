@@ -210,9 +210,9 @@ struct FullWood : ManagementWindowGame {
                            SurvivorRecord(3, true, 1, 1, 1), SurvivorRecord(4, true, 2, 1), SurvivorRecord(5, true, 6, 1),
                            SurvivorRecord(6, true, 4, 1, 2), SurvivorRecord(7, false, 9)});
         setup.saves["ResourcesModelSave"] = ResourcesSave({{0, 1, 2, 3}, {6}});
-        // The island has figures for six survivors; the seventh, at the stone, spawns without one.
-        testsupport::AllowLog("ASSETS :: template .Templates/Survivor_6. was not found");
-        testsupport::AllowLog("SURVIVORS :: survivor 6 has no unit template .Survivor_6.");
+        // Seven figures on the island at once: one of the four woodcutters may find no path to
+        // its stand point while the others crowd the tree.
+        testsupport::AllowLog("Invalid path Survivor_0");
         Boot();
     }
 };
