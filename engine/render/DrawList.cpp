@@ -1,4 +1,5 @@
 #include "engine/render/DrawList.h"
+#include "engine/render/LaidOutText.h"
 
 #include <cmath>
 #include <string>
@@ -326,9 +327,16 @@ glm::vec2 DrawList::MeasureStyledText(const Font& font, const StyledText& text, 
 glm::vec2 DrawList::AddStyledText(const Font& font, const StyledText& text, glm::vec2 position, TextAlign align,
                                   float maxWidth, std::size_t maxVisible, float alpha, float boxHeight, float verticalAlign) {
     if (!font.IsLoaded() || text.text.empty()) return {0.f, 0.f};
-    const StyledLayout layout(font, text);
-    const auto lines = layout.BreakLines(maxWidth);
-    const std::u32string& chars = layout.Text();
+    LaidOutText laidOut;
+    laidOut.Build(font, text, maxWidth);
+    return AddStyledText(font, laidOut, position, align, maxVisible, alpha, boxHeight, verticalAlign);
+}
+
+glm::vec2 DrawList::AddStyledText(const Font& font, const LaidOutText& text, glm::vec2 position, TextAlign align,
+                                  std::size_t maxVisible, float alpha, float boxHeight, float verticalAlign) {
+    if (!font.IsLoaded() || text.Characters().empty()) return {0.f, 0.f};
+    const auto& lines = text.Lines();
+    const auto& chars = text.Characters();
     glm::vec2 size{0.f, 0.f};
     std::size_t shown = 0;
     float top = position.y;
@@ -349,23 +357,18 @@ glm::vec2 DrawList::AddStyledText(const Font& font, const StyledText& text, glm:
         for (size_t i = line.begin; i < line.end; ++i) {
             if (shown >= maxVisible) break;
             ++shown;
-            const float scale = layout.Scale(i);
-            if (i > line.begin) pen += font.Kerning(chars[i - 1], chars[i]) * scale;
-            const Font::Glyph& glyph = font.GetGlyph(chars[i]);
-            Color c = layout.ColorAt(i);
+            const LaidOutText::Character& ch = chars[i];
+            if (i > line.begin) pen += ch.kerning;
+            Color c = ch.color;
             c.a *= alpha;
-            if (glyph.width > 0 && c.a > 0.f && scale > 0.f) {
-                const Rect quad{pen + glyph.left * scale, baseline - glyph.top * scale,
-                                static_cast<float>(glyph.width) * scale, static_cast<float>(glyph.height) * scale};
+            if (ch.shown && c.a > 0.f) {
+                const Rect quad{pen + ch.left, baseline - ch.top, ch.width, ch.height};
                 if (!ClippedAway(quad)) {
                     CommandFor(DrawMode::Text, kNoTexture, &font);
-                    AddQuad(quad,
-                            {static_cast<float>(glyph.atlasX), static_cast<float>(glyph.atlasY),
-                             static_cast<float>(glyph.width), static_cast<float>(glyph.height)},
-                            c.ToRgba32(), VertexKind::Text);
+                    AddQuad(quad, ch.atlas, c.ToRgba32(), VertexKind::Text);
                 }
             }
-            pen += glyph.advance * scale;
+            pen += ch.advance;
         }
         // A line break counts as nothing for the reveal.
     }

@@ -16,6 +16,7 @@
 namespace engine::render {
 
 class Font;
+class LaidOutText;
 struct StyledText;
 
 // How the renderer colours a vertex's triangle.
@@ -113,6 +114,10 @@ public:
                             float maxWidth = 0.f, std::size_t maxVisible = static_cast<std::size_t>(-1), float alpha = 1.f,
                             float boxHeight = 0.f, float verticalAlign = 0.f);
     static glm::vec2 MeasureStyledText(const Font& font, const StyledText& text, float maxWidth = 0.f);
+    // The same from a text laid out before (for `font`): what a label that did not change draws.
+    glm::vec2 AddStyledText(const Font& font, const LaidOutText& text, glm::vec2 position, TextAlign align = TextAlign::Left,
+                            std::size_t maxVisible = static_cast<std::size_t>(-1), float alpha = 1.f, float boxHeight = 0.f,
+                            float verticalAlign = 0.f);
 
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
