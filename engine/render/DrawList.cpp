@@ -1,4 +1,5 @@
 #include "engine/render/DrawList.h"
+#include "engine/render/LaidOutText.h"
 
 #include <cmath>
 #include <string>
@@ -332,9 +333,17 @@ glm::vec2 DrawList::AddStyledText(const Font& font, const StyledText& text, glm:
                                   float maxWidth, std::size_t maxVisible, float alpha, float boxHeight, float verticalAlign,
                                   const Font* bold, const ColorGradient* gradient) {
     if (!font.IsLoaded() || text.text.empty()) return {0.f, 0.f};
-    const StyledLayout layout(font, text, bold);
-    const auto lines = layout.BreakLines(maxWidth);
-    const std::u32string& chars = layout.Text();
+    LaidOutText laidOut;
+    laidOut.Build(font, text, maxWidth, bold);
+    return AddStyledText(font, laidOut, position, align, maxVisible, alpha, boxHeight, verticalAlign, gradient);
+}
+
+glm::vec2 DrawList::AddStyledText(const Font& font, const LaidOutText& text, glm::vec2 position, TextAlign align,
+                                  std::size_t maxVisible, float alpha, float boxHeight, float verticalAlign,
+                                  const ColorGradient* gradient) {
+    if (!font.IsLoaded() || text.Characters().empty()) return {0.f, 0.f};
+    const auto& lines = text.Lines();
+    const auto& chars = text.Characters();
     glm::vec2 size{0.f, 0.f};
     std::size_t shown = 0;
     float top = position.y;
@@ -355,30 +364,25 @@ glm::vec2 DrawList::AddStyledText(const Font& font, const StyledText& text, glm:
         for (size_t i = line.begin; i < line.end; ++i) {
             if (shown >= maxVisible) break;
             ++shown;
-            const float scale = layout.Scale(i);
-            const Font& face = layout.FontAt(i);
-            if (i > line.begin) pen += layout.Kerning(i) * scale;
-            const Font::Glyph& glyph = face.GetGlyph(chars[i]);
-            Color c = layout.ColorAt(i);
+            const LaidOutText::Character& ch = chars[i];
+            if (i > line.begin) pen += ch.kerning;
+            Color c = ch.color;
             c.a *= alpha;
-            if (glyph.width > 0 && c.a > 0.f && scale > 0.f) {
-                const Rect quad{pen + glyph.left * scale, baseline - glyph.top * scale,
-                                static_cast<float>(glyph.width) * scale, static_cast<float>(glyph.height) * scale};
+            if (ch.shown && c.a > 0.f) {
+                const Rect quad{pen + ch.left, baseline - ch.top, ch.width, ch.height};
                 if (!ClippedAway(quad)) {
-                    CommandFor(DrawMode::Text, kNoTexture, &face);
-                    const Rect uv{static_cast<float>(glyph.atlasX), static_cast<float>(glyph.atlasY), static_cast<float>(glyph.width),
-                                  static_cast<float>(glyph.height)};
+                    CommandFor(DrawMode::Text, kNoTexture, ch.face ? ch.face : &font);
                     if (gradient) {
                         auto tint = [&c](const Color& corner) { return Color{c.r * corner.r, c.g * corner.g, c.b * corner.b, c.a * corner.a}.ToRgba32(); };
                         const std::uint32_t corners[4] = {tint(gradient->topLeft), tint(gradient->topRight), tint(gradient->bottomRight),
                                                           tint(gradient->bottomLeft)};
-                        AddQuad(quad, uv, corners, VertexKind::Text);
+                        AddQuad(quad, ch.atlas, corners, VertexKind::Text);
                     } else {
-                        AddQuad(quad, uv, c.ToRgba32(), VertexKind::Text);
+                        AddQuad(quad, ch.atlas, c.ToRgba32(), VertexKind::Text);
                     }
                 }
             }
-            pen += glyph.advance * scale;
+            pen += ch.advance;
         }
         // A line break counts as nothing for the reveal.
     }

@@ -17,6 +17,7 @@
 namespace engine::render {
 
 class Font;
+class LaidOutText;
 struct StyledText;
 
 // How the renderer colours a vertex's triangle.
@@ -116,6 +117,10 @@ public:
                             float boxHeight = 0.f, float verticalAlign = 0.f, const Font* bold = nullptr,
                             const ColorGradient* gradient = nullptr);
     static glm::vec2 MeasureStyledText(const Font& font, const StyledText& text, float maxWidth = 0.f, const Font* bold = nullptr);
+    // The same from a text laid out before (for `font`): what a label that did not change draws.
+    glm::vec2 AddStyledText(const Font& font, const LaidOutText& text, glm::vec2 position, TextAlign align = TextAlign::Left,
+                            std::size_t maxVisible = static_cast<std::size_t>(-1), float alpha = 1.f, float boxHeight = 0.f,
+                            float verticalAlign = 0.f, const ColorGradient* gradient = nullptr);
 
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }

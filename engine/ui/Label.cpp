@@ -17,6 +17,7 @@ const render::StyledText& Label::Styled() const {
         _styledColor = color;
         _styledSize = fontSize;
         _styledRich = richText;
+        _laidOut.Reset();
     }
     return _styled;
 }
@@ -38,8 +39,9 @@ void Label::Draw(UiDrawContext& context, const render::Rect& rect, float alpha) 
     }
     const std::size_t visible = maxVisibleCharacters < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(maxVisibleCharacters);
     // A box of no height still centres on its line.
-    context.list.AddStyledText(*context.font, styled, pos, a, maxWidth, visible, alpha, std::max(rect.h, 1e-3f), down,
-                               context.boldFont, useGradient ? &gradient : nullptr);
+    if (!_laidOut.BuiltFor(*context.font, maxWidth, context.boldFont)) _laidOut.Build(*context.font, styled, maxWidth, context.boldFont);
+    context.list.AddStyledText(*context.font, _laidOut, pos, a, visible, alpha, std::max(rect.h, 1e-3f), down,
+                               useGradient ? &gradient : nullptr);
 }
 
 void Label::GetLayoutSize(LayoutSize& size, const UiScreen& screen) const {

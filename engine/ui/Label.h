@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/ColorGradient.h"
+#include "engine/render/LaidOutText.h"
 #include "engine/render/StyledText.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -44,6 +45,8 @@ private:
     mutable Color _styledColor;
     mutable float _styledSize = -1.f;
     mutable bool _styledRich = true;
+    // Laid out for the last draw; a new styled text, font or width lays it out again.
+    mutable render::LaidOutText _laidOut;
 };
 
 }  // namespace engine

@@ -160,12 +160,17 @@ void MapEmbienceController::SetPickaxeActive(bool active) {
     _eyes.Clear();
 }
 
+bool MapEmbienceController::Unseen() const {
+    const engine::Runtime& rt = GetRuntime();
+    return rt.SkipsUndrawn() && !rt.GetRenderer();
+}
+
 engine::Routine MapEmbienceController::RainRoutine() {
     while (!FindCampfire()) co_await engine::NextFrame{};
     const int base = static_cast<int>(_rainRate);
     while (true) {
         co_await engine::WaitSeconds{_dropletsWaveDelay};
-        if (!Camera()) continue;
+        if (Unseen() || !Camera()) continue;
         const auto view = CurrentView();
         if (!view) continue;
         auto& random = _random;
@@ -180,7 +185,7 @@ engine::Routine MapEmbienceController::LightningRoutine() {
     co_await engine::WaitSeconds{_lightningDelay};
     while (!FindCampfire()) co_await engine::NextFrame{};
     while (true) {
-        if (Camera())
+        if (!Unseen() && Camera())
             if (const auto view = CurrentView()) {
                 AmbienceGrid::ScreenPositions(_lightningCache, *view, 6, AmbienceGrid::GridRows(6, view->aspect),
                                               _lightningCampfireOffset, Campfire());
@@ -210,7 +215,7 @@ engine::Routine MapEmbienceController::EyesRoutine() {
         auto& random = _random;
         const int group = AmbienceGrid::EyesGroupSize(random);
         for (int i = 0; i < group; ++i) {
-            if (!_eyesCache.empty()) {
+            if (!_eyesCache.empty() && !Unseen()) {
                 float ux = 0.f, uy = 0.f;
                 do {
                     ux = random.Range(-1.f, 1.f);

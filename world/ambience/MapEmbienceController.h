@@ -75,6 +75,8 @@ private:
     engine::Routine LightningRoutine();
     engine::Routine EyesRoutine();
     CameraController* Camera();
+    // Nothing draws the world (a headless run): rain, lightning and eyes are not made.
+    bool Unseen() const;
 
     MapFacilitiesModel* _facilities = nullptr;
     CameraController* _camera = nullptr;

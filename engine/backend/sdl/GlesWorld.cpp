@@ -266,7 +266,17 @@ bool GlesWorld::Init(const std::vector<render::ShaderSource>& shaders) {
             }
             p.uniforms.emplace(uniform, u);
         }
-        _programs.emplace(name, std::move(p));
+        Program& kept = _programs.emplace(name, std::move(p)).first->second;
+        auto find = [&kept](std::string_view uniform) -> const Uniform* {
+            auto it = kept.uniforms.find(uniform);
+            return it == kept.uniforms.end() ? nullptr : &it->second;
+        };
+        kept.color = find("u_color");
+        kept.model = find("u_model");
+        kept.normalMatrix = find("u_normalMatrix");
+        kept.keywords = find("u_keywords");
+        kept.instanced = find("u_instanced");
+        for (const std::string& parameter : kept.parameters) kept.parameterUniforms.push_back(find(parameter));
     }
     const std::uint8_t black[4] = {0, 0, 0, 0};
     glGenTextures(1, &_black);
@@ -486,21 +496,22 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
         if (d.slotProperties && d.slotProperties->Find("_Color")) colour *= *d.slotProperties->Find("_Color");
         else if (d.properties)
             if (const glm::vec4* tint = d.properties->Find("_Color")) colour *= *tint;
-        if (auto* u = uniform("u_color")) glUniform4fv(u->location, 1, glm::value_ptr(colour));
-        if (auto* u = uniform("u_model")) glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(d.model));
-        if (auto* u = uniform("u_normalMatrix")) {
+        if (auto* u = program->color) glUniform4fv(u->location, 1, glm::value_ptr(colour));
+        if (auto* u = program->model) glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(d.model));
+        if (auto* u = program->normalMatrix) {
             const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
             glUniformMatrix3fv(u->location, 1, GL_FALSE, glm::value_ptr(normal));
         }
-        for (const std::string& name : program->parameters) {
+        for (std::size_t i = 0; i < program->parameters.size(); ++i) {
+            const std::string& name = program->parameters[i];
             const glm::vec4* value = render::DrawValue(d, name);
             if (!value && globals) value = globals->FindVector(name);
-            const Uniform& u = program->uniforms.at(name);
+            const Uniform& u = *program->parameterUniforms[i];
             // A unit nobody faded is fully there.
             const glm::vec4 fallback = name == "_AlphaModifier" ? glm::vec4(1.f) : glm::vec4(0.f);
             SetVector(value ? *value : fallback, u.type, u.location);
         }
-        if (auto* u = uniform("u_keywords"))
+        if (auto* u = program->keywords)
             glUniform1i(u->location, (m.IsKeywordEnabled("_TEXTURE_RECOLOR") ? 1 : 0) |
                                          (m.IsKeywordEnabled("_TEXTURE_COLOR_MOD") ? 2 : 0));
 
@@ -536,7 +547,7 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
         if (d.instances) {
             if (d.instanceCount <= 0) continue;
             // The matrices go in as a per-instance attribute of four columns.
-            if (auto* u = uniform("u_instanced")) glUniform1i(u->location, 1);
+            if (auto* u = program->instanced) glUniform1i(u->location, 1);
             if (!_instanceBuffer) glGenBuffers(1, &_instanceBuffer);
             glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(glm::mat4) * static_cast<std::size_t>(d.instanceCount)),
@@ -551,7 +562,7 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
                 glVertexAttribDivisor(3 + c, 0);
                 glDisableVertexAttribArray(3 + c);
             }
-            if (auto* u = uniform("u_instanced")) glUniform1i(u->location, 0);
+            if (auto* u = program->instanced) glUniform1i(u->location, 0);
             _stats.triangles += static_cast<std::size_t>(count / 3) * static_cast<std::size_t>(d.instanceCount);
         } else {
             glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);

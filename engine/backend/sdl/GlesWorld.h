@@ -79,6 +79,13 @@ private:
         std::map<std::string, Uniform, std::less<>> uniforms;
         std::vector<std::string> parameters;  // uniforms starting with '_' (not samplers)
         std::vector<std::pair<std::string, int>> samplers;  // sampler2D uniforms and their texture units
+        // Found once: what every draw sets (null when the shader lacks it), and the parameters' own.
+        const Uniform* color = nullptr;
+        const Uniform* model = nullptr;
+        const Uniform* normalMatrix = nullptr;
+        const Uniform* keywords = nullptr;
+        const Uniform* instanced = nullptr;
+        std::vector<const Uniform*> parameterUniforms;  // as `parameters`
     };
     struct Target {
         unsigned framebuffer = 0, texture = 0, depth = 0;

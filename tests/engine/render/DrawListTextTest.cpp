@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/StyledText.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/LogWatch.h"
 
@@ -184,6 +189,39 @@ TEST_F(DrawListTextTest, AGradientTintsTheCornersOfEveryGlyph) {
     DrawList plain;
     plain.AddStyledText(font(), StyledText::Plain("H", base, 20.f), {0.f, 0.f});
     for (const Vertex& v : plain.Vertices()) EXPECT_EQ(v.color, base.ToRgba32()) << "no gradient: the text's one colour";
+}
+
+// A label draws from the layout it made the first time until its text, colour, size or width
+// change: each frame's quads are those of a label laid out afresh.
+TEST_F(DrawListTextTest, ALabelDrawsFromItsLayoutUntilItsTextOrWidthChange) {
+    engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1, .workerThreads = 1}};
+    auto make = [&](const std::string& text) -> engine::Label& {
+        auto& label = rt.Scenes().CreateObject("label").AddComponent<engine::Label>();
+        label.text = text;
+        label.wrap = true;
+        label.fontSize = 24.f;
+        return label;
+    };
+    auto quads = [&](const engine::Label& label, const Rect& rect) {
+        DrawList list;
+        engine::UiDrawContext context{list, &font()};
+        label.Draw(context, rect, 1.f);
+        std::vector<float> out;
+        for (const Vertex& v : list.Vertices()) out.insert(out.end(), {v.x, v.y, v.u, v.v, static_cast<float>(v.color)});
+        return out;
+    };
+    const Rect wide{10.f, 20.f, 300.f, 80.f}, narrow{10.f, 20.f, 90.f, 80.f};
+    engine::Label& kept = make("<color=red>Wood</color> twelve logs by the fire");
+    const auto first = quads(kept, wide);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(quads(kept, wide), first);
+    EXPECT_EQ(quads(kept, narrow), quads(make(kept.text), narrow)) << "a new width wraps anew";
+    kept.text = "Stone";
+    EXPECT_EQ(quads(kept, narrow), quads(make("Stone"), narrow)) << "a new text is laid out anew";
+    kept.color = {0.f, 1.f, 0.f, 1.f};
+    engine::Label& green = make("Stone");
+    green.color = kept.color;
+    EXPECT_EQ(quads(kept, narrow), quads(green, narrow)) << "a new colour too";
 }
 
 TEST(DrawListTextMissingFontTest, DrawsAndMeasuresNothing) {

@@ -99,3 +99,25 @@ TEST(AmbienceOnTheIsland, TheAmbienceFallsSilentWhileThePickaxeModeIsActive) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where nothing draws the world (the headless game), no rain, lightning or eyes are made.
+TEST(AmbienceOnTheIsland, NothingIsMadeWhereNothingDrawsTheWorld) {
+    auto game = TestGame::BootOnTheIsland();
+    auto& rt = game->Game().Runtime();
+    auto controllers = rt.Scenes().FindObjectsOfType<MapEmbienceController>();
+    ASSERT_EQ(controllers.size(), 1u);
+    MapEmbienceController& ambience = *controllers.front();
+    ASSERT_GT(ambience.Rain().Alive(), 0u) << "it rains on the island";
+    ASSERT_EQ(rt.GetRenderer(), nullptr);
+    rt.SetSkipUndrawn(true);
+    std::size_t made = 0;
+    for (int second = 0; second < 16; ++second) {
+        game->Advance(1.0);
+        if (second >= 3) made += ambience.Rain().Alive() + ambience.Lightning().Alive() + ambience.Eyes().Alive();
+    }
+    EXPECT_EQ(made, 0u) << "the drops of before have landed and none followed";
+}
+
+}  // namespace
