@@ -137,23 +137,28 @@ bool LocalFilesService::SaveJsonFile(std::string_view folder, std::string_view n
     WaitForWrites();
     {
         std::lock_guard lock(_cacheMutex);
-        _cachedData[DocumentPath(folder, name)].assign(data);
+        const std::string path = DocumentPath(folder, name);
+        _cachedData[path].assign(data);
+        _unsaved.erase(path);
     }
     return WriteDocument(folder, name, data);
 }
 
 bool LocalFilesService::HoldsText(std::string_view folder, std::string_view name, std::string_view data) {
+    const std::string path = DocumentPath(folder, name);
     std::lock_guard lock(_cacheMutex);
-    const auto it = _cachedData.find(DocumentPath(folder, name));
-    return it != _cachedData.end() && !IsBlank(it->second) && it->second == data;
+    const auto it = _cachedData.find(path);
+    return it != _cachedData.end() && !IsBlank(it->second) && it->second == data && !_unsaved.contains(path);
 }
 
 void LocalFilesService::ForgetTexts(std::string_view folder, const std::vector<Document>& documents) {
     std::lock_guard lock(_cacheMutex);
     for (const auto& d : documents) {
-        // A newer text handed over since is not this failure's to forget.
-        const auto it = _cachedData.find(DocumentPath(folder, d.name));
-        if (it != _cachedData.end() && it->second == d.data) _cachedData.erase(it);
+        // A newer text handed over since is not this failure's. The cache keeps the text, so
+        // play goes on with it; only the disk does not have it.
+        const std::string path = DocumentPath(folder, d.name);
+        const auto it = _cachedData.find(path);
+        if (it != _cachedData.end() && it->second == d.data) _unsaved.insert(path);
     }
 }
 
@@ -171,7 +176,11 @@ bool LocalFilesService::SaveJsonFiles(std::string_view folder, const std::vector
     WaitForWrites();
     {
         std::lock_guard lock(_cacheMutex);
-        for (const auto& d : documents) _cachedData[DocumentPath(folder, d.name)] = d.data;
+        for (const auto& d : documents) {
+            const std::string path = DocumentPath(folder, d.name);
+            _cachedData[path] = d.data;
+            _unsaved.erase(path);
+        }
     }
     return WriteDocuments(folder, documents);
 }
@@ -182,7 +191,9 @@ void LocalFilesService::SaveJsonFilesLater(std::string_view folder, std::vector<
     {
         std::lock_guard lock(_cacheMutex);
         for (auto& d : documents) {
-            _cachedData[DocumentPath(folder, d.name)] = d.data;
+            const std::string path = DocumentPath(folder, d.name);
+            _cachedData[path] = d.data;
+            _unsaved.erase(path);
             texts.insert_or_assign(d.name, std::move(d.data));
         }
     }
@@ -223,10 +234,25 @@ bool LocalFilesService::WriteDocuments(std::string_view folder, const std::vecto
     return false;
 }
 
-void LocalFilesService::CompleteInterruptedWrites(std::string_view folder) {
+bool LocalFilesService::CompleteInterruptedWrites(std::string_view folder) {
+    using engine::platform::FolderLock;
     WaitForWrites();
-    FileSystem::CompleteCommit(FolderPath(folder), COMMIT_RECORD);
-    FileSystem::SweepTemporaries(FolderPath(folder));
+    const fs::path path = FolderPath(folder);
+    auto claim = _claims.find(std::string(folder));
+    if (claim == _claims.end()) {
+        if (!EnsureFolder(path)) return true;  // nothing there to finish; the writes fail and say so
+        FolderLock lock = FolderLock::Acquire(path);
+        if (lock.GetState() == FolderLock::State::HeldElsewhere) return false;
+        if (lock.GetState() == FolderLock::State::Unsupported)
+            engine::log::Warning("FILES :: cannot lock '" + path.string() + "': " +
+                                 std::error_code(lock.Error(), std::generic_category()).message() +
+                                 "; another copy of the game writing there would not be noticed");
+        claim = _claims.emplace(std::string(folder), std::move(lock)).first;
+    }
+    FileSystem::CompleteCommit(path, COMMIT_RECORD);
+    // Another service of this process on the folder may have a write in flight.
+    FileSystem::SweepTemporaries(path, claim->second.IsShared());
+    return true;
 }
 
 void LocalFilesService::DeleteJsonFile(std::string_view folder, std::string_view name) {
@@ -268,7 +294,8 @@ std::string LocalFilesService::UnZip(std::string_view bytes) {
 int LocalFilesService::SweepTemporaries(std::string_view folder) {
     // The writer's own temporaries are unfinished until it is done.
     WaitForWrites();
-    return FileSystem::SweepTemporaries(FolderPath(folder));
+    const auto claim = _claims.find(std::string(folder));
+    return FileSystem::SweepTemporaries(FolderPath(folder), claim == _claims.end() || claim->second.IsShared());
 }
 
 std::optional<std::string> LocalFilesService::MoveJsonFileAside(std::string_view folder, std::string_view name) {

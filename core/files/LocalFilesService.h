@@ -10,6 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/platform/FolderLock.h"
+
 namespace engine::di {
 class Injector;
 }
@@ -84,9 +86,12 @@ public:
     // once the writer thread is done. A write that failed forgets its text, so it is tried again.
     bool HoldsText(std::string_view folder, std::string_view name, std::string_view data);
 
-    // Finishes a group write that a crash interrupted after it was committed (or drops what it
-    // left when it was not). Run before anything in the folder is read.
-    void CompleteInterruptedWrites(std::string_view folder);
+    // Claims the folder for this copy of the game (a lock on it, held while this service lives),
+    // then finishes a group write that a crash interrupted after it was committed and drops the
+    // temporaries killed writers left, whatever process ids they carry. Run before anything in
+    // the folder is read. False when another running copy holds the folder: nothing is touched,
+    // and this copy must not write there.
+    bool CompleteInterruptedWrites(std::string_view folder);
 
     void DeleteJsonFile(std::string_view folder, std::string_view name);
     // Removes LOCAL_PATH/folder with everything in it, and the cached texts below it.
@@ -117,7 +122,7 @@ private:
     // The disk half of the saves: one document replaced, or a group committed together.
     bool WriteDocument(std::string_view folder, std::string_view name, std::string_view data);
     bool WriteDocuments(std::string_view folder, const std::vector<Document>& documents);
-    // After a failed write: the cache no longer claims the disk has these texts.
+    // After a failed write: the cache keeps these texts but no longer claims the disk has them.
     void ForgetTexts(std::string_view folder, const std::vector<Document>& documents);
 
     std::filesystem::path _localPath;
@@ -126,6 +131,10 @@ private:
     mutable std::mutex _foldersMutex;
     mutable std::unordered_set<std::string> _failedFolders;
     std::unordered_map<std::string, std::string> _cachedData;
+    // Paths whose cached text the disk does not have: its write failed.
+    std::unordered_set<std::string> _unsaved;
+    // The folders this copy of the game writes in, by folder name.
+    std::unordered_map<std::string, engine::platform::FolderLock> _claims;
     // Made at the first group handed over, so tools that only save at once start no thread.
     std::unique_ptr<DocumentWriter> _writer;
 };

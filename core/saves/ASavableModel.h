@@ -6,7 +6,6 @@
 #include "core/saves/LocalSaveManagerService.h"
 #include "core/services/CoroutineProviderService.h"
 #include "engine/di/Injector.h"
-#include "engine/core/Subscription.h"
 
 namespace campfire {
 
@@ -34,26 +33,17 @@ protected:
     // the model goes on with a fresh record (FreshSave true, to be seeded).
     void SavesSetAside(const std::string& reason) { SaveData = _localSaveManagerService.template SetAside<T>(reason); }
 
-    // Restarts the half-second wait before the next write.
+    // Restarts the half-second wait before the next write. The wait is shared with every record
+    // changed in the same frame (a sale changes the wallet and the stock): they are written
+    // together, in one commit, half a second after the last change of any of them.
     void SavesUpdate() {
-        _saveDelay = _coroutineProviderService.AfterTime(kSaveDelaySeconds, [this] {
-            _saveDelay.Release();
-            DelayedSave();
-        });
+        _localSaveManagerService.SaveAfterDelay(SaveCodec::Of<T>().name, _coroutineProviderService);
     }
 
     void ImmediateSave() { _localSaveManagerService.template Update<T>(); }
 
     LocalSaveManagerService& _localSaveManagerService;
     CoroutineProviderService& _coroutineProviderService;
-
-private:
-    static constexpr float kSaveDelaySeconds = 0.5f;
-
-    void DelayedSave() { _localSaveManagerService.template Update<T>(); }
-
-    // A pending write dies with the model; the routine service may outlive it.
-    engine::Subscription _saveDelay;
 };
 
 }  // namespace campfire

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/files/LocalFilesService.h"
+#include "core/services/CoroutineProviderService.h"
 #include "engine/core/Runtime.h"
+#include "engine/time/FrameClock.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
 
@@ -18,7 +20,12 @@ LocalSaveManagerService::LocalSaveManagerService(LocalFilesService& files, engin
     : _files(files), _runtime(runtime) {
     // A process killed while writing leaves a commit to finish, or temporaries nothing else
     // would ever remove; either way before the first document is read.
-    _files.CompleteInterruptedWrites(SAVES_SUB_FOLDER);
+    if (!_files.CompleteInterruptedWrites(SAVES_SUB_FOLDER)) {
+        _writesRefused = true;
+        engine::log::Warning("SAVES :: another copy of the game is playing on the saves in '" +
+                             (_files.LOCAL_PATH() / SAVES_SUB_FOLDER).string() +
+                             "'; this copy reads them but writes none, so neither overwrites the other");
+    }
     if (_runtime) _frameEnd = _runtime->FrameEnded.Subscribe([this] { HandPendingSaves(); });
 }
 
@@ -105,8 +112,52 @@ void LocalSaveManagerService::UpdateAllLoadedSaves() {
     CommitPendingSaves();
 }
 
+void LocalSaveManagerService::SaveAfterDelay(const std::string& name, CoroutineProviderService& coroutines) {
+    // Without a runtime there are no frames to tell a shared change by: each record waits alone.
+    const std::int64_t frame = _runtime ? _runtime->Time().FrameCount() : -1;
+    std::shared_ptr<SaveGroup> group;
+    if (_runtime && _frameGroup && _frameGroupFrame == frame && !_frameGroup->names.empty()) group = _frameGroup;
+    const auto own = _groupOf.find(name);
+    if (own != _groupOf.end() && own->second != group) {
+        if (!group) {
+            group = own->second;
+        } else {
+            // Changed now with records of another waiting group: the two wait as one from here.
+            const std::shared_ptr<SaveGroup> joined = own->second;
+            joined->wait = {};
+            for (const auto& n : joined->names) {
+                group->names.push_back(n);
+                _groupOf[n] = group;
+            }
+        }
+    }
+    if (!group) group = std::make_shared<SaveGroup>();
+    if (_groupOf.try_emplace(name, group).second) group->names.push_back(name);
+    const std::weak_ptr<SaveGroup> weak = group;
+    group->wait = coroutines.AfterTime(kSaveDelaySeconds, [this, weak] {
+        if (const auto due = weak.lock()) WriteGroup(due);
+    });
+    if (_runtime) {
+        _frameGroup = group;
+        _frameGroupFrame = frame;
+    }
+}
+
+void LocalSaveManagerService::WriteGroup(const std::shared_ptr<SaveGroup>& group) {
+    group->wait.Release();
+    const std::vector<std::string> names = std::move(group->names);
+    group->names.clear();
+    for (const auto& name : names) {
+        const auto it = _groupOf.find(name);
+        if (it != _groupOf.end() && it->second == group) _groupOf.erase(it);
+    }
+    if (_frameGroup == group) _frameGroup.reset();
+    // Written in one routine step, so in one frame: one commit at its end.
+    for (const auto& name : names) WriteCached(name);
+}
+
 void LocalSaveManagerService::SetLocalSave(const std::string& name, const std::string& val) {
-    if (_isSaveBlocked || _keptFromWriting.contains(name)) return;
+    if (_isSaveBlocked || _writesRefused || _keptFromWriting.contains(name)) return;
     if (_files.HoldsText(SAVES_SUB_FOLDER, name, val)) {
         // The disk has it (or will, once the writer is done): a document that did not change is
         // not written again, nor one changed back within the frame.
@@ -143,10 +194,13 @@ std::string LocalSaveManagerService::GetLocalSave(const std::string& name) const
 }
 
 void LocalSaveManagerService::ClearAllSaves() {
+    _groupOf.clear();
+    _frameGroup.reset();
     _pending.clear();
     _cachedData.clear();
     _keptFromWriting.clear();
-    _files.DeleteFolder(SAVES_SUB_FOLDER);
+    // Another copy's saves are not this copy's to delete.
+    if (!_writesRefused) _files.DeleteFolder(SAVES_SUB_FOLDER);
 }
 
 }  // namespace campfire

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -20,6 +21,8 @@ class Injector;
 }  // namespace engine
 
 namespace campfire {
+
+class CoroutineProviderService;
 
 // Caches save records by name, makes a fresh record when none can be read, and writes records
 // as compact documents to Saves/<name>.jsf. Main thread only.
@@ -91,6 +94,14 @@ public:
         if (!WriteCached(saveName)) LoadLocalSaveData<T>(saveName);
     }
 
+    // The delayed write of a record: half a second of game time after its last change it is
+    // written, with every record changed in a frame it was changed in (their waits are one), so a
+    // change spanning records lands in one commit whatever else moves during the wait.
+    static constexpr float kSaveDelaySeconds = 0.5f;
+    void SaveAfterDelay(const std::string& name, CoroutineProviderService& coroutines);
+    // Whether the record waits for its delayed write.
+    bool IsSaveDue(const std::string& name) const { return _groupOf.contains(name); }
+
     // Writes every cached record, as one commit; one that fails to serialise is logged and
     // skipped; one whose text did not change is left alone.
     void UpdateAllLoadedSaves();
@@ -115,6 +126,8 @@ public:
     bool IsCached(const std::string& name) const { return _cachedData.contains(name); }
     // Whether the document could be neither read nor moved aside, so this run never writes it.
     bool IsKeptFromWriting(const std::string& name) const { return _keptFromWriting.contains(name); }
+    // Whether another running copy of the game holds the Saves folder, so this one writes nothing.
+    bool AreWritesRefused() const { return _writesRefused; }
     std::shared_ptr<ASaveData> Cached(const std::string& name) const;
 
 private:
@@ -132,14 +145,27 @@ private:
     // The frame end's commit: handed to the writer thread.
     void HandPendingSaves();
 
+    // Records that wait together for one delayed write.
+    struct SaveGroup {
+        std::vector<std::string> names;
+        engine::Subscription wait;
+    };
+    void WriteGroup(const std::shared_ptr<SaveGroup>& group);
+
     LocalFilesService& _files;
     engine::Runtime* _runtime = nullptr;
     engine::Subscription _frameEnd;
+    std::unordered_map<std::string, std::shared_ptr<SaveGroup>> _groupOf;
+    // The group the records changed in this frame joined, and that frame.
+    std::shared_ptr<SaveGroup> _frameGroup;
+    std::int64_t _frameGroupFrame = -1;
     // The texts written since the last commit, by name, in the order first written.
     OrderedMap<std::string, std::string> _pending;
     OrderedMap<std::string, Entry> _cachedData;
     std::unordered_set<std::string> _keptFromWriting;
     bool _isSaveBlocked = false;
+    // Another running copy of the game holds the Saves folder: this one writes nothing there.
+    bool _writesRefused = false;
     // While every record is written (pause, quit): the writes wait for one commit.
     bool _grouping = false;
 };

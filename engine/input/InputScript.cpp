@@ -31,6 +31,18 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
+// The start of a line for the log: at most kQuotedCharacters bytes (not cutting a UTF-8
+// character), control bytes shown as '?', so a huge or binary file never floods the log.
+std::string Quoted(std::string_view text) {
+    std::size_t keep = std::min(text.size(), InputScript::kQuotedCharacters);
+    while (keep > 0 && keep < text.size() && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+    std::string quoted;
+    quoted.reserve(keep + 3);
+    for (char c : text.substr(0, keep)) quoted += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+    if (keep < text.size()) quoted += "...";
+    return quoted;
+}
+
 }  // namespace
 
 void InputScript::Add(double at, const InputEvent& event) {
@@ -46,7 +58,7 @@ bool InputScript::AddTap(std::string_view tap) {
     double at = 0, x = 0, y = 0;
     if (colon == std::string_view::npos || comma == std::string_view::npos || !ParseNumber(tap.substr(0, colon), at) ||
         !ParseNumber(tap.substr(colon + 1, comma - colon - 1), x) || !ParseNumber(tap.substr(comma + 1), y) || at < 0) {
-        log::Warning("INPUT :: tap \"" + std::string(tap) + "\" is not SECONDS:X,Y; ignored");
+        log::Warning("INPUT :: tap \"" + Quoted(tap) + "\" is not SECONDS:X,Y; ignored");
         return false;
     }
     const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
@@ -60,7 +72,8 @@ bool InputScript::AddLine(std::string_view line) {
     const auto words = Words(line);
     if (words.empty()) return true;
     auto bad = [&] {
-        log::Warning("INPUT :: script line \"" + std::string(line) + "\" cannot be read; skipped");
+        if (++_badLines <= kQuotedBadLines)
+            log::Warning("INPUT :: script line \"" + Quoted(line) + "\" cannot be read; skipped");
         return false;
     };
     std::vector<double> n;
@@ -101,7 +114,16 @@ bool InputScript::Load(const std::filesystem::path& file) {
     }
     std::istringstream lines(*text);
     std::string line;
-    while (std::getline(lines, line)) AddLine(line);
+    const int badBefore = _badLines;
+    while (std::getline(lines, line)) {
+        AddLine(line);
+        // Not a script, most likely: the rest of it is not worth reading.
+        if (_badLines - badBefore >= kQuotedBadLines && lines.peek() != std::char_traits<char>::eof()) {
+            log::Warning("INPUT :: input script " + file.string() + " has " + std::to_string(kQuotedBadLines) +
+                         " lines that cannot be read; the rest of it is not read");
+            break;
+        }
+    }
     return true;
 }
 

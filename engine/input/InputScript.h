@@ -21,10 +21,13 @@ class InputQueue;
 //   SECONDS down X Y [FINGER]    SECONDS move X Y [FINGER]    SECONDS up X Y [FINGER]
 //   SECONDS back
 //   SECONDS pinch FACTOR [X Y]
-// A line that cannot be read is logged and skipped.
+// A line that cannot be read is logged (its first kQuotedCharacters) and skipped; after
+// kQuotedBadLines of them no more are logged, and a file stops being read there.
 class InputScript {
 public:
     static constexpr double kTapHold = 0.1;
+    static constexpr std::size_t kQuotedCharacters = 80;
+    static constexpr int kQuotedBadLines = 10;
 
     bool AddTap(std::string_view tap);
     bool AddLine(std::string_view line);
@@ -46,6 +49,7 @@ private:
     std::vector<Step> _steps;  // by time (stable) once fed; the steps from _next on may not be
     std::size_t _next = 0;
     bool _unsorted = false;
+    int _badLines = 0;
 };
 
 }  // namespace engine::input

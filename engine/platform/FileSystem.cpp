@@ -164,10 +164,6 @@ std::string TargetOfTemporary(std::string_view temp) {
     return std::string(head.substr(0, head.rfind(kTempMarker)));
 }
 
-bool ProcessIsRunning(long pid) {
-    return pid == ::getpid() || (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM));
-}
-
 }  // namespace
 
 FileSystem::ReadResult FileSystem::ReadFile(const fs::path& file) {
@@ -353,13 +349,8 @@ int FileSystem::CompleteCommit(const fs::path& folder, std::string_view commitNa
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
     const bool whole = lines.size() >= 2 && lines.front().starts_with(kCommitHeader) && lines.back() == kCommitEnd;
-    long pid = 0;
-    if (whole) {
-        const std::string digits(lines.front().substr(kCommitHeader.size()));
-        char* end = nullptr;
-        pid = std::strtol(digits.c_str(), &end, 10);
-        if (pid != ::getpid() && ProcessIsRunning(pid)) return 0;  // another copy of the game is writing
-    }
+    // The writer's process id in the header is not asked after: the caller holds the folder's
+    // lock, so whoever wrote the record is gone (its id may well be another process's by now).
     bool wellFormed = whole;
     for (std::size_t i = 1; wellFormed && i + 1 < lines.size(); ++i)
         wellFormed = IsPlainFileName(lines[i]) && IsTemporaryName(lines[i]);
@@ -473,17 +464,15 @@ bool FileSystem::IsTemporaryName(std::string_view fileName) {
     return isDigits(head.substr(marker + kTempMarker.size()));
 }
 
-int FileSystem::SweepTemporaries(const fs::path& folder) {
+int FileSystem::SweepTemporaries(const fs::path& folder, bool keepThisProcess) {
     int removed = 0;
     std::error_code ec;
+    const std::string own = std::string(kTempMarker) + std::to_string(::getpid()) + ".";
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (!IsTemporaryName(name)) continue;
-        // <name>.tmp.<pid>.<n>: a writer that still runs (this process, or another copy of the
-        // game) may be about to rename it.
-        const std::string_view head = std::string_view(name).substr(0, name.rfind('.'));
-        const long pid = std::strtol(std::string(head.substr(head.rfind('.') + 1)).c_str(), nullptr, 10);
-        if (pid == ::getpid() || (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))) continue;
+        // <name>.tmp.<pid>.<n>: only a writer of this process may still be about to rename it.
+        if (keepThisProcess && name.find(own) != std::string::npos) continue;
         std::error_code removeError;
         if (fs::remove(it->path(), removeError)) ++removed;
     }

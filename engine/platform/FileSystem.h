@@ -50,8 +50,9 @@ public:
 
     // Finishes what a commit record in the folder says, when one was left behind: its
     // temporaries still there are renamed over their files; a record that is not whole (the
-    // commit never started) or that another running copy of the game is still carrying out is
-    // left to its temporaries' sweep or to that copy. Returns how many files were completed.
+    // commit never started) is set aside and left to its temporaries' sweep. The caller holds
+    // the folder's lock (FolderLock), so no live writer is carrying it out. Returns how many
+    // files were completed.
     static int CompleteCommit(const std::filesystem::path& folder, std::string_view commitName);
 
     // Tests only: called before every rename that puts a file in place (the moment a process
@@ -81,8 +82,10 @@ public:
     static bool IsTemporaryName(std::string_view fileName);
 
     // Deletes the temporaries in `folder` left by writers that no longer run (a process killed
-    // mid-write leaves one). Returns how many were removed.
-    static int SweepTemporaries(const std::filesystem::path& folder);
+    // mid-write leaves one). The caller holds the folder's lock, so every other process's are
+    // dead; this process's own are kept when `keepThisProcess` (another of its writers shares
+    // the folder). Returns how many were removed.
+    static int SweepTemporaries(const std::filesystem::path& folder, bool keepThisProcess = false);
 };
 
 }  // namespace engine::platform

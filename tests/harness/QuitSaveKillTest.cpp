@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "tests/harness/SaveKillSweep.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/ScratchFolder.h"
+#include "engine/ui/Slider.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
@@ -28,7 +30,12 @@ std::string Wallet(TestGame& game) {
            std::to_string(resources.ResourceAmount(eResourceItem::Stone));
 }
 
-// A sale tapped in the storage window and the game quit within the half second before the
+bool Fails(const char* why) {
+    std::fprintf(stderr, "the change failed: %s\n", why);
+    return false;
+}
+
+// A sale made in the storage window and the game quit within the half second before the
 // sale's own write: the quit's save carries both the coins and the stock. Killed at each of its
 // renames, the next start has the sale whole or not at all (it used to write the wallet and the
 // stock in commits of their own, so a kill between them kept the stock gone and no coins).
@@ -38,13 +45,19 @@ TEST(QuitSaveKill, ASaleJustBeforeTheQuitIsKeptWholeOrNotAtAllWhereverTheQuitsSa
     sweep.preparedData = {"SalesDone"};
     sweep.change = [](TestGame& game) {
         auto request = std::make_shared<StorageWindowRequest>();
-        if (!game.OpenWindow(request, 1.0)) return false;
+        if (!game.OpenWindow(request, 1.0)) return Fails("the storage window did not open");
         auto* window = game.Game().Runtime().Scenes().FindObjectOfType<StorageWindow>();
-        if (!window || window->resourcesTab->Rows().empty()) return false;
+        if (!window || window->resourcesTab->Rows().empty()) return Fails("no stock rows");
         const double coins = game.Model<StorageModel>().Count(eStorageItem::Soft);
-        game.TapOn(window->resourcesTab->Rows()[0]->button, 0.05);
-        game.TapOn(window->salesPanel->sellButton, 0.2);
-        if (game.Model<StorageModel>().Count(eStorageItem::Soft) == coins) return false;
+        // The window's own controls, clicked as the storage window's tests click them.
+        window->resourcesTab->Rows()[0]->button->OnClicked.Raise();
+        game.Advance(0.2);
+        // Half the stock, as a drag of the slider would set it.
+        window->salesPanel->slider->SetValue(0.5f);
+        if (window->salesPanel->Units() <= 0) return Fails("nothing to sell");
+        window->salesPanel->sellButton->OnClicked.Raise();
+        game.Advance(0.2);  // the single-click strategy may hold the click a moment
+        if (game.Model<StorageModel>().Count(eStorageItem::Soft) == coins) return Fails("the tap sold nothing");
         game.Game().Quit();
         return true;
     };

@@ -1,7 +1,11 @@
 #include "core/saves/LocalSaveManagerService.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -267,16 +271,85 @@ TEST_F(LocalSaveManagerServiceTest, AnUnreadableDocumentThatCannotBeMovedAsideIs
     EXPECT_EQ(ReadBytes(Doc("CounterSave") / "inside"), "x");
 }
 
-TEST_F(LocalSaveManagerServiceTest, StartingSweepsTemporariesOfWritersThatNoLongerRun) {
+// The folder's lock tells that no other writer runs, so every temporary left there goes,
+// whatever process id it carries: a dead one, one in use again by another process, even this
+// process's own (a killed writer's id reused). Only while another service of this process
+// shares the folder are this process's own kept.
+TEST_F(LocalSaveManagerServiceTest, StartingSweepsEveryTemporaryWhateverProcessIdItCarries) {
     const fs::path dead = fs::path(Doc("CounterSave")) += ".tmp.999999999.4";
+    const fs::path reused = fs::path(Doc("CounterSave")) += ".tmp." + std::to_string(::getppid()) + ".3";
     const fs::path mine = fs::path(Doc("CounterSave")) += ".tmp." + std::to_string(::getpid()) + ".5";
-    WriteBytes(dead, "half");
-    WriteBytes(mine, "in flight");
     WriteBytes(Doc("CounterSave"), Utf16("{\"count\":4}"));
+    {
+        WriteBytes(mine, "in flight");
+        WriteBytes(dead, "half");
+        LocalFilesService sharing{scratch.Path()};
+        LocalSaveManagerService alongside{sharing};
+        EXPECT_FALSE(fs::exists(dead));
+        EXPECT_TRUE(fs::exists(mine)) << "the fixture's service shares the folder in this process";
+    }
+    WriteBytes(dead, "half");
+    WriteBytes(reused, "half");
     LocalSaveManagerService starting{files};
     EXPECT_FALSE(fs::exists(dead));
-    EXPECT_TRUE(fs::exists(mine));
+    EXPECT_FALSE(fs::exists(reused));
+    EXPECT_FALSE(fs::exists(mine));
     EXPECT_EQ(starting.Get<CounterSave>()->count, 4);
+}
+
+// A second copy of the game on the same folder (another process holding its lock) says so,
+// reads, and writes nothing: not a record, not the first copy's unfinished commit, not its
+// temporaries. Once the first copy is gone, the next start finishes that commit.
+TEST(LocalSaveManagerLockTest, ASecondCopyOnTheSameFolderSaysSoAndWritesNothing) {
+    testsupport::ExpectLog(R"(SAVES :: another copy of the game is playing on the saves in '.*'; this copy reads them but writes none.*)");
+    ScratchFolder scratch;
+    const fs::path saves = scratch / "QV" / "Saves";
+    WriteBytes(saves / "CounterSave.jsf", Utf16("{\"count\":1,\"fresh\":false}"));
+    WriteBytes(saves / "CounterSave.jsf.tmp.1.7", Utf16("{\"count\":2,\"fresh\":false}"));
+    WriteBytes(saves / "commit.rec", "commit 1\nCounterSave.jsf.tmp.1.7\nend\n");
+    // The first copy: a lock of its own on the folder, as another process holds it.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        ::alarm(30);
+        const int fd = ::open(saves.c_str(), O_RDONLY | O_DIRECTORY);
+        const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        const char said = locked ? 'y' : 'n';
+        if (::write(pipeFds[1], &said, 1) != 1) ::_exit(2);
+        ::pause();
+        ::_exit(0);
+    }
+    char said = 0;
+    ASSERT_EQ(::read(pipeFds[0], &said, 1), 1);
+    ASSERT_EQ(said, 'y');
+    {
+        LocalFilesService files{scratch.Path()};
+        LogCapture log;
+        LocalSaveManagerService second{files};
+        EXPECT_TRUE(second.AreWritesRefused());
+        EXPECT_EQ(log.Count(Level::Warning, "another copy of the game is playing on the saves"), 1);
+        EXPECT_TRUE(fs::exists(saves / "commit.rec")) << "the first copy's commit is its own to finish";
+        EXPECT_TRUE(fs::exists(saves / "CounterSave.jsf.tmp.1.7"));
+        auto counter = second.Get<CounterSave>();
+        EXPECT_EQ(counter->count, 1);
+        counter->count = 5;
+        second.Update<CounterSave>();
+        second.UpdateAllLoadedSaves();
+        EXPECT_EQ(ReadBytes(saves / "CounterSave.jsf"), Utf16("{\"count\":1,\"fresh\":false}"));
+    }
+    ::kill(first, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+
+    LocalFilesService files{scratch.Path()};
+    LocalSaveManagerService next{files};
+    EXPECT_FALSE(next.AreWritesRefused());
+    EXPECT_FALSE(fs::exists(saves / "commit.rec"));
+    EXPECT_EQ(next.Get<CounterSave>()->count, 2) << "the interrupted commit is finished";
 }
 
 TEST_F(LocalSaveManagerServiceTest, BlankDocumentGivesAFreshRecordWithoutComplaint) {

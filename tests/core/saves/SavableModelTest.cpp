@@ -107,13 +107,16 @@ TEST_F(SavableModelTest, ImmediateSaveWritesAtOnceUnlessBlocked) {
     EXPECT_FALSE(model.SaveData->FreshSave);
 }
 
-TEST_F(SavableModelTest, PendingWriteOfAModelThatIsGoneDoesNothing) {
+// The wait is the save manager's, shared with the records changed alongside: a model that is
+// gone before it ends still has its change written (its record lives on in the cache), so a
+// change it made with another record is not left half on disk.
+TEST_F(SavableModelTest, PendingWriteOfAModelThatIsGoneStillLands) {
     {
         CounterModel model(saves, coroutines);
         model.Add(1);
     }
     Frames(60);
-    EXPECT_FALSE(fs::exists(Doc()));
+    EXPECT_EQ(OnDisk(), "{\"cnt\":101,\"fresh\":false}");
 }
 
 }  // namespace

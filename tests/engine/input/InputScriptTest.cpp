@@ -4,7 +4,12 @@
 
 #include "engine/input/InputQueue.h"
 #include "engine/input/InputScript.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/LogWatch.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -44,6 +49,39 @@ TEST(InputScriptTest, ReadsTapsAndScriptLinesAndSkipsBadOnes) {
         EXPECT_EQ(c.tapSpec ? script.AddTap(c.text) : script.AddLine(c.text), c.ok) << c.text;
         EXPECT_EQ(script.Pending(), c.steps) << c.text;
     }
+}
+
+// A file that is no script (a 10 MB line, binary bytes, anything at all) costs the log at most
+// ten quoted lines of 80 characters and one line saying the rest is not read.
+TEST(InputScriptTest, AFileOfBadLinesIsQuotedShortAndLeftAfterTenOfThem) {
+    testsupport::ExpectLog(R"(INPUT :: script line ".*" cannot be read; skipped)");
+    testsupport::ExpectLog(R"(INPUT :: input script .* has 10 lines that cannot be read; the rest of it is not read)");
+    testsupport::ExpectLog(R"(INPUT :: tap ".*" is not SECONDS:X,Y; ignored)");
+    testsupport::ScratchFolder scratch;
+    const auto file = scratch / "script.txt";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "1 tap 10 20\n" << std::string(10 * 1024 * 1024, 'x') << "\n";
+        out << std::string("root:$6$\x01\x02\x1b[2J:19000:0:99999:7:::\n");
+        out << "1.5 back\n";
+        for (int i = 0; i < 20; ++i) out << "2 jump " << i << "\n";
+        out << "3 tap 30 40\n";
+    }
+    testsupport::LogCapture log;
+    InputScript script;
+    ASSERT_TRUE(script.Load(file));
+    EXPECT_EQ(script.Pending(), 3u) << "the tap and the back key before the tenth bad line; nothing after it";
+    EXPECT_EQ(log.Count(engine::log::Level::Warning, "cannot be read; skipped"), 10);
+    EXPECT_EQ(log.Count(engine::log::Level::Warning, "the rest of it is not read"), 1);
+    std::size_t longest = 0;
+    for (const auto& line : log.Lines()) longest = std::max(longest, line.text.size());
+    EXPECT_LE(longest, 200u);
+    EXPECT_EQ(log.Count(engine::log::Level::Warning, "\"" + std::string(80, 'x') + "...\""), 1);
+    EXPECT_EQ(log.Count(engine::log::Level::Warning, "\"root:$6$??"), 1) << "control bytes are not written to the log";
+
+    // The same for a --tap given something huge.
+    EXPECT_FALSE(script.AddTap(std::string(100000, '9')));
+    EXPECT_EQ(log.Count(engine::log::Level::Warning, "\"" + std::string(80, '9') + "...\" is not"), 1);
 }
 
 TEST(InputScriptTest, FeedsInTimeOrderAndKeepsATapDownForAFrame) {

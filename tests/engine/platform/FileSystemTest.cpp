@@ -208,9 +208,10 @@ TEST(FileSystemCrashTest, FilesWrittenTogetherAreAllOldOrAllNewWhereverTheWriter
     EXPECT_TRUE(sawOld && sawNew);
 }
 
-// A commit record is only followed when it is whole, names temporaries in its own folder and
-// was left by a process that is gone.
-TEST(FileSystemTest, ACommitRecordIsFollowedOnlyWhenItIsWholeAndItsWriterIsGone) {
+// A commit record is only followed when it is whole and names temporaries in its own folder;
+// whose process id it carries does not matter (the caller holds the folder's lock, and a dead
+// writer's id is often another process's by then).
+TEST(FileSystemTest, ACommitRecordIsFollowedOnlyWhenItIsWholeWhateverProcessIdItCarries) {
     testsupport::ExpectLog(R"(FILES :: the commit record '.*' is not whole)");
     testsupport::ExpectLog(R"(FILES :: moved '.*' aside to '.*')");
     const std::string own = std::to_string(::getpid());
@@ -227,7 +228,7 @@ TEST(FileSystemTest, ACommitRecordIsFollowedOnlyWhenItIsWholeAndItsWriterIsGone)
         {"no end line", "commit " + own + "\nDoc.jsf.tmp.1.7\n", "old", false, true},
         {"a path outside", "commit " + own + "\n../Doc.jsf.tmp.1.7\nend\n", "old", false, true},
         {"not a temporary", "commit " + own + "\nDoc.jsf\nend\n", "old", false, true},
-        {"another copy still writing", "commit " + parent + "\nDoc.jsf.tmp.1.7\nend\n", "old", true, false},
+        {"by a process id now in use again", "commit " + parent + "\nDoc.jsf.tmp.1.7\nend\n", "new", false, false},
         {"empty", "", "old", false, true},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "crafting/resources/CraftReceiptPurchaseSignal.h"
+#include "crafting/resources/CraftSlotPurchaseSignal.h"
+#include "crafting/resources/CraftingSlot.h"
+#include "crafting/resources/ResourcesCraftingModel.h"
+#include "crafting/upgrades/CraftUpgrade.h"
+#include "crafting/upgrades/CraftUpgradesModel.h"
+#include "crafting/upgrades/PurchaseCraftUpgradeSignal.h"
+#include "survivors/Survivor.h"
+#include "survivors/SurvivorsModel.h"
+#include "survivors/commands/SurvivorUpgradeAbilitySignal.h"
+#include "tests/harness/SaveKillSweep.h"
+#include "tests/harness/TestGame.h"
+#include "tests/support/ScratchFolder.h"
+#include "world/resources/ResourcesModel.h"
+#include "world/selling/SellResourceSignal.h"
+#include "world/storage/StorageModel.h"
+
+namespace campfire {
+namespace {
+
+using testing::SaveKillSweep;
+using testing::TestGame;
+
+std::string Num(double v) { return std::to_string(static_cast<long long>(v)); }
+double Coins(TestGame& g) { return g.Model<StorageModel>().Count(eStorageItem::Soft); }
+double Stock(TestGame& g, eResourceItem r) { return g.Model<ResourcesModel>().ResourceAmount(r); }
+ResourcesCraftingModel& Crafting(TestGame& g) { return g.Model<ResourcesCraftingModel>(); }
+
+// A change that touches the wallet and another record, then a survivor's delivery to storage
+// while the change waits for its write (the stock changes again and its wait starts over).
+// Killed at each rename that follows, the next start has the change whole or not at all: the
+// records the change touched wait and are written together, whatever else moves meanwhile.
+struct SharedChange {
+    const char* what;
+    std::vector<std::string> prepared;
+    std::function<void(TestGame&)> prepare;
+    std::function<bool(TestGame&)> act;
+    std::function<std::string(TestGame&)> state;
+};
+
+const std::vector<SharedChange>& Cases() {
+    static const std::vector<SharedChange> cases = {
+        {"a sale: coins and stock", {"SalesDone"},
+         [](TestGame& g) { g.Model<ResourcesModel>().AddResource(eResourceItem::IronOre, 20, false); },
+         [](TestGame& g) {
+             g.Signal<SellResourceSignal>(SellResourceData{eResourceItem::IronOre, 10, 70, {}});
+             return Stock(g, eResourceItem::IronOre) == 10;
+         },
+         [](TestGame& g) { return "coins " + Num(Coins(g)) + ", ore " + Num(Stock(g, eResourceItem::IronOre)); }},
+        {"an ability: coins and its level", {"SurvivorsUnlocked"},
+         [](TestGame& g) { g.Model<StorageModel>().Add(eStorageItem::Soft, 40000); },
+         [](TestGame& g) {
+             Survivor* s = g.Model<SurvivorsModel>().GetSurvivor(0);
+             if (!s) return false;
+             const int level = s->GetAbilityLevel(eSurvivorAbility::ResourceCapacity);
+             g.Signal<SurvivorUpgradeAbilitySignal>(s, eSurvivorAbility::ResourceCapacity);
+             return s->GetAbilityLevel(eSurvivorAbility::ResourceCapacity) == level + 1;
+         },
+         [](TestGame& g) {
+             Survivor* s = g.Model<SurvivorsModel>().GetSurvivor(0);
+             return "coins " + Num(Coins(g)) + ", capacity level " +
+                    std::to_string(s ? s->GetAbilityLevel(eSurvivorAbility::ResourceCapacity) : -1);
+         }},
+        {"a craft slot: coins and the slot", {"SalesDone"},
+         [](TestGame& g) { g.Model<StorageModel>().Add(eStorageItem::Soft, 40000); },
+         [](TestGame& g) {
+             g.Signal<CraftSlotPurchaseSignal>(CraftSlotPurchaseData{eCraftingType::Refined, 1});
+             return Crafting(g).IsSlotUnlocked(eCraftingType::Refined, 1);
+         },
+         [](TestGame& g) {
+             return "coins " + Num(Coins(g)) + ", slot " + std::to_string(Crafting(g).IsSlotUnlocked(eCraftingType::Refined, 1));
+         }},
+        {"a recipe: coins and the recipe", {"SalesDone"},
+         [](TestGame& g) { g.Model<StorageModel>().Add(eStorageItem::Soft, 40000); },
+         [](TestGame& g) {
+             g.Signal<CraftReceiptPurchaseSignal>(CraftReceiptPurchaseData{eCraftingType::Refined, 2});
+             return Crafting(g).IsRecipeUnlocked(eCraftingType::Refined, 2);
+         },
+         [](TestGame& g) {
+             return "coins " + Num(Coins(g)) + ", recipe " + std::to_string(Crafting(g).IsRecipeUnlocked(eCraftingType::Refined, 2));
+         }},
+        {"a craft: its inputs and the running slot", {"SalesDone"},
+         [](TestGame& g) { g.Model<ResourcesModel>().AddResource(eResourceItem::Wood, 30, false); },
+         [](TestGame& g) {
+             const double wood = Stock(g, eResourceItem::Wood);
+             if (!Crafting(g).SetReceiptToSlot(eCraftingType::Refined, 0, 1)) return false;
+             g.Advance(0.1);  // the slot starts its craft on its tick
+             return Stock(g, eResourceItem::Wood) < wood;
+         },
+         [](TestGame& g) {
+             const CraftingSlot* slot = Crafting(g).GetSlot(eCraftingType::Refined, 0);
+             return "wood " + Num(Stock(g, eResourceItem::Wood)) + ", crafting " +
+                    std::to_string(slot && slot->IsCraftInProgress());
+         }},
+        {"a craft-upgrade node: its price and the node", {"CraftUpgradesOpen"},
+         [](TestGame& g) {
+             auto* node = g.Model<CraftUpgradesModel>().GetCraftUpgrade(eCraftUpgradeType::Campfire, 2);
+             if (!node) return;
+             for (const auto& line : node->GetRequiredResources()) g.Model<ResourcesModel>().AddResource(line.Type, line.Amount);
+             for (const auto& line : node->GetRequiredCurrency()) g.Model<StorageModel>().Add(line.Type, line.Amount);
+         },
+         [](TestGame& g) {
+             auto* node = g.Model<CraftUpgradesModel>().GetCraftUpgrade(eCraftUpgradeType::Campfire, 2);
+             if (!node) return false;
+             g.Signal<PurchaseCraftUpgradeSignal>(node);
+             return node->State() == eState::Purchased;
+         },
+         [](TestGame& g) {
+             auto* node = g.Model<CraftUpgradesModel>().GetCraftUpgrade(eCraftUpgradeType::Campfire, 2);
+             return "coins " + Num(Coins(g)) + ", wood " + Num(Stock(g, eResourceItem::Wood)) + ", node " +
+                    std::to_string(node ? static_cast<int>(node->State()) : -1);
+         }},
+    };
+    return cases;
+}
+
+// One case a test, so each sweep is its own run.
+class SharedChangeKill : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(SharedChangeKill, AChangeOfTwoRecordsIsWholeAfterAKillWhileADeliveryLandsDuringItsWait) {
+    const SharedChange& c = Cases()[GetParam()];
+    SCOPED_TRACE(c.what);
+    testsupport::ScratchFolder scratch;
+    SaveKillSweep sweep;
+    sweep.preparedData = c.prepared;
+    sweep.prepare = c.prepare;
+    sweep.change = [&c](TestGame& g) {
+        if (!c.act(g)) return false;
+        g.Advance(0.3);
+        // The delivery, as a survivor's store step makes it: the stock's record changes again.
+        g.Model<ResourcesModel>().AddResource(eResourceItem::Stone, 5, false);
+        g.Advance(1.0);
+        return true;
+    };
+    sweep.state = c.state;
+    const auto counts = testing::RunSaveKillSweep(sweep, scratch.Path());
+    EXPECT_EQ(counts.mixed, 0) << ::testing::PrintToString(counts.mixes);
+    EXPECT_GT(counts.before, 0);
+    EXPECT_GT(counts.after, 0);
+    std::printf("%s: %d kills, %d before (%s), %d after (%s), %d mixed\n", c.what, counts.trials, counts.before,
+                counts.beforeState.c_str(), counts.after, counts.afterState.c_str(), counts.mixed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SharedChangeKill, ::testing::Range<std::size_t>(0, 6));
+
+}  // namespace
+}  // namespace campfire
