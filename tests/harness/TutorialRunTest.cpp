@@ -11,6 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/FrameClock.h"
 #include "progression/cutscene/StartCutsceneManager.h"
+#include "engine/ui/Image.h"
+#include "progression/tutorial/DialogWindow.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "progression/tutorial/TutorialPointer.h"
 #include "progression/tutorial/TutorialShading.h"

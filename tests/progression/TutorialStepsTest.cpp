@@ -29,6 +29,7 @@
 #include "progression/tutorial/steps/HighlightElementStep.h"
 #include "progression/tutorial/steps/PauseGameStep.h"
 #include "progression/tutorial/steps/ResetLayerToDefaultStep.h"
+#include "progression/tutorial/steps/SetShadingPopupInteractionStep.h"
 #include "progression/tutorial/steps/WaitForWindowOpenedStep.h"
 #include "progression/tutorial/steps/WaitStep.h"
 #include "tests/harness/TestGame.h"
@@ -257,6 +258,25 @@ TEST_F(Steps, AClearedHandlerLeavesTheButtonWorking) {
     game->TapOnMarker("Gear", 0.6);
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(windows.IsAnyWindowOpened());
+}
+
+// The popups' shading keeps its popup open while a tutorial says so.
+TEST_F(Steps, ThePopupsShadingClosesItsPopupOnlyWhileInteractive) {
+    auto gate = std::make_shared<GateStep::Gate>();
+    steps = [&] {
+        return StepsOf(std::make_unique<SetShadingPopupInteractionStep>(false), std::make_unique<GateStep>(gate),
+                       std::make_unique<SetShadingPopupInteractionStep>(true), std::make_unique<GateStep>(std::make_shared<GateStep::Gate>()));
+    };
+    Boot();
+    auto& windows = game->Model<WindowsService>();
+    ASSERT_TRUE(game->OpenWindow(std::make_shared<SettingsPopupRequest>(), 0.8));
+    ASSERT_TRUE(Utils().MarkerGet("PopupsShading")) << "authored on the popups' shading, there with its popup";
+    Run();
+    game->Tap({20.f, 480.f}, 0.8);
+    EXPECT_TRUE(windows.IsAnyWindowOpened()) << "the tap stopped at the shading";
+    gate->Open();
+    game->Tap({20.f, 480.f}, 0.8);
+    EXPECT_FALSE(windows.IsAnyWindowOpened());
 }
 
 }  // namespace
