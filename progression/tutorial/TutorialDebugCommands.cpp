@@ -48,7 +48,7 @@ void TutorialDebugCommands::RegisterCommands(DebugConsole& console, engine::di::
             auto& marker = TutorialMarkers::AddButtonMarker(gear->button->Object(), gear->button, "SettingsButton");
             utils.ShowShading(true, false);
             marker.AddCanvas(false, TutorialMarker::kTutorialSortingOrder);
-            utils.ShowPointer(utils.MarkerPointerPosition(marker, false), false, true, false);
+            utils.ShowPointer(utils.MarkerPointerPosition(marker, false), false, false, false);
             utils.ShowRightDialog("The <font=\"Headline-Bold\"><color=#41FF22>settings</color></font> are here.", false,
                                   DialogCharacterInfo(eDialogCharacterType::Survivor, 0));
             return "settings gear lifted";
