@@ -4,9 +4,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Typewriter.h"
+#include "engine/anim/Animator.h"
 #include "progression/tutorial/DialogWindow.h"
+#include "progression/tutorial/TutorialCharacterController.h"
+#include "progression/tutorial/TutorialObjectsController.h"
 #include "progression/tutorial/TutorialPointer.h"
 #include "progression/tutorial/TutorialShading.h"
+#include "units/animation/AnimationsTrigger.h"
 
 namespace campfire {
 
@@ -29,6 +33,15 @@ void RegisterTutorialComponents(engine::ComponentRegistry& r) {
         f.Read("_blueNamePanelSprite", d._blueNamePanelSprite);
     });
     r.Register<TutorialPointer>("TutorialPointer");
+    r.Register<TutorialCharacterController>("TutorialCharacterController", [](TutorialCharacterController& c, const engine::ComponentFields& f) {
+        f.ReadRef("_animator", c._animator);
+        f.ReadRef("_animationsTrigger", c._animationsTrigger);
+        f.Read("_idleTriggers", c._idleTriggers);
+        f.Read("_idleObjects", c._idleObjects);
+    });
+    r.Register<TutorialObjectsController>("TutorialObjectsController", [](TutorialObjectsController& c, const engine::ComponentFields& f) {
+        f.ReadObject("shipLighting", c.shipLighting);
+    });
     r.Register<TutorialShading>("TutorialShading", [](TutorialShading& s, const engine::ComponentFields& f) {
         f.ReadRef("_image", s._image);
         f.ReadRef("_raycast", s._raycast);

@@ -19,6 +19,7 @@
 #include "progression/tutorial/TutorialShading.h"
 #include "progression/tutorial/TutorialUtilsModel.h"
 #include "progression/tutorial/steps/AnalyticsStep.h"
+#include "tests/harness/TestGame.h"
 #include "progression/tutorial/steps/BlockInputStep.h"
 #include "progression/tutorial/steps/PauseGameStep.h"
 #include "progression/tutorial/steps/ShowShadingStep.h"
@@ -219,6 +220,91 @@ TEST_F(Tutorials, CompletingByCheatsMarksWhatItShouldAndGivesTheGameBack) {
     EXPECT_EQ(cheats, 1);
     game->Advance(0.7);
     EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"({"TutorialType":11}])")) << "the cheat's completions are saved";
+}
+
+// A game killed during a tutorial comes back as the tutorial found it, and runs it again.
+TEST_F(Tutorials, AGameKilledDuringATutorialComesBackToItsStart) {
+    double coinsAtStart = 0;
+    {
+        auto game = Boot(SaveOf("0", ""));
+        ASSERT_TRUE(game->Model<TutorialModel>().IsTutorialActive(eTutorials::T1_SurvivorsAssignment));
+        auto& storage = game->Model<StorageModel>();
+        coinsAtStart = storage.Count(eStorageItem::Soft);
+        storage.Add(eStorageItem::Soft, 500);
+        game->Advance(1.0);
+    }  // gone without the tutorial's end: its quit writes nothing either
+    scripts = Scripts{};
+    TestGame::Options o;
+    o.dataDir = data;
+    o.tutorialScripts = scripts.table;
+    auto again = TestGame::Boot(std::move(o));
+    again->Advance(0.5);
+    EXPECT_DOUBLE_EQ(again->Model<StorageModel>().Count(eStorageItem::Soft), coinsAtStart);
+    EXPECT_TRUE(again->Model<TutorialModel>().IsTutorialActive(eTutorials::T1_SurvivorsAssignment)) << "from its first step";
+    EXPECT_EQ(again->Model<TutorialModel>().CurrentTutorial()->CurrentStepIndex(), 1);
+}
+
+// Each step index is reported once over restarts; a completion starts the count again.
+TEST_F(Tutorials, AnalyticsStepsAreReportedOnceEach) {
+    auto gate = std::make_shared<GateStep::Gate>();
+    scripts.table->Script(eTutorials::T1_SurvivorsAssignment, [gate] {
+        return StepsOf(std::make_unique<AnalyticsStep>(1, 0), std::make_unique<AnalyticsStep>(1, 1), std::make_unique<GateStep>(gate),
+                       std::make_unique<AnalyticsStep>(1, 2));
+    });
+    auto reports = [&] {
+        std::vector<std::string> out;
+        std::ifstream in(data / "analytics.jsonl");
+        for (std::string line; std::getline(in, line);)
+            if (line.find(R"("tutorial")") != std::string::npos) {
+                const auto at = line.find(R"(["step_id",)");
+                out.push_back(line.substr(at + 11, line.find(']', at) - at - 11));
+            }
+        return out;
+    };
+    {
+        auto game = Boot(SaveOf("0", ""));
+        EXPECT_EQ(reports(), (std::vector<std::string>{"0", "1"}));
+    }
+    {
+        TestGame::Options o;
+        o.dataDir = data;
+        o.tutorialScripts = scripts.table;
+        auto again = TestGame::Boot(std::move(o));
+        again->Advance(0.5);
+        EXPECT_EQ(reports(), (std::vector<std::string>{"0", "1"})) << "the restart reports nothing twice";
+        gate->Open();
+        EXPECT_EQ(reports(), (std::vector<std::string>{"0", "1", "2"}));
+        EXPECT_TRUE(again->Model<TutorialModel>().IsBiggerThanLastAnalyticsStep(0)) << "-1 after the completion";
+    }
+}
+
+// A script whose steps all end at once completes inside its own start, and lets the saves go.
+TEST_F(Tutorials, AScriptThatEndsAtOnceStillCompletes) {
+    int ran = 0;
+    scripts.table->Script(eTutorials::T1_SurvivorsAssignment, [&ran] {
+        return StepsOf(std::make_unique<CallStep>([&ran] { ++ran; }), std::make_unique<CallStep>([&ran] { ++ran; }));
+    });
+    auto game = Boot(SaveOf("0", ""));
+    auto& tutorials = game->Model<TutorialModel>();
+    EXPECT_EQ(ran, 2);
+    EXPECT_TRUE(tutorials.IsTutorialCompleted(eTutorials::T1_SurvivorsAssignment));
+    EXPECT_FALSE(tutorials.IsAnyTutorialRunning());
+    EXPECT_FALSE(game->Model<LocalSaveManagerService>().IsSaveBlocked());
+}
+
+// Bad records: a tutorial the game does not have, and tutorials without scripts.
+TEST_F(Tutorials, AnUnknownTutorialInTheSaveAndMissingScriptsStartNothing) {
+    testsupport::ExpectLog("TutorialModelSave holds values out of range");
+    auto game = Boot(SaveOf("42", Completed({1, 77})));
+    auto& tutorials = game->Model<TutorialModel>();
+    EXPECT_EQ(tutorials.LastActiveTutorial(), eTutorials::Undefined);
+    EXPECT_TRUE(tutorials.IsTutorialCompleted(eTutorials::T1_SurvivorsAssignment));
+    EXPECT_FALSE(tutorials.IsAnyTutorialRunning());
+
+    auto bare = TestGame::BootOnTheIsland();  // no scripts at all: T1 is said and not started
+    EXPECT_FALSE(bare->Model<TutorialModel>().IsAnyTutorialRunning());
+    EXPECT_TRUE(bare->Logged("TUTORIAL :: T1_SurvivorsAssignment has no script; it does not start"));
+    EXPECT_FALSE(bare->Model<LocalSaveManagerService>().IsSaveBlocked());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/buttons/UIButtonVisualsRV.h"
 #include "ui/tutorial/TutorialButtonsHandler.h"
 #include "ui/tutorial/TutorialMarker.h"
+#include "ui/windows/WindowShadingClick.h"
 
 namespace campfire {
 
@@ -20,6 +21,7 @@ void RegisterButtonComponents(engine::ComponentRegistry& r) {
     // Placed by a template that lets a tutorial point at one of its buttons.
     r.Register<TutorialButtonsHandler>("TutorialButtonsHandler", [](TutorialButtonsHandler& h, const engine::ComponentFields& f) {
         f.ReadRef("_buttonComponent", h._buttonComponent);
+        f.ReadRef("_shadingClick", h._shadingClick);
     });
     r.Register<TutorialMarker>("TutorialMarker", [](TutorialMarker& m, const engine::ComponentFields& f) { f.Read("_marker", m._marker); });
     r.Register<UIButtonComponent>("UIButtonComponent", [](UIButtonComponent& b, const engine::ComponentFields& f) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/buttons/UIButtonComponent.h"
+#include "ui/windows/WindowShadingClick.h"
 
 namespace campfire {
 
@@ -28,6 +29,7 @@ void TutorialButtonsHandler::ButtonClick() {
 
 void TutorialButtonsHandler::SetInteract(bool interact) {
     if (_buttonComponent) _buttonComponent->SetInteractivity(interact);
+    if (_shadingClick) _shadingClick->interactable = interact;
 }
 
 void TutorialButtonsHandler::OnDestroy() {

@@ -9,12 +9,14 @@
 namespace campfire {
 
 class UIButtonComponent;
+class WindowShadingClick;
 
 // Hands a button's clicks to the tutorial step waiting for them. The button's own click
 // handling runs as always; the handler only adds the step's listener.
 class TutorialButtonsHandler : public engine::Component {
 public:
     UIButtonComponent* _buttonComponent = nullptr;  // authored, or bound at run time
+    WindowShadingClick* _shadingClick = nullptr;    // a popup shading's tap, authored
 
     // Binds the button's clicks (once); a button bound earlier is not released.
     void SetTargetUiButtonComponent(UIButtonComponent* button);

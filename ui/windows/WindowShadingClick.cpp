@@ -6,6 +6,7 @@
 namespace campfire {
 
 void WindowShadingClick::OnPointerClick(engine::PointerEventData&) {
+    if (!interactable) return;
     BaseWindowsCanvas* target = canvas ? canvas : Object().GetComponentInParent<BaseWindowsCanvas>();
     if (target) target->OnClickShading();
 }

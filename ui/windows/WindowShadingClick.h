@@ -13,6 +13,9 @@ public:
     void OnPointerClick(engine::PointerEventData& data) override;
 
     BaseWindowsCanvas* canvas = nullptr;  // the nearest canvas above when unset
+    // False: a tap on the shading still stops there but closes nothing (a tutorial wants the
+    // popup kept).
+    bool interactable = true;
 };
 
 }  // namespace campfire

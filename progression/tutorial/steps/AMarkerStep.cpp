@@ -23,7 +23,7 @@ void AMarkerStep::WithMarker(const std::string& markerType, std::function<void(T
     _waitingFor = markerType;
     _found = std::move(found);
     _waited = 0.f;
-    if (_updates) _tick = _updates->EveryFrameUnscaled([this](float dt) { Poll(dt); });
+    if (_updates) _tick = _updates->EveryFrameUnscaled([this](float) { Poll(_updates->RealDeltaTime()); });
     else engine::log::Warning("TUTORIAL :: " + TypeName::Of(typeid(*this)) + " has no marker [" + markerType + "] and no frames to wait on");
 }
 

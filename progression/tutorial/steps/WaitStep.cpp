@@ -12,8 +12,9 @@ void WaitStep::Start() {
         FinishStep();
         return;
     }
-    _tick = _updates->EveryFrameUnscaled([this](float dt) {
-        _waited += dt;
+    // Real time: the frames' delta stands still while the game is paused.
+    _tick = _updates->EveryFrameUnscaled([this](float) {
+        _waited += _updates->RealDeltaTime();
         if (_waited + 1e-6 < _waitTime) return;
         _tick.Reset();
         FinishStep();

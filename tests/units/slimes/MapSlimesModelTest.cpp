@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/harness/TestGame.h"
+#include "tests/harness/TutorialScriptTable.h"
 #include "tests/support/LogWatch.h"
 #include "units/ai/tasks/slimes/SlimeAttackCampfire.h"
 #include "units/core/Unit.h"
@@ -73,9 +74,10 @@ MapDataSlimesCommonJson Common(float freeze = 30.f, float healOnTap = 1.f) {
 // The shipped island (its own slime zones: 0 open, 1 the tutorial's, 2 to 4 behind their
 // objectives), with the waves of each test and, where a test asks, zones of its own.
 struct SlimesIsland : ::testing::Test {
-    explicit SlimesIsland(std::vector<std::string> prepared = {}) {
+    explicit SlimesIsland(std::vector<std::string> prepared = {}, std::shared_ptr<ITutorialScripts> scripts = nullptr) {
         testing::TestGame::Options o;
         o.preparedData = std::move(prepared);
+        o.tutorialScripts = std::move(scripts);
         game = testing::TestGame::BootOnTheIsland(std::move(o));
     }
     std::unique_ptr<testing::TestGame> game;
@@ -319,7 +321,8 @@ TEST_F(SlimesIsland, ASlimeKindWithoutATemplateIsSkippedAndTheWaveStillEnds) {
 
 // The island with the slimes tutorial running (a save that left it unfinished).
 struct SlimesTutorial : SlimesIsland {
-    SlimesTutorial() : SlimesIsland({"SlimesTutorial"}) {}
+    // Restarted at the launch, as the save left it.
+    SlimesTutorial() : SlimesIsland({"SlimesTutorial"}, testing::HeldTutorials({eTutorials::T10_SlimesIntroduction})) {}
 };
 
 TEST_F(SlimesTutorial, OnePortalOpensInTheTutorialZoneAndItsSecondSlimeCarriesTheMarker) {
