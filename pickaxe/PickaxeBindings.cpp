@@ -18,9 +18,14 @@
 #include "pickaxe/units/PickaxeUnitComponents.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
 #include "pickaxe/gacha/GearCraftingEffects.h"
+#include "pickaxe/gacha/GearSalesRevenues.h"
 #include "pickaxe/gacha/SurvivorGearBonuses.h"
 #include "pickaxe/gacha/GachaLootBoxesModel.h"
 #include "config/AssetsConfig.h"
+#include "config/GachaItemBenefitJson.h"
+#include "config/GachaItemBenefitsConfig.h"
+#include "config/GachaItemJson.h"
+#include "config/GachaItemsRarityJson.h"
 #include "config/PickaxeLootBaseJson.h"
 #include "config/PickaxeLootGenerationJson.h"
 #include "config/PickaxePickDropChancesJson.h"
@@ -37,6 +42,10 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<GachaLootBoxesModelSave>(3);
 
     b.AssetConfig<GachaItemsConfig>();
+    b.AssetConfig<GachaItemBenefitsConfig>();
+    b.ConfigRecord<GachaItemJson>();
+    b.ConfigRecord<GachaItemsRarityJson>();
+    b.ConfigRecord<GachaItemBenefitJson>();
     b.AssetConfig<AssetsConfig>();
 
     b.ConfigRecord<PickaxeCommonJson>();
@@ -52,6 +61,7 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<GachaItemsModel>();
     b.Model<ISurvivorGearBonuses, SurvivorGearBonuses>();
     b.Model<IGearCraftingEffects, GearCraftingEffects>();
+    b.Model<ISalesRevenuesEffects, GearSalesRevenues>();
     b.Model<GachaLootBoxesModel>();
 
     b.Signal<PickaxeEquipItemSignal>();
