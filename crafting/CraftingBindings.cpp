@@ -11,7 +11,6 @@
 #include "config/WorkbenchJson.h"
 #include "config/WorkbenchReceiptsJson.h"
 #include "core/contexts/GameBindings.h"
-#include "crafting/RewardedTimeSkips.h"
 #include "crafting/facilities/CraftingFacilityComponents.h"
 #include "crafting/observatory/LostTempleModel.h"
 #include "crafting/observatory/LostTempleStatMultipliers.h"
@@ -70,7 +69,6 @@ void BindCrafting(GameBindings& b, engine::ComponentRegistry& r) {
     b.ConfigRecord<WorkbenchReceiptsJson, CraftingReceiptJson>();
     b.AssetConfig<CraftUpgradesConfig>();
 
-    b.Model<IRewardedTimeSkips, RewardedTimeSkips>();
     b.Model<ObservatoryModel>();
     b.Model<LostTempleModel>();
     b.Model<ISurvivorStatMultipliers, LostTempleStatMultipliers>();

@@ -14,7 +14,13 @@ SurvivorStatSources::SurvivorStatSources(engine::di::Injector& injector) {
     if (auto* tree = injector.TryGet<CraftUpgradesModel>())
         _craft = tree->OnUpgradeActivated.Subscribe([this](const CraftUpgrade& upgrade) { OnCraftUpgradeActivated.Raise(upgrade.Type()); });
     if (auto* temple = injector.TryGet<LostTempleModel>()) _temple = temple->OnUpgradeStatusUpdate.Subscribe([this] { OnTempleStatusUpdate.Raise(); });
-    if (auto* gear = injector.TryGet<GachaItemsModel>()) _gear = gear->OnEquipUpdated.Subscribe([this] { OnGearUpdated.Raise(); });
+    // The survivors' stats follow the three benefit kinds they read, as each is put on or taken off.
+    if (auto* gear = injector.TryGet<GachaItemsModel>())
+        _gear = gear->OnAddBenefitEffect.Subscribe([this](eGachaItemBenefit kind, bool) {
+            if (kind == eGachaItemBenefit::SurvivorCapacityBoost || kind == eGachaItemBenefit::SurvivorResourcePerTimeBoost ||
+                kind == eGachaItemBenefit::BoostCollectTime)
+                OnGearUpdated.Raise();
+        });
 }
 
 void BindSurvivorStatSources(GameBindings& bindings) { bindings.Model<ISurvivorStatSources, SurvivorStatSources>(); }

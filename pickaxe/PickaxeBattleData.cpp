@@ -134,9 +134,12 @@ bool PickaxeBattleData::Tick(float delta) {
         if (_step == ePickaxeFightStep::FightActive || _step == ePickaxeFightStep::FightDone) return false;
         _battleTimer -= delta;
         if (_battleTimer > 0.f) return false;
-        // A side that did not report ready in time is stepped past.
+        // A side that did not report ready in time is stepped past. Past the boss's wait the duel
+        // starts as if it had reported: the fighters target each other and the queue is built,
+        // so a fight never runs without an attacker.
         _step = static_cast<ePickaxeFightStep>(static_cast<int>(_step) + 1);
         _battleTimer = BOSS_STATE_PREBATTLE_TIMER;
+        if (_step == ePickaxeFightStep::FightActive) EnemyReady();
         return true;
     }
     _result = _stage == ePickaxeBossStage::Victory ? ePickaxeBattleResult::Victory : ePickaxeBattleResult::Defeat;

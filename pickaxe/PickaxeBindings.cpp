@@ -8,13 +8,28 @@
 #include "pickaxe/PickaxeModel.h"
 #include "pickaxe/commands/PickaxeEquipItemCommand.h"
 #include "pickaxe/commands/PickaxeEquipItemSignal.h"
+#include "pickaxe/commands/PickaxeBossDefeatSignal.h"
+#include "pickaxe/commands/PickaxeBossVictorySignal.h"
+#include "pickaxe/commands/PickaxeLootRewardCommand.h"
+#include "pickaxe/commands/PickaxeLootRewardSignal.h"
+#include "pickaxe/commands/PickaxeStartIdleCommand.h"
+#include "pickaxe/commands/PickaxeStartIdleSignal.h"
 #include "pickaxe/debug/PickaxeDebugComponents.h"
 #include "pickaxe/units/PickaxeUnitComponents.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
 #include "pickaxe/gacha/GearCraftingEffects.h"
+#include "pickaxe/gacha/GearSalesRevenues.h"
 #include "pickaxe/gacha/SurvivorGearBonuses.h"
 #include "pickaxe/gacha/GachaLootBoxesModel.h"
 #include "config/AssetsConfig.h"
+#include "config/GachaItemBenefitJson.h"
+#include "config/GachaItemBenefitsConfig.h"
+#include "config/GachaItemJson.h"
+#include "config/GachaItemsRarityJson.h"
+#include "config/PickaxeLootBaseJson.h"
+#include "config/PickaxeLootGenerationJson.h"
+#include "config/PickaxePickDropChancesJson.h"
+#include "config/PickaxePickUpgradesJson.h"
 #include "pickaxe/renderers/GachaItemsConfig.h"
 #include "pickaxe/renderers/SpawnGachaRendererCommand.h"
 #include "pickaxe/renderers/SpawnLootboxRendererCommand.h"
@@ -27,10 +42,18 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<GachaLootBoxesModelSave>(3);
 
     b.AssetConfig<GachaItemsConfig>();
+    b.AssetConfig<GachaItemBenefitsConfig>();
+    b.ConfigRecord<GachaItemJson>();
+    b.ConfigRecord<GachaItemsRarityJson>();
+    b.ConfigRecord<GachaItemBenefitJson>();
     b.AssetConfig<AssetsConfig>();
 
     b.ConfigRecord<PickaxeCommonJson>();
     b.ConfigRecord<PickaxeEnemiesJson>();
+    b.ConfigRecord<PickaxeLootBaseJson>();
+    b.ConfigRecord<PickaxeLootGenerationJson>();
+    b.ConfigRecord<PickaxePickDropChancesJson>();
+    b.ConfigRecord<PickaxePickUpgradesJson>();
     b.Model<PickaxeModel>();
     b.Model<IPickaxeActivity, PickaxeActivity>();
     b.Model<IPickaxeMode, PickaxeMode>();
@@ -38,9 +61,16 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<GachaItemsModel>();
     b.Model<ISurvivorGearBonuses, SurvivorGearBonuses>();
     b.Model<IGearCraftingEffects, GearCraftingEffects>();
+    b.Model<ISalesRevenuesEffects, GearSalesRevenues>();
     b.Model<GachaLootBoxesModel>();
 
     b.Signal<PickaxeEquipItemSignal>();
+    b.Signal<PickaxeLootRewardSignal>();
+    b.Commands<PickaxeLootRewardSignal, PickaxeLootRewardCommand>();
+    b.Signal<PickaxeBossVictorySignal>();
+    b.Signal<PickaxeBossDefeatSignal>();
+    b.Signal<PickaxeStartIdleSignal>();
+    b.Commands<PickaxeStartIdleSignal, PickaxeStartIdleCommand>();
     b.Commands<PickaxeEquipItemSignal, PickaxeEquipItemCommand>();
 
     b.StartStep<SpawnLootboxRendererCommand>(eGameStartStep::SpawnLootboxRenderer);

@@ -19,6 +19,9 @@
 #include "shop/rewarded/RVAdRevenueSource.h"
 #include "shop/rewarded/RewardedComponents.h"
 #include "shop/rewarded/RewardedModel.h"
+#include "shop/rewarded/RewardedTimeSkips.h"
+#include "shop/rewarded/ShowAdWithResultCommand.h"
+#include "shop/rewarded/ShowAdWithResultSignal.h"
 #include "shop/start/InitializeFeatureModelsCommand.h"
 
 namespace campfire {
@@ -31,7 +34,9 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<ShopModelSave>(23);
     b.ConfigRecord<OfflineProgressJson>();
 
+    b.ConfigRecord<RewradedConfigJson>();
     b.Model<RewardedModel>();
+    b.Model<IRewardedTimeSkips, RewardedTimeSkips>();  // the timed features below reach the videos here
     b.Model<IAdRevenueSource, RVAdRevenueSource>();
     b.Model<RewardedCarouselModel>();
     b.Model<ISurvivorCarouselBonuses, SurvivorCarouselBonuses>();
@@ -40,6 +45,9 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<ITutorialOfflineProgress, TutorialOfflineProgress>();
     b.Model<ShopModel>();
     b.Model<ICampfireOffers, ShopCampfireOffers>();
+
+    b.Signal<ShowAdWithResultSignal>();
+    b.Commands<ShowAdWithResultSignal, ShowAdWithResultCommand>();
 
     b.StartStep<PrepareRVsCommand>(S::PrepareRVs);
     b.StartStep<InitializeFeatureModelsCommand>(S::InitializeFeatureModels);

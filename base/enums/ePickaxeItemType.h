@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "base/enums/EnumAttributeTable.h"
 #include "base/enums/EnumInfo.h"
+#include "base/enums/attributes/ItemNameAttribute.h"
 
 namespace campfire {
 
@@ -17,5 +20,20 @@ CAMPFIRE_ENUM(ePickaxeItemType, std::int32_t,
     Hat = 6,
     Jewelry = 7,
     Random = 8);
+
+template <>
+struct EnumAttributeTable<ePickaxeItemType, ItemNameAttribute> {
+    static constexpr auto kEntries = std::to_array<EnumAnnotation<ePickaxeItemType, ItemNameAttribute>>({
+        {ePickaxeItemType::Undefined, {"EQUIP"}},
+        {ePickaxeItemType::Shirt, {"SHIRT"}},
+        {ePickaxeItemType::Pants, {"PANTS"}},
+        {ePickaxeItemType::MeleeWeapon, {"MELEE WEAPON"}},
+        {ePickaxeItemType::RangedWeapon, {"RANGED WEAPON"}},
+        {ePickaxeItemType::FaceAccessories, {"FACE ACCESSORY"}},
+        {ePickaxeItemType::Hat, {"HAT"}},
+        {ePickaxeItemType::Jewelry, {"JEWELRY"}},
+        {ePickaxeItemType::Random, {"RANDOM"}},
+    });
+};
 
 }  // namespace campfire

@@ -117,6 +117,9 @@ void AnalyticsModel::TrackSpeedUpTokensGet(double amount, eGetSpeedUpTokensPlace
 void AnalyticsModel::TrackAdTicketSpend(double amount, const std::string& rewardedPlacement) {
     CurrencyEvent("ad_tickets_spend", amount, rewardedPlacement);
 }
+void AnalyticsModel::TrackAdTicketSpend(double amount, eRewardedPlacement placement) {
+    TrackAdTicketSpend(amount, std::string(EnumInfo<eRewardedPlacement>::NameOf(placement)));
+}
 void AnalyticsModel::TrackSpeedUpTokensSpend(double amount, eSpendSpeedUpTokensPlacement p) {
     CurrencyEvent("speed_up_tokens_spend", amount, TryEnum<eSpendSpeedUpTokensPlacement>::Text(p));
 }

@@ -14,6 +14,7 @@
 #include "core/analytics/eGetSpeedUpTokensPlacement.h"
 #include "core/analytics/eSpendGemsPlacement.h"
 #include "core/analytics/eSpendSpeedUpTokensPlacement.h"
+#include "core/rewarded/eRewardedPlacement.h"
 #include "core/saves/ASavableModel.h"
 #include "engine/core/Event.h"
 
@@ -59,6 +60,8 @@ public:
     void TrackSpeedUpTokensGet(double amount, eGetSpeedUpTokensPlacement placement);
     // The rewarded placement's member name ("lucky_wheel").
     void TrackAdTicketSpend(double amount, const std::string& rewardedPlacement);
+    // The placement's member name.
+    void TrackAdTicketSpend(double amount, eRewardedPlacement placement);
     void TrackSpeedUpTokensSpend(double amount, eSpendSpeedUpTokensPlacement placement);
     void TrackPickaxeSpend(double amount);
     void TrackMissionStart(const std::string& requirement, double target, std::int32_t missionId);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
+
+#include "core/rewarded/eRewardedPlacement.h"
 
 namespace campfire {
 
@@ -19,7 +20,7 @@ public:
     virtual bool CanUseAdTicket() const = 0;
     // Spends an ad ticket when allowed and held, else shows a video; calls back with whether
     // the reward is due.
-    virtual void TryShowRewarded(std::string_view placement, bool canUseAdTicket, std::function<void(bool granted)> done) = 0;
+    virtual void TryShowRewarded(eRewardedPlacement placement, bool canUseAdTicket, std::function<void(bool granted)> done) = 0;
 };
 
 }  // namespace campfire

@@ -10,7 +10,7 @@ ReduceLostTempleUpgradeTimeCommand::ReduceLostTempleUpgradeTimeCommand(engine::d
       _skips(injector.Get<IRewardedTimeSkips>()) {}
 
 void ReduceLostTempleUpgradeTimeCommand::Execute() {
-    TimedUpgradeActions::Reduce(_model, _skips, "lost_temple_reduce_time");
+    TimedUpgradeActions::Reduce(_model, _skips, eRewardedPlacement::lost_temple_reduce_time);
 }
 
 }  // namespace campfire

@@ -10,7 +10,7 @@ ReduceObservatoryUpgradeTimeCommand::ReduceObservatoryUpgradeTimeCommand(engine:
       _skips(injector.Get<IRewardedTimeSkips>()) {}
 
 void ReduceObservatoryUpgradeTimeCommand::Execute() {
-    TimedUpgradeActions::Reduce(_model, _skips, "observatory_reduce_time");
+    TimedUpgradeActions::Reduce(_model, _skips, eRewardedPlacement::observatory_reduce_time);
 }
 
 }  // namespace campfire

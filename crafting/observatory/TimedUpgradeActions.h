@@ -36,7 +36,7 @@ public:
 
     // The cut is taken from the full length of the running step, as it is at the request.
     template <class M>
-    static void Reduce(M& model, IRewardedTimeSkips& skips, std::string_view placement) {
+    static void Reduce(M& model, IRewardedTimeSkips& skips, eRewardedPlacement placement) {
         if (!model.IsUpgradeInProgress() || (!skips.IsRewardedReady() && !skips.CanUseAdTicket())) return;
         const float cut = skips.GetSkipTimeByRV(model.GetUpgradeTime(model.Level()));
         skips.TryShowRewarded(placement, true, [&model, cut](bool granted) {

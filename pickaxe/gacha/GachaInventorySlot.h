@@ -1,23 +1,34 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "pickaxe/gacha/GachaItemsModelSave.h"
 #include "pickaxe/gacha/eGachaItemType.h"
 
 namespace campfire {
 
-// One slot of the gear inventory as the model shows it: its kind, and the item worn in it.
+class GachaItem;
+
+// One equipment slot of the gear inventory: its saved entry and the item worn in it.
 class GachaInventorySlot {
 public:
-    GachaInventorySlot(const GachaInventorySlotSave& save, const GachaItemSave* item) : _save(&save), _item(item) {}
+    explicit GachaInventorySlot(GachaInventorySlotSave* save) : _save(save) {}
+    GachaInventorySlot(const GachaInventorySlot&) = delete;
+    GachaInventorySlot& operator=(const GachaInventorySlot&) = delete;
 
     bool IsBusy() const { return _save->IsBusy; }
     eGachaItemType Type() const { return static_cast<eGachaItemType>(_save->Type); }
     // Null when the slot is empty.
-    const GachaItemSave* Item() const { return _item; }
+    GachaItem* Item() const { return _item; }
+
+    void SetItem(GachaItem* item, bool onStart);
+    void RemoveItem();
+    void Rebind(GachaInventorySlotSave* save) { _save = save; }
+
+    engine::Event<GachaInventorySlot&> OnUpdateState;
 
 private:
-    const GachaInventorySlotSave* _save;
-    const GachaItemSave* _item;
+    GachaInventorySlotSave* _save;
+    GachaItem* _item = nullptr;
 };
 
 }  // namespace campfire

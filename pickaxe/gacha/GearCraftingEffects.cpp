@@ -7,7 +7,7 @@ namespace campfire {
 
 GearCraftingEffects::GearCraftingEffects(engine::di::Injector& injector) : _gear(injector.Get<GachaItemsModel>()) {}
 
-float GearCraftingEffects::BoostRefineryTime() const { return _gear.Effects().BoostRefineryTime; }
-float GearCraftingEffects::BoostWorkshopTime() const { return _gear.Effects().BoostWorkshopTime; }
+float GearCraftingEffects::BoostRefineryTime() const { return _gear.BenefitsEffects().BoostRefineryTime(); }
+float GearCraftingEffects::BoostWorkshopTime() const { return _gear.BenefitsEffects().BoostWorkshopTime(); }
 
 }  // namespace campfire

@@ -7,9 +7,9 @@ namespace campfire {
 
 SurvivorGearBonuses::SurvivorGearBonuses(engine::di::Injector& injector) : _gear(injector.Get<GachaItemsModel>()) {}
 
-float SurvivorGearBonuses::SurvivorCapacityBoost() const { return _gear.Effects().SurvivorCapacityBoost; }
-float SurvivorGearBonuses::SurvivorResourcePerTimeBoost() const { return _gear.Effects().SurvivorResourcePerTimeBoost; }
-float SurvivorGearBonuses::BoostCollectTime() const { return _gear.Effects().BoostCollectTime; }
-float SurvivorGearBonuses::BoostEnemyLoot() const { return _gear.Effects().BoostEnemyLoot; }
+float SurvivorGearBonuses::SurvivorCapacityBoost() const { return _gear.BenefitsEffects().SurvivorCapacityBoost(); }
+float SurvivorGearBonuses::SurvivorResourcePerTimeBoost() const { return _gear.BenefitsEffects().SurvivorResourcePerTimeBoost(); }
+float SurvivorGearBonuses::BoostCollectTime() const { return _gear.BenefitsEffects().BoostCollectTime(); }
+float SurvivorGearBonuses::BoostEnemyLoot() const { return _gear.BenefitsEffects().BoostEnemyLoot(); }
 
 }  // namespace campfire

@@ -6,6 +6,7 @@
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "pickaxe/gacha/GachaItem.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
 #include "units/animation/UnitAnimate.h"
 #include "units/core/UnitControllers.h"
@@ -70,11 +71,11 @@ void UnitGachaEquip::InitEquip() {
 
 void UnitGachaEquip::OnEquipUpdated() {
     if (!_gear) return;
-    for (const GachaInventorySlot& slot : _gear->Slots()) {
-        const eGachaItemType type = slot.Type();
+    for (const GachaInventorySlot* slot : _gear->Slots()) {
+        const eGachaItemType type = slot->Type();
         bool filled = false;
-        if (slot.IsBusy() && slot.Item())
-            if (auto item = _equipItems.find(slot.Item()->Id); item != _equipItems.end()) {
+        if (slot->IsBusy() && slot->Item())
+            if (auto item = _equipItems.find(slot->Item()->Id()); item != _equipItems.end()) {
                 if (auto shown = _equipped.find(type); shown != _equipped.end() && shown->second) shown->second->SetActive(false);
                 _equipped[type] = item->second;
                 if (item->second) item->second->SetActive(true);

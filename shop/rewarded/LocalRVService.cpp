@@ -1,6 +1,8 @@
 #include "shop/rewarded/LocalRVService.h"
 
+#include "core/consent/CheckConsentCommand.h"
 #include "core/services/CoroutineProviderService.h"
+#include "engine/platform/Preferences.h"
 #include "engine/log/Log.h"
 
 namespace campfire {
@@ -28,8 +30,11 @@ LocalRVService::~LocalRVService() = default;
 
 void LocalRVService::Init() {
     log::Info("ADS :: init (local ad network)");
-    _network.SetUserConsent(true);
-    _network.SetAgeRestrictedUser(false);
+    // Consent is the player's stored answer on the consent screen; that screen asks no age, so
+    // the player counts as age-restricted.
+    auto* preferences = _injector.TryGet<engine::platform::Preferences>();
+    _network.SetUserConsent(preferences && preferences->GetInt(CheckConsentCommand::save_key, 0) == 1);
+    _network.SetAgeRestrictedUser(true);
     _network.Initialize();
 }
 
@@ -50,14 +55,27 @@ void LocalRVService::LoadRewarded(const std::string& adUnitId, LoadCallback call
 
 void LocalRVService::ShowRewarded(const std::string& adUnitId, const std::string& placement, DisplayCallback callback) {
     if (!_network.IsReady(adUnitId)) {
+        // Nothing is shown, and the caller hears so on the next frame like after any failed
+        // display: it is never left waiting.
         log::Info("ADS :: show " + adUnitId + " at " + placement + ": no ready ad, nothing shown");
+        RVShowData none;
+        none.Info.AdUnitId = adUnitId;
+        none.Info.Placement = placement;
+        none.Callback = std::move(callback);
+        Deliver(std::move(none));
         return;
     }
-    if (_runningAds.count(placement))
-        log::Warning("ADS :: show " + adUnitId + " at " + placement +
-                     ": replaces a show still running there, which will not report");
-    else
+    if (auto running = _runningAds.find(placement); running != _runningAds.end()) {
+        // The show still running there ends unrewarded first, so its caller hears of it.
+        log::Info("ADS :: show " + adUnitId + " at " + placement + ": a show still running there ends first, unrewarded");
+        RVShowData first = std::move(running->second);
+        _runningAds.erase(running);
+        first.Info.IsDisplayed = false;
+        first.Info.IsRewardGranted = false;
+        Deliver(std::move(first));
+    } else {
         log::Info("ADS :: show " + adUnitId + " at " + placement);
+    }
     RVShowData show;
     show.Info.AdUnitId = adUnitId;
     show.Info.Placement = placement;
@@ -109,6 +127,10 @@ void LocalRVService::HandleShowEnded(const LocalAdNetwork::AdInfo& ad, bool disp
     show.Info.IsDisplayed = displayed;
     log::Info("ADS :: show at " + ad.Placement + (displayed ? " closed" : " failed") +
               (show.Info.IsRewardGranted ? ", reward granted" : ", no reward"));
+    Deliver(std::move(show));
+}
+
+void LocalRVService::Deliver(RVShowData show) {
     NextFrame([this, show = std::move(show)] {
         if (show.Callback) show.Callback(show.Info);
         _onRewardedDisplay.Raise(show.Info);

@@ -56,6 +56,8 @@ private:
     void HandleRewardReceived(const LocalAdNetwork::AdInfo& ad);
     void HandleShowEnded(const LocalAdNetwork::AdInfo& ad, bool displayed);
     void HandleRevenuePaid(const LocalAdNetwork::AdInfo& ad);
+    // The show's end reaches its caller and the listeners on the next frame.
+    void Deliver(RVShowData show);
 
     engine::Subscription AfterFrames(int frames, std::function<void()> action);
     void NextFrame(std::function<void()> action);

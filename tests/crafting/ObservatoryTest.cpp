@@ -143,8 +143,10 @@ TEST(ObservatoryCommands, StartSkipAndReducePayOnceAndRefuseWhatTheyCannotDo) {
 
     const int tokens = game->Model<IRewardedTimeSkips>().GetRequiredTokensForSkipTime(observatory.UpgradeTimeLeft());
     storage.Add(eStorageItem::SpeedUpToken, tokens - 1);
+    const float beforeSkip = observatory.UpgradeTimeLeft();
     game->Signal<SkipObservatoryUpgradeSignal>();
-    EXPECT_GT(observatory.UpgradeTimeLeft(), 0.01f) << "too few tokens";
+    EXPECT_EQ(observatory.UpgradeTimeLeft(), beforeSkip) << "too few tokens";
+    EXPECT_EQ(storage.Count(eStorageItem::SpeedUpToken), tokens - 1.0);
     storage.Add(eStorageItem::SpeedUpToken, 1);
     game->Signal<SkipObservatoryUpgradeSignal>();
     EXPECT_EQ(storage.Count(eStorageItem::SpeedUpToken), 0.0);
@@ -177,10 +179,13 @@ TEST(ObservatoryCommands, AtTheMaximumLevelTheStartDoesNothingAndReportsNoLevelU
     std::filesystem::remove_all(data);
 }
 
-TEST(RewardedTimeSkips, TokensFollowTheLastStartedBand) {
+// The game's answer to the skips is the rewarded model: tokens by the shipped bands (60 s a token
+// below an hour, 120 s from an hour on).
+TEST(RewardedTimeSkips, TokensFollowTheShippedBands) {
     auto game = TestGame::Boot();
     auto& skips = game->Model<IRewardedTimeSkips>();
-    for (const auto& [left, tokens] : {std::pair{90.f, 2}, std::pair{120.f, 2}, std::pair{30.f, 1}, std::pair{0.f, 1}, std::pair{3600.f, 60}})
+    for (const auto& [left, tokens] : {std::pair{90.f, 2}, std::pair{120.f, 2}, std::pair{30.f, 1}, std::pair{0.f, 1}, std::pair{3599.f, 60},
+                                       std::pair{3600.f, 30}})
         EXPECT_EQ(skips.GetRequiredTokensForSkipTime(left), tokens) << left;
 }
 

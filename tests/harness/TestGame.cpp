@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameClock.h"
+#include "tests/harness/LoopbackProbe.h"
 #include "tests/support/LogWatch.h"
 #include "engine/render/ReferenceSpace.h"
 #include "engine/scene/Component.h"
@@ -59,8 +60,13 @@ TestGame::TestGame(Options options) {
         _log.push_back(std::string(engine::log::LevelName(level)) + ": " + std::string(line));
         testsupport::LogWatch::Seen(level, line);
     });
+    LoopbackProbe::Page() = options.probePage.empty() ? LoopbackProbe::kClosedPage : options.probePage;
+    auto configure = [extra = options.configure](GameBindings& b) {
+        LoopbackProbe::Bind(b);  // no test reaches the public hosts of the shipped connectivity config
+        if (extra) extra(b);
+    };
     _game = std::make_unique<campfire::Game>(
-        GameOptions{.contentDir = options.contentDir, .contentOverlay = options.contentOverlay, .dataDir = _dataDir, .seed = options.seed, .configure = options.configure,
+        GameOptions{.contentDir = options.contentDir, .contentOverlay = options.contentOverlay, .dataDir = _dataDir, .seed = options.seed, .configure = configure,
                     .acceptConsent = options.acceptConsent});
     _game->Runtime().SetLockstepWorkers(true);
     if (options.tutorialScripts)

@@ -62,6 +62,9 @@ public:
         std::uint64_t seed = 0x5eed;
         // Extra bindings after the game's own (a test's records, models and commands).
         std::function<void(GameBindings&)> configure;
+        // The page the internet check asks, always on loopback: by default a closed port, so the
+        // game is offline; a test that wants it online serves a page and names it here.
+        std::string probePage;
         // A first start confirms the consent screen by itself, as --accept-consent does.
         bool acceptConsent = true;
         // Folders under tests/data copied into the data folder before the start, in order: a prepared save.

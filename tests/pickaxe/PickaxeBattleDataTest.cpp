@@ -151,6 +151,35 @@ TEST_F(BossFight, TheWaitForEachSideEndsAfterFiveSeconds) {
     EXPECT_FALSE(fight.Tick(100.f)) << "the duel has no time limit";
 }
 
+// A boss that never reports ready is stepped past like a late hero, and the duel still starts:
+// both fighters target each other and the queue holds them, the quicker first.
+TEST_F(BossFight, ASideSteppedPastStillGetsAQueue) {
+    struct Case {
+        bool heroReports;
+        float heroInitiative, bossInitiative;
+        bool heroFirst;
+    };
+    for (const Case& c : {Case{false, 10.f, 5.f, true}, Case{true, 10.f, 5.f, true}, Case{false, 5.f, 10.f, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.heroReports << " " << c.heroInitiative);
+        hero = &Fighter(eUnitType::SurvivorPickaxe, 100.f, c.heroInitiative);
+        boss = &Fighter(eUnitType::Enemy, 100.f, c.bossInitiative);
+        fight.SetPlayer(hero);
+        fight.SetEnemy(boss);
+        fight.SetToFightStage();
+        if (c.heroReports) fight.PlayerReady();
+        else EXPECT_TRUE(fight.Tick(5.f));
+        EXPECT_EQ(fight.FightStep(), Step::WaitingForEnemy);
+        EXPECT_TRUE(fight.Tick(5.f));
+        EXPECT_EQ(fight.FightStep(), Step::FightActive);
+        EXPECT_EQ(fight.AttackingUnit(), c.heroFirst ? hero : boss);
+        EXPECT_EQ(hero->AiVariables()->BattleTarget, boss);
+        EXPECT_EQ(boss->AiVariables()->BattleTarget, hero);
+        fight.MoveQueueForward();
+        EXPECT_EQ(fight.AttackingUnit(), c.heroFirst ? boss : hero);
+        EXPECT_FALSE(fight.Tick(100.f)) << "the duel itself has no time limit";
+    }
+}
+
 // Registering a fighter and completing the fight dispose the effects left on the units.
 TEST_F(BossFight, FightersLoseTheirBattleEffects) {
     int heroEffects = 0, bossEffects = 0;

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "pickaxe/PickaxeModel.h"
 #include "tests/harness/TestGame.h"
+#include "tests/support/LogWatch.h"
 #include "units/ai/UnitBehaviorTree.h"
 #include "units/ai/UnitBehaviourTrees.h"
 #include "units/core/Unit.h"
@@ -91,6 +92,7 @@ struct ExpeditionConditions : ::testing::Test {
 // Every condition of the expedition asked at each point of a loot run and of two boss fights
 // that the real model goes through.
 TEST_F(ExpeditionConditions, TheModeStageAndResultConditionsFollowTheExpedition) {
+    testsupport::ExpectLog("no window takes the request .*PickaxeLootPopupRequest");  // the loot popup is not in the game yet
     const std::vector<std::pair<std::string, std::string>> conditions = {
         {"idle", R"({"type": "IsIdleMode"})"},
         {"loot-", R"({"type": "IsLootMode", "_lootState": "Undefined"})"},
@@ -142,9 +144,8 @@ TEST_F(ExpeditionConditions, TheModeStageAndResultConditionsFollowTheExpedition)
     game->Advance(0.5);
     holds("the victory is told", {"boss", "boss-", "boss-victory", "result-victory"});
     game->Advance(1.1);
-    holds("completed", {"boss", "boss-", "boss-completed", "result-victory"});
-    pickaxe.SwitchToIdleMode();
-    holds("back to idle, the result kept", {"idle", "result-victory"});
+    EXPECT_EQ(pickaxe.BattleData().Stage(), ePickaxeBossStage::Completed);
+    holds("completed: the fight's end returns to idle at once, the result kept", {"idle", "result-victory"});
 
     boss->Controllers().Stats->FullHealUnit();
     pickaxe.SwitchToBossFightMode();
@@ -160,6 +161,7 @@ TEST_F(ExpeditionConditions, TheModeStageAndResultConditionsFollowTheExpedition)
 // A hero's tree of the conditions: its branches cut each other as the expedition moves on, and
 // the weapon taken in hand switches the attack at once.
 TEST_F(ExpeditionConditions, AHerosTreeFollowsTheExpeditionThroughItsConditions) {
+    testsupport::ExpectLog("no window takes the request .*PickaxeLootPopupRequest");
     std::vector<std::string> log;
     ASSERT_TRUE(game->Model<UnitBehaviourTrees>().Tasks().Register<Probe>("Probe", &Probe::ReadFields));
     auto& o = game->Game().Runtime().Scenes().CreateObject("Hero");

@@ -7,6 +7,7 @@
 #include "pickaxe/PickaxeModel.h"
 #include "pickaxe/commands/PickaxeEquipItemSignal.h"
 #include "tests/harness/TestGame.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/SaveDocuments.h"
 #include "tests/support/ScratchFolder.h"
 #include "units/pickaxe/IPickaxeBattleData.h"
@@ -75,7 +76,7 @@ TEST(PickaxeModelSaves, StoredSavesLoadWithTheirProgress) {
         const IPickaxeBattleData& battle = pickaxe.BattleData();
         EXPECT_EQ(battle.BossIndex(), c.bossIndex);
         EXPECT_EQ(pickaxe.SaveData->PickaxeBattle->AttemptsForCurrentBoss, c.attempts);
-        EXPECT_EQ(battle.BossCooldownLeft(), c.cooldownLeft);
+        EXPECT_NEAR(battle.BossCooldownLeft(), c.cooldownLeft, 0.1f) << "counted down over the boot's frames";
         EXPECT_EQ(battle.IsBossAtCooldown(), c.cooldownLeft > 0.f);
         ASSERT_EQ(battle.PlayerEquip().size(), c.pieces);
         if (c.pieces) {
@@ -89,7 +90,7 @@ TEST(PickaxeModelSaves, StoredSavesLoadWithTheirProgress) {
         EXPECT_EQ(loot.LootID(), c.lootIndex);
         EXPECT_EQ(loot.PlayerLevel(), c.playerLevel);
         EXPECT_EQ(loot.PickaxeLevel(), c.pickaxeLevel);
-        EXPECT_EQ(loot.UpgradeTimeLeft(), c.upgradeLeft);
+        EXPECT_NEAR(loot.UpgradeTimeLeft(), c.upgradeLeft, 0.1f);
         EXPECT_EQ(loot.IsUpgradeActive(), c.upgradeLeft > 0.f);
         EXPECT_FALSE(std::filesystem::exists(testsupport::SaveDocumentPath(scratch.Path() / "data", "PickaxeModelSave").string() + ".bad"));
     }
@@ -127,6 +128,7 @@ struct PickaxeModelGame : ::testing::Test {
 // A loot run: 4 s of mining, the reward, 2 s later done and back to idle; the mining time left
 // never reads below 0, and the run stands still while the expedition is left.
 TEST_F(PickaxeModelGame, ALootRunMinesRewardsAndEnds) {
+    testsupport::ExpectLog("no window takes the request .*PickaxeLootPopupRequest");  // the loot popup is not in the game yet
     const IPickaxeLootData& loot = pickaxe.LootData();
     EXPECT_EQ(pickaxe.CurrentMode(), ePickaxeMode::Idle);
     EXPECT_EQ(loot.Stage(), ePickaxeLootStage::Undefined);

@@ -159,24 +159,31 @@ TEST_F(LocalRVServiceTest, FailingNetworkReportsNotDisplayedNoReward) {
     ExpectInfo(calls[0], "unit", "Chest", false, false);
 }
 
-TEST_F(LocalRVServiceTest, SecondShowAtTheSamePlacementReplacesTheFirst) {
+// A second show at a placement still showing ends the first one unrewarded (reported on the next
+// frame, before anything of the second); the first video's late callbacks then find the second
+// show's entry, which reports once, with what its own video did.
+TEST_F(LocalRVServiceTest, SecondShowAtTheSamePlacementFirstAnswersTheFirst) {
     Network().GetSettings().autoPlay = false;
     Ready("a");
     Ready("b");
     std::vector<RVDisplayInfo> first, second;
     Service().ShowRewarded("a", "Chest", Record(first));
+    Network().RaiseRewardReceived("a", "Chest");  // the first video had earned its reward
     Service().ShowRewarded("b", "Chest", Record(second));
+    EXPECT_TRUE(first.empty()) << "on the next frame";
+    Tick(2);
+    ASSERT_EQ(first.size(), 1u);
+    ExpectInfo(first[0], "a", "Chest", false, false);
+    ASSERT_EQ(displayEvents.size(), 1u);
 
-    // The first video ends; the entry it finds under its placement is the second show's.
-    Network().RaiseRewardReceived("a", "Chest");
-    Network().RaiseHidden("a", "Chest");
-    Network().RaiseHidden("b", "Chest");  // no longer tracked
+    Network().RaiseRewardReceived("b", "Chest");
+    Network().RaiseHidden("b", "Chest");
+    Network().RaiseHidden("a", "Chest");  // no longer tracked
     Tick(4);
-
-    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(first.size(), 1u);
     ASSERT_EQ(second.size(), 1u);
     ExpectInfo(second[0], "b", "Chest", true, true);
-    EXPECT_EQ(displayEvents.size(), 1u);
+    EXPECT_EQ(displayEvents.size(), 2u);
 }
 
 TEST_F(LocalRVServiceTest, ShowsAtDifferentPlacementsReportSeparately) {
@@ -194,15 +201,20 @@ TEST_F(LocalRVServiceTest, ShowsAtDifferentPlacementsReportSeparately) {
     ExpectInfo(wheel[0], "b", "Wheel", true, true);
 }
 
-TEST_F(LocalRVServiceTest, ShowWithoutReadyAdStaysSilent) {
+// With no ready ad nothing is shown, and the caller hears so on the next frame: not displayed,
+// no reward, once. Nothing stays tracked: a stray close for that placement reaches nobody.
+TEST_F(LocalRVServiceTest, ShowWithoutReadyAdAnswersNotDisplayedOnTheNextFrame) {
     std::vector<RVDisplayInfo> calls;
     Service().ShowRewarded("unit", "Chest", Record(calls));
-    Tick(3);
-    // Nothing was tracked either: a stray close for that placement reaches nobody.
+    EXPECT_TRUE(calls.empty());
+    Tick(2);
+    ASSERT_EQ(calls.size(), 1u);
+    ExpectInfo(calls[0], "unit", "Chest", false, false);
+    EXPECT_EQ(displayEvents.size(), 1u);
     Network().RaiseHidden("unit", "Chest");
     Tick(3);
-    EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(displayEvents.empty());
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(displayEvents.size(), 1u);
 }
 
 TEST_F(LocalRVServiceTest, EnumPlacementUsesTheMemberName) {

@@ -10,7 +10,7 @@ SlimesWaveReduceCooldownCommand::SlimesWaveReduceCooldownCommand(engine::di::Inj
 
 void SlimesWaveReduceCooldownCommand::Execute() {
     auto& slimes = _injector.Get<MapSlimesModel>();
-    auto* rewarded = _injector.TryGet<IRewardedTimeSkips>();  // bound by crafting, above units; none: no skip
+    auto* rewarded = _injector.TryGet<IRewardedTimeSkips>();  // bound by the shop, above units; none: no skip
     if (!rewarded || slimes.IsAttackActive() || slimes.Timer() <= 0.f) return;
     if (!rewarded->IsRewardedReady() && !rewarded->CanUseAdTicket()) return;
     const float skip = rewarded->GetSkipTimeByRV(slimes.TimerTotal());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rewarded/eRewardedPlacement.h"
 #include "engine/di/Command.h"
 
 namespace engine::di {
@@ -12,7 +13,7 @@ namespace campfire {
 // share is fixed when the player presses, before the video plays.
 class SlimesWaveReduceCooldownCommand : public engine::di::Command {
 public:
-    static constexpr const char* kPlacement = "slimes_wave_reduce_time";
+    static constexpr eRewardedPlacement kPlacement = eRewardedPlacement::slimes_wave_reduce_time;
 
     explicit SlimesWaveReduceCooldownCommand(engine::di::Injector& injector);
     void Execute() override;

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "pickaxe/gacha/GachaItem.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
 #include "pickaxe/units/UnitGachaEquip.h"
 #include "tests/world/EconomyGame.h"
@@ -77,12 +78,18 @@ struct GearGame : ::testing::Test {
         ASSERT_NE(equip, nullptr);
     }
     bool Shown(const char* path) const { return unit->Object().Find(std::string("Figure/") + path)->ActiveSelf(); }
-    // Wears an owned item in the slot of a kind, as equipping does, and tells the figures.
+    // Wears an owned item through the model's equipping. No game operation empties a slot, so an
+    // id of -1 takes the piece off by hand (mechanism only) and tells the figures.
     void Wear(int slot, int uniqueId) {
-        auto& save = *game->Model<GachaItemsModel>().SaveData;
-        save.Slots[static_cast<std::size_t>(slot)].IsBusy = uniqueId != -1;
-        save.Slots[static_cast<std::size_t>(slot)].ItemUniqueId = uniqueId;
-        game->Model<GachaItemsModel>().OnEquipUpdated.Raise();
+        auto& gear = game->Model<GachaItemsModel>();
+        if (uniqueId != -1) {
+            gear.EquipItem(*gear.GetItemByUniqueId(uniqueId));
+            return;
+        }
+        GachaInventorySlot& s = *gear.Slots()[static_cast<std::size_t>(slot)];
+        if (s.Item()) s.Item()->SetEquipped(false, false);
+        s.RemoveItem();
+        gear.OnEquipUpdated.Raise();
     }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
+#include "pickaxe/gacha/GachaItem.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
 #include "units/battles/MapBattlesModel.h"
 #include "progression/tutorial/TutorialModel.h"
@@ -137,17 +138,29 @@ TEST_F(Payouts, TheEquippedGearsEnemyLootBoostRaisesTheCoinsOnlyAboveOne) {
     auto enemies = nlohmann::json::parse(*engine::Assets(Game::DefaultContentDir()).ReadText("Json/MapEnemies_1.json"));
     enemies[0]["Reward"] = nlohmann::json::parse(R"([{"CampfireLevel": 1, "Multipliers": [1], "Weights": [1]}])");
     setup.content["Json/MapEnemies_1.json"] = enemies.dump(1);
+    // Rare gear draws its one extra benefit from a pool of +50 % enemy loot only, on a 0 % base.
+    setup.content["Json/GachaItemBenefits.json"] = R"([{"Type": "BoostEnemyLoot", "Common": 0, "Rare": 50, "Epic": 0}])";
+    setup.content["Json/GachaItemRarities.json"] =
+        R"([{"Rarity": "Common", "MaxLevel": 5, "BenefitsCount": 1, "BaseBenefitFormula": {"FormulaType": "BaseGachaBenefit", "A": 0, "B": 0}},)"
+        R"({"Rarity": "Rare", "MaxLevel": 5, "BenefitsCount": 2, "BaseBenefitFormula": {"FormulaType": "BaseGachaBenefit", "A": 0, "B": 0}}])";
     Boot();
     struct Case {
         int spawner;
         float boost;
         double factor;
     };
-    for (const Case c : {Case{1, 1.5f, 1.5}, Case{2, 0.5f, 1.0}}) {
+    // The pieces are put on as the player does: one of +50 % enemy loot, then one whose only
+    // benefit is a 0 % one (so the total is back at 1).
+    auto& gear = game->Model<GachaItemsModel>();
+    GachaItem* looter = gear.AddNewItem("hat_rare_1");
+    GachaItem* plain = gear.AddNewItem("cap_1");
+    ASSERT_TRUE(looter && plain);
+    for (const Case c : {Case{1, 1.5f, 1.5}, Case{2, 1.f, 1.0}}) {
         SCOPED_TRACE(c.boost);
         Unit* wolf = SpawnedEnemy(*game, c.spawner);
         ASSERT_NE(wolf, nullptr);
-        game->Model<GachaItemsModel>().Effects().BoostEnemyLoot = c.boost;
+        gear.EquipItem(c.boost > 1.f ? *looter : *plain);
+        ASSERT_FLOAT_EQ(gear.BenefitsEffects().BoostEnemyLoot(), c.boost);
         const double before = Coins();
         const double expected = Price() * c.factor;
         wolf->Controllers().Stats->HitUnit(1e6f);

@@ -114,7 +114,8 @@ void SlimesInfoPopup::UpdateButtons() {
 
 void SlimesInfoPopup::UpdateRvButton() {
     IRewardedTimeSkips* rewarded = Context.RewardedModel;
-    if (_skipRV) _skipRV->SetInteractivity(rewarded && rewarded->IsRewardedReady());
+    // A held ticket stands in for the video, so the button takes taps with either.
+    if (_skipRV) _skipRV->SetInteractivity(rewarded && (rewarded->IsRewardedReady() || rewarded->CanUseAdTicket()));
     if (_skipRVVisuals) _skipRVVisuals->SetAvailableTicket(rewarded && rewarded->CanUseAdTicket());
 }
 
