@@ -115,7 +115,7 @@ void BM_SurvivorHourAtSpeed(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         folder.Reset("OnTheIsland", "SurvivorsUnlocked");
-        campfire::Game game(campfire::GameOptions{.dataDir = folder.path, .acceptConsent = true});
+        campfire::Game game(campfire::GameOptions{.contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = folder.path, .acceptConsent = true});
         game.Runtime().SetLockstepWorkers(true);
         game.Runtime().WallClock().Freeze(std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
         game.Start();
