@@ -8,8 +8,10 @@
 #include "crafting/resources/CraftSlotSetReceiptSigmal.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "crafting/resources/SkipResourceCraftTimeSignal.h"
+#include "pickaxe/gacha/GachaItem.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
 #include "tests/harness/TestGame.h"
+#include "tests/world/EconomyGame.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
 
@@ -170,20 +172,36 @@ TEST_F(CraftingFixture, CraftTimeAddsTheBoostsAsFractionsAndNeverReachesZero) {
     EXPECT_TRUE(game->Logged("negative craft time"));
 }
 
-// The gear's factors reach the shipped recipes through the binding the game makes: each adds its
-// share of speed to its own facility only.
-TEST_F(CraftingFixture, TheEquippedGearsCraftTimeFactorsReachItsOwnFacilitysRecipes) {
-    auto& shipped = game->Model<ResourcesCraftingModel>();
-    ASSERT_FALSE(shipped.RefineryReceipts().empty());
-    ASSERT_FALSE(shipped.WorkbenchReceipts().empty());
-    const auto& plank = shipped.RefineryReceipts().front();
-    const auto& item = shipped.WorkbenchReceipts().front();
-    const float plankBefore = plank.TimeToCraft(), itemBefore = item.TimeToCraft();
-    game->Model<GachaItemsModel>().Effects().BoostRefineryTime = 0.5f;
-    EXPECT_FLOAT_EQ(plank.TimeToCraft(), plank.OriginalTimeToCraft() / (plank.OriginalTimeToCraft() / plankBefore + 0.5f));
-    EXPECT_FLOAT_EQ(item.TimeToCraft(), itemBefore);
-    game->Model<GachaItemsModel>().Effects().BoostWorkshopTime = 0.8f;
-    EXPECT_FLOAT_EQ(item.TimeToCraft(), item.OriginalTimeToCraft() / (item.OriginalTimeToCraft() / itemBefore + 0.2f));
+// The gear's factors reach the shipped recipes through the binding the game makes: a worn piece
+// whose one extra benefit is a facility's time adds its share of speed to that facility only.
+TEST(CraftingGear, TheEquippedGearsCraftTimeFactorsReachItsOwnFacilitysRecipes) {
+    for (const bool workshop : {false, true}) {
+        SCOPED_TRACE(workshop ? "workshop" : "refinery");
+        economy_testing::EconomyGame setup;
+        // Rare gear draws its one extra benefit from a pool of this kind only, on a 0 % base.
+        setup.content["Json/GachaItemBenefits.json"] = std::string(R"([{"Type": ")") +
+                                                       (workshop ? "BoostWorkshopTime" : "BoostRefineryTime") +
+                                                       R"(", "Common": 0, "Rare": 50, "Epic": 0}])";
+        setup.content["Json/GachaItemRarities.json"] =
+            R"([{"Rarity": "Common", "MaxLevel": 5, "BenefitsCount": 1, "BaseBenefitFormula": {"FormulaType": "BaseGachaBenefit", "A": 0, "B": 0}},)"
+            R"({"Rarity": "Rare", "MaxLevel": 5, "BenefitsCount": 2, "BaseBenefitFormula": {"FormulaType": "BaseGachaBenefit", "A": 0, "B": 0}}])";
+        auto game = setup.Boot();
+        auto& shipped = game->Model<ResourcesCraftingModel>();
+        ASSERT_FALSE(shipped.RefineryReceipts().empty());
+        ASSERT_FALSE(shipped.WorkbenchReceipts().empty());
+        const auto& plank = shipped.RefineryReceipts().front();
+        const auto& item = shipped.WorkbenchReceipts().front();
+        const float plankBefore = plank.TimeToCraft(), itemBefore = item.TimeToCraft();
+        auto& gear = game->Model<GachaItemsModel>();
+        GachaItem* hat = gear.AddNewItem("hat_rare_1");
+        ASSERT_NE(hat, nullptr);
+        gear.EquipItem(*hat);
+        const auto& boosted = workshop ? item : plank;
+        const auto& other = workshop ? plank : item;
+        const float boostedBefore = workshop ? itemBefore : plankBefore, otherBefore = workshop ? plankBefore : itemBefore;
+        EXPECT_FLOAT_EQ(boosted.TimeToCraft(), boosted.OriginalTimeToCraft() / (boosted.OriginalTimeToCraft() / boostedBefore + 0.5f));
+        EXPECT_FLOAT_EQ(other.TimeToCraft(), otherBefore);
+    }
 }
 
 // The shipped game: buying a slot, setting a recipe, skipping with tokens, and the record on
