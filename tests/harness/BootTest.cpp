@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "core/analytics/AnalyticsManager.h"
@@ -50,6 +51,16 @@ TEST(Boot, LoaderThenGameSceneRunsTheStartSequenceAndHidesTheLoadingScreen) {
     ASSERT_NE(loader._loaderHolder, nullptr);
     EXPECT_FALSE(loader._loaderHolder->ActiveSelf());
     for (const auto& line : game->LogLines()) EXPECT_EQ(line.rfind("error:", 0), std::string::npos) << line;
+}
+
+// One line says when the island became playable, counted from the process's start, so a
+// player's log and a benchmark read the same figure.
+TEST(Boot, TheIslandBecomingPlayableIsLoggedOnceInMilliseconds) {
+    auto game = TestGame::BootOnTheIsland();
+    game->Advance(1.0);
+    const auto& lines = game->LogLines();
+    const std::regex playable(R"(GAME :: playable in [0-9]+ ms)");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return std::regex_search(l, playable); }), 1);
 }
 
 // The player's settings record is real: preloaded at start, used by the audio set-up, and
