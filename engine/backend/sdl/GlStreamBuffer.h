@@ -15,7 +15,7 @@ public:
     // Writes `bytes` of `data` to the buffer bound to `target`, aligned to `align` bytes, and
     // returns where it went (bytes from the buffer's start).
     std::size_t Write(unsigned target, const void* data, std::size_t bytes, std::size_t align);
-    // The buffer was deleted: the next write specifies its storage again.
+    // The buffer was deleted: the next write sets up its storage again.
     void Forget();
 
 private:
