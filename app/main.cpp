@@ -33,6 +33,7 @@
 #include "engine/time/FrameClock.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/WorldCanvasProjection.h"
+#include "engine/ui/ScreenAssets.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiEventSystem.h"
 
@@ -282,19 +283,15 @@ int RunWindow(campfire::Game& game, Options& o) {
     windowOptions.width = o.windowWidth;
     windowOptions.height = o.windowHeight;
     if (!window.Open(windowOptions)) return -1;
+    // Fonts and sprites are made on their own thread, beside the GL set-up and the start's first
+    // frames; the window draws from the first frame they are ready.
+    engine::ScreenAssets assets(game.Runtime().GetAssets().Root());
     engine::sdl::GlesRenderer renderer(window);
     if (!renderer.Init()) return -1;
-    engine::sdl::GlesWorld world;  // the 3D world, drawn under the canvas
-    world.Init(engine::render::ShaderSource::LoadAll(game.Runtime().GetAssets()));
+    engine::sdl::GlesWorld world;  // the 3D world, drawn under the canvas; its shaders built at the first draw
+    bool worldBuilt = false;
     engine::render::WorldRenderer worldRenderer;
     engine::sdl::SdlEventPump pump(window);
-    engine::render::Font font;
-    font.Load(engine::render::Font::Locate(game.Runtime().GetAssets().Root(), "DejaVuSans.ttf"));
-    engine::render::Font boldFont;  // the "Headline-Bold" face of the dialogs' highlighted words
-    boldFont.Load(engine::render::Font::Locate(game.Runtime().GetAssets().Root(), "DejaVuSans-Bold.ttf"));
-    engine::SpriteLibrary sprites;
-    sprites.LoadFolder(game.Runtime().GetAssets().Root() / "Sprites");
-    sprites.Upload(renderer);
 
     auto& rt = game.Runtime();
     rt.SetRenderer(&renderer);
@@ -306,13 +303,20 @@ int RunWindow(campfire::Game& game, Options& o) {
     auto screen = [&] {
         engine::UiScreen s;
         s.canvasSize = renderer.Space().canvasSize;
-        s.font = &font;
-        s.boldFont = &boldFont;
-        s.sprites = &sprites;
+        if (assets.IsReady()) {
+            s.font = &assets.font;
+            s.boldFont = &assets.boldFont;
+            s.sprites = &assets.sprites;
+        }
         s.worldToCanvas = engine::WorldCanvasProjection::FromMainCamera(rt, s.canvasSize);
         return s;
     };
     game.SetRenderHook([&] {
+        if (!assets.Ready(renderer)) return;
+        if (!worldBuilt) {
+            world.Init(engine::render::ShaderSource::LoadAll(rt.GetAssets()));
+            worldBuilt = true;
+        }
         list.Clear();
         engine::CanvasRenderer::Draw(rt.Scenes(), list, screen());
         renderer.BeginFrame(engine::Color{0.04f, 0.07f, 0.13f, 1.f});
@@ -323,7 +327,10 @@ int RunWindow(campfire::Game& game, Options& o) {
     });
 
     game.Start();
-    if (o.widgetGallery) game.ShowWidgetGallery(&sprites);
+    if (o.widgetGallery) {
+        assets.WaitReady(renderer);
+        game.ShowWidgetGallery(&assets.sprites);
+    }
     std::stable_sort(o.screenshots.begin(), o.screenshots.end(),
                      [](const Options::Shot& a, const Options::Shot& b) { return a.at < b.at; });
     std::size_t nextShot = 0;

@@ -28,6 +28,7 @@
 #include "engine/render/WorldRenderer.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/ScreenAssets.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "engine/ui/UiScreen.h"
 #include "engine/ui/WorldCanvasProjection.h"
@@ -105,15 +106,28 @@ int WindowedStart(const std::filesystem::path& data, bool& opened) {
     if (!opened) return -1;
     int frames = -1;
     {
+        // As the game's window starts: fonts and sprites made beside the GL set-up and the first
+        // frames, the world's shaders built at the first draw.
+        engine::ScreenAssets assets(rt.GetAssets().Root());
         engine::sdl::GlesRenderer renderer(window);
         engine::sdl::GlesWorld world;
-        if (!renderer.Init() || !world.Init(engine::render::ShaderSource::LoadAll(rt.GetAssets()))) {
+        if (!renderer.Init()) {
             opened = false;
             return -1;
         }
+        bool worldBuilt = false;
+        bool drew = false;  // this frame was drawn
         rt.SetRenderer(&renderer);
-        WindowedFrame drawn(rt, renderer, world);
-        game.SetRenderHook([&] { drawn.Draw(static_cast<float>(rt.Time().UnscaledTime())); });
+        WindowedFrame drawn(rt, renderer, world, assets);
+        game.SetRenderHook([&] {
+            if (!drawn.Ready()) return;
+            if (!worldBuilt) {
+                world.Init(engine::render::ShaderSource::LoadAll(rt.GetAssets()));
+                worldBuilt = true;
+            }
+            drawn.Draw(static_cast<float>(rt.Time().UnscaledTime()));
+            drew = true;
+        });
         game.Start();
         auto last = std::chrono::steady_clock::now();
         for (int frame = 1; frame <= kMaxFrames; ++frame) {
@@ -121,8 +135,10 @@ int WindowedStart(const std::filesystem::path& data, bool& opened) {
             auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
             last = now;
             if (micros > 250000) micros = 250000;
+            drew = false;
             game.Tick(micros);
-            if (Playable(game)) {
+            // The island's first frame: playable, and drawn.
+            if (Playable(game) && drew) {
                 frames = frame;
                 break;
             }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <cstdlib>
+#include <string>
 
 #include "game/GameSubsystems.h"
 #include "core/contexts/ContextRoots.h"
@@ -32,6 +34,11 @@
 #include "world/highlight/HighlightShowcase.h"
 
 namespace campfire {
+
+namespace {
+// Taken while the process starts (static initialisation): what "playable in" counts from.
+const auto kProcessStart = std::chrono::steady_clock::now();
+}  // namespace
 
 std::filesystem::path Game::DefaultContentDir() {
     if (const char* env = std::getenv("CAMPFIRE_CONTENT_DIR"); env && *env) return env;
@@ -117,6 +124,12 @@ void Game::Tick(std::int64_t unscaledMicros) {
         done = upTo;
     }
     _lastStepOfFrame = true;
+    // One line a player's log and a benchmark read alike.
+    if (!_playable && _runtime->Scenes().FindScene(ScenesData::MAPS_MAP_1) && StartSequenceFinished()) {
+        _playable = true;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProcessStart).count();
+        engine::log::Info("GAME :: playable in " + std::to_string(ms) + " ms");
+    }
 }
 
 void Game::Step(std::int64_t unscaledMicros) { _runtime->Tick(unscaledMicros); }

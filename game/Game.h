@@ -93,6 +93,7 @@ private:
     std::shared_ptr<void> _platformServices;  // stored preferences, page opener, consent switch
     bool _quit = false;
     bool _lastStepOfFrame = true;
+    bool _playable = false;  // the island is up and the start sequence through (logged once)
 };
 
 }  // namespace campfire

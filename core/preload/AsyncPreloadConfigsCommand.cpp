@@ -8,16 +8,18 @@
 #include "core/configs/LocalConfigsService.h"
 #include "core/scenes/ISceneLoaderScreen.h"
 #include "core/services/CoroutineProviderService.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
-#include "engine/platform/ThreadPool.h"
+#include "core/preload/PreloadLanes.h"
 
 namespace campfire {
 
 namespace {
-// What one worker task reads and writes; the main thread looks at it only once the task is done.
+// What one document's work writes; the main thread looks at it only once the document is done.
 struct ParseJob {
-    std::string text;
+    bool found = false;
     ParsedConfig result;
     std::string error;
 };
@@ -28,11 +30,16 @@ AsyncPreloadConfigsCommand::AsyncPreloadConfigsCommand(engine::di::Injector& inj
       _configs(injector.Get<LocalConfigsService>()),
       _sceneLoader(injector.TryGet<ISceneLoaderScreen>()) {}  // none without ui's loader screen (core alone): nothing to show
 
+AsyncPreloadConfigsCommand::~AsyncPreloadConfigsCommand() = default;
+
+int AsyncPreloadConfigsCommand::ActiveLoading() const { return _lanes ? _lanes->Active() : 0; }
+
 void AsyncPreloadConfigsCommand::Execute() {
     Retain();
     CONFIG_TOTAL = 0;
     CONFIG_LOADING = 0;
-    ACTIVE_LOADING = 0;
+    // Shared with the routines: the last one to go waits for the documents still being read.
+    _lanes = std::make_shared<PreloadLanes>(_configs.Workers(), MAX_ACTIVE_LOADING);
     // Each routine counts itself in its first step, so the waiting routine never sees a total of 0.
     for (const auto& entry : _configs.Catalogue().Entries()) _coroutines.Run(LoadConfig(entry));
     _coroutines.Run(WaitForConfigs());
@@ -46,37 +53,28 @@ engine::Routine AsyncPreloadConfigsCommand::LoadConfig(ConfigCatalogue::Entry en
         --CONFIG_LOADING;
         co_return;
     }
-    while (ACTIVE_LOADING >= MAX_ACTIVE_LOADING) co_await engine::NextFrame{};
-    ++ACTIVE_LOADING;
-
+    // Read and parsed on a lane, which takes the next document the moment this one ends; the
+    // frames only collect what is done.
     const std::string name = entry.Name();
-    const auto request = _configs.RequestFile(name);
-    // Polled once per frame, from the next frame on.
-    do co_await engine::NextFrame{};
-    while (!request->IsDone());
-    auto text = request->TakeText();
-    if (!text) {
-        --CONFIG_LOADING;
-        --ACTIVE_LOADING;
-        co_return;
-    }
-
+    const std::shared_ptr<PreloadLanes> lanes = _lanes;
     auto job = std::make_shared<ParseJob>();
-    job->text = std::move(*text);
-    const engine::platform::TaskHandle task = _configs.Workers().Submit([job, parse = entry.parse, name] {
-        job->result = parse(job->text, name, job->error);
-        job->text = {};
+    const auto document = lanes->Add([job, assets = &_coroutines.GetRuntime().GetAssets(), parse = entry.parse, name] {
+        auto text = assets->ReadText(LocalConfigsService::ResourcePath(name));
+        if (!text) return;
+        job->found = true;
+        job->result = parse(*text, name, job->error);
     });
-    do co_await engine::NextFrame{};
-    while (!task.IsDone());
+    // A named wait: GCC 12 destroys a temporary awaited object with a non-trivial destructor twice.
+    engine::WaitUntil untilDone{[document] { return document->Done(); }};
+    co_await untilDone;
 
-    const bool success = !task.Failed() && job->error.empty();
-    if (success)
-        _configs.PutToCache(name, std::move(job->result));
-    else
-        engine::log::Warning("CACHE :: " + name + " was left out: " + (task.Failed() ? task.Error() : job->error));
+    if (job->found || !document->error.empty()) {
+        if (document->error.empty() && job->error.empty())
+            _configs.PutToCache(name, std::move(job->result));
+        else
+            engine::log::Warning("CACHE :: " + name + " was left out: " + (document->error.empty() ? job->error : document->error));
+    }
     --CONFIG_LOADING;
-    --ACTIVE_LOADING;
 }
 
 engine::Routine AsyncPreloadConfigsCommand::WaitForConfigs() {

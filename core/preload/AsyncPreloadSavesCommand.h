@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/di/Command.h"
@@ -16,13 +17,14 @@ namespace campfire {
 
 class CoroutineProviderService;
 class LocalFilesService;
+class PreloadLanes;
 class LocalSaveManagerService;
 class ISceneLoaderScreen;
 class SaveRecordCatalogue;
 struct SaveCodec;
 
-// Start-up: reads and parses the 26 save documents on worker tasks, at most three at a time,
-// puts the records in the save cache on the main thread, moves the loading bar from
+// Start-up: reads and parses the 26 save documents on worker threads, at most three at a time,
+// the next starting the moment one ends; puts the records in the save cache on the main thread, moves the loading bar from
 // GAME_LOADED to SAVES_LOADED, and releases the start sequence 0.15 s after the last one.
 // A missing or unreadable document is left out; its first Get later makes the fresh record
 // (and sets an unreadable document aside).
@@ -31,13 +33,15 @@ public:
     static constexpr int MAX_ACTIVE_LOADING = 3;
 
     explicit AsyncPreloadSavesCommand(engine::di::Injector& injector);
+    ~AsyncPreloadSavesCommand() override;
 
     void Execute() override;
 
-    // Documents started, documents not finished yet, documents being read or parsed now.
+    // Documents started, documents not finished yet, documents being read or parsed now (or
+    // queued for a lane that is at work).
     int SavesTotal() const { return SAVES_TOTAL; }
     int SavesLoading() const { return SAVES_LOADING; }
-    int ActiveLoading() const { return ACTIVE_LOADING; }
+    int ActiveLoading() const;
 
 protected:
     // Moves the loading bar smoothly; nothing when there is no loading screen.
@@ -56,7 +60,7 @@ private:
 
     int SAVES_TOTAL = 0;
     int SAVES_LOADING = 0;
-    int ACTIVE_LOADING = 0;
+    std::shared_ptr<PreloadLanes> _lanes;
 };
 
 }  // namespace campfire

@@ -10,6 +10,9 @@ engine::Routine PreloadProgress::WaitForAll(const int& loading, const int& total
                                             std::function<void(float)> show, std::string what) {
     const auto started = std::chrono::steady_clock::now();
     co_await engine::NextFrame{};
+    // Documents no longer wait for frames: all may be in before the first look, and the bar
+    // still ends at its mark.
+    if (loading < 1 && show) show(to);
     while (loading >= 1) {
         co_await engine::NextFrame{};
         const float done = 1.f - static_cast<float>(loading) / static_cast<float>(total);

@@ -324,11 +324,23 @@ void Animator::Step(float seconds) {
         if (_layers[static_cast<std::size_t>(layer)].current != state) continue;
 
         const AnimatorController::Transition* fire = nullptr;
-        for (const auto& t : def.transitions)
-            if (Holds(t, layer)) {
-                fire = &t;
-                break;
+        if (static_cast<std::size_t>(state) < def.transitionsFrom.size()) {
+            // Only those that may leave this state: the same first one holds.
+            for (const int k : def.transitionsFrom[static_cast<std::size_t>(state)]) {
+                if (static_cast<std::size_t>(k) >= def.transitions.size()) break;
+                const auto& t = def.transitions[static_cast<std::size_t>(k)];
+                if (Holds(t, layer)) {
+                    fire = &t;
+                    break;
+                }
             }
+        } else {
+            for (const auto& t : def.transitions)
+                if (Holds(t, layer)) {
+                    fire = &t;
+                    break;
+                }
+        }
         if (fire) {
             const int to = fire->toState;
             if (to >= 0) {

@@ -40,6 +40,15 @@ void AnimatorController::Resolve() {
             t.toState = find(t.to);
             for (auto& c : t.conditions) c.slot = SlotOf(c.parameter);
         }
+        layer.transitionsFrom.assign(layer.states.size(), {});
+        for (std::size_t i = 0; i < layer.states.size(); ++i) {
+            const int current = layer.states[i].nameId;
+            for (std::size_t k = 0; k < layer.transitions.size(); ++k) {
+                const Transition& t = layer.transitions[k];
+                if (t.fromState == kAnyState ? t.toState != current : t.fromState == current)
+                    layer.transitionsFrom[i].push_back(static_cast<int>(k));
+            }
+        }
     }
     resolved = true;
 }

@@ -73,6 +73,9 @@ struct AnimatorController {
         int defaultIndex = 0;      // Resolve: its index (the first state when it is unknown)
         std::vector<State> states;
         std::vector<Transition> transitions;  // the first that holds fires
+        // Resolve: per state, the transitions that may leave it, in order (those from it and
+        // those from any state to another), so a step asks only their timing and conditions.
+        std::vector<std::vector<int>> transitionsFrom;
     };
 
     static constexpr int kAnyState = -1;

@@ -113,7 +113,10 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Update() {
-    Simulate(Object().GetRuntime().Time().DeltaTime());
+    Runtime& rt = Object().GetRuntime();
+    // Where nothing draws the world, particles nobody sees are not made (nothing else reads them).
+    if (rt.SkipsUndrawn() && !rt.GetRenderer()) return;
+    Simulate(rt.Time().DeltaTime());
 }
 
 void ParticleSystem::BuildQuads(const glm::vec3& right, const glm::vec3& up, render::Mesh& out) const {

@@ -58,6 +58,7 @@ void CampfireDangerZone::UpdateDangerZone() {
 
 void CampfireDangerZone::OnUnitsUpdate() {
     _unitsOnMap = _units ? _units->GetUnitsWithType(eUnitType::Survivor) : std::vector<Unit*>{};
+    _modules.assign(_unitsOnMap.size(), nullptr);
 }
 
 void CampfireDangerZone::OnFacilityLevelup() {
@@ -74,11 +75,13 @@ void CampfireDangerZone::Update() {
     const float dt = Object().GetRuntime().Time().DeltaTime();
     const glm::vec3 here = obj_position();
     const float r = _debuffActive ? _initialZone : _safeRange;
-    for (Unit* unit : _unitsOnMap) {
+    for (std::size_t i = 0; i < _unitsOnMap.size(); ++i) {
+        Unit* unit = _unitsOnMap[i];
         if (!unit || unit->IsDestroyedUnit() || !unit->Info().IsAlive()) continue;
         const float d = glm::distance(unit->Position(), here);
         const bool outside = d > r;
-        auto* module = unit->Object().GetComponent<SurvivorUnitModule>();
+        SurvivorUnitModule*& module = _modules[i];
+        if (!module) module = unit->Object().GetComponent<SurvivorUnitModule>();
         if (outside) {
             auto& stats = *unit->Controllers().Stats;
             const float resist = _survivors ? _survivors->CraftUpgradeEffects.SurvivorNightZoneResist : 1.f;

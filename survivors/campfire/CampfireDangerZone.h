@@ -13,6 +13,7 @@ class MapFacilitiesModel;
 class MapSlimesModel;
 class SurvivorsModel;
 class Unit;
+class SurvivorUnitModule;
 class UnitsModel;
 
 // The night zone beyond the campfire's light: survivors out there lose health every frame.
@@ -38,6 +39,8 @@ private:
     SurvivorsModel* _survivors = nullptr;
     MapSlimesModel* _slimes = nullptr;
     std::vector<Unit*> _unitsOnMap;
+    // Each unit's survivor module, found once (looked for again while a unit has none).
+    std::vector<SurvivorUnitModule*> _modules;
     bool _debuffActive = false;
     bool _ready = false;
     float _safeRange = 0.f;

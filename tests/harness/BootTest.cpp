@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "core/analytics/AnalyticsManager.h"
@@ -52,8 +53,19 @@ TEST(Boot, LoaderThenGameSceneRunsTheStartSequenceAndHidesTheLoadingScreen) {
     for (const auto& line : game->LogLines()) EXPECT_EQ(line.rfind("error:", 0), std::string::npos) << line;
 }
 
-// The player's settings record is real: preloaded at start, used by the audio set-up, and
-// written on quit with exactly the bytes it was read from; so is every other record loaded.
+// One line says when the island became playable, counted from the process's start, so a
+// player's log and a benchmark read the same figure.
+TEST(Boot, TheIslandBecomingPlayableIsLoggedOnceInMilliseconds) {
+    auto game = TestGame::BootOnTheIsland();
+    game->Advance(1.0);
+    const auto& lines = game->LogLines();
+    const std::regex playable(R"(GAME :: playable in [0-9]+ ms)");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return std::regex_search(l, playable); }), 1);
+}
+
+// The player's settings record is real: preloaded at start, used by the audio set-up, and on
+// disk after quit with exactly the bytes it was read from (unchanged, it is not written again);
+// every other record loaded is on disk too.
 TEST(Boot, QuitWritesEveryLoadedRecordAndASecondBootReadsTheSameFolder) {
     const std::string settings = R"({"music_on":false,"sounds_on":true,"music_vol":0.25,"sounds_vol":0.5,"fresh":false})";
     std::filesystem::path data;
@@ -66,8 +78,9 @@ TEST(Boot, QuitWritesEveryLoadedRecordAndASecondBootReadsTheSameFolder) {
         auto game = TestGame::Boot(TestGame::Options{.dataDir = data});
         ASSERT_TRUE(game->StartSequenceFinished());
         EXPECT_FALSE(game->Model<campfire::GameSettingsModel>().IsMusicEnable());
-        std::filesystem::remove(data / "QV" / "Saves" / "GameSettingsModelSave.jsf");
+        const auto written = std::filesystem::last_write_time(data / "QV" / "Saves" / "GameSettingsModelSave.jsf");
         game->Game().Quit();
+        EXPECT_EQ(std::filesystem::last_write_time(data / "QV" / "Saves" / "GameSettingsModelSave.jsf"), written);
         EXPECT_EQ(game->SaveOnDisk("GameSettingsModelSave"), settings);
         const auto bytes = engine::platform::FileSystem::ReadWholeFile(data / "QV" / "Saves" / "GameSettingsModelSave.jsf");
         EXPECT_EQ(bytes, engine::platform::TextEncoding::EncodeUtf16LeWithBom(settings));

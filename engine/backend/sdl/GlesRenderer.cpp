@@ -96,6 +96,16 @@ void SetSampling(GLint filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+// The vertex layout, for vertices starting `base` bytes into the bound buffer.
+void PointAttributes(std::size_t base) {
+    const auto at = [base](std::size_t field) { return reinterpret_cast<void*>(base + field); };
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+    glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, kind)));
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, extra)));
+}
+
 }  // namespace
 
 GlesRenderer::GlesRenderer(SdlWindow& window) : _window(window) {}
@@ -129,17 +139,8 @@ bool GlesRenderer::Init() {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, kind)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, extra)));
+    for (GLuint a = 0; a < 5; ++a) glEnableVertexAttribArray(a);
+    PointAttributes(0);
     glBindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -173,6 +174,8 @@ void GlesRenderer::Release() {
     _textures.clear();
     _atlases.clear();
     _white = _colorBuffer = _stencilBuffer = _framebuffer = _vertexBuffer = _indexBuffer = _vertexArray = 0;
+    _vertexStream.Forget();
+    _indexStream.Forget();
     _program = {};
     _targetSize = {0, 0};
     _ready = false;
@@ -208,6 +211,8 @@ bool GlesRenderer::EnsureTarget(glm::ivec2 size) {
 void GlesRenderer::BeginFrame(Color clear) {
     _current = {};
     _inFrame = false;
+    _vertexStream.NewFrame();
+    _indexStream.NewFrame();
     if (!_ready || !EnsureTarget(ViewportSize())) return;  // minimised or broken: skip the frame
     _inFrame = true;
     _space = render::ReferenceSpace::ForFramebuffer(_targetSize.x, _targetSize.y);
@@ -288,10 +293,10 @@ void GlesRenderer::Draw(const render::DrawList& list, glm::vec2 canvasSize, floa
     const auto& indices = list.Indices();
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                 indices.data(), GL_STREAM_DRAW);
+    // After the lists drawn before it this frame, in storage kept from frame to frame.
+    PointAttributes(_vertexStream.Write(GL_ARRAY_BUFFER, vertices.data(), vertices.size() * sizeof(Vertex), sizeof(Vertex)));
+    const std::size_t firstIndexByte =
+        _indexStream.Write(GL_ELEMENT_ARRAY_BUFFER, indices.data(), indices.size() * sizeof(std::uint32_t), sizeof(std::uint32_t));
 
     const float toClip[2] = {2.f / canvasSize.x, -2.f / canvasSize.y};
     glUseProgram(_program.handle);
@@ -316,7 +321,7 @@ void GlesRenderer::Draw(const render::DrawList& list, glm::vec2 canvasSize, floa
         ApplyClip(command, scale, targetHeight);
         ApplyStencil(command);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
+                       reinterpret_cast<void*>(firstIndexByte + static_cast<std::uintptr_t>(command.firstIndex) * sizeof(std::uint32_t)));
         ++_current.drawCalls;
     }
     glDisable(GL_STENCIL_TEST);

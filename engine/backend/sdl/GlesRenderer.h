@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/backend/sdl/GlStreamBuffer.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::sdl {
@@ -76,6 +77,7 @@ private:
 
     Program _program;
     unsigned _vertexArray = 0, _vertexBuffer = 0, _indexBuffer = 0;
+    GlStreamBuffer _vertexStream, _indexStream;
     unsigned _white = 0;  // 1x1 white texture for untextured geometry
 
     unsigned _framebuffer = 0, _colorBuffer = 0;

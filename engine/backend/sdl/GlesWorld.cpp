@@ -317,6 +317,9 @@ void GlesWorld::Release() {
     if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
     if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
     _color = _depth = _framebuffer = _instanceBuffer = 0;
+    _instanceStream.Forget();
+    _streamVertices.Forget();
+    _streamIndices.Forget();
     if (_stream.vertexArray) {
         glDeleteVertexArrays(1, &_stream.vertexArray);
         glDeleteBuffers(1, &_stream.vertexBuffer);
@@ -542,7 +545,7 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
         const int first = std::clamp(d.firstIndex, 0, gpu->indexCount);
         const int count = d.indexCount < 0 ? gpu->indexCount - first : std::min(d.indexCount, gpu->indexCount - first);
         if (count <= 0) continue;
-        const void* offset = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t));
+        const void* offset = reinterpret_cast<const void*>(gpu->firstIndexByte + static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t));
         glBindVertexArray(gpu->vertexArray);
         if (d.instances) {
             if (d.instanceCount <= 0) continue;
@@ -550,11 +553,11 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
             if (auto* u = program->instanced) glUniform1i(u->location, 1);
             if (!_instanceBuffer) glGenBuffers(1, &_instanceBuffer);
             glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(glm::mat4) * static_cast<std::size_t>(d.instanceCount)),
-                         d.instances, GL_STREAM_DRAW);
+            const std::size_t base = _instanceStream.Write(GL_ARRAY_BUFFER, d.instances,
+                                                           sizeof(glm::mat4) * static_cast<std::size_t>(d.instanceCount), sizeof(glm::mat4));
             for (GLuint c = 0; c < 4; ++c) {
                 glEnableVertexAttribArray(3 + c);
-                glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4), reinterpret_cast<void*>(sizeof(glm::vec4) * c));
+                glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4), reinterpret_cast<void*>(base + sizeof(glm::vec4) * c));
                 glVertexAttribDivisor(3 + c, 1);
             }
             glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset, d.instanceCount);
@@ -680,18 +683,19 @@ GlesWorld::GpuMesh* GlesWorld::Stream(const render::Mesh& mesh) {
         glBindVertexArray(_stream.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, _stream.vertexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _stream.indexBuffer);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+        for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
     }
     glBindVertexArray(_stream.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _stream.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)), mesh.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)), mesh.Indices().data(),
-                 GL_STREAM_DRAW);
+    // After the frame's other streamed meshes, in storage kept from frame to frame.
+    const std::size_t base =
+        _streamVertices.Write(GL_ARRAY_BUFFER, mesh.Vertices().data(), mesh.Vertices().size() * sizeof(MeshVertex), sizeof(MeshVertex));
+    const auto at = [base](std::size_t field) { return reinterpret_cast<void*>(base + field); };
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), at(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), at(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), at(offsetof(MeshVertex, color)));
+    _stream.firstIndexByte = _streamIndices.Write(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices().data(),
+                                                  mesh.Indices().size() * sizeof(std::uint32_t), sizeof(std::uint32_t));
     _stream.indexCount = static_cast<int>(mesh.Indices().size());
     return &_stream;
 }
@@ -700,6 +704,9 @@ void GlesWorld::Draw(const render::WorldFrame& frame, glm::ivec2 size) {
     _stats = {};
     if (!_ready || frame.views.empty()) return;  // no camera: the canvas keeps its own clear
     ++_frame;
+    _instanceStream.NewFrame();
+    _streamVertices.NewFrame();
+    _streamIndices.NewFrame();
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
     if (!EnsureTarget(size)) return;

@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/backend/sdl/GlStreamBuffer.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/ShaderSource.h"
@@ -97,6 +98,7 @@ private:
     struct GpuMesh {
         unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
         int indexCount = 0;
+        std::size_t firstIndexByte = 0;  // where its indices start in the index buffer
         std::uint64_t lastFrame = 0;
     };
 
@@ -123,7 +125,8 @@ private:
     std::shared_ptr<render::Mesh> _quad;  // the unit square blits draw
     std::uint64_t _frame = 0;
     unsigned _framebuffer = 0, _color = 0, _depth = 0;
-    unsigned _instanceBuffer = 0;  // matrices of the instanced draw in progress
+    unsigned _instanceBuffer = 0;  // matrices of the frame's instanced draws
+    GlStreamBuffer _instanceStream, _streamVertices, _streamIndices;
     glm::ivec2 _targetSize{0, 0};
     render::WorldStats _stats;
 };

@@ -147,7 +147,8 @@ protected:
             rt.Tick(kFrame);
             EXPECT_LE(preload.ActiveLoading(), AsyncPreloadSavesCommand::MAX_ACTIVE_LOADING);
             if (loadedAt < 0 && preload.SavesLoading() == 0) loadedAt = rt.Time().TimeMicros();
-            if (preload.SavesLoading() > 0) std::this_thread::yield();  // let the workers run
+            // Frames cost microseconds here: while documents are out, the workers get real time.
+            if (preload.SavesLoading() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_FALSE(preload.IsRetained());
         return static_cast<double>(rt.Time().TimeMicros() - loadedAt) * 1e-6;
@@ -170,7 +171,7 @@ TEST_F(SavePreloadTest, WithNoDocumentsEveryNameIsTriedAndNothingCached) {
     preload.Execute();
     EXPECT_TRUE(preload.IsRetained());
     EXPECT_EQ(preload.SavesTotal(), kRecords);
-    EXPECT_EQ(preload.ActiveLoading(), 3);
+    EXPECT_LE(preload.ActiveLoading(), 3);
 
     const double tail = RunToRelease(preload);
     EXPECT_GE(tail, 0.15 - 1e-6);
@@ -195,9 +196,9 @@ TEST_F(SavePreloadTest, AtMostThreeParseAtOnceAndTheBarFollowsTheFinishedDocumen
     EXPECT_EQ(preload.SavesLoading(), kRecords);
 
     for (int k = 1; k <= kRecords; ++k) {
-        const int held = std::min(3, kRecords - k + 1);
         gate.Let(1);
-        ASSERT_TRUE(gate.WaitFor(held - 1, k)) << k;
+        // The lane that finished takes the next document at once, with no frame between.
+        ASSERT_TRUE(gate.WaitFor(std::min(3, kRecords - k), k)) << k;
         // Poll until the finished document is counted and its successor has started.
         for (int frame = 0; frame < 10000 && (preload.SavesLoading() != kRecords - k ||
                                               preload.ActiveLoading() != std::min(3, kRecords - k));
@@ -220,6 +221,26 @@ TEST_F(SavePreloadTest, AtMostThreeParseAtOnceAndTheBarFollowsTheFinishedDocumen
         EXPECT_EQ(record->value, 7);
         EXPECT_FALSE(record->FreshSave);
     }
+}
+
+// Documents do not wait for frames: with the workers let through, every one is read and parsed
+// before the next frame, and that frame collects them all.
+TEST_F(SavePreloadTest, TheNextDocumentStartsTheMomentOneEndsWithoutWaitingForAFrame) {
+    for (const auto& name : GameRecords()) {
+        catalogue.Register<GatedSave>(name);
+        WriteDocument(name, "{\"v\":7,\"fresh\":false}");
+    }
+    RecordingPreload preload(injector);
+    preload.Execute();
+    gate.Let(kRecords);
+    ASSERT_TRUE(gate.WaitFor(0, kRecords));
+    for (int i = 0; i < 2000 && preload.ActiveLoading() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(preload.ActiveLoading(), 0);
+    EXPECT_EQ(preload.SavesLoading(), kRecords) << "the main thread collects them in a frame";
+    rt.Tick(kFrame);
+    EXPECT_EQ(preload.SavesLoading(), 0);
+    for (const auto& name : GameRecords()) EXPECT_TRUE(saves.IsCached(name)) << name;
+    RunToRelease(preload);
 }
 
 TEST_F(SavePreloadTest, ARecordCachedBeforeThePreloadIsKept) {
