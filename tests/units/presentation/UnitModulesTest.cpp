@@ -119,7 +119,7 @@ std::vector<engine::audio::SilentAudioDevice::Event> OneShotsOf(const engine::au
 }
 
 // A shipped survivor's own source plays each resource's gathering clip from the audio
-// configuration at its volume scale; with sounds off nothing is played.
+// configuration at its volume scale; switching sounds off stops it and then nothing is played.
 TEST(UnitAudio, GatheringSoundsFollowTheResource) {
     auto game = testing::TestGame::BootOnTheIsland();
     Unit* survivor = nullptr;
@@ -144,7 +144,11 @@ TEST(UnitAudio, GatheringSoundsFollowTheResource) {
         ASSERT_NE(data, nullptr);
         EXPECT_FLOAT_EQ(played.volume, voice->Volume() * data->VolumeScale);
     }
+    device.ClearEvents();
     audio.SetSoundsEnable(false);
+    bool stopped = false;
+    for (const auto& e : device.Events()) stopped = stopped || (e.kind == engine::audio::SilentAudioDevice::Kind::Stop && e.source == voice->DeviceSource());
+    EXPECT_TRUE(stopped) << "switching sounds off stops the survivor's own source";
     device.ClearEvents();
     survivor->Controllers().Audio->PlayResourceCollectSound(eResourceItem::Wood);
     EXPECT_TRUE(OneShotsOf(device, voice->DeviceSource()).empty()) << "sounds off: nothing plays";
