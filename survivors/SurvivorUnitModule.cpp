@@ -30,10 +30,15 @@ void SurvivorUnitModule::Apply() {
     Unit* unit = Object().GetComponent<Unit>();
     if (!unit) return;
     unit->UnitType = eUnitType::Survivor;
-    auto* info = Object().GetComponent<SurvivorUnitInfo>();
-    if (!info) info = &Object().AddComponent<SurvivorUnitInfo>();
+    // The template authors the survivor's info in the unit's Info slot; a unit made in code
+    // without one gets it here.
+    auto* info = dynamic_cast<SurvivorUnitInfo*>(unit->_modules.Info);
+    if (!info) {
+        info = Object().GetComponent<SurvivorUnitInfo>();
+        if (!info) info = &Object().AddComponent<SurvivorUnitInfo>();
+        unit->_modules.Info = info;
+    }
     info->Set(_survivors, _survivorId);
-    unit->_modules.Info = info;
 }
 
 }  // namespace campfire

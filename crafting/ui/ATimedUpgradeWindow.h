@@ -78,10 +78,8 @@ public:
     }
 
     State ShownState() const { return _state; }
-    static std::string LevelText(int level) {
-        std::string text = "LVL {0}";
-        return text.replace(text.find("{0}"), 3, std::to_string(level));
-    }
+    // The level labels hold the bare number; the window's caption says what it counts.
+    static std::string LevelText(int level) { return std::to_string(level); }
 
     void OnUpgradeClicked() {
         Tap();

@@ -5,6 +5,7 @@
 #include "base/enums/EnumExtensions.h"
 #include "base/enums/EnumInfo.h"
 #include "base/format/TextFormatterExtensions.h"
+#include "config/AssetsConfig.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -13,7 +14,7 @@ namespace campfire {
 
 std::string LostTempleBenefitInfo::FormatPercent(float modifier) { return TextFormatterExtensions::exDotFormat(modifier * 100.f, 1) + PERC; }
 
-void LostTempleBenefitInfo::Init(const LostTempleUpgrade& data, bool maxed) {
+void LostTempleBenefitInfo::Init(const LostTempleUpgrade& data, bool maxed, const AssetsConfig* assets) {
     _data = data;
     if (_maxIcon) _maxIcon->SetActive(maxed);
     if (_arrow) _arrow->SetActive(!maxed);
@@ -24,8 +25,7 @@ void LostTempleBenefitInfo::Init(const LostTempleUpgrade& data, bool maxed) {
     if (_resourceName) {
         _resourceName->text = TextFormatterExtensions::exToUpper(shown);
     }
-    // Stat pictures are drawn from shapes, one per stat, named after it.
-    if (_resourceIcon) _resourceIcon->sprite = "Icon_Stat" + name;
+    if (_resourceIcon) _resourceIcon->sprite = assets ? assets->StatsIcons.GetSprite(data.StatType) : std::string();
     if (_currentValue) _currentValue->text = FormatPercent(data.OldUpgradeModifier);
     if (_maxValue) _maxValue->text = FormatPercent(data.NewUpgradeModifier);
 }

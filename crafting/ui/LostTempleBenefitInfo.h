@@ -13,6 +13,8 @@ class SceneObject;
 
 namespace campfire {
 
+class AssetsConfig;
+
 // One survivor stat of the lost temple window: its bonus now and after the next level.
 class LostTempleBenefitInfo : public engine::Component {
 public:
@@ -28,7 +30,8 @@ public:
     // A bonus fraction as the row reads it: 0.125 → "12.5%".
     static std::string FormatPercent(float modifier);
 
-    void Init(const LostTempleUpgrade& data, bool maxed);
+    // The stat's icon comes from the assets configuration's stat icons (none without one).
+    void Init(const LostTempleUpgrade& data, bool maxed, const AssetsConfig* assets);
     const LostTempleUpgrade& Data() const { return _data; }
 
 private:

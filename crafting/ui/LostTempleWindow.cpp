@@ -1,5 +1,7 @@
 #include "crafting/ui/LostTempleWindow.h"
 
+#include "config/AssetsConfig.h"
+#include "core/configs/ConfigsProviderService.h"
 #include "core/input/InputService.h"
 #include "crafting/ui/LostTempleBenefitInfo.h"
 #include "engine/scene/Transform.h"
@@ -8,9 +10,13 @@ namespace campfire {
 
 void LostTempleWindow::InjectMore(engine::di::Injector& in) {
     _input = &in.Get<InputService>();
+    _assets = in.Get<ConfigsProviderService>().Get<AssetsConfig>();
 }
 
-void LostTempleWindow::UninjectMore() { _input = nullptr; }
+void LostTempleWindow::UninjectMore() {
+    _input = nullptr;
+    _assets = nullptr;
+}
 
 void LostTempleWindow::OnOpened() {
     HideTip(true);
@@ -28,7 +34,7 @@ void LostTempleWindow::ShowRows(bool maxed) {
         auto* row = _stats[i];
         if (!row) continue;
         row->Object().SetActive(i < entries.size());
-        if (i < entries.size()) row->Init(entries[i], maxed);
+        if (i < entries.size()) row->Init(entries[i], maxed, _assets);
     }
 }
 

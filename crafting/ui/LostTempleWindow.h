@@ -11,6 +11,7 @@
 
 namespace campfire {
 
+class AssetsConfig;
 class InputService;
 class LostTempleBenefitInfo;
 
@@ -42,6 +43,7 @@ private:
     void HideTip(bool instantly);
 
     InputService* _input = nullptr;
+    const AssetsConfig* _assets = nullptr;
     bool _hasTip = false;
     bool _touch = false;
 };

@@ -29,6 +29,7 @@ public:
     void SetResourceData(Resource& resource, const CraftUpgradeData* craftUpgradeData, IResourceUnlockUpgrades* craftUpgradesModel);
     void CheckInfoButton();
     void ClickOnInfoButton();
+    eResourceItem ResourceType() const { return _resource; }
 
 protected:
     void Start() override;

@@ -9,6 +9,7 @@
 #include "survivors/SurvivorsModel.h"
 #include "survivors/commands/SurvivorAssignSignal.h"
 #include "survivors/commands/SurvivorUnassignSignal.h"
+#include "survivors/commands/SurvivorUnlockSignal.h"
 #include "world/resources/RawResource.h"
 #include "world/resources/ResourcesModel.h"
 
@@ -58,6 +59,15 @@ void SurvivorDebugCommands::RegisterCommands(DebugConsole& console, engine::di::
         if (!s) return error;
         in->Get<SurvivorUnassignSignal>().Dispatch(s);
         return "survivor " + args[0] + " unassigned";
+    });
+    console.Register("unlock_survivor", "<id> frees a tied-up survivor at once, with no dialog", [in](const std::vector<std::string>& args) -> std::string {
+        if (args.empty()) return "usage: unlock_survivor <id>";
+        std::string error;
+        Survivor* s = SurvivorOf(*in, args[0], error);
+        if (!s) return error;
+        if (s->IsUnlocked()) return "survivor " + args[0] + " is free already";
+        in->Get<SurvivorUnlockSignal>().Dispatch(s->Id());
+        return "survivor " + args[0] + " unlocked";
     });
 }
 

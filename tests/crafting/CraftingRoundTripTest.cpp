@@ -143,8 +143,8 @@ TEST(CraftingRoundTrip, EverythingIsWhereItWasAfterARestartAndTwoHoursAwayCraftW
         game->Advance(0.6);
         planksBefore = static_cast<float>(resources.ResourceAmount(eResourceItem::WoodPlank));
         woodBefore = static_cast<float>(resources.ResourceAmount(eResourceItem::Wood));
-        // The exit is written two hours and more back: the capped time away is exact.
-        game->MoveWallClock(-5.0 * 3600);
+        // The exit is written two hours back: the time away.
+        game->MoveWallClock(-2.0 * 3600);
         game->Frame();
         game->Game().Quit();
     }
@@ -161,10 +161,13 @@ TEST(CraftingRoundTrip, EverythingIsWhereItWasAfterARestartAndTwoHoursAwayCraftW
     auto& observatory = game->Model<ObservatoryModel>();
     EXPECT_EQ(observatory.Level(), 2) << "the upgrade ended while away";
     auto& resources = game->Model<ResourcesModel>();
-    // Four capped hours in one-second steps: the craft under way at the exit ends, then one
-    // 8 s plank per 3 wood until the wood runs out (333 crafts take 2,664 steps), nothing twice.
+    // Two hours in one-second steps: the craft under way at the exit ends, then one 8 s plank
+    // per 3 wood, 900 in all give or take the one under way; the wood outlasts the time.
     const double made = resources.ResourceAmount(eResourceItem::WoodPlank) - planksBefore;
-    EXPECT_EQ(made, 1 + std::floor(woodBefore / 3.0)) << "crafts counted in one-second steps";
+    EXPECT_GE(made, 899.0) << "crafts counted in one-second steps";
+    EXPECT_LE(made, 901.0);
+    EXPECT_GT(resources.ResourceAmount(eResourceItem::Wood), 0.0) << "the time ran out, not the wood";
+    EXPECT_NEAR(woodBefore - resources.ResourceAmount(eResourceItem::Wood), 3.0 * made, 3.0) << "3 wood a plank";
 
 }
 

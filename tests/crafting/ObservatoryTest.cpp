@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "config/LostTempleUpgradesJson.h"
@@ -171,11 +174,24 @@ TEST(ObservatoryCommands, AtTheMaximumLevelTheStartDoesNothingAndReportsNoLevelU
     auto& storage = game->Model<StorageModel>();
     storage.Add(eStorageItem::Soft, 1e6);
     storage.Add(eStorageItem::SpeedUpToken, 10);
+    auto sent = [&](const std::string& event) {
+        std::ifstream in(data / "analytics.jsonl");
+        int n = 0;
+        for (std::string line; std::getline(in, line);) n += line.find("\"event\":\"" + event + "\"") != std::string::npos;
+        return n;
+    };
     game->Signal<StartLostTempleUpgradeSignal>();
     game->Signal<SkipLostTempleUpgradeSignal>();
     EXPECT_FALSE(temple.IsUpgradeInProgress());
     EXPECT_EQ(storage.Count(eStorageItem::Soft), 1e6);
     EXPECT_EQ(storage.Count(eStorageItem::SpeedUpToken), 10.0);
+    game->Advance(0.1);
+    EXPECT_EQ(sent("lost_temple_level_up"), 0) << "no level-up reported";
+    EXPECT_EQ(sent("speed_up_tokens_spend"), 0);
+    // The observatory below its last level does report its start: the record is the one read.
+    game->Signal<StartObservatoryUpgradeSignal>();
+    game->Advance(0.1);
+    EXPECT_EQ(sent("observatory_level_up"), 1);
     std::filesystem::remove_all(data);
 }
 

@@ -229,11 +229,16 @@ TEST(CraftingCommands, ASlotCostsItsDiscountedPriceAndASkipItsTokens) {
     resources.AddResource(R::Wood, 30);
     const double wood = resources.ResourceAmount(R::Wood);
     game->Signal<CraftSlotSetReceiptSigmal>(CraftSlotSetData{kRefined, 0, plank->ID()});
+    // Tokens in hand: a slot with no craft under way yet takes none and is not hurried.
+    storage.Add(eStorageItem::SpeedUpToken, 50);
+    ASSERT_FALSE(crafting.GetSlot(kRefined, 0)->IsCraftInProgress());
     game->Signal<SkipResourceCraftTimeSignal>(*crafting.GetSlot(kRefined, 0));
-    EXPECT_EQ(storage.Count(eStorageItem::SpeedUpToken), 0.0) << "a waiting slot costs nothing";
+    EXPECT_EQ(storage.Count(eStorageItem::SpeedUpToken), 50.0) << "a waiting slot costs nothing";
     game->Advance(0.1);
     ASSERT_TRUE(crafting.GetSlot(kRefined, 0)->IsCraftInProgress());
+    EXPECT_GT(crafting.GetSlot(kRefined, 0)->CraftTimeLeft(), crafting.GetSlot(kRefined, 0)->CraftTotalTime() * 0.5f) << "its first craft runs its whole time";
     EXPECT_EQ(resources.ResourceAmount(R::Wood), wood - plank->Input()[0].Count);
+    storage.Take(eStorageItem::SpeedUpToken, 50);
     game->Advance(0.6);
     EXPECT_TRUE(game->SaveOnDisk("ResourcesCraftingModelSave").Contains(R"("CraftInProgress":true)"))
         << "the taken inputs are on disk with the craft";

@@ -10,7 +10,10 @@
 
 #include <glm/glm.hpp>
 
+#include "base/enums/eLootBoxSubtype.h"
+#include "base/enums/eLootBoxType.h"
 #include "core/debug/DebugConsole.h"
+#include "core/signals/ShowGachaLootBoxSignal.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavMarkers.h"
 #include "engine/nav/NavWorld.h"
@@ -217,13 +220,23 @@ TEST_F(SlimeWaves, AfterFiveWavesTheButtonClaimsTheChestOnce) {
     auto& alerts = game->Model<campfire::AlertsModel>();
     for (int i = 0; i < 120 && alerts.IsOnScreen(typeid(campfire::CustomTextAlertRequest)); ++i) game->Advance(0.5);
 
+    // What the gear gacha is asked to open: the common box of the pickaxe kind, once.
+    std::vector<std::pair<campfire::eLootBoxType, campfire::eLootBoxSubtype>> boxes;
+    auto& lootBox = game->Model<campfire::ShowGachaLootBoxSignal>();
+    const auto listener = lootBox.AddListener([&](const campfire::eLootBoxType& type, const campfire::eLootBoxSubtype& subtype) { boxes.emplace_back(type, subtype); });
+    EXPECT_FALSE(Slimes().SaveData->ClaimedReward);
     PressTheButton();
     EXPECT_FALSE(Slimes().CanClaimSlimesRewrad());
-    EXPECT_TRUE(game->Logged("GACHA :: loot box Pickaxe / CommonBox asked for"));
+    EXPECT_TRUE(Slimes().SaveData->ClaimedReward) << "the chest of this cycle is claimed";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], std::pair(campfire::eLootBoxType::Pickaxe, campfire::eLootBoxSubtype::CommonBox));
     EXPECT_FALSE(game->Model<campfire::WindowsService>().IsWindowOpened<campfire::SlimesInfoPopup>());
+    game->Advance(0.6);
+    EXPECT_TRUE(game->SaveOnDisk("MapSlimesModelSave").Contains(R"("reward":true)")) << game->SaveOnDisk("MapSlimesModelSave");
     PressTheButton();
     game->Advance(0.5);
     EXPECT_TRUE(game->Model<campfire::WindowsService>().IsWindowOpened<campfire::SlimesInfoPopup>()) << "claimed: the button opens the popup again";
+    EXPECT_EQ(boxes.size(), 1u) << "no second box";
 }
 
 TEST_F(SlimeWaves, TheButtonsBarIsTheShareOfTheWaveLeftAndItsClockTheCooldown) {

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/debug/DebugConsole.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/commands/SurvivorAssignSignal.h"
 #include "survivors/commands/SurvivorReassignSignal.h"
@@ -140,9 +141,28 @@ TEST_F(SurvivorCommands, TakingASurvivorOffShowsTheLossAndARefusedRequestChanges
     EXPECT_EQ(Workers(eResourceItem::Wood), std::vector<int>{0});
 }
 
-TEST_F(SurvivorCommands, TheDebugUnlockFreesASurvivorAtOnce) {
-    game->Signal<SurvivorUnlockSignal>(std::int32_t{0});  // unlocked already: nothing
-    EXPECT_EQ(Survivors().GetUnlockedSurvivorsCount(), 4);
+// The console's unlock frees a tied-up survivor at once: no dialog, no spawn lock, and written.
+TEST(SurvivorDebugUnlock, TheConsoleFreesALockedSurvivorAtOnce) {
+    testsupport::AllowLog("SURVIVORS :: the castaway .* which is not configured; it is left out");
+    EconomyGame setup;
+    setup.content["Json/SurvivorsList.json"] = SurvivorsList({3, 3, 4, 2, 5});
+    setup.saves["SurvivorsModelSave"] = SurvivorsSave({SurvivorRecord(0, true), SurvivorRecord(1, true), SurvivorRecord(2, true),
+                                                      SurvivorRecord(3, true), SurvivorRecord(4, false)});
+    auto game = setup.Boot();
+    ASSERT_TRUE(game->StartSequenceFinished());
+    auto& survivors = game->Model<SurvivorsModel>();
+    auto& console = game->Model<DebugConsole>();
+    ASSERT_FALSE(survivors.GetSurvivor(4)->IsUnlocked());
+    EXPECT_TRUE(console.Run("unlock_survivor 4")) << console.LastAnswer();
+    EXPECT_TRUE(survivors.GetSurvivor(4)->IsUnlocked());
+    EXPECT_FALSE(survivors.GetSurvivor(4)->IsSpawnLocked()) << "no dialog to wait for";
+    EXPECT_EQ(survivors.GetUnlockedSurvivorsCount(), 5);
+    EXPECT_EQ(console.LastAnswer(), "survivor 4 unlocked");
+    console.Run("unlock_survivor 4");
+    EXPECT_EQ(console.LastAnswer(), "survivor 4 is free already");
+    EXPECT_EQ(survivors.GetUnlockedSurvivorsCount(), 5);
+    game->Advance(0.6);
+    EXPECT_TRUE(game->SaveOnDisk("SurvivorsModelSave").Contains(R"({"Id":4,"State":2)")) << game->SaveOnDisk("SurvivorsModelSave");
 }
 
 TEST(SurvivorAbilityPurchase, CoinsPayForTheLevelBothAreSavedAndEveryFifthLevelIsReported) {

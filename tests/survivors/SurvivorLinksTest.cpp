@@ -8,12 +8,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "survivors/SurvivorUnitInfo.h"
 #include "survivors/SurvivorUnitModule.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/campfire/CampfireFacility.h"
 #include "engine/scene/Transform.h"
 #include "units/core/Unit.h"
+#include "units/core/UnitInfo.h"
 #include "units/core/UnitStats.h"
+#include "units/core/UnitsModel.h"
 #include "world/campfire/CampfireRange.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/MapFacility.h"
@@ -68,6 +71,24 @@ TEST_F(SurvivorLinks, TheCampfireZoneHoldsASoulPerUnlockedSurvivorAndEnemyLevels
     EXPECT_EQ(RollRange(), (std::pair<int, int>{10, 16}));
     survivors.UnlockSurvivor(3, false);
     EXPECT_EQ(souls.Zone(0)->SoulsLimit, 4) << "a second unlock of the same survivor changes nothing";
+}
+
+// A shipped survivor's unit answers through the info its template authors, the survivor's own,
+// with no plain info left beside it.
+TEST_F(SurvivorLinks, AShippedSurvivorsInfoIsTheOneItsTemplateAuthors) {
+    for (Unit* u : game->Model<UnitsModel>().GetUnitsWithType(eUnitType::Survivor)) {
+        SCOPED_TRACE(u->ConfigID);
+        std::vector<UnitInfo*> infos;
+        u->Object().GetComponentsInChildren(infos, true);
+        ASSERT_EQ(infos.size(), 1u) << "one info on the unit";
+        auto* info = dynamic_cast<SurvivorUnitInfo*>(infos[0]);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(&u->Info(), info);
+        EXPECT_EQ(info->SurvivorId(), u->ConfigID);
+        EXPECT_EQ(info->UnitState(), eState::Unlocked);
+        EXPECT_TRUE(info->IsAlive());
+    }
+    EXPECT_EQ(game->Model<UnitsModel>().GetUnitsWithType(eUnitType::Survivor).size(), 3u);
 }
 
 // The shipped souls respawn in 90 s at every level (the formula's floor), so the level itself

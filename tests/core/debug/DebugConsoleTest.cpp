@@ -79,7 +79,7 @@ TEST(DebugConsole, TheStartSequenceSetsItUpAndHandsItTheEmptyOptionsWithTheirCon
     // The game's own commands are the units', survivors', slimes' and tutorials' debug commands; it hands over no options.
     EXPECT_EQ(console.Names(), (std::vector<std::string>{"assign_survivor", "help", "slimes_end_wave", "slimes_freeze", "slimes_start", "slimes_wave",
                                                          "spawn_wanderers", "stage_fight", "store_wanderers", "tutorial_end", "tutorial_show",
-                                                         "tutorials_complete", "unassign_survivor", "wanderers_show"}));
+                                                         "tutorials_complete", "unassign_survivor", "unlock_survivor", "wanderers_show"}));
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 
 #include "base/format/TextFormatterExtensions.h"
 #include "core/signals/LifecycleSignals.h"
@@ -27,6 +31,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "game/Game.h"
 #include "tests/harness/TestGame.h"
+#include "tests/world/EconomyGame.h"
 #include "ui/alerts/CustomTextAlert.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/buttons/UIButtonVisuals.h"
@@ -84,8 +89,8 @@ TEST_F(BuildingWindows, TheObservatoryUpgradeStartsFromItsButtonAndItsTimerRunsT
     auto* window = find<ObservatoryWindow>();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->ShownState(), ObservatoryWindow::State::Ready);
-    EXPECT_EQ(window->_upradeLevelCurrent->text, "LVL 1");
-    EXPECT_EQ(window->_upradeLevelNext->text, "LVL 2");
+    EXPECT_EQ(window->_upradeLevelCurrent->text, "1");
+    EXPECT_EQ(window->_upradeLevelNext->text, "2");
     const double cost = observatory.GetUpgradeCost(1);
     EXPECT_EQ(window->_upgradePrice->text, TextFormatterExtensions::exToIdleFormat(cost, 1, 1));
     const auto rows = observatory.GetUpgradesForLevel(observatory.Level());
@@ -135,7 +140,7 @@ TEST_F(BuildingWindows, TheObservatoryUpgradeStartsFromItsButtonAndItsTimerRunsT
     tap(window->_skipTokens, 0.6);
     EXPECT_EQ(observatory.Level(), 2);
     EXPECT_EQ(window->ShownState(), ObservatoryWindow::State::Ready) << "the window follows by itself";
-    EXPECT_EQ(window->_upradeLevelCurrent->text, "LVL 2");
+    EXPECT_EQ(window->_upradeLevelCurrent->text, "2");
 }
 
 TEST_F(BuildingWindows, ALockedObservatoryRowSaysItsRecipeIsNotUnlocked) {
@@ -234,8 +239,38 @@ TEST_F(BuildingWindows, TheTempleShowsItsStatBonusesAndItsMaxedPanelAtTheLastLev
     EXPECT_EQ(window->ShownState(), LostTempleWindow::State::Maxed);
     EXPECT_TRUE(window->_maxedHolder->ActiveSelf());
     EXPECT_FALSE(window->_toUpgradeHolder->ActiveSelf());
-    EXPECT_EQ(window->_maxLevel->text, "LVL " + std::to_string(temple.MaxLevel()));
+    EXPECT_EQ(window->_maxLevel->text, std::to_string(temple.MaxLevel()));
     EXPECT_FALSE(window->_stats[0]->_currentValue->Object().ActiveSelf());
+}
+
+// Each temple row shows the icon the assets configuration gives its stat
+// (here swapped round, so a name-built icon would show the wrong one).
+TEST(TempleRows, TheStatIconComesFromTheAssetsConfiguration) {
+    economy_testing::EconomyGame setup;
+    std::ifstream in(std::filesystem::path(Game::DefaultContentDir()) / "Configs" / "AssetsConfig.json");
+    std::string assets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto [from, to] : {std::pair{"\"Icon_StatHealth\"", "\"Icon_Swap\""}, std::pair{"\"Icon_StatDamage\"", "\"Icon_StatHealth\""},
+                            std::pair{"\"Icon_Swap\"", "\"Icon_StatDamage\""}}) {
+        const auto at = assets.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        assets.replace(at, std::string(from).size(), to);
+    }
+    setup.content["Configs/AssetsConfig.json"] = assets;
+    auto game = setup.Boot();
+    ASSERT_TRUE(game->StartSequenceFinished());
+    ASSERT_TRUE(game->OpenWindow(std::make_shared<LostTempleWindowRequest>(), 1.0));
+    auto* window = game->Game().Runtime().Scenes().FindObjectOfType<LostTempleWindow>();
+    ASSERT_TRUE(window);
+    const std::map<eUnitStats, std::string> shown = {{eUnitStats::Health, "Icon_StatDamage"}, {eUnitStats::Damage, "Icon_StatHealth"}};
+    int rows = 0;
+    for (auto* row : window->_stats) {
+        if (!row->Object().ActiveSelf()) continue;
+        ++rows;
+        const auto it = shown.find(row->Data().StatType);
+        ASSERT_NE(it, shown.end());
+        EXPECT_EQ(row->_resourceIcon->sprite, it->second);
+    }
+    EXPECT_EQ(rows, 2);
 }
 
 // Back from the background: crafting and the timed buildings catch up as at a start.

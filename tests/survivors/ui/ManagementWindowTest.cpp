@@ -12,6 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiWalker.h"
+#include "config/eCraftUpgradeType.h"
+#include "crafting/ui/CraftUpgradesWindow.h"
+#include "crafting/upgrades/CraftUpgrade.h"
 #include "survivors/ui/ManagementWindow.h"
 #include "survivors/ui/ResourceInfoItem.h"
 #include "survivors/ui/ResourceLockedInfoItem.h"
@@ -29,6 +32,7 @@
 #include "tests/harness/TutorialScriptTable.h"
 #include "ui/tutorial/TutorialButtonsHandler.h"
 #include "ui/tutorial/TutorialMarker.h"
+#include "ui/windows/WindowsService.h"
 
 namespace campfire {
 namespace {
@@ -172,6 +176,37 @@ TEST_F(ManagementWindowGame, TheCollectionCountsWorkersAndAnAssignmentByTapTakes
     TapOn(again.confirmButton, 0.2);
     EXPECT_EQ(Slots(Row(window, eResourceItem::Wood)), (std::vector<int>{0, 3, -1, -1}));
     EXPECT_EQ(Text(tab.assignedSurvivorsText), "2/5");
+}
+
+// With craft upgrades open, the info button of each locked row, tapped, opens the upgrade tree
+// on the node that unlocks that resource's collection.
+TEST_F(ManagementWindowGame, TheInfoButtonOfALockedRowOpensTheTreeOnItsUnlock) {
+    setup.saves["TutorialModelSave"] =
+        R"({"active":3,"fin":[{"TutorialType":1},{"TutorialType":2},{"TutorialType":3}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})";
+    setup.saves["ResourcesModelSave"] = ResourcesSave({{}});
+    Boot();
+    struct Case {
+        eResourceItem resource;
+        eCraftUpgradeType unlock;
+    };
+    for (const Case& c : {Case{eResourceItem::Stone, eCraftUpgradeType::UnlockStoneCollection}, Case{eResourceItem::IronOre, eCraftUpgradeType::UnlockIronCollection}}) {
+        SCOPED_TRACE(static_cast<int>(c.resource));
+        auto& window = Open();
+        std::vector<ResourceLockedInfoItem*> locked;
+        window.resourcesTab->contentRoot->GetComponentsInChildren(locked);
+        ResourceLockedInfoItem* row = nullptr;
+        for (auto* r : locked)
+            if (r->ResourceType() == c.resource) row = r;
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(row->infoButton->Object().ActiveSelf()) << "craft upgrades are open";
+        TapOn(row->infoButton, 0.6);
+        ASSERT_TRUE(game->Model<WindowsService>().IsWindowOpened<CraftUpgradesWindow>()) << "the tap opened the tree";
+        auto& tree = Find<CraftUpgradesWindow>();
+        ASSERT_TRUE(tree.WindowArgs && tree.WindowArgs->FocusUpgrade);
+        EXPECT_EQ(tree.WindowArgs->FocusUpgrade->Type(), c.unlock);
+        game->Model<WindowsService>().CloseAllWindows(true);
+        game->Advance(0.6);
+    }
 }
 
 // Everyone at work: the counter reads full without its mark; one taken off brings the mark back.

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
+#include "core/audio/AudioService.h"
+#include "core/audio/SoundData.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SilentAudioDevice.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/Transform.h"
+#include "game/Game.h"
+#include "tests/harness/TestGame.h"
 #include "tests/units/core/UnitRig.h"
 #include "units/core/UnitControllers.h"
 #include "units/core/UnitInfo.h"
 #include "units/core/UnitMove.h"
+#include "units/core/UnitsModel.h"
 #include "units/presentation/UnitAudio.h"
 #include "units/presentation/UnitInteractions.h"
 #include "units/resources/UnitResources.h"
@@ -102,14 +111,47 @@ TEST_F(Ring, AMovingUnitIsApproachedAtItsDestination) {
     EXPECT_EQ(points->GetFarthestPosition({0, 0, -9}), glm::vec3(0, 0, 1));
 }
 
+std::vector<engine::audio::SilentAudioDevice::Event> OneShotsOf(const engine::audio::SilentAudioDevice& device, engine::audio::AudioDevice::SourceId source) {
+    std::vector<engine::audio::SilentAudioDevice::Event> out;
+    for (const auto& e : device.Events())
+        if (e.kind == engine::audio::SilentAudioDevice::Kind::PlayOneShot && e.source == source) out.push_back(e);
+    return out;
+}
+
+// A shipped survivor's own source plays each resource's gathering clip from the audio
+// configuration at its volume scale; switching sounds off stops it and then nothing is played.
 TEST(UnitAudio, GatheringSoundsFollowTheResource) {
-    const std::pair<eResourceItem, eSoundType> table[] = {{eResourceItem::Wood, eSoundType::ChoppingWood},
-                                                          {eResourceItem::Stone, eSoundType::MiningRock},
-                                                          {eResourceItem::IronOre, eSoundType::MiningRock},
-                                                          {eResourceItem::Food, eSoundType::MeatGathering},
-                                                          {eResourceItem::Herb, eSoundType::GatheringHerbs},
-                                                          {eResourceItem::Cement, eSoundType::ChoppingWood}};
-    for (const auto& [resource, sound] : table) EXPECT_EQ(UnitAudio::GetSoundTypeByResourceType(resource), sound);
+    auto game = testing::TestGame::BootOnTheIsland();
+    Unit* survivor = nullptr;
+    for (Unit* u : game->Model<UnitsModel>().GetUnitsWithType(eUnitType::Survivor)) survivor = u;
+    ASSERT_NE(survivor, nullptr);
+    auto* voice = survivor->Object().GetComponent<engine::AudioSource>();
+    ASSERT_NE(voice, nullptr);
+    auto& device = dynamic_cast<engine::audio::SilentAudioDevice&>(game->Game().Runtime().Audio());
+    auto& audio = game->Model<AudioService>();
+    const std::pair<eResourceItem, const char*> table[] = {{eResourceItem::Wood, "ChoppingWood"},  {eResourceItem::Stone, "MiningRock"},
+                                                           {eResourceItem::IronOre, "MiningRock"},  {eResourceItem::Food, "MeatGathering"},
+                                                           {eResourceItem::Herb, "GatheringHerbs"}, {eResourceItem::Cement, "ChoppingWood"}};
+    for (const auto& [resource, clip] : table) {
+        SCOPED_TRACE(clip);
+        device.ClearEvents();
+        survivor->Controllers().Audio->PlayResourceCollectSound(resource);
+        const auto shots = OneShotsOf(device, voice->DeviceSource());
+        ASSERT_EQ(shots.size(), 1u);
+        const auto& played = shots.front();
+        EXPECT_EQ(played.clip.rfind(clip, 0), 0u) << played.clip;
+        const SoundData* data = audio.GetSoundData(UnitAudio::GetSoundTypeByResourceType(resource));
+        ASSERT_NE(data, nullptr);
+        EXPECT_FLOAT_EQ(played.volume, voice->Volume() * data->VolumeScale);
+    }
+    device.ClearEvents();
+    audio.SetSoundsEnable(false);
+    bool stopped = false;
+    for (const auto& e : device.Events()) stopped = stopped || (e.kind == engine::audio::SilentAudioDevice::Kind::Stop && e.source == voice->DeviceSource());
+    EXPECT_TRUE(stopped) << "switching sounds off stops the survivor's own source";
+    device.ClearEvents();
+    survivor->Controllers().Audio->PlayResourceCollectSound(eResourceItem::Wood);
+    EXPECT_TRUE(OneShotsOf(device, voice->DeviceSource()).empty()) << "sounds off: nothing plays";
 }
 
 }  // namespace
