@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "crafting/IRewardedTimeSkips.h"
@@ -10,6 +11,8 @@
 #include "crafting/resources/SkipResourceCraftTimeSignal.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
 #include "tests/harness/TestGame.h"
+#include "tests/support/SaveDocuments.h"
+#include "tests/support/ScratchFolder.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
 
@@ -170,20 +173,31 @@ TEST_F(CraftingFixture, CraftTimeAddsTheBoostsAsFractionsAndNeverReachesZero) {
     EXPECT_TRUE(game->Logged("negative craft time"));
 }
 
-// The gear's factors reach the shipped recipes through the binding the game makes: each adds its
-// share of speed to its own facility only.
-TEST_F(CraftingFixture, TheEquippedGearsCraftTimeFactorsReachItsOwnFacilitysRecipes) {
-    auto& shipped = game->Model<ResourcesCraftingModel>();
-    ASSERT_FALSE(shipped.RefineryReceipts().empty());
-    ASSERT_FALSE(shipped.WorkbenchReceipts().empty());
-    const auto& plank = shipped.RefineryReceipts().front();
-    const auto& item = shipped.WorkbenchReceipts().front();
-    const float plankBefore = plank.TimeToCraft(), itemBefore = item.TimeToCraft();
-    game->Model<GachaItemsModel>().Effects().BoostRefineryTime = 0.5f;
-    EXPECT_FLOAT_EQ(plank.TimeToCraft(), plank.OriginalTimeToCraft() / (plank.OriginalTimeToCraft() / plankBefore + 0.5f));
-    EXPECT_FLOAT_EQ(item.TimeToCraft(), itemBefore);
-    game->Model<GachaItemsModel>().Effects().BoostWorkshopTime = 0.8f;
-    EXPECT_FLOAT_EQ(item.TimeToCraft(), item.OriginalTimeToCraft() / (item.OriginalTimeToCraft() / itemBefore + 0.2f));
+// The worn gear's craft time factors reach the shipped recipes through the binding the game
+// makes: a Rare hat's extra refinery (or workshop) kind, 8 %, adds that share of speed to its own
+// facility only.
+TEST_F(CraftingFixture, TheWornGearsCraftTimeFactorsReachItsOwnFacilitysRecipes) {
+    const auto& plain = game->Model<ResourcesCraftingModel>();
+    ASSERT_FALSE(plain.RefineryReceipts().empty());
+    ASSERT_FALSE(plain.WorkbenchReceipts().empty());
+    const float plankBefore = plain.RefineryReceipts().front().TimeToCraft(), itemBefore = plain.WorkbenchReceipts().front().TimeToCraft();
+    struct Case {
+        int kind;  // the extra benefit's index: 4 refinery time, 5 workshop time
+        float plankSpeed, itemSpeed;
+    };
+    for (const Case& c : {Case{4, 0.08f, 0.f}, Case{5, 0.f, 0.08f}}) {
+        SCOPED_TRACE(c.kind);
+        testsupport::ScratchFolder scratch;
+        testsupport::PutSaveDocument(scratch.Path(), "GachaItemsModelSave",
+                                     R"({"slots":[{"type":0,"busy":true,"item_id":1}],"items":[{"uniq_id":1,"id":"hat_rare_1","lvl":1,)"
+                                     R"("points":0.0,"benefits":[)" + std::to_string(c.kind) + R"(],"new":false}],"last_benefit":0,"fresh":false})");
+        auto worn = TestGame::Boot(TestGame::Options{.dataDir = scratch.Path()});
+        const auto& shipped = worn->Model<ResourcesCraftingModel>();
+        const auto& plank = shipped.RefineryReceipts().front();
+        const auto& item = shipped.WorkbenchReceipts().front();
+        EXPECT_FLOAT_EQ(plank.TimeToCraft(), plank.OriginalTimeToCraft() / (plank.OriginalTimeToCraft() / plankBefore + c.plankSpeed));
+        EXPECT_FLOAT_EQ(item.TimeToCraft(), item.OriginalTimeToCraft() / (item.OriginalTimeToCraft() / itemBefore + c.itemSpeed));
+    }
 }
 
 // The shipped game: buying a slot, setting a recipe, skipping with tokens, and the record on
