@@ -45,6 +45,13 @@ Sprite* SpriteAtlas::Add(const std::string& name, int width, int height) {
     return &s;
 }
 
+bool SpriteAtlas::HasRoom(int width, int height) const {
+    if (width <= 0 || height <= 0 || width > _width - 2 * kGap || height > _height - 2 * kGap) return false;
+    const bool newShelf = _shelfX + width + kGap > _width;
+    const int top = newShelf ? _shelfY + _shelfHeight + kGap : _shelfY;
+    return top + height + kGap <= _height;
+}
+
 std::uint8_t* SpriteAtlas::Pixel(const Sprite& sprite, int x, int y) {
     const int px = static_cast<int>(sprite.uv.x * static_cast<float>(_width) + 0.5f) + x;
     const int py = static_cast<int>(sprite.uv.y * static_cast<float>(_height) + 0.5f) + y;

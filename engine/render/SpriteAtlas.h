@@ -21,6 +21,9 @@ public:
     // Room for a width x height picture; nullptr (and a log line) when the atlas is full.
     // Sprites never move: the pointer stays valid for the atlas's life.
     Sprite* Add(const std::string& name, int width, int height);
+    // Whether Add would find room for it (an empty atlas takes anything that fits its size).
+    bool HasRoom(int width, int height) const;
+    bool Empty() const { return _sprites.empty(); }
     // The pixel of a sprite's picture at (x, y) from its top-left corner.
     std::uint8_t* Pixel(const Sprite& sprite, int x, int y);
 

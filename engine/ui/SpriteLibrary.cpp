@@ -72,8 +72,11 @@ bool PaintShape(render::ShapePainter& painter, const json& shape, const std::str
 SpriteLibrary::SpriteLibrary() = default;
 SpriteLibrary::~SpriteLibrary() = default;
 
-render::SpriteAtlas& SpriteLibrary::AtlasWithRoom() {
-    if (_atlases.empty()) _atlases.push_back(std::make_unique<render::SpriteAtlas>());
+// A full atlas is no fault of the content: the next sprite opens another.
+render::SpriteAtlas& SpriteLibrary::AtlasWithRoom(int width, int height) {
+    // (One too big for any atlas is refused by an empty one, with its line.)
+    if (_atlases.empty() || (!_atlases.back()->HasRoom(width, height) && !_atlases.back()->Empty()))
+        _atlases.push_back(std::make_unique<render::SpriteAtlas>());
     return *_atlases.back();
 }
 
@@ -120,11 +123,7 @@ bool SpriteLibrary::LoadDocument(std::string_view text, const std::string& origi
             continue;
         }
         const int w = static_cast<int>(size[0]), h = static_cast<int>(size[1]);
-        render::Sprite* sprite = AtlasWithRoom().Add(name, w, h);
-        if (!sprite && w > 0 && h > 0) {
-            _atlases.push_back(std::make_unique<render::SpriteAtlas>());
-            sprite = _atlases.back()->Add(name, w, h);
-        }
+        render::Sprite* sprite = AtlasWithRoom(w, h).Add(name, w, h);
         if (!sprite) continue;
         sprite->pixelsPerUnit = 100.f * scale;
         if (entry.contains("border") && Numbers(entry["border"], 4, border))

@@ -48,7 +48,7 @@ public:
     void Upload(render::Renderer& renderer);
 
 private:
-    render::SpriteAtlas& AtlasWithRoom();
+    render::SpriteAtlas& AtlasWithRoom(int width, int height);
 
     std::vector<std::unique_ptr<render::SpriteAtlas>> _atlases;
     std::map<std::string, const render::Sprite*, std::less<>> _byName;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "crafting/IRewardedTimeSkips.h"
@@ -9,10 +8,10 @@
 #include "crafting/resources/CraftSlotSetReceiptSigmal.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "crafting/resources/SkipResourceCraftTimeSignal.h"
+#include "pickaxe/gacha/GachaItem.h"
 #include "pickaxe/gacha/GachaItemsModel.h"
 #include "tests/harness/TestGame.h"
-#include "tests/support/SaveDocuments.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/world/EconomyGame.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
 
@@ -173,30 +172,35 @@ TEST_F(CraftingFixture, CraftTimeAddsTheBoostsAsFractionsAndNeverReachesZero) {
     EXPECT_TRUE(game->Logged("negative craft time"));
 }
 
-// The worn gear's craft time factors reach the shipped recipes through the binding the game
-// makes: a Rare hat's extra refinery (or workshop) kind, 8 %, adds that share of speed to its own
-// facility only.
-TEST_F(CraftingFixture, TheWornGearsCraftTimeFactorsReachItsOwnFacilitysRecipes) {
-    const auto& plain = game->Model<ResourcesCraftingModel>();
-    ASSERT_FALSE(plain.RefineryReceipts().empty());
-    ASSERT_FALSE(plain.WorkbenchReceipts().empty());
-    const float plankBefore = plain.RefineryReceipts().front().TimeToCraft(), itemBefore = plain.WorkbenchReceipts().front().TimeToCraft();
-    struct Case {
-        int kind;  // the extra benefit's index: 4 refinery time, 5 workshop time
-        float plankSpeed, itemSpeed;
-    };
-    for (const Case& c : {Case{4, 0.08f, 0.f}, Case{5, 0.f, 0.08f}}) {
-        SCOPED_TRACE(c.kind);
-        testsupport::ScratchFolder scratch;
-        testsupport::PutSaveDocument(scratch.Path(), "GachaItemsModelSave",
-                                     R"({"slots":[{"type":0,"busy":true,"item_id":1}],"items":[{"uniq_id":1,"id":"hat_rare_1","lvl":1,)"
-                                     R"("points":0.0,"benefits":[)" + std::to_string(c.kind) + R"(],"new":false}],"last_benefit":0,"fresh":false})");
-        auto worn = TestGame::Boot(TestGame::Options{.dataDir = scratch.Path()});
-        const auto& shipped = worn->Model<ResourcesCraftingModel>();
+// The gear's factors reach the shipped recipes through the binding the game makes: a worn piece
+// whose one extra benefit is a facility's time adds its share of speed to that facility only.
+TEST(CraftingGear, TheEquippedGearsCraftTimeFactorsReachItsOwnFacilitysRecipes) {
+    for (const bool workshop : {false, true}) {
+        SCOPED_TRACE(workshop ? "workshop" : "refinery");
+        economy_testing::EconomyGame setup;
+        // Rare gear draws its one extra benefit from a pool of this kind only, on a 0 % base.
+        setup.content["Json/GachaItemBenefits.json"] = std::string(R"([{"Type": ")") +
+                                                       (workshop ? "BoostWorkshopTime" : "BoostRefineryTime") +
+                                                       R"(", "Common": 0, "Rare": 50, "Epic": 0}])";
+        setup.content["Json/GachaItemRarities.json"] =
+            R"([{"Rarity": "Common", "MaxLevel": 5, "BenefitsCount": 1, "BaseBenefitFormula": {"FormulaType": "BaseGachaBenefit", "A": 0, "B": 0}},)"
+            R"({"Rarity": "Rare", "MaxLevel": 5, "BenefitsCount": 2, "BaseBenefitFormula": {"FormulaType": "BaseGachaBenefit", "A": 0, "B": 0}}])";
+        auto game = setup.Boot();
+        auto& shipped = game->Model<ResourcesCraftingModel>();
+        ASSERT_FALSE(shipped.RefineryReceipts().empty());
+        ASSERT_FALSE(shipped.WorkbenchReceipts().empty());
         const auto& plank = shipped.RefineryReceipts().front();
         const auto& item = shipped.WorkbenchReceipts().front();
-        EXPECT_FLOAT_EQ(plank.TimeToCraft(), plank.OriginalTimeToCraft() / (plank.OriginalTimeToCraft() / plankBefore + c.plankSpeed));
-        EXPECT_FLOAT_EQ(item.TimeToCraft(), item.OriginalTimeToCraft() / (item.OriginalTimeToCraft() / itemBefore + c.itemSpeed));
+        const float plankBefore = plank.TimeToCraft(), itemBefore = item.TimeToCraft();
+        auto& gear = game->Model<GachaItemsModel>();
+        GachaItem* hat = gear.AddNewItem("hat_rare_1");
+        ASSERT_NE(hat, nullptr);
+        gear.EquipItem(*hat);
+        const auto& boosted = workshop ? item : plank;
+        const auto& other = workshop ? plank : item;
+        const float boostedBefore = workshop ? itemBefore : plankBefore, otherBefore = workshop ? plankBefore : itemBefore;
+        EXPECT_FLOAT_EQ(boosted.TimeToCraft(), boosted.OriginalTimeToCraft() / (boosted.OriginalTimeToCraft() / boostedBefore + 0.5f));
+        EXPECT_FLOAT_EQ(other.TimeToCraft(), otherBefore);
     }
 }
 

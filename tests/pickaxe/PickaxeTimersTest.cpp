@@ -191,10 +191,10 @@ TEST_F(PickaxeTimers, ItemBaseStats) {
 // attempts; defeat puts the boss on its cooldown. Both are reported, signalled and end in idle.
 struct PickaxeFights : PickaxeTimers {
     int victories = 0, defeats = 0;
-    engine::Subscription won, lost;
+    engine::Subscription victoryHeard, defeatHeard;
     PickaxeFights() {
-        won = game->Model<PickaxeBossVictorySignal>().AddListener([this] { ++victories; });
-        lost = game->Model<PickaxeBossDefeatSignal>().AddListener([this] { ++defeats; });
+        victoryHeard = game->Model<PickaxeBossVictorySignal>().AddListener([this] { ++victories; });
+        defeatHeard = game->Model<PickaxeBossDefeatSignal>().AddListener([this] { ++defeats; });
     }
     Unit& Make(eUnitType type) {
         auto& o = game->Game().Runtime().Scenes().CreateObject("Fighter");
@@ -283,7 +283,7 @@ TEST_F(PickaxeFights, AVictoryMovesOnAndADefeatWaits) {
 TEST_F(PickaxeTimers, TheLootRunSignalsItsRewardAndThePicksTellTheirChanges) {
     testsupport::ExpectLog("no window takes the request .*PickaxeLootPopupRequest");  // the loot popup is not in the game yet
     int rewards = 0, picks = 0;
-    auto r = game->Model<PickaxeLootRewardSignal>().AddListener([&] { ++rewards; });
+    auto heard = game->Model<PickaxeLootRewardSignal>().AddListener([&] { ++rewards; });
     auto p = pickaxe.OnPicksAmountUpdated.Subscribe([&] { ++picks; });
     pickaxe.EnterPickaxeMode();
     pickaxe.SwitchToLootMode();

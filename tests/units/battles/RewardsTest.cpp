@@ -209,15 +209,19 @@ TEST_F(Payouts, ATappedSoulBurstsAndItsCoinsAreCreditedOnceBeforeTheParticlesLan
     ASSERT_NE(zone, nullptr);
     game->Model<TutorialModel>().OnTutorialCompleted.Raise(eTutorials::T2_ResourceSales);
     for (int i = 0; i < 40 && zone->Spawned().size() < 2; ++i) game->Advance(0.1);
-    // One the camp's view shows well away from the screen's edges and its bars.
-    const auto& camera = game->Model<CameraController>();
+    // The view is panned onto one, as a player would (the start view is close on the camp).
+    auto& camera = game->Model<CameraController>();
     Unit* soul = nullptr;
     for (auto* z : game->Game().Runtime().Scenes().FindObjectsOfType<SurvivorSoulZone>())
-        for (Unit* s : z->Spawned()) {
-            const glm::vec3 p = camera.WorldToScreen(s->Position() + glm::vec3(0.f, 1.1f, 0.f));
-            const glm::vec2 size = camera.Lens().screenSize;
-            if (!soul && p.z > 0.f && p.x > 0.15f * size.x && p.x < 0.85f * size.x && p.y > 0.25f * size.y && p.y < 0.75f * size.y) soul = s;
-        }
+        for (Unit* s : z->Spawned())
+            if (!soul) soul = s;
+    ASSERT_NE(soul, nullptr);
+    camera.LookAtPoint(soul->Position());
+    camera.FocusStop(true, true);
+    game->Advance(0.1);
+    const glm::vec3 p = camera.WorldToScreen(soul->Position() + glm::vec3(0.f, 1.1f, 0.f));
+    const glm::vec2 size = camera.Lens().screenSize;
+    if (!(p.z > 0.f && p.x > 0.15f * size.x && p.x < 0.85f * size.x && p.y > 0.25f * size.y && p.y < 0.75f * size.y)) soul = nullptr;
     ASSERT_NE(soul, nullptr) << "a soul in view";
     const MapSoul* record = souls.GetSoul(soul->UniqID);
     ASSERT_NE(record, nullptr);
