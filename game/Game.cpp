@@ -28,6 +28,7 @@
 #include "ui/windows/DebugWindowRequest.h"
 #include "survivors/unit/SurvivorDebugCommands.h"
 #include "progression/tutorial/TutorialDebugCommands.h"
+#include "shop/rewarded/RewardedDebugCommands.h"
 #include "units/slimes/SlimesDebugCommands.h"
 #include "units/debug/UnitsDebugSpawn.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
@@ -84,6 +85,7 @@ void Game::ScheduleScriptedRequests(const GameOptions& options) {
             SurvivorDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             SlimesDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             TutorialDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
+            RewardedDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
         });
     }
     for (const auto& [window, at] : options.openWindows) DebugWindowRequest::Schedule(*_runtime, window, at);

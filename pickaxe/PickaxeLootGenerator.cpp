@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "base/constants/PickaxeItems.h"
-#include "base/utils/RandomUtils.h"
 #include "engine/random/Random.h"
 #include "pickaxe/PickaxeModel.h"
 #include "units/pickaxe/IPickaxeLootData.h"
@@ -14,12 +13,31 @@ namespace campfire {
 
 namespace {
 
+// RandomUtils::GetItemByChance over the weights without `leaveOut`, draw for draw and sum for
+// sum, without building its lists: a roll is on the hot path of the loot run.
 template <class K, class Map>
 K Draw(engine::Random& random, const Map& weights, K leaveOut) {
-    std::vector<RandomUtils::Input<K>> inputs;
+    float total = 0.f;
+    int count = 0;
     for (const auto& [key, weight] : weights)
-        if (key != leaveOut) inputs.push_back({key, weight});
-    return RandomUtils::GetItemByChance(random, inputs);
+        if (key != leaveOut) {
+            total = total + weight;
+            ++count;
+        }
+    const float r = random.Range(0.f, total);
+    float from = 0.f;
+    for (const auto& [key, weight] : weights) {
+        if (key == leaveOut) continue;
+        const float to = from + weight;
+        if (from <= r && r <= to) return key;
+        from = to;
+    }
+    // Only negative weights leave a draw outside every entry; then any one of them.
+    if (count == 0) return K{};
+    int pick = random.Range(0, count);
+    for (const auto& [key, weight] : weights)
+        if (key != leaveOut && pick-- == 0) return key;
+    return K{};
 }
 
 float At(const std::map<eUnitStats, float>& map, eUnitStats stat) {
@@ -77,6 +95,7 @@ PickaxePlayerEquip PickaxeLootGenerator::Generate(engine::Random& random, const 
     const float rS = Randomise(random, g, special);
 
     PickaxePlayerEquip piece;
+    piece.ItemStats.reserve(3);
     piece.Item = item;
     piece.SlotType = type;
     piece.ItemRarity = static_cast<std::int32_t>(rarity);

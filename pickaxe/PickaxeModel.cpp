@@ -49,6 +49,11 @@ PickaxeModel::PickaxeModel(engine::di::Injector& injector) : ASavableModel(injec
     _loot = std::make_unique<PickaxeLootData>(SaveData->PickaxeLoot);
     _boss = std::make_unique<PickaxeBattleData>(SaveData->PickaxeBattle);
     RecalculatePlayerLevel();
+    // Past the last boss is where a player who beat them all stands; further than that only a
+    // shorter boss list puts a save. The index is kept (a longer list may come back), and said.
+    if (const int bosses = EnemiesCount(); SaveData->PickaxeBattle->CurrentBossIndex > bosses)
+        engine::log::Info("PICKAXE :: the saved boss index " + std::to_string(SaveData->PickaxeBattle->CurrentBossIndex) + " is past the " +
+                          std::to_string(bosses) + " configured bosses; the last boss's stats serve");
     _analytics = injector.TryGet<AnalyticsModel>();
     _tick = injector.Get<GameUpdateProviderService>().EveryFrame([this](float delta) { ModelTick(delta); });
     if (auto* storage = injector.TryGet<StorageModel>())

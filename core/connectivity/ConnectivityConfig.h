@@ -8,7 +8,8 @@
 namespace campfire {
 
 // Where the connectivity check looks: a public name server that answers ICMP echo (an IPv4
-// address) and a public web page that normally answers 200 or a redirect.
+// address) and a public web page that normally answers 200 or a redirect. A name server that is
+// no address (empty) fails at once, so the page alone decides (the tests' loopback overlay).
 class ConnectivityConfig : public AAssetConfig {
 public:
     std::string PublicDnsServer = "1.1.1.1";

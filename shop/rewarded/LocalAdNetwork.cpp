@@ -71,7 +71,9 @@ bool LocalAdNetwork::IsReady(const std::string& adUnitId) const {
     return it != _units.end() && it->second.state == UnitState::Ready;
 }
 
-void LocalAdNetwork::Show(const std::string& adUnitId, const std::string& placement) {
+void LocalAdNetwork::Show(const std::string& adUnitId, const std::string& placement) { Show(adUnitId, placement, _settings.autoPlay); }
+
+void LocalAdNetwork::Show(const std::string& adUnitId, const std::string& placement, bool playsItself) {
     if (!IsReady(adUnitId)) {
         log::Info("ADS :: local network: nothing ready to show for " + adUnitId + " at " + placement);
         RaiseDisplayFailed(adUnitId, placement);
@@ -79,7 +81,7 @@ void LocalAdNetwork::Show(const std::string& adUnitId, const std::string& placem
     }
     _units[adUnitId].state = UnitState::Idle;  // a shown ad is used up
     log::Info("ADS :: local network: showing " + adUnitId + " at " + placement);
-    if (!_settings.autoPlay) return;
+    if (!playsItself) return;
     const bool watched = _settings.watchedToEnd;
     Later(_settings.showFrames, [this, adUnitId, placement, watched] { PlayToEnd(adUnitId, placement, watched); });
 }

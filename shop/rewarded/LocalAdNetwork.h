@@ -69,8 +69,10 @@ public:
     void ShowDebugger();
     void Load(const std::string& adUnitId);
     bool IsReady(const std::string& adUnitId) const;
-    // Takes the unit's ready ad; without one the display fails at once.
+    // Takes the unit's ready ad; without one the display fails at once. An ad that does not play
+    // itself (autoPlay off, or a player such as the window's video panel) waits for its callbacks.
     void Show(const std::string& adUnitId, const std::string& placement);
+    void Show(const std::string& adUnitId, const std::string& placement, bool playsItself);
     const std::string& CountryCode() const { return _settings.countryCode; }
 
     // Scripting: an ad that is ready without a load request, and each callback on demand.

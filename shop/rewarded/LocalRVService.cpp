@@ -2,8 +2,11 @@
 
 #include "core/consent/CheckConsentCommand.h"
 #include "core/services/CoroutineProviderService.h"
-#include "engine/platform/Preferences.h"
+#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/SceneManager.h"
+#include "shop/rewarded/LocalAdPanel.h"
 
 namespace campfire {
 
@@ -81,7 +84,40 @@ void LocalRVService::ShowRewarded(const std::string& adUnitId, const std::string
     show.Info.Placement = placement;
     show.Callback = std::move(callback);
     _runningAds[placement] = std::move(show);
-    _network.Show(adUnitId, placement);
+    LocalAdPanel* panel = WindowPanel();
+    if (!panel) {
+        _network.Show(adUnitId, placement);
+        return;
+    }
+    _network.Show(adUnitId, placement, false);
+    // The player's watching or closing raises the network's callbacks.
+    std::weak_ptr<LocalRVService*> alive = _self;
+    auto on = [alive](void (LocalAdNetwork::*raise)(const std::string&, const std::string&), std::string unit, std::string where) {
+        return [alive, raise, unit = std::move(unit), where = std::move(where)] {
+            if (const auto self = alive.lock()) ((**self)._network.*raise)(unit, where);
+        };
+    };
+    LocalAdPanel::Video video;
+    video.placement = placement;
+    video.displayed = on(&LocalAdNetwork::RaiseDisplayed, adUnitId, placement);
+    video.watched = [alive, adUnitId, placement] {
+        if (const auto self = alive.lock()) {
+            (**self)._network.RaiseRevenuePaid(adUnitId, placement);
+            (**self)._network.RaiseRewardReceived(adUnitId, placement);
+        }
+    };
+    video.closed = on(&LocalAdNetwork::RaiseHidden, adUnitId, placement);
+    if (!panel->Play(std::move(video))) {
+        // One video at a time on the screen: the second one fails to display.
+        log::Info("ADS :: the video panel is busy; the show at " + placement + " fails");
+        _network.RaiseDisplayFailed(adUnitId, placement);
+    }
+}
+
+LocalAdPanel* LocalRVService::WindowPanel() {
+    auto* runtime = _injector.TryGet<engine::Runtime>();  // a bare runtime in the service's own tests
+    if (!runtime || !runtime->GetRenderer()) return nullptr;
+    return runtime->Scenes().FindObjectOfType<LocalAdPanel>(true);
 }
 
 bool LocalRVService::IsRewardedReady(const std::string& adUnitId) { return _network.IsReady(adUnitId); }

@@ -12,6 +12,7 @@
 namespace campfire {
 
 class CoroutineProviderService;
+class LocalAdPanel;
 
 // Rewarded videos from the local ad network: the mediation contract (shows tracked by
 // placement text, loads by ad unit, display results on the next frame of the main loop) with
@@ -38,6 +39,10 @@ public:
 
     // The stand-in SDK, for engineers and tests to steer.
     LocalAdNetwork& Network() { return _network; }
+    // Where a window draws the game, its videos play on the panel of the rewarded-video module
+    // (the player watches or closes them); elsewhere (headless, tests without a renderer) they
+    // play themselves as the network's settings say. None: no panel, or nothing draws.
+    LocalAdPanel* WindowPanel();
 
 private:
     struct RVShowData {
@@ -74,6 +79,8 @@ private:
     engine::PendingCalls _nextFrame;  // results waiting for the next frame die with the service
     bool _warnedNoRunner = false;
     LocalAdNetwork _network;
+    // The panel's calls into the network end quietly once the service is gone.
+    std::shared_ptr<LocalRVService*> _self = std::make_shared<LocalRVService*>(this);
 };
 
 }  // namespace campfire

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,12 +17,17 @@
 #include "base/enums/eLootBoxType.h"
 #include "core/debug/DebugConsole.h"
 #include "core/signals/ShowGachaLootBoxSignal.h"
+#include "core/rewarded/IRewardedTimeSkips.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavMarkers.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "shop/rewarded/IRVService.h"
+#include "shop/rewarded/LocalRVService.h"
+#include "shop/rewarded/RewardedModel.h"
+#include "tests/core/connectivity/LocalHttpServer.h"
 #include "tests/harness/SurvivorUnits.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/LogWatch.h"
@@ -378,6 +386,70 @@ TEST_F(SlimeWaves, TheConsoleStartsAWaveEndsItAndFreezesTheCampfire) {
     EXPECT_EQ(Slimes().AttackWaveIndex(), 3);
     EXPECT_FLOAT_EQ(Slimes().DebuffTimeLeft(), 12.f);
     EXPECT_EQ(Slimes().SaveData->Attack.GroupsToSpawn, 0);
+}
+
+// Online (the internet check asks a loopback page that answers), so a video can play.
+struct SlimeWavesOnline : SlimeWaves {
+    testsupport::LocalHttpServer page{200};
+
+    void SetUp() override {
+        TestGame::Options o;
+        o.probePage = page.Url();
+        game = TestGame::BootOnTheIsland(std::move(o));
+    }
+    campfire::RewardedModel& Rewarded() { return game->Model<campfire::RewardedModel>(); }
+    campfire::LocalAdNetwork& Network() { return dynamic_cast<campfire::LocalRVService&>(game->Model<campfire::IRVService>()).Network(); }
+    // Frames with a little real time for the loopback page, until `done` or 10 s.
+    void RunUntil(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            game->Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+};
+
+// In a cooldown the popup's video button takes a real tap when a video is loaded or an ad ticket
+// is held (the ticket goes first), and the cut is the time one video takes off the whole cooldown;
+// with neither the button is off and a tap changes nothing.
+TEST_F(SlimeWavesOnline, TheVideoButtonInACooldownCutsItByOneVideosTime) {
+    OpenSlimesFromTheFirstLevel(Slimes(), 2, 2, 3600.f);
+    auto& storage = game->Model<campfire::StorageModel>();
+    struct Case {
+        const char* name;
+        bool video, ticket, live;
+    };
+    for (const Case& c : {Case{"a loaded video", true, false, true}, Case{"a ticket and no video", false, true, true},
+                          Case{"neither", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.video && Rewarded().IsRewardedReady()) {
+            // The loaded video is used up elsewhere and no new one loads.
+            Network().GetSettings().loadSucceeds = false;
+            game->Model<campfire::IRVService>().ShowRewarded(campfire::RewardedModel::kAdUnitId, std::string("elsewhere"), nullptr);
+            game->Advance(0.3);
+        }
+        if (c.video) RunUntil([&] { return Rewarded().IsRewardedReady(); });
+        ASSERT_EQ(Rewarded().IsRewardedReady(), c.video);
+        if (c.ticket) storage.Add(campfire::eStorageItem::AdTicket, 1.0);
+        Slimes().SaveData->Timings.TimeTotal = 3600.f;
+        Slimes().SaveData->Timings.Timer = 3000.f;
+        PressTheButton();
+        game->Advance(0.5);
+        auto* popup = Popup();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->_reduceTimeState->ActiveSelf()) << "the cooldown runs";
+        game->Advance(1.1);  // the clock turns over a second: the button is brought up to date
+        EXPECT_EQ(popup->_skipRV->IsInteractable(), c.live);
+        const float cut = game->Model<campfire::IRewardedTimeSkips>().GetSkipTimeByRV(Slimes().TimerTotal());
+        EXPECT_EQ(cut, Rewarded().GetSkipTimeByRV(3600.f));
+        const float before = Slimes().Timer();
+        game->TapOn(popup->_skipRV, 0.4);  // the button acts after its input delay
+        if (c.video) RunUntil([&] { return Slimes().Timer() < before - cut / 2; });
+        EXPECT_NEAR(Slimes().Timer(), c.live ? before - cut : before, 2.5f);
+        EXPECT_EQ(storage.Count(campfire::eStorageItem::AdTicket), 0.0);
+        game->TapOn(popup->_closeButton, 0.5);
+        ASSERT_FALSE(game->Model<campfire::WindowsService>().IsWindowOpened<campfire::SlimesInfoPopup>());
+    }
 }
 
 // A player whose campfire stands at the feature's level, on a data folder two games share.

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "core/connectivity/NetworkModel.h"
+#include "core/connectivity/NetworkService.h"
+#include "core/contexts/GameBindings.h"
 #include "core/files/LocalFilesService.h"
+#include "core/services/GameUpdateProviderService.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputEvents.h"
 #include "engine/input/InputQueue.h"
@@ -16,7 +21,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameClock.h"
-#include "tests/harness/LoopbackProbe.h"
 #include "tests/support/LogWatch.h"
 #include "engine/render/ReferenceSpace.h"
 #include "engine/scene/Component.h"
@@ -35,11 +39,20 @@
 namespace campfire::testing {
 
 namespace {
-std::filesystem::path FreshFolder() {
+
+// The device of a test game always has a network, so the probe alone decides (a sandbox may
+// have nothing but loopback).
+class TestDeviceNetworkModel : public NetworkModel {
+public:
+    explicit TestDeviceNetworkModel(engine::di::Injector& injector)
+        : NetworkModel(injector.Get<NetworkService>(), injector.Get<GameUpdateProviderService>(), [] { return true; }) {}
+};
+
+std::filesystem::path FreshFolder(const char* kind = "game") {
     static std::atomic<int> counter{0};
     const char* base = std::getenv("CAMPFIRE_TEST_TMP");
     std::filesystem::path root = base && *base ? base : std::filesystem::temp_directory_path().string();
-    auto dir = root / ("game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    auto dir = root / (std::string(kind) + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -60,13 +73,25 @@ TestGame::TestGame(Options options) {
         _log.push_back(std::string(engine::log::LevelName(level)) + ": " + std::string(line));
         testsupport::LogWatch::Seen(level, line);
     });
-    LoopbackProbe::Page() = options.probePage.empty() ? LoopbackProbe::kClosedPage : options.probePage;
+    std::filesystem::path overlay = options.contentOverlay;
+    if (!options.probePage.empty()) {
+        // The overlay once more, its connectivity document naming the test's page.
+        _overlayDir = FreshFolder("overlay");
+        overlay = _overlayDir;
+        std::error_code ec;
+        if (!options.contentOverlay.empty())
+            std::filesystem::copy(options.contentOverlay, _overlayDir, std::filesystem::copy_options::recursive, ec);
+        if (ec) ADD_FAILURE() << "content overlay " << options.contentOverlay << ": " << ec.message();
+        std::filesystem::create_directories(_overlayDir / "Configs", ec);
+        std::ofstream(_overlayDir / "Configs" / "ConnectivityConfig.json")
+            << R"({"class": "ConnectivityConfig", "PublicDnsServer": "", "PublicRequestPage": ")" << options.probePage << "\"}\n";
+    }
     auto configure = [extra = options.configure](GameBindings& b) {
-        LoopbackProbe::Bind(b);  // no test reaches the public hosts of the shipped connectivity config
+        b.Model<NetworkModel, TestDeviceNetworkModel>();
         if (extra) extra(b);
     };
     _game = std::make_unique<campfire::Game>(
-        GameOptions{.contentDir = options.contentDir, .contentOverlay = options.contentOverlay, .dataDir = _dataDir, .seed = options.seed, .configure = configure,
+        GameOptions{.contentDir = options.contentDir, .contentOverlay = overlay, .dataDir = _dataDir, .seed = options.seed, .configure = configure,
                     .acceptConsent = options.acceptConsent});
     _game->Runtime().SetLockstepWorkers(true);
     if (options.tutorialScripts)
@@ -76,10 +101,9 @@ TestGame::TestGame(Options options) {
 TestGame::~TestGame() {
     _game.reset();
     engine::log::SetSink(std::move(_previousSink));
-    if (_ownsDataDir) {
-        std::error_code ec;
-        std::filesystem::remove_all(_dataDir, ec);
-    }
+    std::error_code ec;
+    if (_ownsDataDir) std::filesystem::remove_all(_dataDir, ec);
+    if (!_overlayDir.empty()) std::filesystem::remove_all(_overlayDir, ec);
 }
 
 std::unique_ptr<TestGame> TestGame::Boot(Options options, double maxSeconds) {

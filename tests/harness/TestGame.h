@@ -62,8 +62,8 @@ public:
         std::uint64_t seed = 0x5eed;
         // Extra bindings after the game's own (a test's records, models and commands).
         std::function<void(GameBindings&)> configure;
-        // The page the internet check asks, always on loopback: by default a closed port, so the
-        // game is offline; a test that wants it online serves a page and names it here.
+        // The page the internet check asks instead of the overlay's (a closed loopback port: the
+        // game is offline); a test that wants it online serves a loopback page and names it here.
         std::string probePage;
         // A first start confirms the consent screen by itself, as --accept-consent does.
         bool acceptConsent = true;
@@ -147,6 +147,7 @@ private:
 
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;
+    std::filesystem::path _overlayDir;  // made for a probe page of the test's own, removed afterwards
     std::vector<std::string> _log;
     engine::log::Sink _previousSink;
     std::unique_ptr<campfire::Game> _game;

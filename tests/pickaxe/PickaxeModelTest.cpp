@@ -96,6 +96,29 @@ TEST(PickaxeModelSaves, StoredSavesLoadWithTheirProgress) {
     }
 }
 
+// A piece of a code the catalogue does not know leaves its slot empty, a stat the game does not
+// know leaves the piece; the line says so and the rest of the gear and progress stays.
+TEST(PickaxeModelSaves, AnUnknownGearCodeOrStatIsLeftOutAndTheRestKept) {
+    testsupport::ExpectLog("PickaxeModelSave holds values out of range");
+    testsupport::ScratchFolder scratch;
+    auto game = BootWithSave(scratch,
+                             R"({"loc":1,"battle":{"CurrentBossIndex":40,"BossCooldownLeft":0.0,"BossCooldownTotal":0.0,"PlayerInventory":[)"
+                             R"({"Item":99,"SlotType":3,"ItemRarity":1,"Level":2,"ItemStats":[{"Stat":2,"Value":4.0}]},)"
+                             R"({"Item":19,"SlotType":4,"ItemRarity":1,"Level":3,"ItemStats":[{"Stat":77,"Value":9.0},{"Stat":2,"Value":12.5}]}],)"
+                             R"("AttemptsForCurrentBoss":0},"loot":{"LootIndex":9,"PlayerLevel":3,"PickaxeLevel":2,"UpgradeTimeLeft":0.0,"UpgradeTime":0.0},"fresh":false})");
+    auto& pickaxe = game->Model<PickaxeModel>();
+    const auto& gear = pickaxe.BattleData().PlayerEquip();
+    ASSERT_EQ(gear.size(), 2u);
+    EXPECT_EQ(gear[0].Item, I::Undefined) << "an unknown code: the slot is empty";
+    EXPECT_EQ(gear[1].Item, I::px_com_ranged_1);
+    ASSERT_EQ(gear[1].ItemStats.size(), 1u) << "the unknown stat left out";
+    EXPECT_EQ(gear[1].ItemStats[0].Value, 12.5f);
+    EXPECT_EQ(pickaxe.LootData().LootID(), 9);
+    EXPECT_EQ(pickaxe.BattleData().BossIndex(), 40) << "kept, and said";
+    EXPECT_TRUE(game->Logged("PICKAXE :: the saved boss index 40 is past the"));
+    EXPECT_FALSE(pickaxe.CalculateCurrentBossStats().empty()) << "the last boss's";
+}
+
 // The record is written in the format's order, the progress records always present.
 TEST(PickaxeModelSaves, AnEquippedPieceIsSavedInTheFormatsOrder) {
     testsupport::ScratchFolder scratch;

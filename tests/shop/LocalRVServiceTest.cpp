@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "core/consent/CheckConsentCommand.h"
+#include "engine/platform/Preferences.h"
 #include "tests/shop/RewardedFixture.h"
+#include "tests/support/LogCapture.h"
 #include "base/enums/EnumInfo.h"
 
 namespace campfire {
@@ -340,6 +347,36 @@ TEST_F(LocalRVServiceTest, InitRaisesSdkReadyOnTheNextFrame) {
     EXPECT_EQ(ready, 1);
     Tick(3);
     EXPECT_EQ(ready, 1);
+}
+
+// Consent is the player's stored answer on the consent screen ("consent_confirm"), none when
+// nothing is stored; the screen asks no age, so the player always counts as age-restricted.
+TEST_F(LocalRVServiceTest, ConsentIsTheStoredAnswerAndThePlayerCountsAsAgeRestricted) {
+    const auto file = std::filesystem::temp_directory_path() / ("campfire-rv-prefs-" + std::to_string(::getpid()));
+    std::filesystem::remove(file);
+    auto init = [&] {
+        testsupport::LogCapture capture;
+        Service().Init();
+        bool consent = false, restricted = false;
+        for (const auto& line : capture.Lines()) {
+            consent |= line.text.find("ADS :: local network: user consent true") != std::string::npos;
+            restricted |= line.text.find("ADS :: local network: age-restricted user true") != std::string::npos;
+        }
+        EXPECT_TRUE(restricted);
+        return consent;
+    };
+    EXPECT_FALSE(init()) << "no stored preferences";
+    {
+        engine::platform::Preferences prefs(file);
+        rt.Injection().BindValue<engine::platform::Preferences>(prefs);
+        EXPECT_FALSE(init()) << "nothing stored yet";
+        prefs.SetInt(CheckConsentCommand::save_key, 0);
+        EXPECT_FALSE(init());
+        prefs.SetInt(CheckConsentCommand::save_key, 1);
+        EXPECT_TRUE(init());
+        rt.Injection().UnbindCross(engine::di::KeyOf<engine::platform::Preferences>());
+    }
+    std::filesystem::remove(file);
 }
 
 // Without any runner bound nothing is lost: results come at once, and the gap is logged.

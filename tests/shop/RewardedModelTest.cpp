@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,12 @@
 #include "crafting/observatory/ObservatoryModel.h"
 #include "crafting/observatory/ReduceLostTempleUpgradeTimeSignal.h"
 #include "crafting/observatory/ReduceObservatoryUpgradeTimeSignal.h"
+#include "crafting/observatory/SkipLostTempleUpgradeSignal.h"
+#include "crafting/observatory/SkipObservatoryUpgradeSignal.h"
+#include "crafting/resources/CraftSlotSetReceiptSigmal.h"
+#include "crafting/resources/ResourcesCraftingModel.h"
+#include "crafting/resources/SkipResourceCraftTimeSignal.h"
+#include "world/resources/ResourcesModel.h"
 #include "crafting/observatory/StartLostTempleUpgradeSignal.h"
 #include "crafting/observatory/StartObservatoryUpgradeSignal.h"
 #include "game/Game.h"
@@ -94,6 +101,39 @@ struct Rewarded : ::testing::Test {
         return results;
     }
 };
+
+// The start step starts the service, the first video is asked for once the SDK is ready, and a
+// failed load is asked again every 3 s until one comes.
+TEST_F(Rewarded, TheStartLoadsTheFirstVideoAndAFailedLoadIsRetriedEveryThreeSeconds) {
+    Boot(false);
+    const std::string load = std::string("ADS :: load ") + RewardedModel::kAdUnitId;
+    auto at = [&](const std::string& text) {
+        const auto& lines = game->LogLines();
+        return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }) - lines.begin();
+    };
+    EXPECT_LT(at("ADS :: init"), at("ADS :: sdk ready"));
+    EXPECT_LT(at("ADS :: sdk ready"), at(load));
+    auto loads = [&] {
+        return std::count_if(game->LogLines().begin(), game->LogLines().end(), [&](const std::string& l) { return l.find(load) != std::string::npos; });
+    };
+
+    Network().GetSettings().loadSucceeds = false;
+    game->Model<IRVService>().ShowRewarded(RewardedModel::kAdUnitId, std::string("elsewhere"), nullptr);
+    game->Advance(0.5);
+    const auto first = loads();
+    EXPECT_FALSE(Model().IsRewardedReady());
+    game->Advance(2.4);
+    EXPECT_EQ(loads(), first) << "not before 3 s";
+    game->Advance(0.2);
+    EXPECT_EQ(loads(), first + 1);
+    game->Advance(3.3);
+    EXPECT_EQ(loads(), first + 2) << "and again";
+    Network().GetSettings().loadSucceeds = true;
+    game->Advance(3.1);
+    EXPECT_TRUE(Model().IsRewardedReady());
+    game->Advance(6.0);
+    EXPECT_EQ(loads(), first + 3) << "a loaded video asks for no more";
+}
 
 // Tokens for a time left, by the last band started (60 s a token when none has); the time one
 // video takes off a task of a full length, in whole minutes, never below the least.
@@ -306,6 +346,73 @@ TEST_F(Rewarded, VideoCutsOfTheTimedFeatures) {
             EXPECT_NEAR(f.left(), granted ? 5000.f - cut : 5000.f, 2.f);
             EXPECT_EQ(Storage().Count(eStorageItem::AdTicket), 0.0);
         }
+    }
+}
+
+// Token skips through their commands, priced by the shipped bands (60 s a token, 120 s from an
+// hour, 300 s from four hours): one token short is refused and keeps them, the full price ends
+// the timer. The first refinery recipe's whole time is one token.
+TEST_F(Rewarded, TokenSkipsOfTheTimedFeatures) {
+    Boot(false);
+    auto& observatory = game->Model<ObservatoryModel>();
+    auto& temple = game->Model<LostTempleModel>();
+    auto& crafting = game->Model<ResourcesCraftingModel>();
+    Storage().Add(eStorageItem::Soft, 1e9);
+    double planks = 0;
+    struct Feature {
+        const char* name;
+        std::function<void(float)> start;  // a timer with that many seconds left (0: its own)
+        std::function<bool()> running;
+        std::function<void()> skip;
+    };
+    const Feature features[] = {
+        {"observatory",
+         [&](float left) {
+             game->Signal<StartObservatoryUpgradeSignal>();
+             observatory.SaveData->UpgradeTimeLeft = left;
+         },
+         [&] { return observatory.IsUpgradeInProgress() && observatory.UpgradeTimeLeft() > 0.f; },
+         [&] { game->Signal<SkipObservatoryUpgradeSignal>(); }},
+        {"temple",
+         [&](float left) {
+             game->Signal<StartLostTempleUpgradeSignal>();
+             temple.SaveData->UpgradeTimeLeft = left;
+         },
+         [&] { return temple.IsUpgradeInProgress() && temple.UpgradeTimeLeft() > 0.f; },
+         [&] { game->Signal<SkipLostTempleUpgradeSignal>(); }},
+        {"crafting",
+         [&](float) {
+             planks = game->Model<ResourcesModel>().ResourceAmount(eResourceItem::WoodPlank);
+             const auto* plank = crafting.GetRecipeInfo(eResourceItem::WoodPlank, eCraftingType::Refined);
+             ASSERT_TRUE(plank);
+             game->Model<ResourcesModel>().AddResource(eResourceItem::Wood, 30);
+             game->Signal<CraftSlotSetReceiptSigmal>(CraftSlotSetData{eCraftingType::Refined, 0, plank->ID()});
+             game->Advance(0.1);
+         },
+         // The slot starts the next plank at once while wood lasts: running is no plank yet.
+         [&] { return game->Model<ResourcesModel>().ResourceAmount(eResourceItem::WoodPlank) == planks; },
+         [&] { game->Signal<SkipResourceCraftTimeSignal>(*crafting.GetSlot(eCraftingType::Refined, 0)); }},
+    };
+    struct Case {
+        const char* feature;
+        float left;
+        int tokens;
+    };
+    for (const Case& c : {Case{"observatory", 90.f, 2}, Case{"observatory", 5000.f, 42}, Case{"observatory", 20000.f, 67},
+                          Case{"temple", 59.f, 1}, Case{"temple", 3600.f, 30}, Case{"temple", 14400.f, 48}, Case{"crafting", 0.f, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.feature << " " << c.left);
+        const Feature& f = *std::find_if(std::begin(features), std::end(features), [&](const Feature& x) { return std::string(x.name) == c.feature; });
+        f.start(c.left);
+        ASSERT_TRUE(f.running());
+        Storage().Add(eStorageItem::SpeedUpToken, c.tokens - 1);
+        f.skip();  // no frame between: a band's first second is priced by that band
+        EXPECT_TRUE(f.running()) << "one token short";
+        EXPECT_EQ(Storage().Count(eStorageItem::SpeedUpToken), c.tokens - 1.0);
+        Storage().Add(eStorageItem::SpeedUpToken, 1);
+        f.skip();
+        game->Advance(0.1);
+        EXPECT_FALSE(f.running());
+        EXPECT_EQ(Storage().Count(eStorageItem::SpeedUpToken), 0.0);
     }
 }
 

@@ -171,8 +171,11 @@ TEST_F(Analytics, GameTimeCarriesOverRunsAndAnOpenVideoIsReportedCanceledOnTheNe
     auto& prefs = game->Model<AnalyticsManager>().Preferences();
     const auto events = Events();
     ASSERT_EQ(events.size(), 4u);
-    EXPECT_EQ(events[2], R"({"client":"analytics","event":"video_ads_watched","params":[["ad_type","rewarded"],)"
+    // Told as the analytics model starts, which the rewarded model's start (before the social
+    // SDK's) brings about.
+    EXPECT_EQ(events[1], R"({"client":"analytics","event":"video_ads_watched","params":[["ad_type","rewarded"],)"
                          R"(["placement","lucky_wheel"],["result","canceled"],["user_pseudo_id",")" + kId + R"("]]})");
+    EXPECT_NE(events[2].find(R"("client":"social")"), std::string::npos) << events[2];
     EXPECT_NE(events[3].find(R"("event":"loading_complete","params":[["campfire_number",3])"), std::string::npos);
     game->Advance(0.6);
     EXPECT_EQ(game->SaveOnDisk("AnalyticsModelSave"),

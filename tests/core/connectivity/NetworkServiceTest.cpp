@@ -186,9 +186,10 @@ TEST_F(Connectivity, UnderLoopbackOnlyAPublicAddressIsRefusedAndALoopbackOneIsPr
     EXPECT_EQ(answers, std::vector<RequestStatus>{RequestStatus::Success});
     EXPECT_EQ(refusals(), refusedBefore);
 
-    // The game's own probe reads the content overlay every test boots with: loopback.
+    // The game's own probe reads the content overlay every test boots with: no echo (a loopback
+    // one answers wherever ICMP is allowed, which would make every test game online), a loopback page.
     const auto& settings = game->Model<NetworkService>().Settings();
-    EXPECT_EQ(settings.publicDnsServer, "127.0.0.1");
+    EXPECT_EQ(settings.publicDnsServer, "");
     EXPECT_TRUE(LoopbackOnly::IsLoopbackUrl(settings.publicRequestPage)) << settings.publicRequestPage;
 }
 

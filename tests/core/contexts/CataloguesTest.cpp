@@ -32,9 +32,7 @@ const std::vector<std::string_view> kDocumentedSaveOrder = {
     "VIPBonusModelSave",       "AnalyticsModelSave",
 };
 const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
-    "GachaItemBenefitJson", "GachaItemsRarityJson", "GachaItemJson", "GachaLootBoxJson",
-    "MissionJson", "PickaxeLootBaseJson", "PickaxeLootGenerationJson",
-    "PickaxePickDropChancesJson", "PickaxePickUpgradesJson", "RewardedCarouselJson", "RewradedConfigJson", "RewardedLuckyWheelJson",
+    "GachaLootBoxJson", "MissionJson", "RewardedCarouselJson", "RewardedLuckyWheelJson",
     "ShopOfferJson", "ShopDailyOfferPoolJson", "ShopLootBoxJson",
 };
 
