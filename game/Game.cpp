@@ -25,6 +25,7 @@
 #include "ui/widgets/WidgetGallery.h"
 #include "ui/windows/DebugWindowRequest.h"
 #include "survivors/unit/SurvivorDebugCommands.h"
+#include "pickaxe/debug/PickaxeDebugFight.h"
 #include "progression/tutorial/TutorialDebugCommands.h"
 #include "units/slimes/SlimesDebugCommands.h"
 #include "units/debug/UnitsDebugSpawn.h"
@@ -77,6 +78,7 @@ void Game::ScheduleScriptedRequests(const GameOptions& options) {
             SurvivorDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             SlimesDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             TutorialDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
+            PickaxeDebugFight::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
         });
     }
     for (const auto& [window, at] : options.openWindows) DebugWindowRequest::Schedule(*_runtime, window, at);
