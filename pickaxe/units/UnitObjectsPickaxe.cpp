@@ -2,7 +2,7 @@
 
 #include "base/constants/PickaxeItems.h"
 #include "engine/di/Injector.h"
-#include "pickaxe/PickaxeModel.h"
+#include "units/pickaxe/IPickaxeExpedition.h"
 #include "pickaxe/commands/PickaxeEquipItemSignal.h"
 #include "units/animation/UnitAnimate.h"
 #include "units/core/UnitControllers.h"
@@ -17,7 +17,7 @@ bool IsWeapon(ePickaxeItemType type) { return type == ePickaxeItemType::MeleeWea
 }  // namespace
 
 void UnitObjectsPickaxe::Inject(engine::di::Injector& injector) {
-    _pickaxe = &injector.Get<PickaxeModel>();
+    _pickaxe = &injector.Get<IPickaxeExpedition>();
     _injector = &injector;
 }
 

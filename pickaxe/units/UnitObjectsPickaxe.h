@@ -5,7 +5,7 @@
 
 namespace campfire {
 
-class PickaxeModel;
+class IPickaxeExpedition;
 struct PickaxeEquipData;
 
 // The expedition hero's weapons and hat, as worn: every weapon piece carried (holstered where
@@ -25,7 +25,7 @@ private:
     void UpdateHat(const PickaxeEquipData& data);
     void RefreshRenderers();
 
-    PickaxeModel* _pickaxe = nullptr;
+    IPickaxeExpedition* _pickaxe = nullptr;
     engine::di::Injector* _injector = nullptr;
     engine::Subscription _equipSignal;
 };

@@ -1,11 +1,11 @@
 #include "pickaxe/units/UnitStatsEnemyPickaxe.h"
 
 #include "engine/di/Injector.h"
-#include "pickaxe/PickaxeModel.h"
+#include "units/pickaxe/IPickaxeExpedition.h"
 
 namespace campfire {
 
-void UnitStatsEnemyPickaxe::Inject(engine::di::Injector& injector) { _pickaxe = &injector.Get<PickaxeModel>(); }
+void UnitStatsEnemyPickaxe::Inject(engine::di::Injector& injector) { _pickaxe = &injector.Get<IPickaxeExpedition>(); }
 
 void UnitStatsEnemyPickaxe::Init(Unit* unit) {
     UnitStats::Init(unit);

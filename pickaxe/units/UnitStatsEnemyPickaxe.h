@@ -4,7 +4,7 @@
 
 namespace campfire {
 
-class PickaxeModel;
+class IPickaxeExpedition;
 
 // A boss's stats: the current boss's, fixed when the boss is initialised for its fight.
 class UnitStatsEnemyPickaxe : public UnitStats {
@@ -13,7 +13,7 @@ public:
     void Init(Unit* unit) override;
 
 private:
-    PickaxeModel* _pickaxe = nullptr;
+    IPickaxeExpedition* _pickaxe = nullptr;
 };
 
 }  // namespace campfire

@@ -1,16 +1,16 @@
 #include "pickaxe/units/UnitStatsPickaxeSurvivor.h"
 
 #include "engine/di/Injector.h"
-#include "pickaxe/PickaxeModel.h"
+#include "units/pickaxe/IPickaxeExpedition.h"
 
 namespace campfire {
 
-void UnitStatsPickaxeSurvivor::Inject(engine::di::Injector& injector) { _pickaxe = &injector.Get<PickaxeModel>(); }
+void UnitStatsPickaxeSurvivor::Inject(engine::di::Injector& injector) { _pickaxe = &injector.Get<IPickaxeExpedition>(); }
 
 void UnitStatsPickaxeSurvivor::Init(Unit* unit) {
     UnitStats::Init(unit);
     // Replacing the subscription ends an earlier one: a hero initialised again listens once.
-    if (_pickaxe) _equipment = _pickaxe->OnEquipmentUpdated.Subscribe([this] { SetStats(); });
+    if (_pickaxe) _equipment = _pickaxe->SubscribeEquipmentUpdated([this] { SetStats(); });
     SetStats();
 }
 

@@ -5,7 +5,7 @@
 
 namespace campfire {
 
-class PickaxeModel;
+class IPickaxeExpedition;
 
 // The expedition hero's stats: its base stats and every piece it wears, each as current and
 // maximum, so every change of gear also heals the hero to its new maximum.
@@ -17,7 +17,7 @@ public:
     void SetStats();
 
 private:
-    PickaxeModel* _pickaxe = nullptr;
+    IPickaxeExpedition* _pickaxe = nullptr;
     engine::Subscription _equipment;
 };
 

@@ -191,9 +191,10 @@ TEST_F(PickaxeTimers, ItemBaseStats) {
 // attempts; defeat puts the boss on its cooldown. Both are reported, signalled and end in idle.
 struct PickaxeFights : PickaxeTimers {
     int victories = 0, defeats = 0;
+    engine::Subscription heardVictory, heardDefeat;
     PickaxeFights() {
-        game->Model<PickaxeBossVictorySignal>().AddListener([this] { ++victories; });
-        game->Model<PickaxeBossDefeatSignal>().AddListener([this] { ++defeats; });
+        heardVictory = game->Model<PickaxeBossVictorySignal>().AddListener([this] { ++victories; });
+        heardDefeat = game->Model<PickaxeBossDefeatSignal>().AddListener([this] { ++defeats; });
     }
     Unit& Make(eUnitType type) {
         auto& o = game->Game().Runtime().Scenes().CreateObject("Fighter");
@@ -282,7 +283,7 @@ TEST_F(PickaxeFights, AVictoryMovesOnAndADefeatWaits) {
 TEST_F(PickaxeTimers, TheLootRunSignalsItsRewardAndThePicksTellTheirChanges) {
     testsupport::ExpectLog("no window takes the request .*PickaxeLootPopupRequest");  // the loot popup is not in the game yet
     int rewards = 0, picks = 0;
-    game->Model<PickaxeLootRewardSignal>().AddListener([&] { ++rewards; });
+    auto r = game->Model<PickaxeLootRewardSignal>().AddListener([&] { ++rewards; });
     auto p = pickaxe.OnPicksAmountUpdated.Subscribe([&] { ++picks; });
     pickaxe.EnterPickaxeMode();
     pickaxe.SwitchToLootMode();
