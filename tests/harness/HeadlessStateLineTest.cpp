@@ -7,6 +7,7 @@
 #include "game/HeadlessStateLine.h"
 #include "survivors/SurvivorsModel.h"
 #include "tests/harness/SurvivorUnits.h"
+#include "tests/harness/SlimeAttackFlag.h"
 #include "tests/harness/TestGame.h"
 #include "units/battles/MapBattlesModel.h"
 #include "units/slimes/MapSlimesModel.h"
@@ -69,10 +70,10 @@ TEST(HeadlessStateLine, SaysTheWalletStockSurvivorsCampfireAndWhatTheIslandFight
 
     // A running wave as the model marks it (mechanism only: the line reads the model's flag).
     auto& slimes = game.Model<campfire::MapSlimesModel>();
-    slimes.SetAttackActive(true);
+    campfire::testing::MarkSlimeAttack(slimes, true);
     EXPECT_NE(line.Read().find("| slime wave " + std::to_string(slimes.AttackWaveIndex()) + ", 0 slimes, fight"), std::string::npos)
         << line.Read();
-    slimes.SetAttackActive(false);
+    campfire::testing::MarkSlimeAttack(slimes, false);
 }
 
 }  // namespace
