@@ -92,6 +92,7 @@ struct ExpeditionFight {
         o.GetTransform().SetRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0.f, 1.f, 0.f)));  // facing the hero
         o.SetActive(true);
         boss->InitUnit();
+        EXPECT_GT(glm::distance(boss->Position(), at), 2.f) << "the boss stands its reach ahead of the hero";
         UnitAiVariables& vars = *hero->AiVariables();
         vars.TargetTransfrom = &anchor->GetTransform();
         vars.BattleTarget = boss;
