@@ -27,6 +27,7 @@
 #include "ui/widgets/WidgetGallery.h"
 #include "ui/windows/DebugWindowRequest.h"
 #include "survivors/unit/SurvivorDebugCommands.h"
+#include "pickaxe/debug/PickaxeDebugFight.h"
 #include "progression/tutorial/TutorialDebugCommands.h"
 #include "shop/rewarded/RewardedDebugCommands.h"
 #include "units/slimes/SlimesDebugCommands.h"
@@ -86,6 +87,7 @@ void Game::ScheduleScriptedRequests(const GameOptions& options) {
             SlimesDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             TutorialDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             RewardedDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
+            PickaxeDebugFight::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
         });
     }
     for (const auto& [window, at] : options.openWindows) DebugWindowRequest::Schedule(*_runtime, window, at);

@@ -27,6 +27,7 @@
 #include "units/ai/tasks/WaitFrame.h"
 #include "units/ai/tasks/campfire/CampfireTasks.h"
 #include "units/ai/tasks/gathering/GatheringTasks.h"
+#include "units/ai/tasks/pickaxe/PickaxeTasks.h"
 #include "units/animation/AnimationsTrigger.h"
 #include "units/animation/AnimatorControllers.h"
 #include "units/animation/UnitAnimate.h"
@@ -141,6 +142,7 @@ void RegisterUnitTasks(engine::bt::TaskRegistry& t) {
     GatheringTasks::Register(t);
     RegisterBattleTasks(t);
     RegisterPickaxeConditions(t);
+    RegisterPickaxeTasks(t);
     RegisterSlimeTasks(t);
 }
 

@@ -2,15 +2,15 @@
 
 #include "engine/bt/BehaviourTree.h"
 #include "engine/di/Injector.h"
-#include "pickaxe/PickaxeModel.h"
+#include "units/pickaxe/IPickaxeExpedition.h"
 
 namespace campfire {
 
-void UnitPickaxePause::Inject(engine::di::Injector& injector) { _pickaxe = &injector.Get<PickaxeModel>(); }
+void UnitPickaxePause::Inject(engine::di::Injector& injector) { _pickaxe = &injector.Get<IPickaxeExpedition>(); }
 
 void UnitPickaxePause::OnEnable() {
     // Replacing the subscription ends the old one: a reused unit never listens twice.
-    if (_pickaxe) _activity = _pickaxe->OnActivityUpdated.Subscribe([this] { OnActivityUpdated(); });
+    if (_pickaxe) _activity = _pickaxe->SubscribeActivityUpdated([this] { OnActivityUpdated(); });
 }
 
 void UnitPickaxePause::OnDisable() { _activity.Reset(); }

@@ -12,7 +12,7 @@ class BehaviourTree;
 
 namespace campfire {
 
-class PickaxeModel;
+class IPickaxeExpedition;
 
 // On expedition units: their behaviour tree runs while the expedition is active and pauses
 // (its running task and blackboard kept) while it is not.
@@ -29,7 +29,7 @@ protected:
     void OnDisable() override;
 
 private:
-    PickaxeModel* _pickaxe = nullptr;
+    IPickaxeExpedition* _pickaxe = nullptr;
     engine::Subscription _activity;
 };
 

@@ -77,21 +77,23 @@ void UnitInteractions::ClearInteractionPoint(const InteractionPointData& point) 
     }
 }
 
+// From the authored points, so a unit just taken from the pool, not yet initialised, can be
+// placed by its reach (the expedition puts its boss by the farthest point).
 glm::vec3 UnitInteractions::GetClosestPosition(const glm::vec3& origin) const {
     const glm::vec3 at = UnitPosition();
-    if (_points.empty()) return at;
-    glm::vec3 best = at + _points.front().Position;
-    for (const auto& p : _points)
-        if (glm::distance(at + p.Position, origin) < glm::distance(best, origin)) best = at + p.Position;
+    if (_interactionPoints.empty()) return at;
+    glm::vec3 best = at + _interactionPoints.front();
+    for (const glm::vec3& p : _interactionPoints)
+        if (glm::distance(at + p, origin) < glm::distance(best, origin)) best = at + p;
     return best;
 }
 
 glm::vec3 UnitInteractions::GetFarthestPosition(const glm::vec3& origin) const {
     const glm::vec3 at = UnitPosition();
-    if (_points.empty()) return at;
-    glm::vec3 best = at + _points.front().Position;
-    for (const auto& p : _points)
-        if (glm::distance(at + p.Position, origin) > glm::distance(best, origin)) best = at + p.Position;
+    if (_interactionPoints.empty()) return at;
+    glm::vec3 best = at + _interactionPoints.front();
+    for (const glm::vec3& p : _interactionPoints)
+        if (glm::distance(at + p, origin) > glm::distance(best, origin)) best = at + p;
     return best;
 }
 
