@@ -40,7 +40,7 @@ double RN(double x) { return RoundingExtensions::RoundToNearest(x); }
 Survivor::Survivor(std::shared_ptr<SurvivorSaveData> save, SurvivorJson survivorJson, const ISurvivorStatMultipliers* lostTemple)
     : _save(std::move(save)), _config(std::move(survivorJson)), _lostTemple(lostTemple), _craftEffects(&kNoCraftEffects),
       _gear(&kNoGear), _carousel(&kNoCarousel) {
-    if (IsUnlocked()) _nextLevelXp = CalcExpForLevel(Level() + 1);
+    if (IsUnlocked()) _nextLevelXp = XpForNextLevel();
 }
 
 void Survivor::SetBonusEffects(const SurvivorCraftUpgradeEffects* effects, const ISurvivorGearBonuses* gearEffects,
@@ -52,7 +52,7 @@ void Survivor::SetBonusEffects(const SurvivorCraftUpgradeEffects* effects, const
 
 void Survivor::Unlock() {
     _save->State = eState::Unlocked;
-    _nextLevelXp = CalcExpForLevel(Level() + 1);
+    _nextLevelXp = XpForNextLevel();
 }
 
 void Survivor::AddExperience(std::int64_t value) {
@@ -68,10 +68,12 @@ void Survivor::AddExperience(std::int64_t value) {
             _reportedBadThreshold = true;
             break;
         }
+        // The last level an int holds is as far as any survivor goes.
+        if (Level() == std::numeric_limits<std::int32_t>::max()) break;
         _save->CurrentExperience -= _nextLevelXp;
         ++_save->Level;
         ++gained;
-        _nextLevelXp = CalcExpForLevel(Level() + 1);
+        _nextLevelXp = XpForNextLevel();
     }
     if (gained > 0)
         OnLevelUp.Raise();
@@ -96,6 +98,12 @@ void Survivor::SetUnassignedStatus() {
     _save->IsAssigned = false;
     _save->AssignedResource = eResourceItem::Undefined;
     OnUpdateAssignStatus.Raise();
+}
+
+std::int64_t Survivor::XpForNextLevel() const {
+    // No level follows the last one an int holds.
+    if (Level() == std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int64_t>::max();
+    return CalcExpForLevel(Level() + 1);
 }
 
 std::int64_t Survivor::CalcExpForLevel(int level) const {

@@ -60,6 +60,8 @@ public:
     const SurvivorJson& GetSurvivorJson() const { return _config; }
 
     std::int64_t CalcExpForLevel(int level) const;
+    // The experience the level after this one takes (none follows the last an int holds).
+    std::int64_t XpForNextLevel() const;
     int GetAbilityLevel(eSurvivorAbility ability) const;
     bool IsAbilityMaxLevel(eSurvivorAbility ability) const;
     double GetAbilityBalanceValue(eSurvivorAbility ability, eFormulaParams type, int levelShift) const;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "core/audio/AudioService.h"
 #include "config/AssetsConfig.h"
 #include "core/configs/ConfigsProviderService.h"
 #include "core/configs/LocalConfigsService.h"
+#include "base/constants/Gameplay.h"
 #include "core/saves/SaveRangeCheck.h"
 #include "core/tutorial/ITutorialProgress.h"
 #include "engine/log/Log.h"
@@ -18,6 +20,7 @@
 #include "survivors/ui/SurvivorUpgradeWindowRequest.h"
 #include "ui/windows/WindowsService.h"
 #include "units/core/UnitsModel.h"
+#include "world/facilities/MapFacilitiesModel.h"
 #include "world/resources/RawResource.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
@@ -27,6 +30,48 @@ namespace campfire {
 namespace {
 
 std::string IdText(std::int32_t id) { return std::to_string(id); }
+
+constexpr std::int64_t kNoEnd = std::numeric_limits<std::int64_t>::max();
+// Past a million levels a curve is too long or too flat to bound anything.
+constexpr std::int64_t kLevelsCounted = 1'000'000;
+
+std::int64_t Whole(double v) { return !(v > 0) ? 0 : v < 9.2e18 ? static_cast<std::int64_t>(v) : kNoEnd; }
+
+// Experience comes only from ability upgrades: every upgrade up to each ability's top, once.
+std::int64_t MostExperience(const SurvivorJson& config) {
+    std::int64_t total = 0;
+    for (const auto& a : config.Abilities) {
+        const auto* formula = a.GetFormula(eFormulaParams::Experience);
+        if (!formula) continue;
+        if (a.MaxLevel > kLevelsCounted) return kNoEnd;
+        for (int level = 1; level < a.MaxLevel; ++level) {
+            const std::int64_t xp = Whole(formula->GetValue(level));
+            if (xp >= kNoEnd - total) return kNoEnd;
+            total += xp;
+        }
+    }
+    return total;
+}
+
+// No level is passed whose own step needs more experience than all of that together: such a
+// level bounds a saved one (a flat curve bounds nothing). Found by doubling, then halving: on a
+// curve that dips it may be a later such level, a looser bound, never a tighter one.
+std::int64_t HighestLevel(const SurvivorJson& config) {
+    const std::int64_t xp = MostExperience(config);
+    const auto beyond = [&](std::int64_t level) { return Whole(config.ExperienceFormula.GetValue(static_cast<int>(level))) > xp; };
+    if (xp == kNoEnd) return std::numeric_limits<std::int32_t>::max();
+    std::int64_t hi = 2;
+    while (!beyond(hi)) {
+        if (hi >= kLevelsCounted) return std::numeric_limits<std::int32_t>::max();
+        hi *= 2;
+    }
+    std::int64_t lo = hi / 2;  // not beyond (or level 1)
+    while (hi - lo > 1) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        (beyond(mid) ? hi : lo) = mid;
+    }
+    return hi - 1;
+}
 
 }  // namespace
 
@@ -68,13 +113,56 @@ void SurvivorsModel::CheckRanges() {
     const auto removed = std::erase_if(SaveData->Survivors, [](const auto& s) { return !s; });
     if (removed > 0) engine::log::Warning("SURVIVORS :: empty survivor entries in the save were left out");
     SaveRangeCheck check("SurvivorsModelSave");
-    check.AtLeast("campfire", SaveData->LastCampfireLevel, 1);
+    // The campfire level the survivors last saw is one the campfire has.
+    int campfireTop = std::numeric_limits<int>::max();
+    if (auto* facilities = _injector ? _injector->TryGet<MapFacilitiesModel>() : nullptr)
+        if (const auto* campfire = facilities->GetConfig(eFacilityType::CampFire))
+            if (campfire->Progression.MaxLevel >= 1) campfireTop = campfire->Progression.MaxLevel;
+    check.Within("campfire", SaveData->LastCampfireLevel, 1, campfireTop);
+    // One record a survivor: a repeated id is a copy the first record stands for. Records of ids
+    // the list does not name wait for a list that does, but no more of them than it has survivors.
+    std::unordered_set<std::int32_t> ids;
+    std::size_t unnamed = 0;
+    std::erase_if(SaveData->Survivors, [&](const auto& s) {
+        if (!ids.insert(s->Id).second) {
+            check.LeftOut("Id", IdText(s->Id));
+            return true;
+        }
+        if (_config.empty() || ConfigOf(s->Id) || ++unnamed <= _config.size()) return false;
+        check.LeftOut("Id", IdText(s->Id));
+        return true;
+    });
     for (const auto& s : SaveData->Survivors) {
+        // Each ability the game has, once; its level at most the configured highest.
+        const SurvivorJson* config = ConfigOf(s->Id);
+        std::vector<eSurvivorAbility> seen;
+        std::erase_if(s->Abilities, [&](const SurvivorAbilitySaveData& a) {
+            const bool known = EnumInfo<eSurvivorAbility>::IsMember(a.Type);
+            if (known && std::find(seen.begin(), seen.end(), a.Type) == seen.end()) {
+                seen.push_back(a.Type);
+                return false;
+            }
+            check.LeftOut("Abilities.Type", std::to_string(static_cast<int>(a.Type)));
+            return true;
+        });
+        if (config)
+            for (auto& a : s->Abilities)
+                if (const auto* ability = config->GetAbility(a.Type); ability && ability->MaxLevel >= 1)
+                    check.Within("Abilities.Level", a.Level, 1, ability->MaxLevel);
         // A survivor is locked or unlocked; the other states are never a survivor's.
         if (s->State != eState::Locked && s->State != eState::Unlocked)
             check.Within("State", s->State, static_cast<int>(eState::Locked), static_cast<int>(eState::Locked));
-        check.AtLeast("Level", s->Level, 1);
-        check.AtLeast("CurrentExperience", s->CurrentExperience, 0);
+        if (config) {
+            // No higher than the upgrades could take it, and below its next level's need.
+            check.Within("Level", s->Level, 1, HighestLevel(*config));
+            const std::int64_t need = s->Level < std::numeric_limits<std::int32_t>::max()
+                                          ? Whole(config->ExperienceFormula.GetValue(s->Level + 1))
+                                          : kNoEnd;
+            check.Within("CurrentExperience", s->CurrentExperience, 0, std::max<std::int64_t>(need - 1, 0));
+        } else {
+            check.AtLeast("Level", s->Level, 1);
+            check.AtLeast("CurrentExperience", s->CurrentExperience, 0);
+        }
         for (auto& a : s->Abilities) check.AtLeast("Abilities.Level", a.Level, 1);
         if (s->IsAssigned && s->AssignedResource == eResourceItem::Undefined) {
             check.Fix("IsAssigned", "true", "false");
@@ -149,45 +237,70 @@ void SurvivorsModel::CheckAbilitiesSave() {
     }
 }
 
+// The worker lists follow the survivors' own records: a list names each survivor it has once,
+// only survivors with a record that work there, and no more than a resource takes; a survivor beyond that goes idle. One line for the lists' document says what changed.
 void SurvivorsModel::SettleAssignments() {
     if (!_resources) return;
-    bool changed = false;
+    SaveRangeCheck check("ResourcesModelSave");
     std::vector<eResourceItem> touched;
-    const auto note = [&](eResourceItem r, const std::string& what) {
-        engine::log::Warning("SURVIVORS :: " + what + "; the survivor's own record is followed");
-        changed = true;
+    const auto note = [&](eResourceItem r) {
         if (std::find(touched.begin(), touched.end(), r) == touched.end()) touched.push_back(r);
     };
-    // Lists first: an id stands only in the list of the resource its survivor works at.
+    const auto name = [](eResourceItem r) { return std::string(EnumInfo<eResourceItem>::NameOf(r)); };
+    bool survivorsChanged = false;
+    // A record the list of castaways lacks keeps its place too: it waits with its record.
+    std::unordered_set<std::int32_t> recorded;
+    for (const auto& record : SaveData->Survivors) recorded.insert(record->Id);
     for (RawResource* raw : _resources->RawResources()) {
+        const std::string key = name(raw->ResourceType()) + ".assign";
+        std::vector<std::int32_t> kept;
         for (const auto id : raw->AssignedSurvivors()) {
             const Survivor* s = GetSurvivor(id);
-            if (!s) continue;  // not built: its list entry stays with its record
-            if (s->IsAssigned() && s->AssignedResource() == raw->ResourceType()) continue;
-            raw->UnassignSurvivor(id);
-            note(raw->ResourceType(), "survivor " + IdText(id) + " was listed at " +
-                                          std::string(EnumInfo<eResourceItem>::NameOf(raw->ResourceType())) + " but does not work there");
+            const bool unnamed = !s && !recorded.contains(id);
+            const bool elsewhere = s && !(s->IsAssigned() && s->AssignedResource() == raw->ResourceType());
+            if (!unnamed && !elsewhere && std::find(kept.begin(), kept.end(), id) == kept.end()) {
+                kept.push_back(id);
+                continue;
+            }
+            check.Fix(key, "survivor " + IdText(id), elsewhere ? "left out, it does not work there" : "left out");
         }
+        if (kept == raw->AssignedSurvivors()) continue;
+        raw->SetAssignedSurvivors(std::move(kept));
+        note(raw->ResourceType());
     }
     for (const auto& s : _survivors) {
         if (!s->IsAssigned()) continue;
         RawResource* raw = _resources->GetRawResource(s->AssignedResource());
-        if (!raw) {
-            engine::log::Warning("SURVIVORS :: survivor " + IdText(s->Id()) + " works at resource " +
-                                 std::to_string(static_cast<int>(s->AssignedResource())) +
-                                 ", which is no raw resource; it is idle now");
+        if (!raw || (raw->GetIndexOfSurvivor(s->Id()) < 0 && !raw->HasFreePlaceToAssignSurvivor())) {
+            check.Fix("survivor " + IdText(s->Id()),
+                      raw ? "at a full " + name(raw->ResourceType()) : "at resource " + std::to_string(static_cast<int>(s->AssignedResource())),
+                      "idle");
             s->SetUnassignedStatus();
-            changed = true;
+            survivorsChanged = true;
             continue;
         }
         if (raw->GetIndexOfSurvivor(s->Id()) < 0) {
             raw->AssignSurvivor(s->Id());
-            note(raw->ResourceType(), "survivor " + IdText(s->Id()) + " works at " +
-                                          std::string(EnumInfo<eResourceItem>::NameOf(raw->ResourceType())) + " but was not in its list");
+            check.Fix(name(raw->ResourceType()) + ".assign", "without survivor " + IdText(s->Id()), "with it, it works there");
+            note(raw->ResourceType());
         }
     }
-    if (!changed) return;
-    SavesUpdate();
+    // A list still over its size names survivors beyond the resource's places: they go idle.
+    for (RawResource* raw : _resources->RawResources()) {
+        auto list = raw->AssignedSurvivors();
+        if (static_cast<int>(list.size()) <= Constants::Gameplay::MaxSurvivorsResourceAssignNumber) continue;
+        for (std::size_t i = Constants::Gameplay::MaxSurvivorsResourceAssignNumber; i < list.size(); ++i) {
+            raw->UnassignSurvivor(list[i]);
+            check.Fix(name(raw->ResourceType()) + ".assign", "survivor " + IdText(list[i]), "idle, the resource is full");
+            if (Survivor* s = GetSurvivor(list[i])) {
+                s->SetUnassignedStatus();
+                survivorsChanged = true;
+            }
+        }
+        note(raw->ResourceType());
+    }
+    if (survivorsChanged) SavesUpdate();
+    if (!check.Report()) return;
     for (const auto r : touched) _resources->UpdateAssignResource(r);
 }
 

@@ -64,9 +64,15 @@ protected:
         if (this->SaveData->Level <= 0) this->SaveData->UpgradeTimeLeft = 0.f;
         check.AtLeast("lvl", this->SaveData->Level, 1);
         check.Within("lvl", this->SaveData->Level, 1, std::max(1, UpgradesTotal()));
-        check.Time("timer", this->SaveData->UpgradeTimeLeft);
+        // An upgrade runs at most its level's configured time (speeding it up only shortens it).
+        const double levelTime = GetUpgradeTime(Level());
+        if (std::isfinite(levelTime) && !IsMaxed())
+            check.Time("timer", this->SaveData->UpgradeTimeLeft, std::max<double>(levelTime, kTimerFloor));
+        else
+            check.Time("timer", this->SaveData->UpgradeTimeLeft);
         if (IsMaxed() && IsUpgradeInProgress()) check.Fix("timer", std::to_string(this->SaveData->UpgradeTimeLeft), "0");
         if (IsMaxed()) this->SaveData->UpgradeTimeLeft = 0.f;
+        if (check.Report()) this->SavesUpdate();
         _tick = _updates.EveryFrame([this](float delta) { ModelTick(delta); });
     }
 

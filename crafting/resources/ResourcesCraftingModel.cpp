@@ -10,6 +10,7 @@
 #include "core/saves/SaveRangeCheck.h"
 #include "core/services/GameUpdateProviderService.h"
 #include "crafting/observatory/ObservatoryModel.h"
+#include "crafting/resources/CraftingReceipt.h"
 #include "crafting/resources/CraftingReceiptExt.h"
 #include "crafting/resources/IGearCraftingEffects.h"
 #include "engine/core/Runtime.h"
@@ -110,18 +111,59 @@ const CraftSaveData& ResourcesCraftingModel::Facility(eCraftingType type) const 
     return type == eCraftingType::Items ? SaveData->Workbench : SaveData->Refinery;
 }
 
+// Slots and recipes are the configured ones, each once (so no more slots than the facility
+// has); a craft takes at most its recipe's configured time (the boosts only shorten it).
 void ResourcesCraftingModel::CheckRanges() {
     SaveRangeCheck check("ResourcesCraftingModelSave");
     constexpr double kLongest = 365.0 * 24 * 3600;
-    for (auto* facility : {&SaveData->Refinery, &SaveData->Workbench}) {
+    for (const auto type : {eCraftingType::Refined, eCraftingType::Items}) {
+        CraftSaveData* facility = &Facility(type);
+        const auto& slotConfigs = FacilityJson(type).Slots;
+        const auto& recipes = ReceiptsJson(type);
+        const auto recipeOf = [&](std::int32_t id) -> const CraftingReceiptJson* {
+            for (const auto& r : recipes)
+                if (r.RecieptID == id) return &r;
+            return nullptr;
+        };
+        // A document that failed to load configures nothing: the saved entries wait for it.
+        std::vector<std::int32_t> seen;
+        if (!slotConfigs.empty()) std::erase_if(facility->CraftSlots, [&](const SlotSaveData& slot) {
+            const bool configured = std::any_of(slotConfigs.begin(), slotConfigs.end(), [&](const auto& c) { return c.ID == slot.ID; });
+            if (configured && std::find(seen.begin(), seen.end(), slot.ID) == seen.end()) {
+                seen.push_back(slot.ID);
+                return false;
+            }
+            check.LeftOut("CraftSlots.ID", std::to_string(slot.ID));
+            return true;
+        });
+        seen.clear();
+        if (!recipes.empty()) std::erase_if(facility->Receipts, [&](const ReceiptSaveData& r) {
+            if (recipeOf(r.ID) && std::find(seen.begin(), seen.end(), r.ID) == seen.end()) {
+                seen.push_back(r.ID);
+                return false;
+            }
+            check.LeftOut("Receipts.ID", std::to_string(r.ID));
+            return true;
+        });
         for (auto& slot : facility->CraftSlots) {
             auto& info = slot.ReceiptdInfo;
             check.AtLeast("ReceiptID", info.ReceiptID, -1);
-            check.Time("TimeTotal", info.TimeTotal, kLongest);
+            const CraftingReceiptJson* recipe = info.ReceiptID >= 0 ? recipeOf(info.ReceiptID) : nullptr;
+            if (info.ReceiptID >= 0 && !recipe && !recipes.empty()) {
+                check.Fix("ReceiptID", std::to_string(info.ReceiptID), "-1");
+                info.ReceiptID = -1;
+            }
+            const double longest =
+                recipe ? std::max(static_cast<double>(CraftingReceipt::kShortestCraftTime), static_cast<double>(recipe->ProcessingTime))
+                       : kLongest;
+            check.Time("TimeTotal", info.TimeTotal, std::isfinite(longest) ? longest : kLongest);
             // A small overshoot below 0 is a finished craft: it stays.
             if (!std::isfinite(info.TimeLeft) || info.TimeLeft > kLongest) {
                 check.Fix("TimeLeft", std::to_string(info.TimeLeft), "0");
                 info.TimeLeft = 0.f;
+            } else if (recipe && info.TimeLeft > info.TimeTotal) {
+                check.Fix("TimeLeft", SaveRangeCheck::Text(info.TimeLeft), SaveRangeCheck::Text(info.TimeTotal));
+                info.TimeLeft = info.TimeTotal;
             }
             if (info.ReceiptID < 0 && (slot.HasReceiptsInUse || info.CraftInProgress)) {
                 check.Fix("HasReceiptsInUse", "true", "false");
@@ -130,6 +172,7 @@ void ResourcesCraftingModel::CheckRanges() {
             }
         }
     }
+    if (check.Report()) SavesUpdate();
 }
 
 void ResourcesCraftingModel::InitData() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_set>
 
 #include "config/CraftUpgradesConfig.h"
 #include "core/analytics/AnalyticsModel.h"
@@ -46,23 +47,30 @@ CraftUpgradesModel::CraftUpgradesModel(engine::di::Injector& injector, std::vect
     Build();
 }
 
-// Ids no node carries stay (a later document may bring them back); a repeated id and a scroll
-// position that is no number are mended.
+// Ids no node carries stay (a later document may bring them back), as many as the tree has nodes;
+// a repeated id and a scroll position that is no number are mended.
 void CraftUpgradesModel::CheckRanges() {
     SaveRangeCheck check("CraftUpgradesModelSave");
     auto& bought = SaveData->PurchasedUpgrades;
-    std::vector<CraftUpgradeSave> unique;
-    for (const auto& s : bought)
-        if (std::none_of(unique.begin(), unique.end(), [&](const CraftUpgradeSave& u) { return u.Id == s.Id; }))
-            unique.push_back(s);
-        else
+    // Of ids no node carries, no more are kept than the tree has nodes.
+    std::unordered_set<std::string> configured, seen;
+    for (const auto& record : _config) configured.insert(record.Id);
+    std::size_t unknown = 0;
+    std::erase_if(bought, [&](const CraftUpgradeSave& s) {
+        if (!seen.insert(s.Id).second) {
             check.Fix("upgrades", s.Id + " twice", "once");
-    bought = std::move(unique);
+            return true;
+        }
+        if (_config.empty() || configured.contains(s.Id) || ++unknown <= _config.size()) return false;
+        check.LeftOut("upgrades", s.Id);
+        return true;
+    });
     for (auto* position : {&SaveData->WindowContentPositionX, &SaveData->WindowContentPositionY})
         if (!std::isfinite(*position)) {
             check.Fix("pos", std::to_string(*position), "0");
             *position = 0.f;
         }
+    if (check.Report()) SavesUpdate();
 }
 
 bool CraftUpgradesModel::IsSaved(const std::string& id) const {

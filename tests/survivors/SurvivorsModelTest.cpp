@@ -211,7 +211,7 @@ TEST(SurvivorsModel, ASurvivorZeroWithoutAnAbilityStartsWithTheOthersAtLevelTwo)
 }
 
 TEST(SurvivorsModel, WorkerListsThatDisagreeWithTheSurvivorsAreSettledFromTheirRecords) {
-    testsupport::ExpectLog(R"(SURVIVORS :: survivor \d+ works at Wood but was not in its list)");
+    testsupport::ExpectLog(R"(SAVES :: ResourcesModelSave holds values out of range; .*)");
     EconomyGame setup;
     setup.content["Json/SurvivorsList.json"] = SurvivorsList({1, 1, 1});
     // Survivor 0 works at the wood by its record, but the stone lists it; survivor 1 is idle but
@@ -223,10 +223,44 @@ TEST(SurvivorsModel, WorkerListsThatDisagreeWithTheSurvivorsAreSettledFromTheirR
     auto& resources = game->Model<ResourcesModel>();
     EXPECT_EQ(resources.GetRawResource(eResourceItem::Wood)->AssignedSurvivors(), std::vector<int>{0});
     EXPECT_EQ(resources.GetRawResource(eResourceItem::Stone)->AssignedSurvivors(), std::vector<int>{2});
-    EXPECT_TRUE(game->Logged("survivor 0 was listed at Stone but does not work there"));
-    EXPECT_TRUE(game->Logged("survivor 1 was listed at Wood"));
+    EXPECT_TRUE(game->Logged("\"Wood.assign\" survivor 1 -> left out, it does not work there, "
+                             "\"Stone.assign\" survivor 0 -> left out, it does not work there, "
+                             "\"Wood.assign\" without survivor 0 -> with it, it works there"));
     game->Advance(0.6);
     EXPECT_TRUE(game->SaveOnDisk("ResourcesModelSave").Contains(R"({"assign":[0],"type":1)")) << game->SaveOnDisk("ResourcesModelSave");
+}
+
+// Worker lists damaged in every way a list can be: a survivor twice, one the list of castaways
+// lacks, one listed at two resources, and all eight castaways working at the wood, which takes
+// four. The wood keeps its first four, the other four go idle, and one line names the changes.
+TEST(SurvivorsModel, WorkerListsKeepEachKnownSurvivorOnceAtOneResourceAndNoMoreThanItTakes) {
+    testsupport::ExpectLog(R"(SAVES :: ResourcesModelSave holds values out of range; .*)");
+    EconomyGame setup;
+    setup.content["Json/SurvivorsList.json"] = SurvivorsList({1, 1, 1, 1, 1, 1, 1, 1});
+    std::vector<std::string> records;
+    for (int id = 0; id < 8; ++id) records.push_back(SurvivorRecord(id, true, 1, 0, 1));
+    setup.saves["SurvivorsModelSave"] = SurvivorsSave(records);
+    setup.saves["ResourcesModelSave"] = R"({"raw_res":[{"assign":[0,0,99,1,2,3,4,5,6,7],"type":1,"stype":0,"amt":0,"unlock":true},)"
+                                        R"({"assign":[3],"type":2,"stype":0,"amt":0,"unlock":true}],"ref_res":[],"item_res":[],"fresh":false})";
+    auto game = setup.Boot();
+    auto& resources = game->Model<ResourcesModel>();
+    EXPECT_EQ(resources.GetRawResource(eResourceItem::Wood)->AssignedSurvivors(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(resources.GetRawResource(eResourceItem::Stone)->AssignedSurvivors().empty());
+    auto& survivors = game->Model<SurvivorsModel>();
+    for (int id = 0; id < 8; ++id) {
+        const Survivor* s = survivors.GetSurvivor(id);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->IsAssigned(), id < 4) << id;
+    }
+    int lines = 0;
+    for (const auto& line : game->LogLines()) lines += line.find("ResourcesModelSave holds values out of range") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(game->Logged("\"Wood.assign\" survivor 0 -> left out, \"Wood.assign\" survivor 99 -> left out, "
+                             "\"Stone.assign\" survivor 3 -> left out, it does not work there"));
+    game->Advance(0.6);
+    EXPECT_TRUE(game->SaveOnDisk("ResourcesModelSave").Contains(R"({"assign":[0,1,2,3],"type":1)")) << game->SaveOnDisk("ResourcesModelSave");
+    EXPECT_TRUE(game->SaveOnDisk("SurvivorsModelSave").Contains(R"({"Id":7,"State":2,"Level":1,"CurrentExperience":0,"IsAssigned":false,"AssignedResource":0)"))
+        << game->SaveOnDisk("SurvivorsModelSave");
 }
 
 }  // namespace

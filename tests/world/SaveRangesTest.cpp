@@ -23,6 +23,7 @@ using engine::platform::TextEncoding;
 TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
     testsupport::ExpectLog(R"(FACILITIES :: the campfire level was asked before a campfire was on the map)");
     testsupport::ExpectLog(R"(FILES :: moved '.*' aside to '.*')");
+    testsupport::ExpectLog(R"(GACHA :: the saved item 5 is of a kind "Helmet" that "GachaItems" does not hold; .*)");
     struct Case {
         const char* what;
         const char* record;
@@ -73,6 +74,72 @@ TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
          "MapSlimesModelSave holds values out of range; brought to the nearest sane ones: \"idx\" -5 -> 1, \"timer\" NaN -> 0, "
          "\"total\" -3 -> 0, \"debuff\" Infinity -> 31536000, \"toSpawn\" -2 -> 0, \"left\" 9 -> 4",
          false, true},
+        {"an enemy recorded twice", "MapEnemiesModellSave",
+         R"({"enemies":[{"id":99901,"lvl":1,"cd":-1.0},{"id":99901,"lvl":2,"cd":-1.0}],)" + fresh, R"({"id":99901,"lvl":1,"cd":-1.0})",
+         "MapEnemiesModellSave holds values out of range; brought to the nearest sane ones: \"id\" 99901 -> left out", false, true,
+         R"({"id":99901,"lvl":2)"},
+        {"a survivor twice, abilities repeated, unknown or past their top, a campfire level the campfire lacks", "SurvivorsModelSave",
+         R"({"survivors":[{"Id":0,"State":2,"Level":1,"CurrentExperience":0,"IsAssigned":false,"AssignedResource":0,)"
+         R"("Abilities":[{"Type":1,"Level":99},{"Type":1,"Level":3},{"Type":7,"Level":2}]},)"
+         R"({"Id":0,"State":2,"Level":5,"CurrentExperience":0,"IsAssigned":false,"AssignedResource":0,"Abilities":[]}],"campfire":11,)" + fresh,
+         R"("Abilities":[{"Type":1,"Level":25},)",
+         "SurvivorsModelSave holds values out of range; brought to the nearest sane ones: \"campfire\" 11 -> 10, \"Id\" 0 -> left out, "
+         "\"Abilities.Type\" 1 -> left out",
+         false, true, R"("Level":5)"},
+        {"craft slots and recipes the refinery does not have, twice, and a craft far longer than its recipe", "ResourcesCraftingModelSave",
+         R"({"refinery":{"IsFeatureUnlocked":true,"CraftSlots":[)"
+         R"({"ID":0,"Unlocked":true,"HasReceiptsInUse":true,"ReceiptdInfo":{"ReceiptID":1,"CraftInProgress":true,"TimeTotal":3e7,"TimeLeft":3e7}},)"
+         R"({"ID":0,"Unlocked":true,"HasReceiptsInUse":false,"ReceiptdInfo":{"ReceiptID":-1,"CraftInProgress":false,"TimeTotal":0.0,"TimeLeft":0.0}},)"
+         R"({"ID":99,"Unlocked":true,"HasReceiptsInUse":false,"ReceiptdInfo":{"ReceiptID":-1,"CraftInProgress":false,"TimeTotal":0.0,"TimeLeft":0.0}}],)"
+         R"("Receipts":[{"ID":1,"Unlocked":true},{"ID":1,"Unlocked":true},{"ID":999,"Unlocked":true}],"LastUnlockedOrderID":0},)"
+         R"("workbench":{"IsFeatureUnlocked":false,"CraftSlots":[],"Receipts":[],"LastUnlockedOrderID":0},)" + fresh,
+         R"("ReceiptdInfo":{"ReceiptID":1,"CraftInProgress":true,"TimeTotal":8.0,"TimeLeft":7.)",
+         "ResourcesCraftingModelSave holds values out of range; brought to the nearest sane ones: \"CraftSlots.ID\" 0 -> left out, "
+         "\"CraftSlots.ID\" 99 -> left out, \"Receipts.ID\" 1 -> left out",
+         false, false, R"("ID":99,)"},
+        {"an observatory upgrade timed at a year", "ObservatoryModelSave", R"({"lvl":1,"timer":31536000.0,)" + fresh, R"({"lvl":1,"timer":)",
+         "ObservatoryModelSave holds values out of range; brought to the nearest sane ones: \"timer\" 31536000 -> ", false, false, "E+7"},
+        {"thousands of live slimes for a wave of nine, one nowhere on the map", "MapSlimesModelSave", [] {
+             std::string slimes = R"({"zone":1,"type":0,"pos":{"x":"NaN","y":0.0,"z":1.0},"hp":10.0,"valid":true})";
+             for (int i = 0; i < 3000; ++i) slimes += R"(,{"zone":1,"type":0,"pos":{"x":1.0,"y":0.0,"z":1.0},"hp":10.0,"valid":true})";
+             return R"({"idx":1,"reward":false,"time":{"timer":0.0,"total":0.0,"group":0.0,"debuff":0.0},)"
+                    R"("attack":{"active":false,"toSpawn":0,"total":9,"left":9,"portals":[],"slimes":[)" + slimes + R"(]},"fresh":false})";
+         }(),
+         R"("idx":1,)",
+         "MapSlimesModelSave holds values out of range; brought to the nearest sane ones: \"slimes.pos\" NaN,0,1 -> left out, "
+         "\"slimes\" 3000 entries -> 9",
+         false, true, "NaN"},
+        {"a survivor level and experience past all that the ability upgrades give", "SurvivorsModelSave",
+         R"({"survivors":[{"Id":0,"State":2,"Level":1000000000,"CurrentExperience":1000000000000000,"IsAssigned":false,"AssignedResource":0,"Abilities":[]}],"campfire":1,)" +
+             fresh,
+         R"({"survivors":[{"Id":0,"State":2,"Level":)",
+         "SurvivorsModelSave holds values out of range; brought to the nearest sane ones: \"Level\" 1000000000 -> ", false, true,
+         "1000000000"},
+        {"a wave count at the top of an int", "MapSlimesModelSave",
+         R"({"idx":2147483647,"reward":false,"time":{"timer":100.0,"total":150.0,"group":0.0,"debuff":0.0},)"
+         R"("attack":{"active":false,"toSpawn":0,"total":0,"left":0,"portals":[],"slimes":[]},)" + fresh,
+         R"({"idx":2102401,)", "MapSlimesModelSave holds values out of range; brought to the nearest sane ones: \"idx\" 2147483647 -> 2102401",
+         false, true},
+        {"portals of a group no wave has, a million slimes a group, one at the float's end", "MapSlimesModelSave",
+         R"({"idx":1,"reward":false,"time":{"timer":30.0,"total":60.0,"group":5.0,"debuff":0.0},)"
+         R"("attack":{"active":true,"toSpawn":1000000,"total":2147483647,"left":2147483647,"portals":[)"
+         R"({"zone":1,"pos":{"x":0.0,"y":0.0,"z":0.0},"gen":{"id":999,"count":1000000},"valid":true},)"
+         R"({"zone":1,"pos":{"x":3.4e38,"y":0.0,"z":"-Infinity"},"gen":{"id":1,"count":1000000},"valid":true}],"slimes":[]},)" + fresh,
+         R"("idx":1,)",
+         "MapSlimesModelSave holds values out of range; brought to the nearest sane ones: \"toSpawn\" 1000000 -> 3, \"total\" 2147483647 -> 9, "
+         "\"left\" 2147483647 -> 9, \"gen.id\" 999 -> left out, \"count\" 1000000 -> 3, \"portals.pos\" ",
+         false, true, "1000000"},
+        {"a temple upgrade timed at a year", "LostTempleModelSave", R"({"lvl":1,"timer":31536000.0,)" + fresh, R"({"lvl":1,"timer":)",
+         "LostTempleModelSave holds values out of range; brought to the nearest sane ones: \"timer\" 31536000 -> ", false, false, "E+7"},
+        {"craft-upgrade nodes bought twice and thousands the tree lacks", "CraftUpgradesModelSave", [] {
+             std::string ids = R"({"Id":"campfire_2"},{"Id":"campfire_2"})";
+             for (int i = 0; i < 3000; ++i) ids += R"(,{"Id":"gone_)" + std::to_string(i) + R"("})";
+             return R"({"upgrades":[)" + ids + R"(],"posX":0.0,"posY":0.0,"fresh":false})";
+         }(),
+         R"({"upgrades":[{"Id":"campfire_2"},{"Id":"gone_0"},)",
+         "CraftUpgradesModelSave holds values out of range; brought to the nearest sane ones: \"upgrades\" campfire_2 twice -> once, "
+         "\"upgrades\" gone_35 -> left out",
+         false, false, "gone_35"},
         {"carousel boosts", "RewardedCarouselModelSave",
          R"({"stats":{"GatherSpeedBonusTime":"NaN","GatherSpeedMultiplier":-2,"MoveSpeedBonusTime":"-Infinity","MoveSpeedMultiplier":1.5,"HealSpeedBonusTime":-7,"HealSpeedMultiplier":"NaN"},)" +
              fresh,
@@ -102,14 +169,13 @@ TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
         {"pickaxe levels, counts and timers", "PickaxeModelSave",
          R"({"loc":-3,"battle":{"CurrentBossIndex":-1,"BossCooldownLeft":500,"BossCooldownTotal":60,"PlayerInventory":[{"Item":4,"SlotType":1,"ItemRarity":0,"Level":-2,"ItemStats":[{"Stat":1,"Value":"NaN"}]}],"AttemptsForCurrentBoss":-1},"loot":{"LootIndex":-1,"PlayerLevel":0,"PickaxeLevel":-7,"UpgradeTimeLeft":"Infinity","UpgradeTime":30},)" +
              fresh,
-         R"({"loc":1,"battle":{"CurrentBossIndex":0,"BossCooldownLeft":60.0,"BossCooldownTotal":60.0,"PlayerInventory":[{"Item":4,"SlotType":1,"ItemRarity":0,"Level":1,"ItemStats":[{"Stat":1,"Value":0.0}]}],"AttemptsForCurrentBoss":0},"loot":{"LootIndex":0,"PlayerLevel":1,"PickaxeLevel":1,"UpgradeTimeLeft":30.0,"UpgradeTime":30.0},)" +
-             fresh,
+         // The timers have run the boot's frames down by the quit.
+         R"({"loc":1,"battle":{"CurrentBossIndex":0,"BossCooldownLeft":59.)",
          "PickaxeModelSave holds values out of range; brought to the nearest sane ones: \"loc\" -3 -> 1"},
         {"gear levels and slots holding gear not owned", "GachaItemsModelSave",
          R"({"slots":[{"type":1,"busy":true,"item_id":77},{"type":2,"busy":false,"item_id":5}],"items":[{"uniq_id":5,"id":"Helmet","lvl":-1,"points":"NaN","benefits":[2,-3],"new":false}],"last_benefit":-2,)" +
              fresh,
-         R"({"slots":[{"type":1,"busy":false,"item_id":-1},{"type":2,"busy":true,"item_id":5}],"items":[{"uniq_id":5,"id":"Helmet","lvl":1,"points":0.0,"benefits":[2,-3],"new":false}],"last_benefit":0,)" +
-             fresh,
+         R"({"slots":[{"type":1,"busy":false,"item_id":-1},{"type":2,"busy":true,"item_id":5},)",
          "GachaItemsModelSave holds values out of range; brought to the nearest sane ones: \"last_benefit\" -2 -> 0, \"lvl\" -1 -> 1"},
         {"loot boxes opened", "GachaLootBoxesModelSave", R"({"opened":-4,)" + fresh, R"({"opened":0,)" + fresh,
          "GachaLootBoxesModelSave holds values out of range; brought to the nearest sane ones: \"opened\" -4 -> 0"},
@@ -152,6 +218,31 @@ TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
             EXPECT_EQ(TextEncoding::DecodeDocument(*aside), c.document);
         }
     }
+}
+
+// Counts at the top of an int in a save: the slimes still to come over 2^31 - 1 groups are
+// counted without a step per group or a wrap below 0, and a survivor at the last level an int
+// holds looks for no level after it (UndefinedBehaviorSanitizer stops the test otherwise).
+TEST(SaveRanges, CountsAtTheTopOfAnIntNeitherOverflowNorWrap) {
+    testsupport::AllowLog(R"(SLIMES :: .*)");
+    testsupport::AllowLog(R"(.* holds values out of range; .*)");
+    const std::string fresh = R"("fresh":false})";
+    EconomyGame setup;
+    setup.saves["MapSlimesModelSave"] =
+        R"({"idx":1,"reward":false,"time":{"timer":30.0,"total":60.0,"group":0.0,"debuff":0.0},)"
+        R"("attack":{"active":true,"toSpawn":2147483647,"total":2147483647,"left":2147483647,)"
+        R"("portals":[{"zone":1,"pos":{"x":0.0,"y":0.0,"z":0.0},"gen":{"id":0,"count":3},"valid":true}],"slimes":[]},)" + fresh;
+    setup.saves["SurvivorsModelSave"] =
+        R"({"survivors":[{"Id":0,"State":2,"Level":2147483647,"CurrentExperience":0,"IsAssigned":false,"AssignedResource":0,"Abilities":[]}],"campfire":1,)" +
+        fresh;
+    auto game = setup.Boot();
+    ASSERT_TRUE(game->StartSequenceFinished());
+    game->Advance(8.5);
+    game->Game().Quit();
+    const auto slimes = game->SaveOnDisk("MapSlimesModelSave");
+    EXPECT_FALSE(slimes.Contains(R"("left":-)")) << slimes;
+    const auto survivors = game->SaveOnDisk("SurvivorsModelSave");
+    EXPECT_FALSE(survivors.Contains(R"("Level":-)")) << survivors;
 }
 
 // Replaces the first `from` after `after` in a shipped document; the test fails if it is not there.

@@ -63,20 +63,81 @@ MapSlimesModel::MapSlimesModel(engine::di::Injector& injector)
 
 MapSlimesModel::~MapSlimesModel() = default;
 
-// Waves count from 1 and every timer is finite and not negative; counters are not negative.
+namespace {
+// No island is 10 km across: anything beyond is a damaged number, not a place.
+constexpr float kFarthestPosition = 10000.f;
+// Ten years of play without a pause bound the waves one could have beaten.
+constexpr double kLongestPlay = 10.0 * 365 * 24 * 3600;
+}  // namespace
+
+// Waves count from 1 and every timer is finite and not negative; counters are not negative and
+// no larger than the wave's recipe can make them; live slimes and portals stand on the map.
+
 void MapSlimesModel::CheckRanges() {
     if (SaveData->FreshSave) return;
     SaveRangeCheck check("MapSlimesModelSave");
-    check.AtLeast("idx", SaveData->WaveIdx, 1);
+    // A wave comes at most once a shortest cooldown.
+    double shortest = 0.0;
+    for (const auto& w : _jsonGeneration.Wave)
+        if (std::isfinite(w.Cooldown) && w.Cooldown > 0.f && (shortest == 0.0 || w.Cooldown < shortest)) shortest = w.Cooldown;
+    const std::int64_t lastWave =
+        shortest > 0.0 ? static_cast<std::int64_t>(kLongestPlay / shortest) + 1 : std::numeric_limits<std::int32_t>::max() - 1;
+    check.Within("idx", SaveData->WaveIdx, 1, lastWave);
     auto& t = SaveData->Timings;
     check.Time("timer", t.Timer);
     check.Time("total", t.TimeTotal);
     check.Time("debuff", t.CampfireDebuffTimer);
     if (!std::isfinite(t.GroupDelay)) check.Time("group", t.GroupDelay);
     auto& a = SaveData->Attack;
-    check.AtLeast("toSpawn", a.GroupsToSpawn, 0);
-    check.AtLeast("total", a.SlimesTotal, 0);
+    // The wave's recipe: its groups, its portals and the largest group it can draw.
+    const SlimeWaveInfo* wave = GetWaveInfo();
+    std::int64_t groupsTop = std::numeric_limits<std::int32_t>::max();
+    std::int64_t portalsTop = std::numeric_limits<std::int32_t>::max();
+    std::int64_t largestGroup = 0;
+    if (wave) {
+        groupsTop = std::max(wave->GroupsCount, 0);
+        portalsTop = std::max({wave->Portals.Min, wave->Portals.Max, 1});
+        for (const std::int32_t id : wave->AvailableGroups)
+            if (const SlimeGroupInfo* g = GetGroupInfo(id)) largestGroup = std::max<std::int64_t>({largestGroup, g->UnitsCount.Min, g->UnitsCount.Max});
+    }
+    check.Within("toSpawn", a.GroupsToSpawn, 0, groupsTop);
+    check.Within("total", a.SlimesTotal, 0, wave ? groupsTop * largestGroup : std::numeric_limits<std::int32_t>::max());
     check.Within("left", a.SlimesLeft, 0, std::max(a.SlimesTotal, 0));
+    // A place on the map: finite, and nowhere near the float's ends (no island is 10 km across).
+    const auto onTheMap = [](const PositionXYZ& p) {
+        return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::abs(p.x) <= kFarthestPosition &&
+               std::abs(p.y) <= kFarthestPosition && std::abs(p.z) <= kFarthestPosition;
+    };
+    std::erase_if(a.Slimes, [&](const MapSlimeInfo& s) {
+        if (onTheMap(s.Position)) return false;
+        check.LeftOut("slimes.pos", SaveRangeCheck::Text(s.Position.x) + "," + SaveRangeCheck::Text(s.Position.y) + "," +
+                                        SaveRangeCheck::Text(s.Position.z));
+        return true;
+    });
+    // No more live slimes than the wave has left to beat: the rest are copies.
+    if (a.Slimes.size() > static_cast<std::size_t>(a.SlimesLeft)) {
+        check.Fix("slimes", std::to_string(a.Slimes.size()) + " entries", std::to_string(a.SlimesLeft));
+        a.Slimes.resize(static_cast<std::size_t>(a.SlimesLeft));
+    }
+    // A portal sends a configured group of at most that group's largest count.
+    if (!_jsonGeneration.Groups.empty()) std::erase_if(a.Portals, [&](const MapPortalInfo& p) {
+        if (GetGroupInfo(p.GenerationInfo.GroupID)) return false;
+        check.LeftOut("gen.id", std::to_string(p.GenerationInfo.GroupID));
+        return true;
+    });
+    if (a.Portals.size() > static_cast<std::size_t>(portalsTop)) {
+        check.Fix("portals", std::to_string(a.Portals.size()) + " entries", std::to_string(portalsTop));
+        a.Portals.resize(static_cast<std::size_t>(portalsTop));
+    }
+    for (auto& p : a.Portals) {
+        const SlimeGroupInfo* group = GetGroupInfo(p.GenerationInfo.GroupID);
+        check.Within("count", p.GenerationInfo.UnitsCount, 0,
+                     group ? std::max(group->UnitsCount.Min, group->UnitsCount.Max) : std::numeric_limits<std::int32_t>::max());
+        if (!onTheMap(p.Position)) {
+            check.Fix("portals.pos", SaveRangeCheck::Text(p.Position.x), "0");
+            p.Position = PositionXYZ();
+        }
+    }
     for (auto& s : a.Slimes) check.Amount("hp", s.Health);
     if (check.Report()) SavesUpdate();
 }
@@ -369,13 +430,24 @@ void MapSlimesModel::ReconcileSlimesLeft() {
             for (SlimeSpawnZone* z : _zonesActive)
                 if (z->ZoneID() == s.ZoneID) return;
     _reconcilePending = false;
-    int pending = 0;
-    const int portals = static_cast<int>(attack.Portals.size());
-    if (portals > 0)
-        for (int g = 0; g < attack.GroupsToSpawn; ++g) pending += attack.Portals[static_cast<std::size_t>(g % portals)].GenerationInfo.UnitsCount;
-    const int possible = ActiveSlimes() + pending;
+    // The groups go round the portals in order: whole rounds, then the first few portals again.
+    // Counted in 64 bits and without a step per group, as a save may hold any count.
+    std::int64_t pending = 0;
+    const auto portals = static_cast<std::int64_t>(attack.Portals.size());
+    if (portals > 0 && attack.GroupsToSpawn > 0) {
+        const std::int64_t rounds = attack.GroupsToSpawn / portals;
+        const std::int64_t rest = attack.GroupsToSpawn % portals;
+        std::int64_t perRound = 0, restUnits = 0;
+        for (std::int64_t p = 0; p < portals; ++p) {
+            const std::int64_t units = std::max(0, attack.Portals[static_cast<std::size_t>(p)].GenerationInfo.UnitsCount);
+            perRound += units;
+            if (p < rest) restUnits += units;
+        }
+        pending = rounds * perRound + restUnits;
+    }
+    const std::int64_t possible = std::min<std::int64_t>(ActiveSlimes() + pending, std::numeric_limits<int>::max());
     if (attack.SlimesLeft > possible) {
-        attack.SlimesLeft = possible;
+        attack.SlimesLeft = static_cast<int>(possible);
         OnCountChanged.Raise();
     }
 }

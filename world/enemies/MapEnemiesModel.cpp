@@ -1,6 +1,7 @@
 #include "world/enemies/MapEnemiesModel.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 
 #include "config/MapDataSoulsJson.h"
@@ -77,6 +78,13 @@ void MapEnemiesModel::CheckRanges() {
     for (const auto& [id, c] : _configs)
         if (std::isfinite(c.Info.RespawnTime)) longest = std::max(longest, c.Info.RespawnTime);
     SaveRangeCheck check("MapEnemiesModellSave");
+    // One record an enemy: a repeated id is a copy the first one's record stands for.
+    std::unordered_set<std::int32_t> seen;
+    std::erase_if(SaveData->Enemies, [&](const auto& e) {
+        if (seen.insert(e.EnemyUniqID).second) return false;
+        check.LeftOut("id", std::to_string(e.EnemyUniqID));
+        return true;
+    });
     for (auto& e : SaveData->Enemies) {
         check.Within("lvl", e.EnemyLevel, 0, static_cast<std::int64_t>(campfire) - 1 + top);
         if (std::isnan(e.Cooldown) || (std::isinf(e.Cooldown) && e.Cooldown < 0)) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "world/resources/RawResourceSave.h"
@@ -21,6 +22,8 @@ public:
     void AssignSurvivor(std::int32_t survivorId);
     void AssingSurvivorAtIndex(std::int32_t survivorId, int index);
     void UnassignSurvivor(std::int32_t survivorId);
+    // The whole list at once (a start settling a damaged one).
+    void SetAssignedSurvivors(std::vector<std::int32_t> survivorIds) { _raw->AssignedSurvivors = std::move(survivorIds); }
     int GetIndexOfSurvivor(std::int32_t survivorId) const;
     bool HasFreePlaceToAssignSurvivor() const;
 
