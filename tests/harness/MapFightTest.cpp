@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -12,6 +13,18 @@
 
 #include "core/debug/DebugConsole.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
+#include "engine/render/ReferenceSpace.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiWalker.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Transform.h"
+#include "units/healthbars/HealthbarController.h"
+#include "world/camera/CameraController.h"
 #include "engine/time/FrameClock.h"
 #include "engine/scene/SceneObject.h"
 #include "survivors/SurvivorsModel.h"
@@ -23,6 +36,7 @@
 #include "units/battles/MapBattlesModel.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitAiVariables.h"
+#include "units/core/UnitMove.h"
 #include "units/core/UnitStats.h"
 #include "units/core/UnitsModel.h"
 #include "units/presentation/UnitInteractions.h"
@@ -316,6 +330,112 @@ TEST(StagedFight, TheStagedWolfOpensAFightWithTheSurvivorsAtTheFire) {
     ASSERT_NE(wolf, nullptr);
     ASSERT_TRUE(AdvanceUntil(*game, 3.0, [&] { return BattleOf(*wolf) != nullptr; }));
     EXPECT_FALSE(BattleOf(*wolf)->Survivors().empty());
+}
+
+// Where one piece of a fighter's bar or label shows at the view the island opens on: the world
+// canvases are placed through the island's camera, as a drawn frame places them.
+struct FightScreen {
+    engine::UiScreen screen;
+    engine::render::Font font;
+    explicit FightScreen(TestGame& game) {
+        auto& rt = game.Game().Runtime();
+        screen = rt.UiEvents().Screen();
+        const CameraController* camera = &game.Model<CameraController>();
+        screen.worldToCanvas = [camera](glm::vec3 world, glm::vec3& canvas) {
+            const glm::vec3 s = camera->WorldToScreen(world);
+            const float toCanvas = engine::render::ReferenceSpace::kReferenceWidth / camera->Lens().screenSize.x;
+            canvas = {s.x * toCanvas, s.y * toCanvas, s.z};
+            return s.z > 0.f;
+        };
+        font.Load(engine::render::Font::Locate(rt.GetAssets().Root(), "DejaVuSans.ttf"));
+    }
+    std::optional<engine::render::Rect> Box(engine::SceneObject& o) const {
+        engine::UiNode node;
+        if (!engine::UiWalker::Locate(o, screen, node)) return std::nullopt;
+        return node.toScreen.Bounds(node.rect);
+    }
+    // The glyphs of a label, centred in its box as it draws them.
+    std::optional<engine::render::Rect> Glyphs(const engine::Label& label) const {
+        auto box = Box(label.Object());
+        engine::UiNode node;
+        if (!box || !engine::UiWalker::Locate(label.Object(), screen, node) || node.rect.w <= 0.f) return std::nullopt;
+        const float scale = box->w / node.rect.w;
+        const glm::vec2 size = engine::render::DrawList::MeasureText(font, label.text, label.fontSize) * scale;
+        return engine::render::Rect{box->x + (box->w - size.x) * 0.5f, box->y + (box->h - size.y) * 0.5f, size.x, size.y};
+    }
+};
+
+bool Overlap(const engine::render::Rect& a, const engine::render::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The staged fight at the view the island opens on: the bars of the fighters in their places
+// never lie on each other, and the amounts and effect names popping out of one bar ("-9",
+// "STEAL", "+2") never cover one another, however the blows and their effects come.
+TEST(StagedFight, TheFightersBarsAndLabelsKeepApartAtTheStartView) {
+    auto game = TestGame::BootOnTheIsland(TestGame::Options{.preparedData = {"SurvivorsUnlocked"}});
+    game->Advance(1.0);
+    ASSERT_TRUE(game->Model<DebugConsole>().Run("stage_fight"));
+    MapEnemy* staged = game->Model<MapEnemiesModel>().GetEnemy(BattleDebugStage::kEnemyId);
+    ASSERT_NE(staged, nullptr);
+    Unit* wolf = dynamic_cast<Unit*>(staged->Unit);
+    ASSERT_NE(wolf, nullptr);
+    ASSERT_TRUE(AdvanceUntil(*game, 3.0, [&] { return BattleOf(*wolf) != nullptr; }));
+    FightScreen view(*game);
+    ASSERT_TRUE(view.font.IsLoaded());
+
+    int mostBars = 0, labelsSeen = 0, effectsSeen = 0;
+    for (int frame = 0; frame < 60 * 12 && BattleOf(*wolf); ++frame) {
+        game->Frame();
+        BattleController* battle = BattleOf(*wolf);
+        if (!battle) break;
+        std::vector<Unit*> fighters(battle->Survivors().begin(), battle->Survivors().end());
+        fighters.insert(fighters.end(), battle->Enemies().begin(), battle->Enemies().end());
+        struct Shown {
+            std::string owner, text;
+        };
+        std::vector<std::pair<std::string, engine::render::Rect>> bars;
+        std::vector<std::pair<Shown, engine::render::Rect>> labels;
+        for (Unit* u : fighters) {
+            auto* bar = u->Object().GetComponentInChildren<HealthbarController>();
+            ASSERT_NE(bar, nullptr);
+            const std::string who = std::to_string(static_cast<int>(u->UnitType)) + "/" + std::to_string(u->ConfigID);
+            // A fighter on its way to its place may pass behind another; the ones in place keep apart.
+            const bool walking = u->Controllers().Move && u->Controllers().Move->IsMoving();
+            if (!walking && bar->_canvasGroup && bar->_canvasGroup->Object().ActiveSelf() && bar->_canvasGroup->alpha > 0.5f)
+                if (auto r = view.Box(bar->_canvasGroup->Object())) bars.emplace_back(who, *r);
+            for (const auto* sets : {&bar->_damageLables, &bar->_effectsLables})
+                for (const TextSet& set : *sets) {
+                    // Where a label rests, grown and not yet fading: on its way in and out it
+                    // sweeps past its neighbours for a few frames.
+                    if (!set.Text || !set.MainHolder || !set.MainHolder->Owner().ActiveSelf() || set.Text->text.empty()) continue;
+                    if (set.CanvasGrp && set.CanvasGrp->alpha < 0.5f) continue;
+                    const float size = set.MainHolder->LocalScale().x;
+                    if (size < 0.85f || size > 1.15f) continue;
+                    if (auto r = view.Glyphs(*set.Text)) {
+                        labels.emplace_back(Shown{who, set.Text->text}, *r);
+                        ++labelsSeen;
+                        effectsSeen += sets == &bar->_effectsLables;
+                    }
+                }
+        }
+        mostBars = std::max(mostBars, static_cast<int>(bars.size()));
+        for (std::size_t i = 0; i < bars.size(); ++i)
+            for (std::size_t j = i + 1; j < bars.size(); ++j)
+                EXPECT_FALSE(Overlap(bars[i].second, bars[j].second))
+                    << "frame " << frame << ": the bars of " << bars[i].first << " and " << bars[j].first << " at " << bars[i].second.x << ","
+                    << bars[i].second.y << " " << bars[i].second.w << "x" << bars[i].second.h << " and " << bars[j].second.x << "," << bars[j].second.y;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                if (labels[i].first.owner == labels[j].first.owner) {
+                    EXPECT_FALSE(Overlap(labels[i].second, labels[j].second))
+                        << "frame " << frame << ": " << labels[i].first.owner << " " << labels[i].first.text << " over " << labels[j].first.text;
+                }
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GE(mostBars, 2) << "the fight showed the bars of both sides";
+    EXPECT_GT(labelsSeen, 0);
+    EXPECT_GT(effectsSeen, 0) << "the staged chances show effect names too";
 }
 
 }  // namespace

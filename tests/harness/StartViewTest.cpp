@@ -14,6 +14,9 @@
 #include "tests/harness/TestGame.h"
 #include "ui/windows/WindowsService.h"
 #include "world/camera/CameraController.h"
+#include "world/facilities/MapFacilitiesModel.h"
+#include "world/facilities/MapFacility.h"
+#include "world/facilities/UpgradeCampfireSignal.h"
 
 namespace campfire {
 namespace {
@@ -69,6 +72,32 @@ TEST(StartView, EverySurvivorIsReadableAndTakesATapWithoutAPinch) {
         ASSERT_FALSE(windows.IsWindowOpened<SurvivorUpgradeWindow>());
         ASSERT_NEAR(camera.CurrentZoomValue(), startZoom, 0.01f);
     }
+}
+
+// The campfire's show flies in close (zoom 11) and ends wide over the fire (zoom 17): the view it
+// leaves the player stays there, no closer than the start view, and takes drags again.
+TEST(StartView, AfterTheCampfiresShowTheViewStandsWideOverTheFireAndPansAgain) {
+    auto game = testing::TestGame::BootOnTheIsland(testing::TestGame::Options{.preparedData = {"SurvivorsUnlocked"}});
+    auto& camera = game->Model<CameraController>();
+    auto& facilities = game->Model<MapFacilitiesModel>();
+    const float startZoom = camera.CurrentZoomValue();
+    const glm::vec3 fire = facilities.GetFacility(eFacilityType::CampFire)->Position();
+    game->Signal<UpgradeCampfireSignal>();
+    game->Advance(0.1);
+    EXPECT_NEAR(camera.CurrentZoomValue(), 11.f, 0.01f) << "the show starts close on the fire";
+    for (int i = 0; i < 60 && facilities.IsCampfireUpgradeActive(); ++i) game->Advance(0.25);
+    ASSERT_FALSE(facilities.IsCampfireUpgradeActive());
+    EXPECT_FALSE(camera.IsFocusing());
+    game->Advance(2.0);
+    EXPECT_NEAR(camera.CurrentZoomValue(), 17.f, 0.01f);
+    EXPECT_GE(camera.CurrentZoomValue(), startZoom) << "the show leaves the view no closer than the island opened on";
+    const glm::vec3 look = camera.GetCameraLookPoint();
+    EXPECT_NEAR(look.x, fire.x, 0.05f);
+    EXPECT_NEAR(look.z, fire.z, 0.05f);
+
+    game->Drag({270.f, 600.f}, {270.f, 400.f}, 20, 1.0);
+    EXPECT_GT(glm::distance(camera.GetCameraLookPoint(), look), 1.f) << "a drag pans the view after the show";
+    EXPECT_NEAR(camera.CurrentZoomValue(), 17.f, 0.01f);
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ void main() {
     vec4 lightMap = _LightsMap_Pixel > 0.0 ? LightMapAt(v_world) : vec4(0.0, 0.0, 0.0, 1.0);
     light += lightMap.rgb * 1.4;
 #endif
-    vec3 colour = base.rgb * light + _Emission.rgb;
+    vec3 colour = base.rgb * light;
 #ifdef UNIT
     // A matcap-like sheen: edges turned from the eye catch light, scaled by _MatcapPower.
     float rim = 1.0 - max(dot(n, normalize(u_cameraPosition - v_world)), 0.0);
@@ -177,10 +177,15 @@ void main() {
 #endif
     // Soft roll-off: firelight near the flame brightens without burning out to flat yellow.
     colour = vec3(1.0) - exp(-colour * 1.25);
+    float dark = 1.0;
 #ifdef READS_LIGHT_MAP
     // Beyond the fog mask the night mist closes in.
-    colour = mix(colour, _UtilsFogColor.rgb, _UtilsFogColor.a * (1.0 - clamp(lightMap.a, 0.0, 1.0)));
+    dark = 1.0 - clamp(lightMap.a, 0.0, 1.0);
+    colour = mix(colour, _UtilsFogColor.rgb, _UtilsFogColor.a * dark);
 #endif
+    // A body that glows of itself shows through the mist that hides the rest; in the firelight
+    // its own colours do.
+    colour = min(colour + _Emission.rgb * dark, vec3(1.0));
     o_color = vec4(colour, base.a);
 #endif
 }

@@ -7,14 +7,19 @@
 #include "core/overlays/UiOverlayInputBlockerController.h"
 #include "ui/settings/SettingsPopupRequest.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputEvents.h"
 #include "engine/input/InputQueue.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiWalker.h"
 #include "pickaxe/PickaxeModel.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "tests/core/audio/AudioTestSupport.h"
@@ -269,6 +274,38 @@ TEST_F(NavigationBarGame, WindowsOpenedElsewhereMoveTheHighlight) {
     EXPECT_FALSE(windows().IsAnyWindowOpened());
     EXPECT_EQ(bar().CurrentActiveButton(), nullptr);
     for (auto* b : bar().buttons) EXPECT_FALSE(b->IsActiveLook()) << EnumInfo<T>::NameOf(b->type);
+}
+
+// At the reference width of 540 px each tab's name stands inside its own tab, so no two names run
+// together ("UPGRADESSURVIVORS").
+TEST_F(NavigationBarGame, EveryTabsNameFitsItsTabAtTheReferenceWidth) {
+    engine::render::Font font;
+    ASSERT_TRUE(font.Load(engine::render::Font::Locate(rt().GetAssets().Root(), "DejaVuSans.ttf")));
+    game->Layout();
+    const auto& screen = rt().UiEvents().Screen();
+    ASSERT_EQ(bar().buttons.size(), 7u);
+    float right = 0.f;
+    for (auto* b : bar().buttons) {
+        SCOPED_TRACE(EnumInfo<T>::NameOf(b->type));
+        engine::SceneObject* name = b->Object().Find("Label");
+        ASSERT_NE(name, nullptr);
+        auto* label = name->GetComponent<engine::Label>();
+        ASSERT_NE(label, nullptr);
+        ASSERT_FALSE(label->text.empty());
+        engine::UiNode tabNode, labelNode;
+        ASSERT_TRUE(engine::UiWalker::Locate(b->Object(), screen, tabNode));
+        ASSERT_TRUE(engine::UiWalker::Locate(*name, screen, labelNode));
+        const auto tabRect = tabNode.toScreen.Bounds(tabNode.rect);
+        const auto labelRect = labelNode.toScreen.Bounds(labelNode.rect);
+        const float width = engine::render::DrawList::MeasureText(font, label->text, label->fontSize).x * labelRect.w / labelNode.rect.w;
+        // Centred in the label's box, which is the tab's width.
+        const float centre = labelRect.x + labelRect.w * 0.5f;
+        EXPECT_GE(centre - width * 0.5f, tabRect.x) << label->text << " is " << width << " px wide in a tab of " << tabRect.w;
+        EXPECT_LE(centre + width * 0.5f, tabRect.x + tabRect.w) << label->text << " is " << width << " px wide in a tab of " << tabRect.w;
+        EXPECT_GE(tabRect.x, right) << "the tabs stand side by side";
+        right = tabRect.x + tabRect.w;
+    }
+    EXPECT_LE(right, 540.f);
 }
 
 }  // namespace

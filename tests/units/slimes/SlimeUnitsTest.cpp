@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/contexts/GameBindings.h"
 #include "core/pools/IPoolService.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/anim/Animator.h"
@@ -179,8 +182,17 @@ TEST_F(SlimeUnits, AFadedNinjaCannotBeTappedAndAHitShowsItAgain) {
     game->Advance(3.2);
     EXPECT_TRUE(fade->IsFaded());
     EXPECT_FALSE(fade->_clicker->Enabled());
-    // The shared template materials stay as they were: only this slime's copies fade.
-    for (const auto& [renderer, copy] : fade->ReplacedMaterials()) EXPECT_NE(copy.get(), renderer->SharedMaterial());
+    // The shared template materials stay as they were: only this slime's copies fade, the dark
+    // shell that outlines the body with them, so nothing of a faded ninja stays on the grass.
+    std::set<std::string> faded;
+    for (const auto& [renderer, copy] : fade->ReplacedMaterials()) {
+        EXPECT_NE(copy.get(), renderer->SharedMaterial());
+        const glm::vec4* alpha = copy->properties.Find("_AlphaModifier");
+        ASSERT_NE(alpha, nullptr) << copy->name;
+        EXPECT_FLOAT_EQ(alpha->x, 0.f) << copy->name;
+        faded.insert(copy->name);
+    }
+    EXPECT_EQ(faded, (std::set<std::string>{"unit", "unit_outline"}));
     ninja.Controllers().Stats->HitUnit(1.f);
     EXPECT_FALSE(fade->IsFaded());
     EXPECT_TRUE(fade->_clicker->Enabled());

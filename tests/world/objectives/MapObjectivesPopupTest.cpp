@@ -70,6 +70,11 @@ struct PopupGame {
     MapObjectivesPopup* TapBridge() {
         auto* view = dynamic_cast<BasicObjective*>(Bridge().View());
         if (!view) return nullptr;
+        // The player has the bridge in view to tap it (the popup closes once it leaves the screen).
+        auto& camera = game->Model<CameraController>();
+        camera.LookAtPoint(Bridge().Position());
+        camera.FocusStop(true, true);
+        game->Frame();
         view->Clicked();
         game->Advance(0.1);
         return dynamic_cast<MapObjectivesPopup*>(game->Model<WindowsService>().FindInstance("MapObjectivesPopup"));
