@@ -6,6 +6,11 @@
 
 namespace campfire {
 
+TutorialMarkerRegistry::~TutorialMarkerRegistry() {
+    for (auto& [name, markers] : _byName)
+        for (TutorialMarker* marker : markers) marker->_registry = nullptr;
+}
+
 void TutorialMarkerRegistry::Register(TutorialMarker& marker) {
     if (marker._registry == this) return;
     marker._registry = this;

@@ -14,6 +14,12 @@ class TutorialMarker;
 // registered first.
 class TutorialMarkerRegistry {
 public:
+    TutorialMarkerRegistry() = default;
+    // Markers that outlive the registry forget it.
+    ~TutorialMarkerRegistry();
+    TutorialMarkerRegistry(const TutorialMarkerRegistry&) = delete;
+    TutorialMarkerRegistry& operator=(const TutorialMarkerRegistry&) = delete;
+
     void Register(TutorialMarker& marker);
     void Unregister(TutorialMarker& marker);
     // A registered marker took another name.
