@@ -7,6 +7,7 @@
 #include "game/HeadlessStateLine.h"
 #include "survivors/SurvivorsModel.h"
 #include "tests/harness/SurvivorUnits.h"
+#include "tests/harness/SlimeAttackFlag.h"
 #include "tests/harness/TestGame.h"
 #include "units/battles/MapBattlesModel.h"
 #include "units/slimes/MapSlimesModel.h"
@@ -41,7 +42,7 @@ std::string Expected(TestGame& game, const std::string& activity) {
 // campfire level and whether a slime wave or a fight runs, following the models as they change.
 TEST(HeadlessStateLine, SaysTheWalletStockSurvivorsCampfireAndWhatTheIslandFights) {
     TestGame::Options options;
-    options.preparedData = {TestGame::kOnTheIsland, "SalesDone", "SurvivorsUnlocked"};
+    options.preparedData = {"SalesDone", "SurvivorsUnlocked"};
     TestGame game(options);
     campfire::HeadlessStateLine line(game.Game());
     game.Start();
@@ -69,10 +70,10 @@ TEST(HeadlessStateLine, SaysTheWalletStockSurvivorsCampfireAndWhatTheIslandFight
 
     // A running wave as the model marks it (mechanism only: the line reads the model's flag).
     auto& slimes = game.Model<campfire::MapSlimesModel>();
-    slimes.SetAttackActive(true);
+    campfire::testing::MarkSlimeAttack(slimes, true);
     EXPECT_NE(line.Read().find("| slime wave " + std::to_string(slimes.AttackWaveIndex()) + ", 0 slimes, fight"), std::string::npos)
         << line.Read();
-    slimes.SetAttackActive(false);
+    campfire::testing::MarkSlimeAttack(slimes, false);
 }
 
 }  // namespace
