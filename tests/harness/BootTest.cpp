@@ -58,12 +58,12 @@ TEST(Boot, QuitWritesEveryLoadedRecordAndASecondBootReadsTheSameFolder) {
     const std::string settings = R"({"music_on":false,"sounds_on":true,"music_vol":0.25,"sounds_vol":0.5,"fresh":false})";
     std::filesystem::path data;
     {
-        auto first = TestGame::Boot(TestGame::Options{.tutorialsDone = false});  // a first start
+        auto first = TestGame::Boot();
         data = first->DataDir();
     }
     testsupport::PutSaveDocument(data, "GameSettingsModelSave", settings);
     {
-        auto game = TestGame::Boot(TestGame::Options{.dataDir = data, .tutorialsDone = false});
+        auto game = TestGame::Boot(TestGame::Options{.dataDir = data});
         ASSERT_TRUE(game->StartSequenceFinished());
         EXPECT_FALSE(game->Model<campfire::GameSettingsModel>().IsMusicEnable());
         std::filesystem::remove(data / "QV" / "Saves" / "GameSettingsModelSave.jsf");
@@ -80,7 +80,7 @@ TEST(Boot, QuitWritesEveryLoadedRecordAndASecondBootReadsTheSameFolder) {
             }
         }
     }
-    auto second = TestGame::Boot(TestGame::Options{.dataDir = data, .tutorialsDone = false});
+    auto second = TestGame::Boot(TestGame::Options{.dataDir = data});
     EXPECT_TRUE(second->StartSequenceFinished());
     EXPECT_FALSE(second->Model<campfire::GameSettingsModel>().IsMusicEnable());
     EXPECT_FLOAT_EQ(second->Model<campfire::GameSettingsModel>().MusicVolume(), 0.25f);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -172,12 +171,8 @@ TEST_F(Analytics, GameTimeCarriesOverRunsAndAnOpenVideoIsReportedCanceledOnTheNe
     auto& prefs = game->Model<AnalyticsManager>().Preferences();
     const auto events = Events();
     ASSERT_EQ(events.size(), 4u);
-    // Reported during the start, before its loading completes (the social client's event may
-    // come on either side of it).
-    const std::string canceled = R"({"client":"analytics","event":"video_ads_watched","params":[["ad_type","rewarded"],)"
-                                 R"(["placement","lucky_wheel"],["result","canceled"],["user_pseudo_id",")" + kId + R"("]]})";
-    EXPECT_EQ(std::count(events.begin(), events.end(), canceled), 1) << events[1] << "\n" << events[2];
-    EXPECT_TRUE(events[1] == canceled || events[2] == canceled);
+    EXPECT_EQ(events[2], R"({"client":"analytics","event":"video_ads_watched","params":[["ad_type","rewarded"],)"
+                         R"(["placement","lucky_wheel"],["result","canceled"],["user_pseudo_id",")" + kId + R"("]]})");
     EXPECT_NE(events[3].find(R"("event":"loading_complete","params":[["campfire_number",3])"), std::string::npos);
     game->Advance(0.6);
     EXPECT_EQ(game->SaveOnDisk("AnalyticsModelSave"),

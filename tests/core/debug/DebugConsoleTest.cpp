@@ -76,10 +76,9 @@ TEST(DebugConsole, TheStartSequenceSetsItUpAndHandsItTheEmptyOptionsWithTheirCon
     ASSERT_NE(console.Cheats(), nullptr);
     EXPECT_TRUE(console.Cheats()->Context.IsBound());
     EXPECT_EQ(console.Cheats()->Context.Get<LocalSaveManagerService>(), &game->Model<LocalSaveManagerService>());
-    // The game's own commands are the units' debug spawn and the tutorials'; it hands over no options.
-    EXPECT_EQ(console.Names(), (std::vector<std::string>{"assign_survivor", "help", "slimes_end_wave", "slimes_freeze", "slimes_start",
-                                                         "slimes_wave", "spawn_wanderers", "stage_fight", "store_wanderers", "tutorial_end",
-                                                         "tutorial_show", "tutorials_complete", "unassign_survivor", "wanderers_show"}));
+    // The game's own commands are the units' debug spawn; it hands over no options.
+    EXPECT_EQ(console.Names(), (std::vector<std::string>{"assign_survivor", "help", "slimes_end_wave", "slimes_freeze", "slimes_start", "slimes_wave",
+                                                         "spawn_wanderers", "stage_fight", "store_wanderers", "unassign_survivor", "wanderers_show"}));
 }
 
 }  // namespace
