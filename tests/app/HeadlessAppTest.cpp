@@ -72,6 +72,7 @@ TEST_F(HeadlessApp, WithoutConsentAFirstStartWaitsAndSavesNoSettings) {
 // The scripted requests of the command line reach the game through Game's options: the debug
 // window request, the console line and the campfire upgrade each run once the game is up.
 TEST_F(HeadlessApp, ScriptedRequestsOfTheCommandLineRunInTheGame) {
+    std::filesystem::copy(std::filesystem::path(CAMPFIRE_TEST_DATA_DIR) / "TutorialsDone", data, std::filesystem::copy_options::recursive);
     ASSERT_EQ(Run("--accept-consent --seconds 8 --open-window StorageWindow:5 --debug-command 5:help --upgrade-campfire 6", 1), 0)
         << Log();
     const std::string log = Log();
@@ -107,7 +108,7 @@ TEST_F(HeadlessApp, EachGameMinuteALineSaysTheIslandsStateTheSameAtAnySpeed) {
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(speeds[i]);
         std::filesystem::remove_all(data);
-        for (const char* save : {"OnTheIsland", "SalesDone", "SurvivorsUnlocked"})
+        for (const char* save : {"TutorialsDone", "SalesDone", "SurvivorsUnlocked"})
             std::filesystem::copy(std::filesystem::path(CAMPFIRE_TEST_DATA_DIR) / save, data,
                                   std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         testsupport::PutSaveDocument(

@@ -66,6 +66,7 @@ TEST(BrokenContent, TheGameBootsThroughBadDocumentsAndLogsEachOne) {
     TestGame::Options options;
     options.contentDir = content;
     options.dataDir = data;
+    options.tutorialsDone = false;  // a first start: the cutscene over the broken documents
     auto game = TestGame::Boot(std::move(options), 10.0);
     ASSERT_TRUE(game->StartSequenceFinished());
 

@@ -36,7 +36,7 @@ struct Played {
 // only game time moves). The game quits, writing every record.
 Played PlayAtSpeed(double speed) {
     TestGame::Options options;
-    options.preparedData = {TestGame::kOnTheIsland, "SurvivorsUnlocked"};
+    options.preparedData = {"SurvivorsUnlocked"};
     auto game = std::make_unique<TestGame>(options);
     game->Game().Runtime().WallClock().Freeze(std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
     game->Start();

@@ -42,7 +42,7 @@ std::string Expected(TestGame& game, const std::string& activity) {
 // campfire level and whether a slime wave or a fight runs, following the models as they change.
 TEST(HeadlessStateLine, SaysTheWalletStockSurvivorsCampfireAndWhatTheIslandFights) {
     TestGame::Options options;
-    options.preparedData = {TestGame::kOnTheIsland, "SalesDone", "SurvivorsUnlocked"};
+    options.preparedData = {"SalesDone", "SurvivorsUnlocked"};
     TestGame game(options);
     campfire::HeadlessStateLine line(game.Game());
     game.Start();

@@ -5,12 +5,14 @@
 
 #include <glm/glm.hpp>
 
+#include "core/saves/LocalSaveManagerService.h"
 #include "core/signals/LifecycleSignals.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "pickaxe/PickaxeModel.h"
 #include "progression/cutscene/StartCutsceneManager.h"
+#include "progression/tutorial/TutorialModel.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/SaveDocuments.h"
 #include "tests/support/ScratchFolder.h"
@@ -42,7 +44,7 @@ void ExpectTheIslandIsWalkable(TestGame& game) {
 // burst in one frame, then another later), the island is handed over once: one request to get
 // out, one island load, one navigation mesh built from it.
 TEST(IslandMap, TheCutsceneHandsOverOnceAndTheIslandIsWalkable) {
-    auto game = TestGame::Boot();
+    auto game = TestGame::Boot(TestGame::Options{.tutorialsDone = false});  // a first start
     ASSERT_TRUE(game->StartSequenceFinished());
     ASSERT_TRUE(Loaded(*game, "Map_0_StartCutscene"));
     EXPECT_FALSE(engine::nav::NavWorld::Of(game->Game().Runtime()).Mesh().Ready()) << "the cutscene has no ground";
@@ -71,6 +73,11 @@ TEST(IslandMap, TheCutsceneHandsOverOnceAndTheIslandIsWalkable) {
     ASSERT_TRUE(Loaded(*game, "Map_1"));
     EXPECT_FALSE(Loaded(*game, "Map_0_StartCutscene"));
     ExpectTheIslandIsWalkable(*game);
+    // No tutorial held the saves (this game has no script for the first one): the cutscene's end
+    // wrote its flag and leaves them free.
+    EXPECT_TRUE(game->Model<campfire::TutorialModel>().IsCinematicFinished());
+    EXPECT_FALSE(game->Model<campfire::LocalSaveManagerService>().IsSaveBlocked());
+    EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"("cin_finish":true)"));
 }
 
 // The souls' gate and the pickaxe's unlock read features above the island through the composition
@@ -79,7 +86,7 @@ TEST(IslandMap, TheCutsceneHandsOverOnceAndTheIslandIsWalkable) {
 // save starts straight on the island, whose mesh is built too.
 TEST(IslandMap, SoulsWaitForTheSalesTutorialAndThePickaxeForTheCampfire) {
     {
-        auto fresh = TestGame::Boot();
+        auto fresh = TestGame::Boot(TestGame::Options{.tutorialsDone = false});
         ASSERT_TRUE(fresh->StartSequenceFinished());
         fresh->Advance(11.0);  // the cutscene, the island, a while on it
         ASSERT_TRUE(Loaded(*fresh, "Map_1"));

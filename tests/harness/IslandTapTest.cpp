@@ -76,7 +76,8 @@ int AllDepositClicks(TestGame& game) {
 // service reports the tap, the rig casts its ray into the colliders of the shipped templates and
 // scene, and the tap choice calls the clickable under the finger, and only it.
 TEST(IslandTap, ATapReachesTheDepositObjectiveOrBuildingUnderTheFinger) {
-    auto game = TestGame::BootOnTheIsland();
+    // The storage still locked: only the first tutorial done.
+    auto game = TestGame::BootOnTheIsland(TestGame::Options{.preparedData = {"SurvivorsAssignmentDone"}});
     auto& camera = game->Model<CameraController>();
     ASSERT_TRUE(camera.HasSceneConfig());
 

@@ -128,7 +128,7 @@ struct NewPlayer {
 // and the next start has both back at work and the storage as it was written.
 TEST(Pacing, ANewPlayerMeetsTheFirstMomentsAndARestartMidHaulPutsEveryoneBackToWork) {
     OwnFolder folder;
-    auto game = TestGame::Boot(TestGame::Options{.dataDir = folder.path});
+    auto game = TestGame::Boot(TestGame::Options{.dataDir = folder.path, .tutorialsDone = false});
     ASSERT_TRUE(game->StartSequenceFinished());
     const auto now = [&] { return game->Game().Runtime().Time().Time(); };
     auto& storage = game->Model<campfire::StorageModel>();
@@ -170,7 +170,7 @@ TEST(Pacing, ANewPlayerMeetsTheFirstMomentsAndARestartMidHaulPutsEveryoneBackToW
     const double coinsAtKill = storage.Peek(eStorageItem::Soft);
     game.reset();
 
-    game = TestGame::Boot(TestGame::Options{.dataDir = folder.path});
+    game = TestGame::Boot(TestGame::Options{.dataDir = folder.path, .tutorialsDone = false});
     ASSERT_TRUE(game->StartSequenceFinished());
     auto& camera = game->Model<campfire::CameraController>();
     for (int i = 0; i < 600 && !camera.HasSceneConfig(); ++i) game->Frame();
@@ -205,7 +205,7 @@ TEST(Pacing, ANewPlayerMeetsTheFirstMomentsAndARestartMidHaulPutsEveryoneBackToW
 // minutes and the early survivors win it in tens of seconds, the crab's coins paid. The slime
 // waves open with the third level, within the table's 45 minutes.
 TEST(Pacing, PlayingOnTheFirstFightComesAtAboutTwelveMinutesAndTheSlimesWithTheThirdCampfireLevel) {
-    auto game = TestGame::Boot();
+    auto game = TestGame::Boot(TestGame::Options{.tutorialsDone = false});
     ASSERT_TRUE(game->StartSequenceFinished());
     NewPlayer player{*game};
     ASSERT_TRUE(player.PlayFirstMoments(12 * 60)) << "the island never brought survivor 0";

@@ -62,6 +62,9 @@ std::filesystem::path FreshFolder(const char* kind = "game") {
 TestGame::TestGame(Options options) {
     _ownsDataDir = options.dataDir.empty();
     _dataDir = _ownsDataDir ? FreshFolder() : options.dataDir;
+    std::error_code noRecord;
+    if (options.tutorialsDone && !std::filesystem::exists(_dataDir / "QV" / "Saves" / "TutorialModelSave.jsf", noRecord))
+        options.preparedData.insert(options.preparedData.begin(), kTutorialsDone);
     for (const auto& prepared : options.preparedData) {
         std::error_code ec;
         std::filesystem::create_directories(_dataDir, ec);
@@ -116,12 +119,12 @@ std::unique_ptr<TestGame> TestGame::Boot(Options options, double maxSeconds) {
 }
 
 std::unique_ptr<TestGame> TestGame::BootTutorialsDone(Options options) {
-    options.preparedData.insert(options.preparedData.begin(), kTutorialsDone);
+    options.tutorialsDone = true;
     return BootOnTheIsland(std::move(options));
 }
 
 std::unique_ptr<TestGame> TestGame::BootOnTheIsland(Options options) {
-    options.preparedData.insert(options.preparedData.begin(), kOnTheIsland);
+    if (!options.tutorialsDone) options.preparedData.insert(options.preparedData.begin(), kOnTheIsland);
     auto game = Boot(std::move(options), 10.0);
     auto& camera = game->Model<CameraController>();
     const double until = game->Game().Runtime().Time().UnscaledTime() + 10.0;

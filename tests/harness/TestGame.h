@@ -71,23 +71,31 @@ public:
         std::vector<std::string> preparedData;
         // The tutorials the game may start (a test's own scripts); none: no tutorial has one.
         std::shared_ptr<campfire::ITutorialScripts> tutorialScripts;
+        // A data folder without a tutorial record gets kTutorialsDone first, under the prepared
+        // data: the game of a test that is not about tutorials, never walled in by one. Off for a
+        // test of the tutorials or of a first start (a fresh folder then plays the cutscene and T1).
+        // A folder an earlier game left keeps its own record either way.
+        bool tutorialsDone = true;
     };
 
     // The prepared save of a player who has seen the opening cutscene: the game starts on the island.
     static constexpr const char* kOnTheIsland = "OnTheIsland";
-    // Laid over kOnTheIsland: every tutorial completed, none running. The game of a test that is
+    // The same player with every tutorial completed, none running: the game of a test that is
     // not about tutorials.
     static constexpr const char* kTutorialsDone = "TutorialsDone";
 
     // Starts the game from the loader scene and runs frames until the start sequence has
-    // finished (or `maxSeconds` of real time passed).
+    // finished (or `maxSeconds` of real time passed). By default on the island with every
+    // tutorial done (Options::tutorialsDone).
     static std::unique_ptr<TestGame> Boot() { return Boot(Options{}, 10.0); }
     static std::unique_ptr<TestGame> Boot(Options options, double maxSeconds = 10.0);
-    // Boots from kOnTheIsland (then the options' own prepared folders) and runs until the island's
-    // camera rig has its scene (at most 10 s more) and the loading screen is gone.
+    // Boots a player who has seen the opening cutscene (kTutorialsDone, or kOnTheIsland when the
+    // options leave the tutorials as they are; then the options' own prepared folders) and runs
+    // until the island's camera rig has its scene (at most 10 s more) and the loading screen is gone.
     static std::unique_ptr<TestGame> BootOnTheIsland() { return BootOnTheIsland(Options{}); }
     static std::unique_ptr<TestGame> BootOnTheIsland(Options options);
-    // BootOnTheIsland with kTutorialsDone laid over it.
+    // BootOnTheIsland with kTutorialsDone whatever the options say (a tutorial test's game that
+    // wants none of them to start).
     static std::unique_ptr<TestGame> BootTutorialsDone() { return BootTutorialsDone(Options{}); }
     static std::unique_ptr<TestGame> BootTutorialsDone(Options options);
     explicit TestGame(Options options);

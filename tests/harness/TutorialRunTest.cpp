@@ -26,6 +26,7 @@
 #include "progression/tutorial/steps/WaitStep.h"
 #include "tests/harness/TestGame.h"
 #include "tests/harness/TutorialScriptTable.h"
+#include "tests/support/FolderWrites.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/hud/SettingsButton.h"
 #include "ui/tutorial/TutorialMarkers.h"
@@ -73,12 +74,16 @@ TEST(TutorialRun, AFirstStartRunsTheFirstTutorialThroughTheCutsceneWithSavesHeld
     });
     TestGame::Options o;
     o.tutorialScripts = table;
+    o.tutorialsDone = false;  // a first start
     auto game = TestGame::Boot(std::move(o));
     auto& tutorials = game->Model<TutorialModel>();
     auto& saves = game->Model<LocalSaveManagerService>();
     ASSERT_TRUE(tutorials.IsTutorialActive(eTutorials::T1_SurvivorsAssignment)) << "T1 starts at the first start";
     EXPECT_TRUE(saves.IsSaveBlocked());
     auto& utils = game->Model<TutorialUtilsModel>();
+    ASSERT_TRUE(game->SaveOnDisk("TutorialModelSave").Exists()) << "written as it started";
+    testsupport::FolderWrites writes(game->DataDir() / "QV" / "Saves", ".jsf");
+    ASSERT_TRUE(writes.Watching());
 
     // The cutscene plays out behind the opaque shading.
     auto managers = game->Game().Runtime().Scenes().FindObjectsOfType<StartCutsceneManager>();
@@ -91,7 +96,8 @@ TEST(TutorialRun, AFirstStartRunsTheFirstTutorialThroughTheCutsceneWithSavesHeld
     trigger->TriggerOnExit(eAnimationTrigger::SequenceExit);
     game->Advance(8.0);
     ASSERT_TRUE(tutorials.IsCinematicFinished());
-    EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"("cin_finish":true)")) << "the one write the lock lets through";
+    EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"("cin_finish":true)"));
+    EXPECT_EQ(writes.Take(), (std::map<std::string, int>{{"TutorialModelSave", 1}})) << "the one write the lock lets through";
     EXPECT_TRUE(saves.IsSaveBlocked());
 
     // What is on disk now stays so while the tutorial runs, whatever changes.
@@ -111,7 +117,21 @@ TEST(TutorialRun, AFirstStartRunsTheFirstTutorialThroughTheCutsceneWithSavesHeld
     game->Advance(0.5);
     EXPECT_TRUE(utils.Pointer()->Object().ActiveSelf());
     for (const auto& [name, text] : before) EXPECT_EQ(game->SaveOnDisk(name).Text(), text) << name << " was written during the tutorial";
-    game->TapOnMarker("Gear", 1.0);
+    EXPECT_EQ(writes.Take(), (std::map<std::string, int>{})) << "nothing landed while it ran";
+
+    // What its end writes: the frame it ends in commits it.
+    bool ended = false;
+    auto end = tutorials.OnTutorialCompleted.Subscribe([&](eTutorials) { ended = true; });
+    game->TapOnMarker("Gear");
+    for (int frame = 0; frame < 120 && !ended; ++frame) game->Frame();
+    ASSERT_TRUE(ended);
+    game->SaveOnDisk("TutorialModelSave");  // the writer's groups are down
+    const std::map<std::string, int> atTheEnd = writes.Take();
+    std::string landed;
+    for (const auto& [name, n] : atTheEnd) landed += name + " x" + std::to_string(n) + " ";
+    EXPECT_TRUE(atTheEnd.contains("StorageModelSave") && atTheEnd.contains("TutorialModelSave")) << "every changed record: " << landed;
+    for (const auto& [name, n] : atTheEnd) EXPECT_EQ(n, 1) << name << " landed more than once at the end";
+    game->Advance(1.0);
 
     EXPECT_FALSE(tutorials.IsAnyTutorialRunning());
     EXPECT_TRUE(tutorials.IsTutorialCompleted(eTutorials::T1_SurvivorsAssignment));

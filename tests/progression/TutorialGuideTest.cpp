@@ -59,6 +59,7 @@ TEST(TutorialGuide, TheFirstTutorialsEndSendsHimToThePlane) {
     table->Script(eTutorials::T1_SurvivorsAssignment, [gate] { return StepsOf(std::make_unique<GateStep>(gate)); });
     TestGame::Options o;
     o.tutorialScripts = table;
+    o.tutorialsDone = false;
     auto game = TestGame::BootOnTheIsland(std::move(o));
     auto* guide = Guide(*game);
     ASSERT_TRUE(guide);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/contexts/GameBindings.h"
 #include "core/overlays/UiOverlayInputBlockerController.h"
 #include "core/saves/LocalSaveManagerService.h"
 #include "core/settings/GameSettingsModel.h"
@@ -29,6 +31,7 @@
 #include "tests/harness/TutorialScriptTable.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/ScratchFolder.h"
+#include "shop/offline/TutorialOfflineProgress.h"
 #include "world/storage/StorageModel.h"
 
 namespace {
@@ -82,10 +85,12 @@ struct Tutorials : ::testing::Test {
     std::filesystem::path data = scratch.Path() / "data";
     Scripts scripts;
 
-    std::unique_ptr<TestGame> Boot(const std::string& tutorialSave) {
+    std::unique_ptr<TestGame> Boot(const std::string& tutorialSave, std::function<void(GameBindings&)> configure = {}) {
         TestGame::Options o;
         o.dataDir = data;
         o.tutorialScripts = scripts.table;
+        o.configure = std::move(configure);
+        o.tutorialsDone = false;
         o.preparedData = {TestGame::kOnTheIsland};
         // The prepared save is copied as the game is made; this record is laid over it.
         auto game = std::make_unique<TestGame>(o);
@@ -98,50 +103,84 @@ struct Tutorials : ::testing::Test {
     }
 };
 
-// A tutorial's start writes every cached record and then holds the writes; its end lets them
-// go, writes them all with its completion, and the next tutorial whose condition holds starts.
+// The test's log of what the model does, each entry with what the disk and the lock say then.
+std::vector<std::string>* gLog = nullptr;
+std::function<std::string()> gState;
+
+// The offline progress as the model asks it, its asks logged.
+class LoggedOfflineProgress : public ITutorialOfflineProgress {
+public:
+    explicit LoggedOfflineProgress(engine::di::Injector& injector) : _real(injector) {}
+    void SaveLastExitDateTime() override {
+        _real.SaveLastExitDateTime();
+        if (gLog) gLog->push_back("exit time" + gState());
+    }
+    bool IsOfflinePopupShowing() const override { return _real.IsOfflinePopupShowing(); }
+
+private:
+    TutorialOfflineProgress _real;
+};
+
+// A tutorial's start stamps the exit time, writes every cached record and then holds the
+// writes; its end lets them go, writes them all with its one completion, forgets the analytics
+// index, and only then says so; the next tutorial whose condition holds starts after that.
 TEST_F(Tutorials, StartAndEndWriteAndLockTheSavesInTheirOrder) {
-    auto game = Boot(SaveOf("0", ""));
+    std::vector<std::string> log;
+    gLog = &log;
+    TestGame* running = nullptr;
+    std::string storageBefore;
+    gState = [&] {
+        if (!running) return std::string(" | booting");
+        auto& tutorials = running->Model<TutorialModel>();
+        const auto record = running->SaveOnDisk("TutorialModelSave");
+        std::string out = " | active ?";
+        for (const char* id : {"0", "1", "2"})
+            if (record.Contains(R"("active":)" + std::string(id) + ",")) out = std::string(" | active ") + id;
+        if (record.Contains(R"("fin":[{"TutorialType":1}],)")) out += ", T1 done once";
+        else out += record.Contains(R"("fin":[],)") ? ", none done" : ", ?";
+        out += running->SaveOnDisk("StorageModelSave").Text() == storageBefore ? "" : ", storage written";
+        out += running->Model<LocalSaveManagerService>().IsSaveBlocked() ? " | held" : " | open";
+        out += tutorials.IsBiggerThanLastAnalyticsStep(0) && !tutorials.IsBiggerThanLastAnalyticsStep(-1) ? " | index -1" : "";
+        out += tutorials.IsAnyTutorialRunning() ? " | running " + std::to_string(static_cast<int>(tutorials.CurrentTutorialRunning())) : "";
+        return out;
+    };
+    auto game = Boot(SaveOf("0", ""), [](GameBindings& b) { b.Model<ITutorialOfflineProgress, LoggedOfflineProgress>(); });
     auto& tutorials = game->Model<TutorialModel>();
-    auto& saves = game->Model<LocalSaveManagerService>();
     auto& progress = game->Model<ITutorialProgress>();
+    ASSERT_EQ(log, (std::vector<std::string>{"exit time | booting"}));
     ASSERT_EQ(tutorials.CurrentTutorialRunning(), eTutorials::T1_SurvivorsAssignment) << "the first start runs T1";
     EXPECT_TRUE(tutorials.IsTutorialActive(eTutorials::T1_SurvivorsAssignment));
     EXPECT_FALSE(tutorials.IsTutorialActive(eTutorials::T2_ResourceSales));
     EXPECT_TRUE(progress.IsAnyTutorialRunning());
     EXPECT_TRUE(progress.IsTutorialActive(eTutorials::T1_SurvivorsAssignment));
     EXPECT_EQ(tutorials.CurrentTutorial()->CurrentStepIndex(), 1) << "the first step runs as index 1";
-    EXPECT_TRUE(saves.IsSaveBlocked());
     EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"("active":1,)")) << "written as it started";
-    EXPECT_TRUE(game->SaveOnDisk("OfflineProgressModelSave").Exists()) << "the exit time was written";
+    EXPECT_TRUE(game->Model<LocalSaveManagerService>().IsSaveBlocked());
+    log.clear();
 
     // While it runs nothing reaches the disk.
+    running = game.get();
     auto& storage = game->Model<StorageModel>();
-    const std::string storageBefore = game->SaveOnDisk("StorageModelSave").Text();
+    storageBefore = game->SaveOnDisk("StorageModelSave").Text();
     storage.Add(eStorageItem::Soft, 1234);
     game->Advance(1.0);
     EXPECT_EQ(game->SaveOnDisk("StorageModelSave").Text(), storageBefore);
 
-    std::vector<std::string> heard;
-    auto completed = tutorials.OnTutorialCompleted.Subscribe([&](eTutorials t) {
-        heard.push_back("completed " + std::to_string(static_cast<int>(t)));
-        EXPECT_FALSE(saves.IsSaveBlocked()) << "unblocked first";
-        EXPECT_NE(game->SaveOnDisk("StorageModelSave").Text(), storageBefore) << "every record written";
-        EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"("fin":[{"TutorialType":1}])")) << "with its completion";
-        EXPECT_FALSE(tutorials.IsAnyTutorialRunning()) << "and cleared";
-        EXPECT_TRUE(tutorials.IsBiggerThanLastAnalyticsStep(0)) << "the analytics index is -1";
-        EXPECT_FALSE(tutorials.IsBiggerThanLastAnalyticsStep(-1));
-    });
-    auto started = tutorials.OnTutorialStarted.Subscribe([&](eTutorials t) {
-        heard.push_back("started " + std::to_string(static_cast<int>(t)));
-        EXPECT_TRUE(saves.IsSaveBlocked());
-        EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"("active":2,)"));
-    });
+    auto completed = tutorials.OnTutorialCompleted.Subscribe(
+        [&](eTutorials t) { log.push_back("completed " + std::to_string(static_cast<int>(t)) + gState()); });
+    auto started = tutorials.OnTutorialStarted.Subscribe(
+        [&](eTutorials t) { log.push_back("started " + std::to_string(static_cast<int>(t)) + gState()); });
     *scripts.canStart[eTutorials::T2_ResourceSales] = true;
     scripts.gates[eTutorials::T1_SurvivorsAssignment]->Open();
-    EXPECT_EQ(heard, (std::vector<std::string>{"completed 1", "started 2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "completed 1 | active 1, T1 done once, storage written | open | index -1",
+                       "exit time | active 1, T1 done once, storage written | open | index -1 | running 2",
+                       "started 2 | active 2, T1 done once, storage written | held | index -1 | running 2",
+                   }));
     EXPECT_EQ(tutorials.CurrentTutorialRunning(), eTutorials::T2_ResourceSales);
     EXPECT_EQ(scripts.table->Started(eTutorials::T1_SurvivorsAssignment), 1);
+    gLog = nullptr;
+    gState = {};
 }
 
 // Which tutorial a launch restarts from its first step after a game closed during it.
@@ -151,16 +190,16 @@ TEST_F(Tutorials, ALaunchRestartsTheInterruptedTutorialUnlessItWaitsForItsSituat
         std::vector<int> done;
         eTutorials runs;
     };
-    const std::vector<Case> cases = {
-        {2, {1}, eTutorials::T2_ResourceSales},
-        {4, {1, 2, 3}, eTutorials::T4_SecondSurvivorAssignment},
-        {7, {1, 2, 3, 4, 5, 6}, eTutorials::T7_NextRegionInfo},
-        {11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, eTutorials::T11_ShopIntroduction},
-        {5, {1, 2, 3, 4}, eTutorials::Undefined},  // the night zone waits for a survivor in the dark
-        {6, {1, 2, 3, 4, 5}, eTutorials::Undefined},
-        {3, {1, 2, 3}, eTutorials::Undefined},  // completed: nothing
-        {0, {}, eTutorials::T1_SurvivorsAssignment},
-    };
+    // Each tutorial interrupted with the ones before it done: it runs again, but the night zone
+    // and the first fight wait for their situation (a survivor in the dark, a battle).
+    std::vector<Case> cases;
+    for (int last = 1; last <= 11; ++last) {
+        std::vector<int> before;
+        for (int id = 1; id < last; ++id) before.push_back(id);
+        cases.push_back({last, before, last == 5 || last == 6 ? eTutorials::Undefined : static_cast<eTutorials>(last)});
+    }
+    cases.push_back({3, {1, 2, 3}, eTutorials::Undefined});  // completed: nothing
+    cases.push_back({0, {}, eTutorials::T1_SurvivorsAssignment});
     for (const Case& c : cases) {
         std::filesystem::remove_all(data);
         scripts = Scripts{};
@@ -237,6 +276,7 @@ TEST_F(Tutorials, AGameKilledDuringATutorialComesBackToItsStart) {
     TestGame::Options o;
     o.dataDir = data;
     o.tutorialScripts = scripts.table;
+    o.tutorialsDone = false;
     auto again = TestGame::Boot(std::move(o));
     again->Advance(0.5);
     EXPECT_DOUBLE_EQ(again->Model<StorageModel>().Count(eStorageItem::Soft), coinsAtStart);
@@ -269,6 +309,7 @@ TEST_F(Tutorials, AnalyticsStepsAreReportedOnceEach) {
         TestGame::Options o;
         o.dataDir = data;
         o.tutorialScripts = scripts.table;
+        o.tutorialsDone = false;
         auto again = TestGame::Boot(std::move(o));
         again->Advance(0.5);
         EXPECT_EQ(reports(), (std::vector<std::string>{"0", "1"})) << "the restart reports nothing twice";
@@ -301,7 +342,8 @@ TEST_F(Tutorials, AnUnknownTutorialInTheSaveAndMissingScriptsStartNothing) {
     EXPECT_TRUE(tutorials.IsTutorialCompleted(eTutorials::T1_SurvivorsAssignment));
     EXPECT_FALSE(tutorials.IsAnyTutorialRunning());
 
-    auto bare = TestGame::BootOnTheIsland();  // no scripts at all: T1 is said and not started
+    // No scripts at all: T1 is said and not started.
+    auto bare = TestGame::BootOnTheIsland(TestGame::Options{.tutorialsDone = false});
     EXPECT_FALSE(bare->Model<TutorialModel>().IsAnyTutorialRunning());
     EXPECT_TRUE(bare->Logged("TUTORIAL :: T1_SurvivorsAssignment has no script; it does not start"));
     EXPECT_FALSE(bare->Model<LocalSaveManagerService>().IsSaveBlocked());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,15 @@
 #include "progression/tutorial/TutorialUtilsModel.h"
 #include "survivors/Survivor.h"
 #include "survivors/SurvivorsModel.h"
+#include "core/saves/LocalSaveManagerService.h"
+#include "engine/time/FrameClock.h"
+#include "progression/tutorial/TutorialModel.h"
+#include "progression/tutorial/steps/DialogTutorialStep.h"
+#include "progression/tutorial/steps/ShowPointerStep.h"
+#include "progression/tutorial/steps/ShowShadingStep.h"
 #include "tests/harness/TestGame.h"
+#include "tests/harness/TutorialScriptTable.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/LogWatch.h"
 #include "ui/tutorial/TutorialMarker.h"
 #include "ui/tutorial/TutorialMarkerRegistry.h"
@@ -218,6 +228,62 @@ TEST_F(Presentation, MarkersAreFoundByNameTheFirstRegisteredFirstAndOnlyWhileThe
     first.Object().Destroy();
     game->Frame();
     EXPECT_EQ(utils->MarkerGet("StorageNavigationButton"), &second);
+}
+
+// Content whose configuration lacks the shading and names a pointer that is no template: each
+// is said once, the rest shows, and a script runs through without them and ends cleanly.
+TEST(PresentationContent, AMissingTemplateIsSaidOnceAndTheTutorialGoesOnWithoutIt) {
+    testsupport::ScratchFolder scratch;
+    const auto overlay = scratch / "content";
+    std::filesystem::create_directories(overlay / "Configs");
+    std::filesystem::copy_file(std::filesystem::path(TestGame::kLoopbackContent) / "Configs" / "ConnectivityConfig.json",
+                               overlay / "Configs" / "ConnectivityConfig.json");
+    std::ofstream(overlay / "Configs" / "TutorialConfig.json") << R"({"class": "TutorialConfig",
+        "TutorialDialogLeft": "Windows/TutorialDialogLeft", "TutorialDialogRight": "Windows/TutorialDialogRight",
+        "TutorialPointer": "Windows/NoSuchPointer", "TutorialBottomShading": "Windows/TutorialBottomShading",
+        "SurvivorUpgradeInfo": "Windows/SurvivorUpgradeInfo", "ScreenBlocker": "Windows/ScreenBlocker"})";
+    testsupport::ExpectLog("TUTORIAL :: cannot build the TutorialShading \\[\\]: it is not shown");
+    testsupport::ExpectLog("TUTORIAL :: cannot build the TutorialPointer \\[Windows/NoSuchPointer\\]: it is not shown");
+    testsupport::AllowLog("ASSETS :: template .*NoSuchPointer.* was not found");
+
+    auto table = std::make_shared<campfire::testing::TutorialScriptTable>();
+    table->Script(eTutorials::T2_ResourceSales, [] {
+        return campfire::testing::StepsOf(std::make_unique<ShowShadingStep>(true, true, false),
+                                std::make_unique<ShowPointerStep>("", glm::vec3{100.f, 100.f, 0.f}, false, true, false, false),
+                                std::make_unique<DialogTutorialStep>(true, true, true, false, "Still here.",
+                                                                     eDialogCharacterType::OldSurvivor, 0, false),
+                                std::make_unique<campfire::testing::GateStep>(std::make_shared<campfire::testing::GateStep::Gate>()));
+    });
+    TestGame::Options o;
+    o.contentOverlay = overlay;
+    o.tutorialScripts = table;
+    auto game = TestGame::BootOnTheIsland(std::move(o));
+    auto& tutorials = game->Model<TutorialModel>();
+    std::erase_if(tutorials.SaveData->CompletedTutorials,
+                  [](const TutorialInfo& t) { return t.TutorialType == eTutorials::T2_ResourceSales; });
+    tutorials.StartTutorial(eTutorials::T2_ResourceSales);
+    ASSERT_TRUE(tutorials.IsTutorialActive(eTutorials::T2_ResourceSales));
+    auto& utils = game->Model<TutorialUtilsModel>();
+    EXPECT_EQ(tutorials.CurrentTutorial()->CurrentStepIndex(), 3) << "past the shading and the pointer, at the dialog";
+    EXPECT_FALSE(utils.Shading());
+    EXPECT_FALSE(utils.Pointer());
+    ASSERT_TRUE(utils.LeftDialog());
+    utils.ShowShading(true, true);
+    utils.HideShading(false);
+    utils.ShowPointer({1.f, 1.f, 0.f}, false, false, false);
+    utils.HideAll();
+    int said = 0;
+    for (const auto& line : game->LogLines()) said += line.find("TUTORIAL :: cannot build the") != std::string::npos;
+    EXPECT_EQ(said, 2) << "once each";
+
+    utils.ShowLeftDialog("Still here.", true, DialogCharacterInfo(eDialogCharacterType::OldSurvivor, 0));
+    game->Advance(2.0);
+    game->Tap({270.f, 480.f}, 0.2);
+    EXPECT_EQ(tutorials.CurrentTutorial()->CurrentStepIndex(), 4) << "the dialog closed as ever";
+    tutorials.CompleteCurrentActiveTutorial();
+    EXPECT_FALSE(tutorials.IsAnyTutorialRunning());
+    EXPECT_FALSE(game->Model<LocalSaveManagerService>().IsSaveBlocked());
+    EXPECT_FLOAT_EQ(game->Game().Runtime().Time().TimeScale(), 1.f);
 }
 
 }  // namespace

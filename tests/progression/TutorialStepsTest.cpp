@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -26,10 +28,14 @@
 #include "progression/tutorial/steps/ClickOnButtonStep.h"
 #include "progression/tutorial/steps/DialogTutorialStep.h"
 #include "progression/tutorial/steps/HideDialogTutorialStep.h"
+#include "progression/tutorial/steps/HideElementOverMaskStep.h"
 #include "progression/tutorial/steps/HighlightElementStep.h"
 #include "progression/tutorial/steps/PauseGameStep.h"
 #include "progression/tutorial/steps/ResetLayerToDefaultStep.h"
+#include "progression/tutorial/steps/SetButtonInteractionStep.h"
 #include "progression/tutorial/steps/SetShadingPopupInteractionStep.h"
+#include "progression/tutorial/steps/ShowPointerStep.h"
+#include "progression/tutorial/steps/ShowUiElementOverMaskStep.h"
 #include "progression/tutorial/steps/WaitForWindowOpenedStep.h"
 #include "progression/tutorial/steps/WaitStep.h"
 #include "tests/harness/TestGame.h"
@@ -159,6 +165,77 @@ TEST_F(Steps, AStepWaitsForAMissingMarkerAndSaysSoOnce) {
     EXPECT_TRUE(marker.IsLifted());
     EXPECT_FALSE(late.GetComponent<engine::GraphicRaycaster>() && late.GetComponent<engine::GraphicRaycaster>()->Enabled())
         << "highlighted, not tappable";
+}
+
+// Every kind that needs its marker waits for it in the same way, and none of them touches a
+// marker that is not there.
+TEST_F(Steps, EveryMarkerStepWaitsForItsMarkerSaysSoOnceAndActsWhenItComes) {
+    struct Case {
+        std::string kind, marker;
+        std::function<std::unique_ptr<ATutorialStep>()> make;
+    };
+    const std::vector<Case> cases = {
+        {"ClickOnButtonStep", "LateClick",
+         [] { return std::make_unique<ClickOnButtonStep>("LateClick", true, true, false, false, true, false); }},
+        {"HighlightElementStep", "LateHighlight", [] { return std::make_unique<HighlightElementStep>("LateHighlight", true); }},
+        {"ShowPointerStep", "LatePointer",
+         [] { return std::make_unique<ShowPointerStep>("LatePointer", glm::vec3{}, true, false, false, false); }},
+        {"ShowUiElementOverMaskStep", "LateLift", [] { return std::make_unique<ShowUiElementOverMaskStep>("LateLift", 455); }},
+        {"HideElementOverMaskStep", "LateDrop", [] { return std::make_unique<HideElementOverMaskStep>("LateDrop"); }},
+        {"SetButtonInteractionStep", "LateButton", [] { return std::make_unique<SetButtonInteractionStep>("LateButton", false); }},
+        {"SetShadingPopupInteractionStep", "PopupsShading", [] { return std::make_unique<SetShadingPopupInteractionStep>(false); }},
+    };
+    Boot();
+    game->Model<GameSettingsModel>().PauseGame(true);  // the wait counts real time
+    std::vector<std::unique_ptr<ATutorialStep>> running;
+    std::vector<int> done(cases.size(), 0);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        testsupport::ExpectLog("TUTORIAL :: " + cases[i].kind + " waits for the marker ." + cases[i].marker + ". for 10 s");
+        auto& step = *running.emplace_back(cases[i].make());
+        step.Inject(game->Game().Runtime().Injection());
+        step.SetCallback([&done, i] { ++done[i]; });
+        step.Start();
+    }
+    const auto said = [&](const Case& c) {
+        int n = 0;
+        for (const auto& line : game->LogLines()) n += line.find(c.kind + " waits for the marker [" + c.marker + "]") != std::string::npos;
+        return n;
+    };
+    game->Advance(9.5);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(said(cases[i]), 0) << cases[i].kind;
+        EXPECT_EQ(done[i], 0) << cases[i].kind;
+    }
+    game->Advance(6.0);
+    for (const Case& c : cases) EXPECT_EQ(said(c), 1) << c.kind;
+
+    auto& scenes = game->Game().Runtime().Scenes();
+    auto marked = [&](const char* name) -> TutorialMarker& { return TutorialMarkers::AddMarker(scenes.CreateObject(name), name); };
+    TutorialMarker& highlight = marked("LateHighlight");
+    TutorialMarker& pointer = marked("LatePointer");
+    pointer.Object().GetTransform().SetPosition({120.f, 300.f, 0.f});
+    TutorialMarker& lift = marked("LateLift");
+    TutorialMarker& drop = marked("LateDrop");
+    drop.AddCanvas(false, 455);
+    auto& button = TutorialMarkers::AddButtonMarker(scenes.CreateObject("LateButton"), nullptr, "LateButton");
+    game->Frame();
+    EXPECT_TRUE(highlight.IsLifted());
+    EXPECT_TRUE(Utils().Pointer()->Object().ActiveSelf());
+    EXPECT_TRUE(lift.IsLifted());
+    EXPECT_FALSE(drop.IsLifted());
+    EXPECT_TRUE(button.ButtonsHandler());
+    for (std::size_t i = 1; i < 6; ++i) EXPECT_EQ(done[i], 1) << cases[i].kind;
+
+    UIButtonComponent& gear = SettingsGear();
+    TutorialMarkers::AddButtonMarker(gear.Object(), &gear, "LateClick");
+    game->Frame();
+    EXPECT_EQ(done[0], 0) << "it waits for the click now";
+    game->TapOnMarker("LateClick", 0.6);
+    EXPECT_EQ(done[0], 1);
+    ASSERT_TRUE(game->Model<WindowsService>().IsAnyWindowOpened()) << "the gear opened its popup, and with it its shading";
+    game->Frame();
+    EXPECT_EQ(done[6], 1);
+    for (const Case& c : cases) EXPECT_EQ(said(c), 1) << c.kind;
 }
 
 TEST_F(Steps, AWindowWaitWithItsAnimationIgnoresOtherWindows) {

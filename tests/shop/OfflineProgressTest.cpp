@@ -12,7 +12,7 @@ using campfire::testing::TestGame;
 
 TEST(OfflineProgress, AFreshRecordHasNoTimeAwayAndASavedExitCountsUpToTheMaximum) {
     std::filesystem::path data;
-    auto first = TestGame::Boot();
+    auto first = TestGame::Boot(TestGame::Options{.tutorialsDone = false});  // the sales tutorial still ahead
     data = first->DataDir();
     EXPECT_EQ(first->Model<OfflineProgressModel>().OfflineSeconds(), 0.0);
     first->Game().Quit();
@@ -22,7 +22,7 @@ TEST(OfflineProgress, AFreshRecordHasNoTimeAwayAndASavedExitCountsUpToTheMaximum
         double away;
         double expected;
     };
-    auto second = TestGame::Boot(TestGame::Options{.dataDir = data});
+    auto second = TestGame::Boot(TestGame::Options{.dataDir = data, .tutorialsDone = false});
     auto& offline = second->Model<OfflineProgressModel>();
     EXPECT_NEAR(offline.OfflineSeconds(), 0.0, 1.0) << "the exit saved a moment ago";
     for (const Case c : {Case{120.0, 120.0}, Case{1e9, offline.MaxOfflineSeconds()}, Case{-500.0, 0.0}}) {
@@ -33,7 +33,7 @@ TEST(OfflineProgress, AFreshRecordHasNoTimeAwayAndASavedExitCountsUpToTheMaximum
 }
 
 TEST(OfflineProgress, TimeAwayIsAppliedOnlyAfterTheSalesTutorialAndFocusOnlyAfterLoading) {
-    auto game = TestGame::Boot();
+    auto game = TestGame::Boot(TestGame::Options{.tutorialsDone = false});  // the sales tutorial still ahead
     auto& offline = game->Model<OfflineProgressModel>();
     auto& tutorial = game->Model<campfire::TutorialModel>();
     EXPECT_TRUE(offline.canCalculateOfflineAfterLoading) << "the start sequence allows it";

@@ -24,6 +24,9 @@ public:
     std::function<void(GameBindings&)> configure;
     // Tutorial scripts the game may start (tests/harness/TutorialScriptTable.h).
     std::shared_ptr<ITutorialScripts> tutorialScripts;
+    // Its tests lay out a fresh game's records themselves, the tutorial gates with them: the
+    // tutorials stay as the folder has them unless a test asks for all of them done.
+    bool tutorialsDone = false;
 
     std::unique_ptr<testing::TestGame> Boot() {
         testing::TestGame::Options options;
@@ -35,6 +38,7 @@ public:
         options.dataDir = _scratch.Path() / "data";
         options.configure = configure;
         options.tutorialScripts = tutorialScripts;
+        options.tutorialsDone = tutorialsDone;
         for (const auto& [name, text] : saves)
             Put(options.dataDir / "QV" / "Saves" / (name + ".jsf"), engine::platform::TextEncoding::EncodeUtf16LeWithBom(text));
         return testing::TestGame::Boot(std::move(options), 10.0);

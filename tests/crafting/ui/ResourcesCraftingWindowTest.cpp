@@ -46,7 +46,6 @@ struct RefineryWindow : ::testing::Test {
     std::unique_ptr<TestGame> game;
 
     void Boot(TestGame::Options options = {}) {
-        options.preparedData = {TestGame::kOnTheIsland};
         game = TestGame::Boot(std::move(options), 10.0);
         ASSERT_TRUE(game->StartSequenceFinished());
         crafting().UnlockFeature(eCraftingType::Refined);

@@ -46,7 +46,7 @@ using T = eNavigationBarItemType;
 struct NavigationBarGame : ::testing::Test {
     std::unique_ptr<TestGame> game;
     void SetUp() override {
-        game = TestGame::Boot();
+        game = TestGame::Boot(TestGame::Options{.tutorialsDone = false});  // the tabs' tutorial gates still shut
         ASSERT_TRUE(game->StartSequenceFinished());
     }
     engine::Runtime& rt() { return game->Game().Runtime(); }

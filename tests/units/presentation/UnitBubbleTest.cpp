@@ -5,6 +5,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "progression/tutorial/TutorialModel.h"
+#include "tests/harness/TutorialScriptTable.h"
 #include "tests/world/EconomyGame.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitControllers.h"
@@ -92,8 +94,13 @@ TEST_F(BubbleGame, TheNoResourceBubbleShowsTheAssignedResourcesIcon) {
 }
 
 TEST_F(BubbleGame, NoSleepBubbleWhileTheSurvivorsAssignmentTutorialRuns) {
-    setup.saves["TutorialModelSave"] = R"({"active":1,"fin":[],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})";
+    // The first tutorial runs (a script that waits) from the start of a game on the island.
+    auto table = std::make_shared<testing::TutorialScriptTable>();
+    table->Script(eTutorials::T1_SurvivorsAssignment,
+                  [] { return testing::StepsOf(std::make_unique<testing::GateStep>(std::make_shared<testing::GateStep::Gate>())); });
+    setup.tutorialScripts = table;
     Start();
+    ASSERT_TRUE(game->Model<TutorialModel>().IsTutorialActive(eTutorials::T1_SurvivorsAssignment));
     emoji->ShowSleepBubble();
     Seconds(0.6);
     EXPECT_TRUE(bubble->IsHidden());

@@ -28,6 +28,7 @@ struct StorageTap : ::testing::Test {
     void Boot(const char* fixture) {
         testing::TestGame::Options options;
         if (fixture) options.preparedData = {fixture};
+        options.tutorialsDone = false;  // the storage's gate is the sales tutorial
         game = testing::TestGame::Boot(std::move(options), 10.0);
         for (int i = 0; i < 300 && !Storage(); ++i) game->Advance(0.05);
         ASSERT_NE(Storage(), nullptr) << "the map never loaded";

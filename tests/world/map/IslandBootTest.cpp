@@ -32,7 +32,7 @@ bool Loaded(TestGame& game, const char* scene) { return game.Game().Runtime().Sc
 
 TEST(IslandBoot, AFirstStartPlaysTheCutsceneThenTheIslandAndASecondStartGoesStraightThere) {
     std::size_t deposits = 0;
-    auto game = TestGame::Boot();  // owns the data folder; it lives until the end of the test
+    auto game = TestGame::Boot(TestGame::Options{.tutorialsDone = false});  // owns the data folder; it lives until the end of the test
     {
         ASSERT_TRUE(game->StartSequenceFinished());
         EXPECT_TRUE(Loaded(*game, "Map_0_StartCutscene"));
