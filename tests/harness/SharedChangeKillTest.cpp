@@ -148,6 +148,30 @@ TEST_P(SharedChangeKill, AChangeOfTwoRecordsIsWholeAfterAKillWhileADeliveryLands
                 counts.beforeState.c_str(), counts.after, counts.afterState.c_str(), counts.mixed);
 }
 
+// The same changes made within the half second before the quit: the quit's save writes every
+// record in one commit, so a kill at any of its renames keeps the change whole or not at all.
+TEST_P(SharedChangeKill, AChangeJustBeforeTheQuitIsWholeAfterAKillAnywhereInTheQuitsSave) {
+    const SharedChange& c = Cases()[GetParam()];
+    SCOPED_TRACE(c.what);
+    testsupport::ScratchFolder scratch;
+    SaveKillSweep sweep;
+    sweep.preparedData = c.prepared;
+    sweep.prepare = c.prepare;
+    sweep.change = [&c](TestGame& g) {
+        if (!c.act(g)) return false;
+        g.Advance(0.2);
+        g.Game().Quit();
+        return true;
+    };
+    sweep.state = c.state;
+    const auto counts = testing::RunSaveKillSweep(sweep, scratch.Path());
+    EXPECT_EQ(counts.mixed, 0) << ::testing::PrintToString(counts.mixes);
+    EXPECT_GT(counts.before, 0);
+    EXPECT_GT(counts.after, 0);
+    std::printf("%s, then the quit: %d kills, %d before (%s), %d after (%s), %d mixed\n", c.what, counts.trials, counts.before,
+                counts.beforeState.c_str(), counts.after, counts.afterState.c_str(), counts.mixed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, SharedChangeKill, ::testing::Range<std::size_t>(0, 6));
 
 }  // namespace

@@ -114,11 +114,14 @@ void MapSlimesModel::CheckRanges() {
                                         SaveRangeCheck::Text(s.Position.z));
         return true;
     });
-    // No more live slimes than the wave has left to beat: the rest are copies.
-    if (a.Slimes.size() > static_cast<std::size_t>(a.SlimesLeft)) {
-        check.Fix("slimes", std::to_string(a.Slimes.size()) + " entries", std::to_string(a.SlimesLeft));
-        a.Slimes.resize(static_cast<std::size_t>(a.SlimesLeft));
-    }
+    // No more live slimes than the wave has left to beat, nor more dead ones than it sends: the
+    // rest are copies.
+    const std::size_t entries = a.Slimes.size();
+    std::int64_t live = 0, dead = 0;
+    std::erase_if(a.Slimes, [&](const MapSlimeInfo& s) {
+        return s.Validated ? ++live > a.SlimesLeft : ++dead > a.SlimesTotal;
+    });
+    if (a.Slimes.size() != entries) check.Fix("slimes", std::to_string(entries) + " entries", std::to_string(a.Slimes.size()));
     // A portal sends a configured group of at most that group's largest count.
     if (!_jsonGeneration.Groups.empty()) std::erase_if(a.Portals, [&](const MapPortalInfo& p) {
         if (GetGroupInfo(p.GenerationInfo.GroupID)) return false;
