@@ -169,12 +169,13 @@ TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
         {"pickaxe levels, counts and timers", "PickaxeModelSave",
          R"({"loc":-3,"battle":{"CurrentBossIndex":-1,"BossCooldownLeft":500,"BossCooldownTotal":60,"PlayerInventory":[{"Item":4,"SlotType":1,"ItemRarity":0,"Level":-2,"ItemStats":[{"Stat":1,"Value":"NaN"}]}],"AttemptsForCurrentBoss":-1},"loot":{"LootIndex":-1,"PlayerLevel":0,"PickaxeLevel":-7,"UpgradeTimeLeft":"Infinity","UpgradeTime":30},)" +
              fresh,
-         // The timers have run the boot's frames down by the quit.
-         R"({"loc":1,"battle":{"CurrentBossIndex":0,"BossCooldownLeft":59.)",
+         // The timers run from the first frame, in the expedition or not: 60 and 30 less the boot's frames.
+         R"("BossCooldownTotal":60.0,"PlayerInventory":[{"Item":4,"SlotType":1,"ItemRarity":0,"Level":1,"ItemStats":[{"Stat":1,"Value":0.0}]}],"AttemptsForCurrentBoss":0},"loot":{"LootIndex":0,"PlayerLevel":1,"PickaxeLevel":1,"UpgradeTimeLeft":29.)",
          "PickaxeModelSave holds values out of range; brought to the nearest sane ones: \"loc\" -3 -> 1"},
         {"gear levels and slots holding gear not owned", "GachaItemsModelSave",
          R"({"slots":[{"type":1,"busy":true,"item_id":77},{"type":2,"busy":false,"item_id":5}],"items":[{"uniq_id":5,"id":"Helmet","lvl":-1,"points":"NaN","benefits":[2,-3],"new":false}],"last_benefit":-2,)" +
              fresh,
+         // A kind "GachaItems" does not hold stays saved in its slot (said below).
          R"({"slots":[{"type":1,"busy":false,"item_id":-1},{"type":2,"busy":true,"item_id":5},)",
          "GachaItemsModelSave holds values out of range; brought to the nearest sane ones: \"last_benefit\" -2 -> 0, \"lvl\" -1 -> 1"},
         {"loot boxes opened", "GachaLootBoxesModelSave", R"({"opened":-4,)" + fresh, R"({"opened":0,)" + fresh,
@@ -189,6 +190,7 @@ TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
          R"({"campfire":-3,"ads":{"HasAdsInprogress":false,"AdsPlacement":null},)" + fresh, R"({"campfire":1,)",
          "AnalyticsModelSave holds values out of range; brought to the nearest sane ones: \"campfire\" -3 -> 1"},
     };
+    testsupport::AllowLog(R"(GACHA :: the saved item 5 is of a kind "Helmet")");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EconomyGame setup;
