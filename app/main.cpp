@@ -113,7 +113,8 @@ void Usage() {
         "  from %g to %g, in the same 60 Hz steps: any speed plays the same game.\n",
         kMinSpeed, kMaxSpeed);
     std::puts(
-        "  --screenshot-at applies to the --screenshot before it (3 s by default); both repeat.\n"
+        "  --screenshot-at applies to the --screenshot before it (3 s by default, or the first frame drawn\n"
+        "  after it); both repeat.\n"
         "  --tap puts a finger down at X,Y (canvas pixels of the 540-wide reference screen, y down)\n"
         "  at SECONDS of game time and lifts it 0.1 s later; it repeats. An input script has one\n"
         "  step a line: SECONDS tap|down|move|up X Y [FINGER], SECONDS back, SECONDS pinch FACTOR.\n"
@@ -363,7 +364,9 @@ int RunWindow(campfire::Game& game, Options& o) {
         }
         window.SetScreenSaver(!rt.Screen().neverSleep);
         const double t = rt.Time().UnscaledTime();
-        while (nextShot < o.screenshots.size() && t >= o.screenshots[nextShot].at) {
+        // A shot asked for before anything is drawn (the sprites still being painted) waits for
+        // the first finished frame.
+        while (nextShot < o.screenshots.size() && t >= o.screenshots[nextShot].at && renderer.HasFinishedFrame()) {
             const auto& file = o.screenshots[nextShot++].file;
             if (renderer.Screenshot(file)) std::printf("screenshot: %s\n", file.c_str());
         }

@@ -40,6 +40,8 @@ public:
 
     // Call outside a frame (after EndFrame): inside one the target holds a half-drawn frame.
     bool Screenshot(const std::filesystem::path& pngPath) override;
+    // Whether a finished frame is there to take a screenshot of.
+    bool HasFinishedFrame() const { return _hasFrame && !_inFrame; }
     // Through a framebuffer of its own; in or out of a frame.
     bool RenderToPixels(const render::DrawList& list, glm::ivec2 size, Color clear, std::vector<std::uint8_t>& rgba8) override;
 
