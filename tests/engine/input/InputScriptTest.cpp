@@ -75,7 +75,7 @@ TEST(InputScriptTest, AFileOfBadLinesIsQuotedShortAndLeftAfterTenOfThem) {
     EXPECT_EQ(log.Count(engine::log::Level::Warning, "the rest of it is not read"), 1);
     std::size_t longest = 0;
     for (const auto& line : log.Lines()) longest = std::max(longest, line.text.size());
-    EXPECT_LE(longest, 200u);
+    EXPECT_LE(longest, 200u + file.string().size()) << "short but for the file's own path, wherever the scratch folder is";
     EXPECT_EQ(log.Count(engine::log::Level::Warning, "\"" + std::string(80, 'x') + "...\""), 1);
     EXPECT_EQ(log.Count(engine::log::Level::Warning, "\"root:$6$??"), 1) << "control bytes are not written to the log";
 
