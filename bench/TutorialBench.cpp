@@ -98,8 +98,14 @@ void BM_MarkerLookupAmongAThousand(benchmark::State& state) {
         registry.Register(m);
     }
     const std::string names[] = {"Marker_0", "Marker_500", "Marker_999", "Missing"};
-    std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(registry.Get(names[i++ & 3]));
+    std::size_t i = 0, found = 0;
+    for (auto _ : state) {
+        auto* marker = registry.Get(names[i++ & 3]);
+        benchmark::DoNotOptimize(marker);
+        found += marker != nullptr;
+    }
+    // Three of every four names are there: a lookup that finds nothing is timing nothing.
+    if (found < (i / 4) * 3) state.SkipWithError("the registry did not find its markers");
     for (auto& m : markers) registry.Unregister(*m);
 }
 BENCHMARK(BM_MarkerLookupAmongAThousand)->Unit(benchmark::kNanosecond);
@@ -120,6 +126,10 @@ void BM_IslandFrameWithDialogShadingAndPointer(benchmark::State& state) {
         island.game->Tick(16667);
         ui.list.Clear();
         engine::CanvasRenderer::Draw(rt.Scenes(), ui.list, ui.screen);
+        if (ui.list.Vertices().empty()) {
+            state.SkipWithError("the frame drew nothing");
+            break;
+        }
     }
     state.counters["vertices"] = static_cast<double>(ui.list.Vertices().size());
 }
