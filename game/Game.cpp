@@ -30,6 +30,7 @@
 #include "pickaxe/debug/PickaxeDebugFight.h"
 #include "progression/tutorial/TutorialDebugCommands.h"
 #include "shop/rewarded/RewardedDebugCommands.h"
+#include "shop/offline/OfflineDebugCommands.h"
 #include "units/slimes/SlimesDebugCommands.h"
 #include "units/debug/UnitsDebugSpawn.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
@@ -87,6 +88,7 @@ void Game::ScheduleScriptedRequests(const GameOptions& options) {
             SlimesDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             TutorialDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             RewardedDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
+            OfflineDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             PickaxeDebugFight::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
         });
     }

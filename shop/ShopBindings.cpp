@@ -5,6 +5,9 @@
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "core/signals/LifecycleSignals.h"
+#include "shop/carousel/CarouselBonusActivateCommand.h"
+#include "shop/carousel/CarouselBonusActivateSignal.h"
+#include "config/RewardedCarouselJson.h"
 #include "shop/carousel/RewardedCarouselModel.h"
 #include "shop/carousel/SurvivorCarouselBonuses.h"
 #include "shop/carousel/UnitHealBoosts.h"
@@ -13,6 +16,7 @@
 #include "shop/offline/CalculateOfflineProgressCommand.h"
 #include "shop/offline/CheckTutorialCommand.h"
 #include "shop/offline/OfflineProgressModel.h"
+#include "shop/offline/OfflineProgressSignals.h"
 #include "shop/offline/ShowOfflineProgressCommand.h"
 #include "shop/offline/TutorialOfflineProgress.h"
 #include "shop/rewarded/PrepareRVsCommand.h"
@@ -23,6 +27,10 @@
 #include "shop/rewarded/ShowAdWithResultCommand.h"
 #include "shop/rewarded/ShowAdWithResultSignal.h"
 #include "shop/start/InitializeFeatureModelsCommand.h"
+#include "shop/wheel/RewardedLuckyWheelModel.h"
+#include "shop/vip/VipBonusModel.h"
+#include "config/VipBonusJson.h"
+#include "config/RewardedLuckyWheelJson.h"
 
 namespace campfire {
 
@@ -33,6 +41,10 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<OfflineProgressModelSave>(14);
     b.SaveRecord<ShopModelSave>(23);
     b.ConfigRecord<OfflineProgressJson>();
+    b.SaveRecord<RewardedLuckyWheelModelSave>(19);
+    b.ConfigRecord<RewardedLuckyWheelJson>();
+    b.ConfigRecord<RewardedCarouselJson>();
+    b.SaveRecord<VIPBonusModelSave>(24);
 
     b.ConfigRecord<RewradedConfigJson>();
     b.Model<RewardedModel>();
@@ -44,10 +56,18 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<OfflineProgressModel>();
     b.Model<ITutorialOfflineProgress, TutorialOfflineProgress>();
     b.Model<ShopModel>();
+    b.Model<RewardedLuckyWheelModel>();
+    b.Model<VipBonusModel>();
     b.Model<ICampfireOffers, ShopCampfireOffers>();
 
     b.Signal<ShowAdWithResultSignal>();
     b.Commands<ShowAdWithResultSignal, ShowAdWithResultCommand>();
+    b.Signal<CarouselBonusActivateSignal>();
+    b.Commands<CarouselBonusActivateSignal, CarouselBonusActivateCommand>();
+    b.Signal<CalculateOfflineProgressSignal>();
+    b.Commands<CalculateOfflineProgressSignal, CalculateOfflineProgressCommand>();
+    b.Signal<CheckStartTutorialsSignal>();
+    b.Commands<CheckStartTutorialsSignal, CheckTutorialCommand>();
 
     b.StartStep<PrepareRVsCommand>(S::PrepareRVs);
     b.StartStep<InitializeFeatureModelsCommand>(S::InitializeFeatureModels);

@@ -30,6 +30,7 @@ public:
     float GatherSpeedMultiplier() const override { return 1.f; }
     float MoveSpeedBonusTime() const override { return 0.f; }
     float MoveSpeedMultiplier() const override { return 1.f; }
+    engine::Subscription SubscribeBonusRewardUpdate(std::function<void()>) override { return {}; }
 };
 const NoCarousel kNoCarousel;
 

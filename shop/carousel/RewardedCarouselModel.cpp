@@ -2,48 +2,179 @@
 
 #include <algorithm>
 
+#include "base/utils/RandomUtils.h"
+#include "core/analytics/AnalyticsModel.h"
+#include "core/configs/LocalConfigsService.h"
 #include "core/saves/SaveRangeCheck.h"
+#include "core/services/CoroutineProviderService.h"
 #include "core/services/GameUpdateProviderService.h"
+#include "engine/core/Runtime.h"
+#include "engine/di/Injector.h"
+#include "engine/log/Log.h"
 #include "progression/tutorial/TutorialModel.h"
+#include "world/selling/AddCurrencySignal.h"
 
 namespace campfire {
 
 RewardedCarouselModel::RewardedCarouselModel(engine::di::Injector& injector)
     : ASavableModel(injector),
+      _injector(injector),
       _tutorial(injector.Get<TutorialModel>()),
-      _updates(injector.Get<GameUpdateProviderService>()) {
+      _updates(injector.Get<GameUpdateProviderService>()),
+      _random(injector.Get<CoroutineProviderService>().GetRuntime().GetRandom()) {
+    const auto list = injector.Get<LocalConfigsService>().GetConfigList<RewardedCarouselJson>();
+    if (list && !list->empty())
+        _json = list->front();
+    else
+        engine::log::Warning("Carousel: no \"RewardedCarousel\" record; no offers");
+    auto& b = _json.Bonus;
+    b.GatherSpeed.Type = eCarouselBonusType::GatherSpeed;
+    b.MoveSpeed.Type = eCarouselBonusType::MoveSpeed;
+    b.HealSpeed.Type = eCarouselBonusType::HealSpeed;
+    b.HardCurrency.Type = eCarouselBonusType::HardCurrency;
+    _bonuses = {&b.GatherSpeed, &b.MoveSpeed, &b.HealSpeed, &b.HardCurrency};
     SavesLoad();
     CheckRanges();
 }
 
 RewardedCarouselModel::~RewardedCarouselModel() = default;
 
+bool RewardedCarouselModel::IsFeatureActive() const { return _tutorial.IsTutorialCompleted(eTutorials::T8_Gacha); }
+
 void RewardedCarouselModel::Initialize() {
-    if (_initialized) return;
-    _initialized = true;
-    if (_tutorial.IsTutorialCompleted(eTutorials::T8_Gacha)) {
-        Unlock();
+    _waitForTutorial.Reset();
+    if (_tick.Active()) return;
+    if (!IsFeatureActive()) {
+        _waitForTutorial = _tutorial.OnTutorialCompleted.Subscribe([this](eTutorials) { Initialize(); });
         return;
     }
-    _waitForTutorial = _tutorial.OnTutorialCompleted.Subscribe([this](eTutorials done) {
-        if (done != eTutorials::T8_Gacha) return;
-        _waitForTutorial.Reset();
-        Unlock();
-    });
-}
-
-void RewardedCarouselModel::Unlock() {
-    _unlocked = true;
-    _tick = _updates.EveryFrame([this](float delta) { Tick(delta); });
+    // It always begins resting.
+    SetTime(GetCooldownTime());
+    _tick = _updates.EveryFrame([this](float delta) { ModelTick(delta); });
     OnFeatureUnlocked.Raise();
 }
 
-void RewardedCarouselModel::Tick(float delta) {
-    if (_currentTimer > 0.0f) _currentTimer = std::max(0.0f, _currentTimer - delta);
-    // The boosts' times are written with the next save.
+const CarouselBonusBase* RewardedCarouselModel::GetBonusData(eCarouselBonusType bonus) const {
+    const CarouselBonusBase* found = nullptr;
+    for (const auto* b : _bonuses)
+        if (b->Type == bonus) found = b;
+    return found;
+}
+
+const StatMultiplierBonus* RewardedCarouselModel::GetStatBonus(eCarouselBonusType bonus) const {
+    switch (bonus) {
+        case eCarouselBonusType::GatherSpeed: return &_json.Bonus.GatherSpeed;
+        case eCarouselBonusType::MoveSpeed: return &_json.Bonus.MoveSpeed;
+        case eCarouselBonusType::HealSpeed: return &_json.Bonus.HealSpeed;
+        default: return nullptr;
+    }
+}
+
+void RewardedCarouselModel::ModelTick(float delta) {
+    _currentTimer -= delta;
+    if (_currentTimer <= 0.f) UpdateBonusType();
+    TickBoosts(delta);
+}
+
+void RewardedCarouselModel::OfflineTick(float seconds) {
+    if (seconds > 0.f) TickBoosts(seconds);
+}
+
+void RewardedCarouselModel::UpdateBonusType() {
+    SetTime(ToggleOffer());
+    OnBonusOfferChanged.Raise();
+}
+
+float RewardedCarouselModel::ToggleOffer() {
+    if (_currentBonus != eCarouselBonusType::Undefined) {
+        _lastBonus = _currentBonus;
+        _currentBonus = eCarouselBonusType::Undefined;
+        return GetCooldownTime();
+    }
+    const CarouselBonusBase* bonus = GetCarouselBonus();
+    _currentBonus = bonus ? bonus->Type : eCarouselBonusType::Undefined;
+    if (_nextBonus != eCarouselBonusType::Undefined) {
+        _currentBonus = _nextBonus;
+        _nextBonus = eCarouselBonusType::Undefined;
+    }
+    const float availability = bonus ? bonus->Availability : 0.f;
+    // A zero-length phase would rotate every frame; a rest then follows at once anyway.
+    return std::max(availability, 1.f);
+}
+
+float RewardedCarouselModel::GetCooldownTime() {
+    std::vector<RandomUtils::Input<float>> rests;
+    rests.reserve(_json.Cooldown.size());
+    for (const auto& c : _json.Cooldown) rests.push_back({c.Time, c.Weight});
+    const float rest = RandomUtils::GetItemByChance(_random, rests);
+    return std::max(rest, 1.f);
+}
+
+const CarouselBonusBase* RewardedCarouselModel::GetCarouselBonus() {
+    std::vector<RandomUtils::Input<const CarouselBonusBase*>> candidates;
+    candidates.reserve(_bonuses.size());
+    for (const auto* b : _bonuses)
+        if (b->Type != _lastBonus) candidates.push_back({b, b->Weight});
+    return RandomUtils::GetItemByChance(_random, candidates);
+}
+
+void RewardedCarouselModel::TickBoosts(float delta) {
     auto& stats = SaveData->StatBonuses;
-    for (float* time : {&stats.GatherSpeedBonusTime, &stats.MoveSpeedBonusTime, &stats.HealSpeedBonusTime})
-        if (*time > 0.0f) *time = std::max(0.0f, *time - delta);
+    bool ended = false;
+    for (float* time : {&stats.GatherSpeedBonusTime, &stats.MoveSpeedBonusTime, &stats.HealSpeedBonusTime}) {
+        if (*time <= 0.f) continue;
+        *time -= delta;
+        if (*time <= 0.f) {
+            *time = 0.f;
+            ended = true;
+        }
+    }
+    if (!ended) return;
+    SavesUpdate();
+    OnBonusRewardUpdate.Raise();
+}
+
+void RewardedCarouselModel::ActivateBonus(eCarouselBonusType bonusType) {
+    const CarouselBonusBase* bonus = GetBonusData(bonusType);
+    if (!bonus) {
+        engine::log::Warning("Carousel: no bonus of kind " + std::to_string(static_cast<int>(bonusType)) + "; nothing activated");
+        return;
+    }
+    auto& stats = SaveData->StatBonuses;
+    if (const StatMultiplierBonus* stat = GetStatBonus(bonusType)) {
+        // A boost replaces what was left of it: no stacking.
+        float* time = bonusType == eCarouselBonusType::GatherSpeed ? &stats.GatherSpeedBonusTime
+                      : bonusType == eCarouselBonusType::MoveSpeed ? &stats.MoveSpeedBonusTime
+                                                                    : &stats.HealSpeedBonusTime;
+        float* multiplier = bonusType == eCarouselBonusType::GatherSpeed ? &stats.GatherSpeedMultiplier
+                            : bonusType == eCarouselBonusType::MoveSpeed ? &stats.MoveSpeedMultiplier
+                                                                          : &stats.HealSpeedMultiplier;
+        *time = stat->BoostTime;
+        *multiplier = stat->Multiplier;
+        SavesUpdate();
+        OnBonusRewardUpdate.Raise();
+    } else if (bonusType == eCarouselBonusType::HardCurrency) {
+        const double amount = _json.Bonus.HardCurrency.RewardAmount;
+        if (auto* add = _injector.TryGet<AddCurrencySignal>()) add->Dispatch(eStorageItem::Hard, amount);
+        if (auto* analytics = _injector.TryGet<AnalyticsModel>()) analytics->TrackGemsGet(amount, eGetGemsPlacement::reward_carousel);
+        OnBonusRewardUpdate.Raise();
+    }
+    _currentBonus = bonusType;
+    UpdateBonusType();
+}
+
+void RewardedCarouselModel::cheats_RemoveMoveSpeed() {
+    if (SaveData->StatBonuses.MoveSpeedBonusTime > 0.f) SaveData->StatBonuses.MoveSpeedBonusTime = 0.1f;
+}
+void RewardedCarouselModel::cheats_RemoveGatherSpeed() {
+    if (SaveData->StatBonuses.GatherSpeedBonusTime > 0.f) SaveData->StatBonuses.GatherSpeedBonusTime = 0.1f;
+}
+void RewardedCarouselModel::cheats_RemoveHealSpeed() {
+    if (SaveData->StatBonuses.HealSpeedBonusTime > 0.f) SaveData->StatBonuses.HealSpeedBonusTime = 0.1f;
+}
+void RewardedCarouselModel::cheats_SkipTriggerTime(eCarouselBonusType bonus) {
+    _nextBonus = bonus;
+    if (_currentTimer > 0.f) _currentTimer = 0.1f;
 }
 
 // Boost times are finite and not negative; a multiplier is never negative.

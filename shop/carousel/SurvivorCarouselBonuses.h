@@ -19,6 +19,7 @@ public:
     float GatherSpeedMultiplier() const override;
     float MoveSpeedBonusTime() const override;
     float MoveSpeedMultiplier() const override;
+    engine::Subscription SubscribeBonusRewardUpdate(std::function<void()> callback) override;
 
 private:
     RewardedCarouselModel& _carousel;

@@ -5,19 +5,30 @@
 
 namespace campfire {
 
+class CalculateOfflineProgressSignal;
+class MapFacilitiesModel;
 class OfflineProgressModel;
+class RewardedModel;
+class TutorialModel;
+class WindowsService;
 
-// On regained focus, counts the time the game was in the background and catches up on it as a
-// start does: crafting, the observatory and the temple.
+// On regained focus after the player left, counts the time away, catches up on it and shows
+// the offline popup.
 class ApplicationFocusOfflineCommand : public engine::di::Command {
 public:
     ApplicationFocusOfflineCommand(engine::di::Injector& injector, const bool& hasFocus);
     void Execute() override;
 
 private:
-    engine::di::Injector& _injector;
+    void CheckOfflineProgress();
+
+    bool _focus;
     OfflineProgressModel& _offline;
-    bool _hasFocus;
+    WindowsService* _windows;
+    TutorialModel& _tutorial;
+    MapFacilitiesModel& _facilities;
+    RewardedModel& _rewarded;
+    CalculateOfflineProgressSignal& _calculate;
 };
 
 }  // namespace campfire

@@ -9,7 +9,7 @@ CheckTutorialCommand::CheckTutorialCommand(engine::di::Injector& injector)
     : _offline(injector.Get<OfflineProgressModel>()), _tutorial(injector.Get<TutorialModel>()) {}
 
 void CheckTutorialCommand::Execute() {
-    if (_offline.isOfflineProgressPopupActive) return;
+    if (_offline.IsOfflineProgressPopupActive()) return;
     _tutorial.Initialize();
 }
 

@@ -6,8 +6,11 @@
 namespace campfire {
 
 class OfflineProgressModel;
+class TutorialModel;
+class WindowsService;
 
-// From here on a regained focus may count time away again.
+// At the end of start-up: shows the offline popup after a long enough absence, and from here on
+// exit times are written and a regained focus counts time away.
 class ShowOfflineProgressCommand : public engine::di::Command {
 public:
     explicit ShowOfflineProgressCommand(engine::di::Injector& injector);
@@ -15,6 +18,8 @@ public:
 
 private:
     OfflineProgressModel& _offline;
+    TutorialModel& _tutorial;
+    WindowsService* _windows;
 };
 
 }  // namespace campfire

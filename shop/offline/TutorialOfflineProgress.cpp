@@ -9,6 +9,6 @@ TutorialOfflineProgress::TutorialOfflineProgress(engine::di::Injector& injector)
 
 void TutorialOfflineProgress::SaveLastExitDateTime() { _offline.SaveLastExitDateTime(); }
 
-bool TutorialOfflineProgress::IsOfflinePopupShowing() const { return _offline.isOfflineProgressPopupActive; }
+bool TutorialOfflineProgress::IsOfflinePopupShowing() const { return _offline.IsOfflineProgressPopupActive(); }
 
 }  // namespace campfire

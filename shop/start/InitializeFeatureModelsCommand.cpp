@@ -10,6 +10,8 @@
 #include "shop/carousel/RewardedCarouselModel.h"
 #include "shop/offers/ShopModel.h"
 #include "shop/offline/OfflineProgressModel.h"
+#include "shop/vip/VipBonusModel.h"
+#include "shop/wheel/RewardedLuckyWheelModel.h"
 #include "survivors/SurvivorsModel.h"
 #include "world/resources/ResourcesModel.h"
 
@@ -29,7 +31,7 @@ InitializeFeatureModelsCommand::InitializeFeatureModelsCommand(engine::di::Injec
       _craftUpgrades(injector.Get<CraftUpgradesModel>()),
       _missions(injector.Get<MissionsModel>()) {
     Create<GachaItemsModel, ResourcesModel, SurvivorsModel, GachaLootBoxesModel, ObservatoryModel, LostTempleModel, ResourcesCraftingModel,
-           ShopModel>(injector);
+           ShopModel, RewardedLuckyWheelModel, VipBonusModel>(injector);
 }
 
 void InitializeFeatureModelsCommand::Execute() {

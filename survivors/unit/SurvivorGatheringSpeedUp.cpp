@@ -1,5 +1,7 @@
 #include "survivors/unit/SurvivorGatheringSpeedUp.h"
 
+#include <utility>
+
 #include "engine/di/Injector.h"
 #include "survivors/ISurvivorCarouselBonuses.h"
 #include "survivors/SurvivorsModel.h"
@@ -17,6 +19,11 @@ float SurvivorGatheringSpeedUp::SpeedUpCoefficient() const {
 float SurvivorGatheringSpeedUp::GatherSpeedBonusTime() const {
     const auto* carousel = _injector.TryGet<ISurvivorCarouselBonuses>();  // bound by the shop, above
     return carousel ? carousel->GatherSpeedBonusTime() : 0.f;
+}
+
+engine::Subscription SurvivorGatheringSpeedUp::SubscribeBonusRewardUpdated(std::function<void()> callback) {
+    auto* carousel = _injector.TryGet<ISurvivorCarouselBonuses>();
+    return carousel ? carousel->SubscribeBonusRewardUpdate(std::move(callback)) : engine::Subscription{};
 }
 
 }  // namespace campfire

@@ -18,6 +18,7 @@ public:
 
     float SpeedUpCoefficient() const override;
     float GatherSpeedBonusTime() const override;
+    engine::Subscription SubscribeBonusRewardUpdated(std::function<void()> callback) override;
 
 private:
     engine::di::Injector& _injector;

@@ -40,6 +40,7 @@ void UnitStatsSurvivor::Init(Unit* unit) {
         _craftToken = _sources->OnCraftUpgradeActivated.Subscribe([this](eCraftUpgradeType type) { OnPurchaseCraftUpgrade(type); });
         _gearToken = _sources->OnGearUpdated.Subscribe([this] { OnGearUpdated(); });
     }
+    if (_carousel) _bonusToken = _carousel->SubscribeBonusRewardUpdate([this] { OnBonusRewardUpdate(); });
 }
 
 void UnitStatsSurvivor::Dispose() {
@@ -47,6 +48,7 @@ void UnitStatsSurvivor::Dispose() {
     _templeToken.Reset();
     _craftToken.Reset();
     _gearToken.Reset();
+    _bonusToken.Reset();
 }
 
 void UnitStatsSurvivor::UpdateProcessingTime() {

@@ -44,13 +44,14 @@ public:
 
 private:
     SurvivorsModel* _survivors = nullptr;
-    const ISurvivorCarouselBonuses* _carousel = nullptr;
+    ISurvivorCarouselBonuses* _carousel = nullptr;
     Survivor* _survivor = nullptr;
     ISurvivorStatSources* _sources = nullptr;
     engine::Subscription _abilityToken;
     engine::Subscription _templeToken;
     engine::Subscription _craftToken;
     engine::Subscription _gearToken;
+    engine::Subscription _bonusToken;
 };
 
 }  // namespace campfire

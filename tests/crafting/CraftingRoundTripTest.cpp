@@ -23,6 +23,8 @@
 #include "engine/di/Command.h"
 #include "engine/di/Injector.h"
 #include "engine/time/Clock.h"
+#include "shop/offline/OfflineProgressModel.h"
+#include "survivors/Survivor.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/commands/SurvivorAssignSignal.h"
 #include "survivors/commands/SurvivorUpgradeAbilitySignal.h"
@@ -143,12 +145,13 @@ TEST(CraftingRoundTrip, EverythingIsWhereItWasAfterARestartAndTwoHoursAwayCraftW
         game->Advance(0.6);
         planksBefore = static_cast<float>(resources.ResourceAmount(eResourceItem::WoodPlank));
         woodBefore = static_cast<float>(resources.ResourceAmount(eResourceItem::Wood));
-        // The exit is written two hours back: the time away.
-        game->MoveWallClock(-2.0 * 3600);
-        game->Frame();
-        game->Game().Quit();
+        game->Game().Quit();  // writes the exit time
     }
-    auto game = TestGame::Boot(TestGame::Options{.dataDir = scratch.Path()});
+    // Two hours after that exit.
+    auto game = std::make_unique<TestGame>(TestGame::Options{.dataDir = scratch.Path()});
+    game->MoveWallClock(2.0 * 3600);
+    game->Start();
+    for (int i = 0; i < 60 * 10 && !game->StartSequenceFinished(); ++i) game->Frame();
     auto& crafting = game->Model<ResourcesCraftingModel>();
     auto& tree = game->Model<CraftUpgradesModel>();
     EXPECT_EQ(tree.FindUpgrade("refinery")->State(), eState::Purchased);
@@ -167,7 +170,10 @@ TEST(CraftingRoundTrip, EverythingIsWhereItWasAfterARestartAndTwoHoursAwayCraftW
     EXPECT_GE(made, 899.0) << "crafts counted in one-second steps";
     EXPECT_LE(made, 901.0);
     EXPECT_GT(resources.ResourceAmount(eResourceItem::Wood), 0.0) << "the time ran out, not the wood";
-    EXPECT_NEAR(woodBefore - resources.ResourceAmount(eResourceItem::Wood), 3.0 * made, 3.0) << "3 wood a plank";
+    // The survivor on wood earned its offline income first.
+    const double income = std::floor(first->GetResourceRate(true) * 7200.0 *
+                                     game->Model<OfflineProgressModel>().GetResourceMultiplier(eResourceItem::Wood) + 0.5);
+    EXPECT_NEAR(woodBefore + income - resources.ResourceAmount(eResourceItem::Wood), 3.0 * made, 3.0) << "3 wood a plank";
 
 }
 

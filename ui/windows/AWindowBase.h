@@ -25,6 +25,8 @@ public:
     engine::Event<> CompleteHideEvent;
     bool OpenedByRefresh = false;
     bool ClosedBeforeRefresh = false;
+    // Closing it would lose what it holds (a looted piece): bulk closing on a return leaves it.
+    bool HoldsLootedItem = false;
 
     virtual eWindowType WindowType() const = 0;
     virtual void SetArgs(std::shared_ptr<AWindowRequest> args) = 0;

@@ -41,10 +41,13 @@ void UnitResourcesSurvivor::Init(Unit* unit) {
     _items.clear();
     _itemOrigins.clear();
     if (_processingBar) _processingBar->HideInstant();
+    _bonusToken.Reset();
+    if (_speedUp) _bonusToken = _speedUp->SubscribeBonusRewardUpdated([this] { OnBonusRewardUpdated(); });
 }
 
 void UnitResourcesSurvivor::Dispose() {
     _clickToken.Reset();
+    _bonusToken.Reset();
     StopRoutine(_resoucesJumpRoutine);
     // A pooled unit comes back with an empty back.
     RemoveItems(static_cast<int>(_items.size()));

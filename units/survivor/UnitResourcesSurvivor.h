@@ -74,6 +74,7 @@ private:
     AudioService* _audio = nullptr;
     ITutorialProgress* _tutorials = nullptr;
     IGatheringSpeedUp* _speedUp = nullptr;
+    engine::Subscription _bonusToken;
     const ResourcesAssetsConfig* _assets = nullptr;
     std::vector<engine::SceneObject*> _items;
     std::vector<glm::vec3> _itemOrigins;

@@ -32,7 +32,7 @@ const std::vector<std::string_view> kDocumentedSaveOrder = {
     "VIPBonusModelSave",       "AnalyticsModelSave",
 };
 const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
-    "GachaLootBoxJson", "MissionJson", "RewardedCarouselJson", "RewardedLuckyWheelJson",
+    "GachaLootBoxJson", "MissionJson",
     "ShopOfferJson", "ShopDailyOfferPoolJson", "ShopLootBoxJson",
 };
 

@@ -285,9 +285,10 @@ TEST_F(BuildingWindows, RegainedFocusReplaysCraftingAndFinishesTheObservatoryWit
     observatory.StartUpgrade();
     game->Advance(0.6);
     const double planks = resources.ResourceAmount(eResourceItem::WoodPlank);
-    game->Signal<ApplicationFocusSignal>(false);
+    // The platform's notices: the game left, then came back.
+    game->Game().Runtime().SendFocus(false);
     game->MoveWallClock(7200.0);
-    game->Signal<ApplicationFocusSignal>(true);
+    game->Game().Runtime().SendFocus(true);
     EXPECT_GE(resources.ResourceAmount(eResourceItem::WoodPlank), planks + 9) << "the wood became planks while away";
     EXPECT_LT(resources.ResourceAmount(eResourceItem::Wood), 3.0);
     EXPECT_EQ(observatory.Level(), 2);

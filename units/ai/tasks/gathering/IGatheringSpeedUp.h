@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/core/Subscription.h"
+
 namespace campfire {
 
 // What the gathering loop needs of the survivors' speed-up rules, answered from above the units:
@@ -10,6 +14,8 @@ public:
     virtual ~IGatheringSpeedUp() = default;
     virtual float SpeedUpCoefficient() const = 0;
     virtual float GatherSpeedBonusTime() const = 0;
+    // Called when a rewarded boost starts or ends, for as long as the subscription is held.
+    virtual engine::Subscription SubscribeBonusRewardUpdated(std::function<void()> callback) = 0;
 };
 
 }  // namespace campfire
