@@ -173,6 +173,7 @@ struct Bonuses final : ISurvivorGearBonuses, ISurvivorCarouselBonuses {
     float GatherSpeedMultiplier() const override { return gather; }
     float MoveSpeedBonusTime() const override { return moveTime; }
     float MoveSpeedMultiplier() const override { return move; }
+    engine::Subscription SubscribeBonusRewardUpdate(std::function<void()>) override { return {}; }
 };
 
 TEST(Survivor, BoostsOfCraftGearAndCarouselCombineIntoTheAbilityValues) {
