@@ -2,13 +2,17 @@
 #include "shop/ShopBindings.h"
 
 #include "config/OfflineProgressJson.h"
+#include "config/ShopDailyOfferPoolJson.h"
+#include "config/ShopOfferJson.h"
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "core/signals/LifecycleSignals.h"
 #include "shop/carousel/RewardedCarouselModel.h"
 #include "shop/carousel/SurvivorCarouselBonuses.h"
 #include "shop/carousel/UnitHealBoosts.h"
+#include "shop/offers/ShopConfig.h"
 #include "shop/offers/ShopModel.h"
+#include "shop/offers/ShopPickaxeGearUpOffer.h"
 #include "shop/offline/ApplicationFocusOfflineCommand.h"
 #include "shop/offline/CalculateOfflineProgressCommand.h"
 #include "shop/offline/CheckTutorialCommand.h"
@@ -33,6 +37,9 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<OfflineProgressModelSave>(14);
     b.SaveRecord<ShopModelSave>(23);
     b.ConfigRecord<OfflineProgressJson>();
+    b.ConfigRecord<ShopOfferJson>();
+    b.ConfigRecord<ShopDailyOfferPoolJson>();
+    b.AssetConfig<ShopConfig>();
 
     b.ConfigRecord<RewradedConfigJson>();
     b.Model<RewardedModel>();
@@ -45,6 +52,7 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<ITutorialOfflineProgress, TutorialOfflineProgress>();
     b.Model<ShopModel>();
     b.Model<ICampfireOffers, ShopCampfireOffers>();
+    b.Model<IPickaxeGearUpOffer, ShopPickaxeGearUpOffer>();
 
     b.Signal<ShowAdWithResultSignal>();
     b.Commands<ShowAdWithResultSignal, ShowAdWithResultCommand>();
