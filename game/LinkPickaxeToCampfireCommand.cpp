@@ -4,7 +4,6 @@
 #include "core/signals/LifecycleSignals.h"
 #include "config/eFacilityType.h"
 #include "pickaxe/PickaxeModel.h"
-#include "shop/offers/ShopModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/map/BuildMapNavMeshCommand.h"
 
@@ -20,8 +19,6 @@ void LinkPickaxeToCampfireCommand::Execute() {
     auto* facilities = &_injector.Get<MapFacilitiesModel>();
     auto level = [facilities] { return facilities->GetFacilityLevel(eFacilityType::CampFire); };
     _injector.Get<PickaxeModel>().SetCampfireLevelSource(level);
-    // The shop's gated offers open by the same level.
-    if (auto* shop = _injector.TryGet<ShopModel>()) shop->SetCampfireLevelSource(level);
 }
 
 // The one command list of a loaded map, in this order: the build of the island's walkable surface

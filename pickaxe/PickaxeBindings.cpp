@@ -6,7 +6,24 @@
 #include "pickaxe/PickaxeExpedition.h"
 #include "pickaxe/PickaxeMode.h"
 #include "pickaxe/PickaxeModel.h"
+#include "pickaxe/commands/PickaxeBossDefeatCommand.h"
+#include "pickaxe/commands/PickaxeBossUpdateSignal.h"
+#include "pickaxe/commands/PickaxeBossVictoryCommand.h"
 #include "pickaxe/commands/PickaxeEquipItemCommand.h"
+#include "pickaxe/commands/PickaxeReduceUpgradeTimeCommand.h"
+#include "pickaxe/commands/PickaxeReduceUpgradeTimeSignal.h"
+#include "pickaxe/commands/PickaxeSellItemCommand.h"
+#include "pickaxe/commands/PickaxeSellItemSignal.h"
+#include "pickaxe/commands/PickaxeSkipBossCooldownCommand.h"
+#include "pickaxe/commands/PickaxeSkipBossCooldownSignal.h"
+#include "pickaxe/commands/PickaxeSkipUpgradeCommand.h"
+#include "pickaxe/commands/PickaxeSkipUpgradeSignal.h"
+#include "pickaxe/commands/PickaxeStartBossFightCommand.h"
+#include "pickaxe/commands/PickaxeStartBossFightSignal.h"
+#include "pickaxe/commands/PickaxeStartLootCommand.h"
+#include "pickaxe/commands/PickaxeStartLootSignal.h"
+#include "pickaxe/commands/PickaxeStartUpgradeCommand.h"
+#include "pickaxe/commands/PickaxeStartUpgradeSignal.h"
 #include "pickaxe/commands/PickaxeEquipItemSignal.h"
 #include "pickaxe/commands/PickaxeBossDefeatSignal.h"
 #include "pickaxe/commands/PickaxeBossVictorySignal.h"
@@ -72,6 +89,23 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.Signal<PickaxeStartIdleSignal>();
     b.Commands<PickaxeStartIdleSignal, PickaxeStartIdleCommand>();
     b.Commands<PickaxeEquipItemSignal, PickaxeEquipItemCommand>();
+    b.Commands<PickaxeBossVictorySignal, PickaxeBossVictoryCommand>();
+    b.Commands<PickaxeBossDefeatSignal, PickaxeBossDefeatCommand>();
+    b.Signal<PickaxeBossUpdateSignal>();
+    b.Signal<PickaxeStartLootSignal>();
+    b.Commands<PickaxeStartLootSignal, PickaxeStartLootCommand>();
+    b.Signal<PickaxeStartBossFightSignal>();
+    b.Commands<PickaxeStartBossFightSignal, PickaxeStartBossFightCommand>();
+    b.Signal<PickaxeSellItemSignal>();
+    b.Commands<PickaxeSellItemSignal, PickaxeSellItemCommand>();
+    b.Signal<PickaxeStartUpgradeSignal>();
+    b.Commands<PickaxeStartUpgradeSignal, PickaxeStartUpgradeCommand>();
+    b.Signal<PickaxeSkipUpgradeSignal>();
+    b.Commands<PickaxeSkipUpgradeSignal, PickaxeSkipUpgradeCommand>();
+    b.Signal<PickaxeReduceUpgradeTimeSignal>();
+    b.Commands<PickaxeReduceUpgradeTimeSignal, PickaxeReduceUpgradeTimeCommand>();
+    b.Signal<PickaxeSkipBossCooldownSignal>();
+    b.Commands<PickaxeSkipBossCooldownSignal, PickaxeSkipBossCooldownCommand>();
 
     b.StartStep<SpawnLootboxRendererCommand>(eGameStartStep::SpawnLootboxRenderer);
     b.StartStep<SpawnGachaRendererCommand>(eGameStartStep::SpawnGachaRenderer);

@@ -101,6 +101,9 @@ public:
     // Shorten a running timer, never below 0.01 s.
     void ReduceUpgradeTime(float seconds);
     void ReduceBossCooldownTime(float seconds);
+    // A command took gems, tokens or a pick for this change: the record waits with the wallet
+    // and both are written in the same commit.
+    void SaveWithWallet() { SavesUpdate(); }
 
     // The loot run and the fight advance only while the expedition is shown; the upgrade and
     // the boss cooldown always.

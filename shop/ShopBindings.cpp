@@ -2,6 +2,8 @@
 #include "shop/ShopBindings.h"
 
 #include "config/OfflineProgressJson.h"
+#include "config/ShopDailyOfferPoolJson.h"
+#include "config/ShopOfferJson.h"
 #include "core/contexts/GameBindings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "core/signals/LifecycleSignals.h"
@@ -11,7 +13,9 @@
 #include "shop/carousel/RewardedCarouselModel.h"
 #include "shop/carousel/SurvivorCarouselBonuses.h"
 #include "shop/carousel/UnitHealBoosts.h"
+#include "shop/offers/ShopConfig.h"
 #include "shop/offers/ShopModel.h"
+#include "shop/offers/ShopPickaxeGearUpOffer.h"
 #include "shop/offline/ApplicationFocusOfflineCommand.h"
 #include "shop/offline/CalculateOfflineProgressCommand.h"
 #include "shop/offline/CheckTutorialCommand.h"
@@ -45,6 +49,9 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.ConfigRecord<RewardedLuckyWheelJson>();
     b.ConfigRecord<RewardedCarouselJson>();
     b.SaveRecord<VIPBonusModelSave>(24);
+    b.ConfigRecord<ShopOfferJson>();
+    b.ConfigRecord<ShopDailyOfferPoolJson>();
+    b.AssetConfig<ShopConfig>();
 
     b.ConfigRecord<RewradedConfigJson>();
     b.Model<RewardedModel>();
@@ -59,6 +66,7 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<RewardedLuckyWheelModel>();
     b.Model<VipBonusModel>();
     b.Model<ICampfireOffers, ShopCampfireOffers>();
+    b.Model<IPickaxeGearUpOffer, ShopPickaxeGearUpOffer>();
 
     b.Signal<ShowAdWithResultSignal>();
     b.Commands<ShowAdWithResultSignal, ShowAdWithResultCommand>();

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/analytics/AnalyticsModel.h"
-#include "crafting/IRewardedTimeSkips.h"
+#include "core/rewarded/IRewardedTimeSkips.h"
 #include "world/storage/StorageModel.h"
 
 namespace campfire {

@@ -1,7 +1,7 @@
 #include "crafting/resources/SkipResourceCraftTimeCommand.h"
 
 #include "core/analytics/AnalyticsModel.h"
-#include "crafting/IRewardedTimeSkips.h"
+#include "core/rewarded/IRewardedTimeSkips.h"
 #include "world/storage/StorageModel.h"
 
 namespace campfire {

@@ -5,7 +5,7 @@
 
 #include "base/format/TextFormatterExtensions.h"
 #include "core/audio/AudioService.h"
-#include "crafting/IRewardedTimeSkips.h"
+#include "core/rewarded/IRewardedTimeSkips.h"
 #include "crafting/ui/CraftingShopLink.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"

@@ -8,7 +8,7 @@
 #include "core/audio/AudioService.h"
 #include "core/tutorial/ITutorialProgress.h"
 #include "crafting/ui/ResourceCellIcon.h"
-#include "crafting/IRewardedTimeSkips.h"
+#include "core/rewarded/IRewardedTimeSkips.h"
 #include "crafting/resources/CraftSlotClearSigmal.h"
 #include "crafting/resources/CraftSlotPurchaseSignal.h"
 #include "crafting/resources/CraftingReceipt.h"

@@ -4,7 +4,7 @@
 #include "core/audio/AudioService.h"
 #include "core/configs/ConfigsProviderService.h"
 #include "core/tutorial/ITutorialProgress.h"
-#include "crafting/IRewardedTimeSkips.h"
+#include "core/rewarded/IRewardedTimeSkips.h"
 #include "crafting/resources/CraftSlotClearSigmal.h"
 #include "crafting/resources/CraftSlotPurchaseSignal.h"
 #include "crafting/resources/ResourcesCraftingModel.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace engine {
 
@@ -30,6 +31,33 @@ void Clock::Advance(double seconds) {
     constexpr double kLimit = 100.0 * 365.25 * 24 * 3600;
     seconds = std::clamp(seconds, -kLimit, kLimit);
     Advance(std::chrono::duration_cast<Duration>(std::chrono::duration<double>(seconds)));
+}
+
+namespace {
+std::tm LocalTm(Clock::TimePoint at) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(
+        std::chrono::floor<std::chrono::seconds>(at));
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm;
+}
+}  // namespace
+
+LocalDate Clock::LocalDateOf(TimePoint at) {
+    const std::tm tm = LocalTm(at);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+double Clock::NextLocalMidnightUnixSeconds(TimePoint at) {
+    std::tm tm = LocalTm(at);
+    // mktime normalises day 32 into the next month and finds the offset in force at that
+    // midnight, so a change to or from summer time in between is accounted for.
+    tm.tm_mday += 1;
+    tm.tm_hour = 0;
+    tm.tm_min = 0;
+    tm.tm_sec = 0;
+    tm.tm_isdst = -1;
+    return static_cast<double>(std::mktime(&tm));
 }
 
 void Clock::Freeze(TimePoint at) {

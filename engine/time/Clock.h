@@ -3,6 +3,8 @@
 #include <chrono>
 #include <mutex>
 
+#include "engine/time/LocalDate.h"
+
 namespace engine {
 
 // The wall clock the game asks for "now" (offline progress, timers that span sessions). Tests
@@ -28,6 +30,13 @@ public:
     void Advance(std::chrono::duration<Rep, Period> by) {
         Advance(std::chrono::duration_cast<Duration>(by));
     }
+
+    // Calendar days follow the local time zone (TZ), not UTC.
+    LocalDate LocalToday() const { return LocalDateOf(Now()); }
+    // The start of the next local day after now, in Unix seconds.
+    double NextLocalMidnightUnixSeconds() const { return NextLocalMidnightUnixSeconds(Now()); }
+    static LocalDate LocalDateOf(TimePoint at);
+    static double NextLocalMidnightUnixSeconds(TimePoint at);
 
     void Freeze(TimePoint at);
     // Runs on from the frozen reading, so time does not jump on unfreezing.

@@ -12,6 +12,7 @@
 #include "pickaxe/PickaxeModel.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "shop/carousel/RewardedCarouselModel.h"
+#include "shop/offers/ShopModel.h"
 #include "shop/offline/OfflineProgressModel.h"
 #include "shop/wheel/RewardedLuckyWheelModel.h"
 #include "survivors/Survivor.h"
@@ -42,16 +43,16 @@ CalculateOfflineProgressCommand::CalculateOfflineProgressCommand(engine::di::Inj
       _carousel(injector.Get<RewardedCarouselModel>()),
       _wheel(injector.Get<RewardedLuckyWheelModel>()),
       _deposits(injector.Get<MapDepositesModel>()),
-      _tutorial(injector.Get<TutorialModel>()) {}
+      _tutorial(injector.Get<TutorialModel>()),
+      _shop(injector.Get<ShopModel>()) {}
 
 void CalculateOfflineProgressCommand::Execute() {
     if (!_tutorial.IsTutorialCompleted(eTutorials::T2_ResourceSales)) return;
     if (!_offline.HasConfig()) return;  // logged by the model
     _realOfflineTime = _offline.RealOfflineTimeInSeconds();
 
-    // TODO(shop): ShopModel::CheckDailyOffersOffline() goes here, before the timers, once the
-    // shop model has it (the free offers' reload timers run down by the real time).
-
+    // The free offers' reload timers run down by the real time too.
+    _shop.CheckDailyOffersOffline(static_cast<float>(_realOfflineTime));
     const auto real = static_cast<float>(_realOfflineTime);
     _pickaxe.OfflineTick(real);
     _slimes.OfflineTick(real);

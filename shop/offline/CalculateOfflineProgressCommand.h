@@ -19,6 +19,7 @@ class ResourcesCraftingModel;
 class ResourcesModel;
 class RewardedCarouselModel;
 class RewardedLuckyWheelModel;
+class ShopModel;
 class SurvivorsModel;
 class TutorialModel;
 
@@ -46,6 +47,7 @@ private:
     RewardedLuckyWheelModel& _wheel;
     MapDepositesModel& _deposits;
     TutorialModel& _tutorial;
+    ShopModel& _shop;
     double _offlineTime = 0.0;
     double _realOfflineTime = 0.0;
     std::vector<std::pair<eResourceItem, double>> _rawResourcesIncome;

@@ -30,6 +30,8 @@ InitializeFeatureModelsCommand::InitializeFeatureModelsCommand(engine::di::Injec
       _offline(injector.Get<OfflineProgressModel>()),
       _craftUpgrades(injector.Get<CraftUpgradesModel>()),
       _missions(injector.Get<MissionsModel>()) {
+    // The shop is made before the offline model's Initialize stamps a new exit time: its daily
+    // offers start from the day the player left.
     Create<GachaItemsModel, ResourcesModel, SurvivorsModel, GachaLootBoxesModel, ObservatoryModel, LostTempleModel, ResourcesCraftingModel,
            ShopModel, RewardedLuckyWheelModel, VipBonusModel>(injector);
 }

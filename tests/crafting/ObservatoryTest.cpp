@@ -7,7 +7,7 @@
 
 #include "config/LostTempleUpgradesJson.h"
 #include "config/ObservatoryUpgradesJson.h"
-#include "crafting/IRewardedTimeSkips.h"
+#include "core/rewarded/IRewardedTimeSkips.h"
 #include "crafting/observatory/LostTempleModel.h"
 #include "crafting/observatory/ObservatoryModel.h"
 #include "crafting/observatory/ReduceObservatoryUpgradeTimeSignal.h"

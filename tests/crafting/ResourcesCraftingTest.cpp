@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "crafting/IRewardedTimeSkips.h"
+#include "core/rewarded/IRewardedTimeSkips.h"
 #include "crafting/resources/CraftSlotClearSigmal.h"
 #include "crafting/resources/CraftSlotPurchaseSignal.h"
 #include "crafting/resources/CraftSlotSetReceiptSigmal.h"

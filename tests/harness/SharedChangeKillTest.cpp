@@ -12,7 +12,11 @@
 #include "crafting/upgrades/CraftUpgrade.h"
 #include "crafting/upgrades/CraftUpgradesModel.h"
 #include "crafting/upgrades/PurchaseCraftUpgradeSignal.h"
+#include "pickaxe/PickaxeModel.h"
+#include "pickaxe/commands/PickaxeSkipUpgradeSignal.h"
+#include "pickaxe/commands/PickaxeStartUpgradeSignal.h"
 #include "survivors/Survivor.h"
+#include "units/pickaxe/IPickaxeLootData.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/commands/SurvivorUpgradeAbilitySignal.h"
 #include "tests/harness/SaveKillSweep.h"
@@ -32,6 +36,11 @@ std::string Num(double v) { return std::to_string(static_cast<long long>(v)); }
 double Coins(TestGame& g) { return g.Model<StorageModel>().Count(eStorageItem::Soft); }
 double Stock(TestGame& g, eResourceItem r) { return g.Model<ResourcesModel>().ResourceAmount(r); }
 ResourcesCraftingModel& Crafting(TestGame& g) { return g.Model<ResourcesCraftingModel>(); }
+const IPickaxeLootData& Pick(TestGame& g) { return g.Model<PickaxeModel>().LootData(); }
+std::string PickState(TestGame& g, eStorageItem paid) {
+    return Num(g.Model<StorageModel>().Count(paid)) + " paid, pick level " + std::to_string(Pick(g).PickaxeLevel()) + ", upgrading " +
+           std::to_string(Pick(g).IsUpgradeActive());
+}
 
 // A change that touches the wallet and another record, then a survivor's delivery to storage
 // while the change waits for its write (the stock changes again and its wait starts over).
@@ -117,6 +126,26 @@ const std::vector<SharedChange>& Cases() {
              return "coins " + Num(Coins(g)) + ", wood " + Num(Stock(g, eResourceItem::Wood)) + ", node " +
                     std::to_string(node ? static_cast<int>(node->State()) : -1);
          }},
+        {"a pick upgrade: gems and the expedition record", {},
+         [](TestGame& g) { g.Model<StorageModel>().Add(eStorageItem::Hard, 5000); },
+         [](TestGame& g) {
+             g.Signal<PickaxeStartUpgradeSignal>();
+             return Pick(g).IsUpgradeActive();
+         },
+         [](TestGame& g) { return PickState(g, eStorageItem::Hard); }},
+        {"a pick upgrade skipped: tokens and the pick's level", {},
+         [](TestGame& g) {
+             g.Model<StorageModel>().Add(eStorageItem::Hard, 5000);
+             g.Model<StorageModel>().Add(eStorageItem::SpeedUpToken, 500);
+             g.Signal<PickaxeStartUpgradeSignal>();
+         },
+         [](TestGame& g) {
+             const int level = Pick(g).PickaxeLevel();
+             g.Signal<PickaxeSkipUpgradeSignal>(&Pick(g));
+             g.Advance(0.05);  // the skip ends on the next frame
+             return Pick(g).PickaxeLevel() == level + 1;
+         },
+         [](TestGame& g) { return PickState(g, eStorageItem::SpeedUpToken); }},
     };
     return cases;
 }
@@ -172,7 +201,7 @@ TEST_P(SharedChangeKill, AChangeJustBeforeTheQuitIsWholeAfterAKillAnywhereInTheQ
                 counts.beforeState.c_str(), counts.after, counts.afterState.c_str(), counts.mixed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, SharedChangeKill, ::testing::Range<std::size_t>(0, 6));
+INSTANTIATE_TEST_SUITE_P(Changes, SharedChangeKill, ::testing::Range<std::size_t>(0, Cases().size()));
 
 }  // namespace
 }  // namespace campfire

@@ -93,6 +93,7 @@ struct ExpeditionConditions : ::testing::Test {
 // that the real model goes through.
 TEST_F(ExpeditionConditions, TheModeStageAndResultConditionsFollowTheExpedition) {
     testsupport::ExpectLog("no window takes the request .*PickaxeLootPopupRequest");  // the loot popup is not in the game yet
+    testsupport::AllowLog("no window takes the request .*PickaxeBoss(Victory|Defeat)PopupRequest");  // nor the fight's popups
     const std::vector<std::pair<std::string, std::string>> conditions = {
         {"idle", R"({"type": "IsIdleMode"})"},
         {"loot-", R"({"type": "IsLootMode", "_lootState": "Undefined"})"},

@@ -193,6 +193,8 @@ struct PickaxeFights : PickaxeTimers {
     int victories = 0, defeats = 0;
     engine::Subscription victoryHeard, defeatHeard;
     PickaxeFights() {
+        // The commands of the outcome ask for popups that are not in the game yet.
+        testsupport::AllowLog("no window takes the request .*(PickaxeBossVictoryPopupRequest|PickaxeBossDefeatPopupRequest|PickaxeSpecialOfferPopupRequest)");
         victoryHeard = game->Model<PickaxeBossVictorySignal>().AddListener([this] { ++victories; });
         defeatHeard = game->Model<PickaxeBossDefeatSignal>().AddListener([this] { ++defeats; });
     }

@@ -27,6 +27,11 @@
 #include "crafting/observatory/StartLostTempleUpgradeSignal.h"
 #include "crafting/observatory/StartObservatoryUpgradeSignal.h"
 #include "game/Game.h"
+#include "pickaxe/PickaxeModel.h"
+#include "pickaxe/commands/PickaxeReduceUpgradeTimeSignal.h"
+#include "pickaxe/commands/PickaxeSkipBossCooldownSignal.h"
+#include "units/pickaxe/IPickaxeBattleData.h"
+#include "units/pickaxe/IPickaxeLootData.h"
 #include "shop/rewarded/IRVService.h"
 #include "shop/rewarded/LocalRVService.h"
 #include "shop/rewarded/RewardedModel.h"
@@ -303,6 +308,9 @@ TEST_F(Rewarded, VideoCutsOfTheTimedFeatures) {
     ASSERT_TRUE(observatory.IsUpgradeInProgress() && temple.IsUpgradeInProgress());
     slimes.SaveData->Timings.Timer = slimes.SaveData->Timings.TimeTotal = 3600.f;
     ASSERT_FALSE(slimes.IsAttackActive());
+    auto& pickaxe = game->Model<PickaxeModel>();
+    pickaxe.SaveData->PickaxeLoot->UpgradeTime = 6000.f;
+    pickaxe.SaveData->PickaxeBattle->BossCooldownTotal = 6000.f;
 
     // Each case starts from a long timer, so no cut ends one.
     struct Feature {
@@ -318,6 +326,10 @@ TEST_F(Rewarded, VideoCutsOfTheTimedFeatures) {
          [&] { return observatory.GetUpgradeTime(observatory.Level()); }, [&] { game->Signal<ReduceObservatoryUpgradeTimeSignal>(); }},
         {"temple", [&]() -> float& { return temple.SaveData->UpgradeTimeLeft; }, [&] { return temple.GetUpgradeTime(temple.Level()); },
          [&] { game->Signal<ReduceLostTempleUpgradeTimeSignal>(); }},
+        {"pick upgrade", [&]() -> float& { return pickaxe.SaveData->PickaxeLoot->UpgradeTimeLeft; },
+         [&] { return pickaxe.LootData().UpgradeTimeTotal(); }, [&] { game->Signal<PickaxeReduceUpgradeTimeSignal>(); }},
+        {"boss cooldown", [&]() -> float& { return pickaxe.SaveData->PickaxeBattle->BossCooldownLeft; },
+         [&] { return pickaxe.BattleData().BossCooldownTotal(); }, [&] { game->Signal<PickaxeSkipBossCooldownSignal>(); }},
     };
     enum Way { Watched, ClosedEarly, TicketOnly, Neither };
     for (const Way way : {Watched, ClosedEarly, TicketOnly, Neither}) {

@@ -58,9 +58,9 @@ TEST(Carousel, ABoostReplacesWhatIsLeftAndGemsLeaveTheBoostsAlone) {
     EXPECT_EQ(carousel.BoostedStats().GatherSpeedBonusTime, gather->BoostTime) << "not BoostTime + 100";
     EXPECT_FALSE(carousel.IsAnyAvailableBonus()) << "taking it starts a rest";
 
-    game->Advance(1.0);  // the boost's save is written
-    const auto path = testsupport::SaveDocumentPath(game->DataDir(), "RewardedCarouselModelSave");
-    const auto before = std::filesystem::last_write_time(path);
+    game->Advance(2.0);  // the boost's save is written
+    const auto before = game->SaveOnDisk("RewardedCarouselModelSave");
+    ASSERT_TRUE(before.Exists());
     auto& wallet = game->Model<StorageModel>();
     const double gems = wallet.Count(eStorageItem::Hard);
     int updates = 0;
@@ -69,7 +69,7 @@ TEST(Carousel, ABoostReplacesWhatIsLeftAndGemsLeaveTheBoostsAlone) {
     game->Advance(1.0);
     EXPECT_GT(wallet.Count(eStorageItem::Hard), gems);
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(std::filesystem::last_write_time(path), before) << "gems leave the boosts unsaved";
+    EXPECT_EQ(game->SaveOnDisk("RewardedCarouselModelSave").Text(), before.Text()) << "gems leave the boosts unsaved";
 }
 
 TEST(Carousel, ALongAbsenceEndsTheBoostsWithOneEvent) {

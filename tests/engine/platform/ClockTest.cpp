@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "tests/support/ScopedTimeZone.h"
+
 namespace engine {
 namespace {
 
@@ -58,6 +60,30 @@ TEST(ClockTest, UnfreezeRunsOnFromTheFrozenReading) {
     EXPECT_FALSE(clock.IsFrozen());
     EXPECT_LE(frozenAt + 30s, now);
     EXPECT_LE(now, frozenAt + 30s + elapsed);
+}
+
+// Local days, in zones either side of UTC, across a month end and a change to summer time.
+TEST(ClockTest, LocalDateAndNextMidnightFollowTheZone) {
+    struct Case {
+        const char* zone;
+        double unix;
+        LocalDate date;
+        double nextMidnight;
+    };
+    const Case cases[] = {
+        {"UTC", 1'700'000'000, {2023, 11, 14}, 1'700'006'400},
+        {"Asia/Tokyo", 1'700'000'000, {2023, 11, 15}, 1'700'060'400},
+        {"Asia/Tokyo", 1'704'033'000, {2023, 12, 31}, 1'704'034'800},
+        // 01:00 on the day clocks go forward: the next midnight is 22 hours away.
+        {"America/New_York", 1'710'050'400, {2024, 3, 10}, 1'710'129'600},
+    };
+    for (const auto& c : cases) {
+        campfire_test::ScopedTimeZone zone(c.zone);
+        Clock clock;
+        clock.Freeze(SystemClock::time_point(std::chrono::seconds(static_cast<long long>(c.unix))));
+        EXPECT_EQ(clock.LocalToday(), c.date) << c.zone << " " << c.unix;
+        EXPECT_DOUBLE_EQ(clock.NextLocalMidnightUnixSeconds(), c.nextMidnight) << c.zone << " " << c.unix;
+    }
 }
 
 }  // namespace
