@@ -8,6 +8,8 @@
 
 #include "engine/time/Clock.h"
 #include "progression/tutorial/TutorialModel.h"
+#include "shop/offers/ShopFreeOffer.h"
+#include "shop/offers/ShopModel.h"
 #include "shop/offline/OfflineProgressModel.h"
 #include "shop/wheel/RewardedLuckyWheelModel.h"
 #include "survivors/Survivor.h"
@@ -88,6 +90,10 @@ TEST(OfflineProgress, TimersRunTheRealSpanIncomeTheCappedOneAndOnlyPastTheMinimu
     ASSERT_EQ(offline.GetMaxOfflineTime(), 120.f);
     const double rate = RateOf(*game, {0, 1});
     ASSERT_GT(rate, 0.0);
+    const auto free = game->Model<campfire::ShopModel>().GetFreeOffers(campfire::eShopCategory::LootBoxes);
+    ASSERT_FALSE(free.empty());
+    campfire::ShopFreeOffer& offer = *free.front();
+    offer.SetToReloadState();
 
     struct Case {
         double away;
@@ -98,10 +104,12 @@ TEST(OfflineProgress, TimersRunTheRealSpanIncomeTheCappedOneAndOnlyPastTheMinimu
         const double wood = resources.ResourceAmount(eResourceItem::Wood);
         const float freeTimer = wheel.FreeTimerCooldown();
         ASSERT_GT(freeTimer, static_cast<float>(c.away)) << "the wheel's free timer must outlast the case";
+        const float offerLeft = offer.TimeLeft();
         testsupport::LogCapture log;
         Away(*game, c.away);
         EXPECT_NEAR(offline.RealOfflineTimeInSeconds(), c.away, 1e-3);
         EXPECT_NEAR(wheel.FreeTimerCooldown(), freeTimer - c.away, 0.5) << "a timer runs the real span";
+        EXPECT_NEAR(offer.TimeLeft(), offerLeft - c.away, 0.5) << "so does a free offer's reload";
         const double expected = std::floor(rate * c.paidSeconds * offline.GetResourceMultiplier(eResourceItem::Wood) + 0.5);
         EXPECT_DOUBLE_EQ(resources.ResourceAmount(eResourceItem::Wood) - wood, expected);
         EXPECT_EQ(log.Count(engine::log::Level::Info, "Offline income: resource: "), expected > 0 ? 1 : 0);
