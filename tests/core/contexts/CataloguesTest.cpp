@@ -33,7 +33,7 @@ const std::vector<std::string_view> kDocumentedSaveOrder = {
 };
 const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
     "GachaLootBoxJson", "MissionJson",
-    "ShopOfferJson", "ShopDailyOfferPoolJson", "ShopLootBoxJson",
+    "ShopLootBoxJson",
 };
 
 // Each catalogue against what the game's subsystems declare: a declared record the preload does
