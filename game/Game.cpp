@@ -31,6 +31,7 @@
 #include "progression/tutorial/TutorialDebugCommands.h"
 #include "shop/rewarded/RewardedDebugCommands.h"
 #include "units/slimes/SlimesDebugCommands.h"
+#include "pickaxe/lootboxes/LootBoxDebugCommands.h"
 #include "units/debug/UnitsDebugSpawn.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
 #include "world/highlight/HighlightShowcase.h"
@@ -88,6 +89,7 @@ void Game::ScheduleScriptedRequests(const GameOptions& options) {
             TutorialDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             RewardedDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             PickaxeDebugFight::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
+            LootBoxDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
         });
     }
     for (const auto& [window, at] : options.openWindows) DebugWindowRequest::Schedule(*_runtime, window, at);
