@@ -162,5 +162,28 @@ TEST_F(LootBoxWindow, ABoxWithoutTriggersRevealsAnyway) {
     EXPECT_FALSE(Window()->IsCardAnimationPlaying());
 }
 
+// The shipped box, from the signal a reward sends to the closed window: its items are saved
+// with the gear, and the box count with them.
+TEST(LootBoxOnShippedContent, ACommonPickaxeBoxOpensToTheGridAndItsItemsAreSaved) {
+    auto game = testing::TestGame::Boot();
+    game->Signal<ShowGachaLootBoxSignal>(eLootBoxType::Pickaxe, eLootBoxSubtype::CommonBox);
+    game->Advance(0.8);
+    auto& windows = game->Model<WindowsService>();
+    auto* window = dynamic_cast<GachaLootBoxWindow*>(windows.FindInstance("GachaLootBoxWindow"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(windows.IsWindowOpened<GachaLootBoxWindow>());
+    for (int tap = 0; tap < 12 && !window->IsAllCardsShown(); ++tap) game->Tap(kScreenMiddle, 0.95);
+    ASSERT_TRUE(window->IsAllCardsShown());
+    game->Advance(1.0);
+    const auto& items = game->Model<GachaItemsModel>().Items();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(window->GridCards().size(), items.size());
+    game->TapOn(window->_closeButton, 1.0);
+    EXPECT_FALSE(windows.IsWindowOpened<GachaLootBoxWindow>());
+    const auto gear = game->SaveOnDisk("GachaItemsModelSave");
+    for (const auto& item : items) EXPECT_TRUE(gear.Contains("\"" + item->Id() + "\"")) << item->Id() << " " << gear;
+    EXPECT_TRUE(game->SaveOnDisk("GachaLootBoxesModelSave").Contains("\"opened\":1")) << game->SaveOnDisk("GachaLootBoxesModelSave");
+}
+
 }  // namespace
 }  // namespace campfire
