@@ -32,6 +32,7 @@ void GachaLootBoxWindow::ReadFields(GachaLootBoxWindow& c, const engine::Compone
     f.Read("_cardTemplate", c._cardTemplate);
     f.ReadRef("_closePanel", c._closePanel);
     f.ReadRef("_closeButton", c._closeButton);
+    f.ReadObject("_tapHint", c._tapHint);
 }
 
 void GachaLootBoxWindow::Inject(engine::di::Injector& injector) {
@@ -51,6 +52,7 @@ void GachaLootBoxWindow::Init() {
         _closePanel->blocksRaycasts = false;
     }
     if (lootBoxCard) lootBoxCard->Object().SetActive(false);
+    if (_tapHint) _tapHint->SetActive(true);
     _lootBoxRender = _lootBoxes ? _lootBoxes->CurrentLootBoxRender() : nullptr;
     _isLootBoxOpened = false;
     _isCardAnimationPlaying = false;
@@ -66,6 +68,7 @@ void GachaLootBoxWindow::Init() {
         engine::log::Warning("GACHA :: the loot box holds no item; only the close panel is shown");
         _isAllCardsShown = true;
         _canClick = false;
+        if (_tapHint) _tapHint->SetActive(false);
         if (_lootBoxRender) _lootBoxRender->HideCardCount();
         if (_closePanel) {
             _closePanel->alpha = 1.f;
@@ -169,6 +172,7 @@ void GachaLootBoxWindow::ShowAllCards() {
     if (lootBoxCard) lootBoxCard->Object().SetActive(false);
     _isAllCardsShown = true;
     _canClick = false;
+    if (_tapHint) _tapHint->SetActive(false);
     std::vector<GachaLootBoxItemUI*> cards;
     for (GachaItem* item : _gachaItems) {
         auto* card = _gridRoot ? WindowTemplates::Spawn<GachaLootBoxItemUI>(GetRuntime(), _cardTemplate, _gridRoot) : nullptr;

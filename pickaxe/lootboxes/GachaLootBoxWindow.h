@@ -56,6 +56,7 @@ public:
     std::string _cardTemplate;  // "Windows/<name>"
     engine::CanvasGroup* _closePanel = nullptr;
     UIButtonComponent* _closeButton = nullptr;
+    engine::SceneObject* _tapHint = nullptr;  // hidden once there is nothing left to tap for
 
     void ClickOnButton();
 

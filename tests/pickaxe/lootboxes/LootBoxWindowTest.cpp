@@ -69,6 +69,8 @@ TEST_F(LootBoxWindow, ThreeItemsTakeFourTapsThenTheGridAndCloseTearDown) {
     ASSERT_NE(Renderer()->rtCamera, nullptr);
     EXPECT_TRUE(Renderer()->rtCamera->ActiveSelf()) << "the box is filmed while the window is open";
     ASSERT_NE(game->Model<LootBoxesModel>().CurrentLootBoxRender(), nullptr);
+    ASSERT_NE(Window()->_tapHint, nullptr);
+    EXPECT_TRUE(Window()->_tapHint->ActiveSelf());
     for (int tap = 1; tap <= 3; ++tap) {
         TapScreen(0.95);
         EXPECT_EQ(Window()->ItemsLeft(), 3 - tap) << tap;
@@ -84,6 +86,7 @@ TEST_F(LootBoxWindow, ThreeItemsTakeFourTapsThenTheGridAndCloseTearDown) {
     ASSERT_EQ(grid.size(), 3u);
     for (auto* card : grid) EXPECT_EQ(card->AnimationTransform().LocalScale(), glm::vec3(1.f));
     EXPECT_FLOAT_EQ(Window()->_closePanel->alpha, 1.f);
+    EXPECT_FALSE(Window()->_tapHint->ActiveSelf()) << "nothing is left to tap for";
 
     TapScreen(0.3);
     EXPECT_TRUE(Windows().IsWindowOpened<GachaLootBoxWindow>()) << "taps on the grid do nothing";
