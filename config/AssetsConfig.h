@@ -14,7 +14,7 @@ namespace campfire {
 // and burst, the survivors' portraits by survivor id and the stats' icons.
 class AssetsConfig : public AAssetConfig {
 public:
-    std::string GachaRendererTemplate;  // under "Templates", empty: none
+    std::string GachaCharacterRenderer;  // under "Templates", empty: none
     std::string VFX_SmokeExplosion;     // under "Templates", empty: no puff
     std::string SlimePortal;            // under "Templates", empty: no portal opens
     std::string VFX_SlimeExplosion;     // under "Templates", empty: no burst
@@ -22,7 +22,7 @@ public:
     AssetsEnumSprite<eUnitStats> StatsIcons;
 
     void ReadFields(JsonFieldReader& r) {
-        r.Read("GachaRendererTemplate", GachaRendererTemplate);
+        r.Read("GachaCharacterRenderer", GachaCharacterRenderer);
         r.Read("VFX_SmokeExplosion", VFX_SmokeExplosion);
         r.Read("SlimePortal", SlimePortal);
         r.Read("VFX_SlimeExplosion", VFX_SlimeExplosion);

@@ -32,6 +32,7 @@
 #include "shop/rewarded/RewardedDebugCommands.h"
 #include "shop/offline/OfflineDebugCommands.h"
 #include "units/slimes/SlimesDebugCommands.h"
+#include "pickaxe/lootboxes/LootBoxDebugCommands.h"
 #include "units/debug/UnitsDebugSpawn.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
 #include "world/highlight/HighlightShowcase.h"
@@ -90,6 +91,7 @@ void Game::ScheduleScriptedRequests(const GameOptions& options) {
             RewardedDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             OfflineDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             PickaxeDebugFight::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
+            LootBoxDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
         });
     }
     for (const auto& [window, at] : options.openWindows) DebugWindowRequest::Schedule(*_runtime, window, at);

@@ -48,8 +48,21 @@
 #include "config/PickaxePickDropChancesJson.h"
 #include "config/PickaxePickUpgradesJson.h"
 #include "pickaxe/renderers/GachaItemsConfig.h"
+#include "pickaxe/renderers/GachaCharRenderController.h"
 #include "pickaxe/renderers/SpawnGachaRendererCommand.h"
 #include "pickaxe/renderers/SpawnLootboxRendererCommand.h"
+#include "config/GachaLootBoxJson.h"
+#include "config/ShopLootBoxJson.h"
+#include "core/signals/ShowGachaLootBoxSignal.h"
+#include "pickaxe/gacha/GachaItemUI.h"
+#include "pickaxe/gacha/GachaLootBoxItemUI.h"
+#include "pickaxe/lootboxes/GachaLootBoxWindow.h"
+#include "pickaxe/lootboxes/LootBoxRender.h"
+#include "pickaxe/lootboxes/LootBoxRenderController.h"
+#include "pickaxe/lootboxes/LootBoxesConfig.h"
+#include "pickaxe/lootboxes/LootBoxesModel.h"
+#include "pickaxe/lootboxes/ShowGachaLootBoxCommand.h"
+#include "pickaxe/lootboxes/ShowGachaLootBoxRenderSignal.h"
 
 namespace campfire {
 
@@ -80,6 +93,12 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<IGearCraftingEffects, GearCraftingEffects>();
     b.Model<ISalesRevenuesEffects, GearSalesRevenues>();
     b.Model<GachaLootBoxesModel>();
+    b.ConfigRecord<GachaLootBoxJson>();
+    b.ConfigRecord<ShopLootBoxJson>();
+    b.AssetConfig<LootBoxesConfig>();
+    b.Model<LootBoxesModel>();
+    b.Signal<ShowGachaLootBoxRenderSignal>();
+    b.Commands<ShowGachaLootBoxSignal, ShowGachaLootBoxCommand>();
 
     b.Signal<PickaxeEquipItemSignal>();
     b.Signal<PickaxeLootRewardSignal>();
@@ -113,6 +132,12 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     // Component types that templates and scenes may name.
     RegisterPickaxeDebugComponents(r);
     RegisterPickaxeUnitComponents(r);
+    r.Register<GachaItemUI>("GachaItemUI", &GachaItemUI::ReadFields);
+    r.Register<GachaLootBoxItemUI>("GachaLootBoxItemUI", &GachaLootBoxItemUI::ReadFields);
+    r.Register<GachaLootBoxWindow>("GachaLootBoxWindow", &GachaLootBoxWindow::ReadFields);
+    r.Register<LootBoxRender>("LootBoxRender", &LootBoxRender::ReadFields);
+    r.Register<LootBoxRenderController>("LootBoxRenderController", &LootBoxRenderController::ReadFields);
+    r.Register<GachaCharRenderController>("GachaCharRenderController", &GachaCharRenderController::ReadFields);
 }
 
 }  // namespace campfire

@@ -14,12 +14,12 @@ namespace campfire {
 // slots that exist, in order, and how each kind of gear is drawn.
 class GachaItemsConfig : public AAssetConfig {
 public:
-    std::string LootboxRendererTemplate;  // under "Templates", empty: none
+    std::string LootBoxRenderer;  // under "Templates", empty: none
     std::vector<eGachaItemType> SlotTypes;
     std::vector<GachaItemData> GachaItems;
 
     void ReadFields(JsonFieldReader& r) {
-        r.Read("LootboxRendererTemplate", LootboxRendererTemplate);
+        r.Read("LootBoxRenderer", LootBoxRenderer);
         r.Read("SlotTypes", SlotTypes);
         r.Read("GachaItems", GachaItems);
     }

@@ -19,7 +19,7 @@ SpawnGachaRendererCommand::SpawnGachaRendererCommand(engine::di::Injector& injec
 
 void SpawnGachaRendererCommand::Execute() {
     const auto* config = _configs.Get<AssetsConfig>();
-    auto* spawned = RendererSpawner::Spawn(_runtime, config ? config->GachaRendererTemplate : std::string(), "gear preview");
+    auto* spawned = RendererSpawner::Spawn(_runtime, config ? config->GachaCharacterRenderer : std::string(), "gear preview");
     if (!spawned) return;
     auto* controller = spawned->GetComponentInChildren<GachaCharRenderController>(true);
     if (!controller) {

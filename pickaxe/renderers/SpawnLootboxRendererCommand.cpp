@@ -13,7 +13,7 @@ SpawnLootboxRendererCommand::SpawnLootboxRendererCommand(engine::di::Injector& i
 
 void SpawnLootboxRendererCommand::Execute() {
     const auto* config = _configs.Get<GachaItemsConfig>();
-    RendererSpawner::Spawn(_runtime, config ? config->LootboxRendererTemplate : std::string(), "loot-box preview");
+    RendererSpawner::Spawn(_runtime, config ? config->LootBoxRenderer : std::string(), "loot-box preview");
 }
 
 }  // namespace campfire

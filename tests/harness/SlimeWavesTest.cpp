@@ -54,6 +54,8 @@
 #include "world/facilities/MapFacility.h"
 #include "world/facilities/UpgradeCampfireSignal.h"
 #include "world/storage/StorageModel.h"
+#include "pickaxe/lootboxes/GachaLootBoxWindow.h"
+#include "ui/buttons/UIButtonComponent.h"
 
 namespace {
 
@@ -241,6 +243,13 @@ TEST_F(SlimeWaves, AfterFiveWavesTheButtonClaimsTheChestOnce) {
     EXPECT_FALSE(game->Model<campfire::WindowsService>().IsWindowOpened<campfire::SlimesInfoPopup>());
     game->Advance(0.6);
     EXPECT_TRUE(game->SaveOnDisk("MapSlimesModelSave").Contains(R"("reward":true)")) << game->SaveOnDisk("MapSlimesModelSave");
+    // The chest opens in the loot-box window; its box is played out and closed as a player would.
+    auto* lootBoxWindow = dynamic_cast<campfire::GachaLootBoxWindow*>(game->Model<campfire::WindowsService>().FindInstance("GachaLootBoxWindow"));
+    ASSERT_TRUE(lootBoxWindow && game->Model<campfire::WindowsService>().IsWindowOpened<campfire::GachaLootBoxWindow>()) << "the chest opens its box on screen";
+    for (int tap = 0; tap < 12 && !lootBoxWindow->IsAllCardsShown(); ++tap) game->Tap({270.f, 420.f}, 0.95);
+    game->Advance(1.0);
+    game->TapOn(lootBoxWindow->_closeButton, 1.0);
+    ASSERT_FALSE(game->Model<campfire::WindowsService>().IsWindowOpened<campfire::GachaLootBoxWindow>());
     PressTheButton();
     game->Advance(0.5);
     EXPECT_TRUE(game->Model<campfire::WindowsService>().IsWindowOpened<campfire::SlimesInfoPopup>()) << "claimed: the button opens the popup again";

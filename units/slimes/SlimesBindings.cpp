@@ -13,7 +13,6 @@
 #include "units/ai/tasks/slimes/SlimeGiveRewards.h"
 #include "units/ai/tasks/slimes/SlimeMoveCloser.h"
 #include "units/ai/tasks/slimes/SlimeMoveToCampfire.h"
-#include "units/slimes/ShowGachaLootBoxCommand.h"
 #include "units/slimes/SlimePortal.h"
 #include "units/slimes/SlimeSpawnZone.h"
 #include "units/slimes/SlimesAttackFinishCommand.h"
@@ -52,9 +51,8 @@ void BindSlimes(GameBindings& b) {
     b.Commands<SlimesAttackFinishSignal, SlimesAttackFinishCommand>();
     b.Commands<SlimesClaimRewardSignal, SlimesClaimRewardCommand>();
     b.Commands<SlimesWaveReduceCooldownSignal, SlimesWaveReduceCooldownCommand>();
-    // The gear gacha opens its loot boxes; until its window exists the box asked for is logged.
+    // The gear gacha binds the command that opens the box.
     b.Signal<ShowGachaLootBoxSignal>();
-    b.Commands<ShowGachaLootBoxSignal, ShowGachaLootBoxCommand>();
 }
 
 void RegisterSlimesComponents(engine::ComponentRegistry& r) {

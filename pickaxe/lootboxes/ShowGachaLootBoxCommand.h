@@ -10,13 +10,15 @@ class Injector;
 
 namespace campfire {
 
-// Stands in for the gear gacha's loot-box window until it exists: the box asked for is logged.
+// Opens a loot box: its model before the camera, its items into the inventory, the popups
+// closed and the opening window requested above what is shown.
 class ShowGachaLootBoxCommand : public engine::di::Command {
 public:
     ShowGachaLootBoxCommand(engine::di::Injector& injector, const eLootBoxType& type, const eLootBoxSubtype& subtype);
     void Execute() override;
 
 private:
+    engine::di::Injector& _injector;
     eLootBoxType _type;
     eLootBoxSubtype _subtype;
 };
