@@ -24,9 +24,14 @@ public:
     std::function<void(GameBindings&)> configure;
     // Tutorial scripts the game may start (tests/harness/TutorialScriptTable.h).
     std::shared_ptr<ITutorialScripts> tutorialScripts;
-    // Its tests lay out a fresh game's records themselves, the tutorial gates with them: the
-    // tutorials stay as the folder has them unless a test asks for all of them done.
-    bool tutorialsDone = false;
+    // Every tutorial done, none running; off for a test of a first start or of a gate a tutorial
+    // still holds shut. A TutorialModelSave in `saves` wins. The opening cutscene stays unseen,
+    // so the game stays in its first scene and the test's own objects have it to themselves.
+    bool tutorialsDone = true;
+    static constexpr const char* kTutorialsDoneSave =
+        R"({"active":0,"fin":[{"TutorialType":1},{"TutorialType":2},{"TutorialType":3},{"TutorialType":4},{"TutorialType":5},)"
+        R"({"TutorialType":6},{"TutorialType":7},{"TutorialType":8},{"TutorialType":9},{"TutorialType":10},{"TutorialType":11}],)"
+        R"("cin_finish":false,"dial_dis":false,"speed_up":true,"fresh":false})";
 
     std::unique_ptr<testing::TestGame> Boot() {
         testing::TestGame::Options options;
@@ -38,8 +43,10 @@ public:
         options.dataDir = _scratch.Path() / "data";
         options.configure = configure;
         options.tutorialScripts = tutorialScripts;
-        options.tutorialsDone = tutorialsDone;
-        for (const auto& [name, text] : saves)
+        options.tutorialsDone = false;  // the record below, or the test's own
+        auto documents = saves;
+        if (tutorialsDone) documents.try_emplace("TutorialModelSave", kTutorialsDoneSave);
+        for (const auto& [name, text] : documents)
             Put(options.dataDir / "QV" / "Saves" / (name + ".jsf"), engine::platform::TextEncoding::EncodeUtf16LeWithBom(text));
         return testing::TestGame::Boot(std::move(options), 10.0);
     }
