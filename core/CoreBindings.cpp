@@ -62,6 +62,7 @@ void BindCore(GameBindings& b, engine::ComponentRegistry& r) {
     RegisterConfigComponents(r);
     RegisterAudioComponents(r);
     RegisterInputComponents(r);
+    RegisterConnectivityComponents(r);
 }
 
 }  // namespace campfire
