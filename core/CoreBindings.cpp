@@ -53,7 +53,9 @@ void BindCore(GameBindings& b, engine::ComponentRegistry& r) {
 
     BindConnectivity(b);
     BindAnalytics(b);
+#ifdef CAMPFIRE_DEBUG_TOOLS
     BindDebugConsole(b);
+#endif
 
     // Component types that templates and scenes may name.
     r.Register<LoaderContextInstaller>("LoaderContextInstaller");
