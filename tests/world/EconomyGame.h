@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/TextEncoding.h"
 #include "tests/harness/TestGame.h"
@@ -28,10 +30,16 @@ public:
     // still holds shut. A TutorialModelSave in `saves` wins. The opening cutscene stays unseen,
     // so the game stays in its first scene and the test's own objects have it to themselves.
     bool tutorialsDone = true;
-    static constexpr const char* kTutorialsDoneSave =
-        R"({"active":0,"fin":[{"TutorialType":1},{"TutorialType":2},{"TutorialType":3},{"TutorialType":4},{"TutorialType":5},)"
-        R"({"TutorialType":6},{"TutorialType":7},{"TutorialType":8},{"TutorialType":9},{"TutorialType":10},{"TutorialType":11}],)"
-        R"("cin_finish":false,"dial_dis":false,"speed_up":true,"fresh":false})";
+    // With tutorialsDone: the tutorials (1..11) left undone, for a test of the gate one holds shut.
+    std::vector<int> tutorialsLeft;
+
+    std::string TutorialsSave() const {
+        std::string done;
+        for (int t = 1; t <= 11; ++t)
+            if (std::find(tutorialsLeft.begin(), tutorialsLeft.end(), t) == tutorialsLeft.end())
+                done += (done.empty() ? "" : ",") + std::string(R"({"TutorialType":)") + std::to_string(t) + "}";
+        return R"({"active":0,"fin":[)" + done + R"(],"cin_finish":false,"dial_dis":false,"speed_up":true,"fresh":false})";
+    }
 
     std::unique_ptr<testing::TestGame> Boot() {
         testing::TestGame::Options options;
@@ -45,7 +53,7 @@ public:
         options.tutorialScripts = tutorialScripts;
         options.tutorialsDone = false;  // the record below, or the test's own
         auto documents = saves;
-        if (tutorialsDone) documents.try_emplace("TutorialModelSave", kTutorialsDoneSave);
+        if (tutorialsDone) documents.try_emplace("TutorialModelSave", TutorialsSave());
         for (const auto& [name, text] : documents)
             Put(options.dataDir / "QV" / "Saves" / (name + ".jsf"), engine::platform::TextEncoding::EncodeUtf16LeWithBom(text));
         return testing::TestGame::Boot(std::move(options), 10.0);
