@@ -23,7 +23,9 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputQueue.h"
+#ifdef CAMPFIRE_DEBUG_TOOLS
 #include "engine/input/InputScript.h"
+#endif
 #include "engine/log/Log.h"
 #include "engine/render/ShaderSource.h"
 #include "engine/render/DrawList.h"
@@ -70,8 +72,10 @@ constexpr bool kDebugTools = true;
 constexpr bool kDebugTools = false;
 #endif
 
-// Options that change the game's state or open its console: only in builds with debug tools.
-constexpr const char* kDebugOptions[] = {"--open-window", "--upgrade-campfire", "--debug-command"};
+// Options that change the game's state, play scripted input, open its console or show the widget
+// gallery: only in builds with debug tools.
+constexpr const char* kDebugOptions[] = {"--open-window", "--upgrade-campfire", "--debug-command",
+                                         "--tap",         "--input-script",     "--widget-gallery"};
 
 struct Options {
     bool headless = false;
@@ -93,21 +97,27 @@ struct Options {
     };
     std::vector<Shot> screenshots;
     double pendingShotAt = -1.0;  // a --screenshot-at given before its --screenshot
+#ifdef CAMPFIRE_DEBUG_TOOLS
     engine::input::InputScript input;  // --tap and --input-script steps
+#endif
     int windowWidth = static_cast<int>(engine::render::ReferenceSpace::kReferenceWidth);
     int windowHeight = static_cast<int>(engine::render::ReferenceSpace::kReferenceHeight);
+#ifdef CAMPFIRE_DEBUG_TOOLS
     bool widgetGallery = false;  // a screen of every canvas widget on top of the game
+#endif
 };
 
 void Usage() {
     std::puts(
         "usage: campfire [--headless] [--seconds N] [--speed K] [--data-dir D] [--content-dir C]\n"
         "                [--screenshot FILE.png [--screenshot-at SECONDS]]... [--window-size WxH]\n"
-        "                [--tap SECONDS:X,Y]... [--input-script FILE] [--accept-consent] [--widget-gallery]");
-    if (kDebugTools)
-        std::puts(
-            "                [--open-window NAME:SECONDS]... [--upgrade-campfire SECONDS]...\n"
-            "                [--debug-command SECONDS:LINE]...");
+        "                [--accept-consent]");
+#ifdef CAMPFIRE_DEBUG_TOOLS
+    std::puts(
+        "                [--tap SECONDS:X,Y]... [--input-script FILE] [--widget-gallery]\n"
+        "                [--open-window NAME:SECONDS]... [--upgrade-campfire SECONDS]...\n"
+        "                [--debug-command SECONDS:LINE]...");
+#endif
     std::printf(
         "  Times and numbers are plain decimals (2, 0.5). --speed runs game time K times as fast,\n"
         "  from %g to %g, in the same 60 Hz steps: any speed plays the same game.\n",
@@ -115,18 +125,20 @@ void Usage() {
     std::puts(
         "  --screenshot-at applies to the --screenshot before it (3 s by default, or the first frame drawn\n"
         "  after it); both repeat.\n"
+        "  --accept-consent confirms the consent screen of a first start, as its button would.");
+#ifdef CAMPFIRE_DEBUG_TOOLS
+    std::puts(
+        "  Debug options:\n"
         "  --tap puts a finger down at X,Y (canvas pixels of the 540-wide reference screen, y down)\n"
         "  at SECONDS of game time and lifts it 0.1 s later; it repeats. An input script has one\n"
         "  step a line: SECONDS tap|down|move|up X Y [FINGER], SECONDS back, SECONDS pinch FACTOR.\n"
-        "  --accept-consent confirms the consent screen of a first start, as its button would.");
-    if (kDebugTools)
-        std::puts(
-            "  Debug options:\n"
-            "  --open-window requests the window of that class (e.g. SettingsPopup) at SECONDS of game\n"
-            "  time; it repeats.\n"
-            "  --upgrade-campfire asks for the campfire upgrade at SECONDS of game time (repeats).\n"
-            "  --debug-command SECONDS:LINE runs LINE in the debug console at SECONDS (e.g. 2:help); it\n"
-            "  repeats.");
+        "  --widget-gallery shows every canvas widget on top of the game.\n"
+        "  --open-window requests the window of that class (e.g. SettingsPopup) at SECONDS of game\n"
+        "  time; it repeats.\n"
+        "  --upgrade-campfire asks for the campfire upgrade at SECONDS of game time (repeats).\n"
+        "  --debug-command SECONDS:LINE runs LINE in the debug console at SECONDS (e.g. 2:help); it\n"
+        "  repeats.");
+#endif
 }
 
 // A plain decimal number: digits with an optional sign and fraction; no hexadecimal, exponent,
@@ -158,6 +170,8 @@ std::optional<Options> Parse(int argc, char** argv) {
              }
          }},
         {"--data-dir", [&](const std::string& v) { o.dataDir = v; }},
+        {"--content-dir", [&](const std::string& v) { o.contentDir = v; }},
+#ifdef CAMPFIRE_DEBUG_TOOLS
         {"--open-window",
          [&](const std::string& v) {
              const auto colon = v.rfind(':');
@@ -170,13 +184,21 @@ std::optional<Options> Parse(int argc, char** argv) {
              if (colon == std::string::npos || colon == 0) throw std::invalid_argument(v);
              o.consoleLines.emplace_back(number(v.substr(0, colon)), v.substr(colon + 1));
          }},
-        {"--content-dir", [&](const std::string& v) { o.contentDir = v; }},
         {"--upgrade-campfire",
          [&](const std::string& v) {
              const double at = number(v);
              if (at < 0) throw std::invalid_argument(v);
              o.upgradeCampfireAt.push_back(at);
          }},
+        {"--tap",
+         [&](const std::string& v) {
+             if (!o.input.AddTap(v)) throw std::invalid_argument(v);
+         }},
+        {"--input-script",
+         [&](const std::string& v) {
+             if (!o.input.Load(v)) throw std::invalid_argument(v);
+         }},
+#endif
         {"--screenshot",
          [&](const std::string& v) {
              Options::Shot shot{v};
@@ -190,14 +212,6 @@ std::optional<Options> Parse(int argc, char** argv) {
              if (at < 0) throw std::invalid_argument(v);
              if (!o.screenshots.empty() && !o.screenshots.back().timed) o.screenshots.back() = {o.screenshots.back().file, at, true};
              else o.pendingShotAt = at;
-         }},
-        {"--tap",
-         [&](const std::string& v) {
-             if (!o.input.AddTap(v)) throw std::invalid_argument(v);
-         }},
-        {"--input-script",
-         [&](const std::string& v) {
-             if (!o.input.Load(v)) throw std::invalid_argument(v);
          }},
         {"--window-size",
          [&](const std::string& v) {
@@ -214,8 +228,10 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--headless") {
             o.headless = true;
+#ifdef CAMPFIRE_DEBUG_TOOLS
         } else if (a == "--widget-gallery") {
             o.widgetGallery = true;
+#endif
         } else if (a == "--accept-consent") {
             o.acceptConsent = true;
         } else if (a == "--help" || a == "-h") {
@@ -259,7 +275,9 @@ int RunHeadless(campfire::Game& game, Options& o) {
     const bool paced = o.seconds < 0;
     auto next = std::chrono::steady_clock::now();
     while (!g_stop) {
+#ifdef CAMPFIRE_DEBUG_TOOLS
         o.input.Feed(game.Runtime().Time().UnscaledTime(), game.Runtime().Input());
+#endif
         game.Tick(step);
         if (paced) {
             next += std::chrono::microseconds(kFrameMicros);
@@ -328,10 +346,12 @@ int RunWindow(campfire::Game& game, Options& o) {
     });
 
     game.Start();
+#ifdef CAMPFIRE_DEBUG_TOOLS
     if (o.widgetGallery) {
         assets.WaitReady(renderer);
         game.ShowWidgetGallery(&assets.sprites);
     }
+#endif
     std::stable_sort(o.screenshots.begin(), o.screenshots.end(),
                      [](const Options::Shot& a, const Options::Shot& b) { return a.at < b.at; });
     std::size_t nextShot = 0;
@@ -339,7 +359,9 @@ int RunWindow(campfire::Game& game, Options& o) {
     auto last = std::chrono::steady_clock::now();
     while (!g_stop) {
         pump.Pump(rt.Input());
+#ifdef CAMPFIRE_DEBUG_TOOLS
         o.input.Feed(rt.Time().UnscaledTime(), rt.Input());
+#endif
         rt.UiEvents().SetScreen(screen());
         bool quit = false;
         // Pointer and key events stay queued for the frame; the loop handles the application's.

@@ -53,7 +53,9 @@ void BindCore(GameBindings& b, engine::ComponentRegistry& r) {
 
     BindConnectivity(b);
     BindAnalytics(b);
+#ifdef CAMPFIRE_DEBUG_TOOLS
     BindDebugConsole(b);
+#endif
 
     // Component types that templates and scenes may name.
     r.Register<LoaderContextInstaller>("LoaderContextInstaller");
@@ -62,6 +64,7 @@ void BindCore(GameBindings& b, engine::ComponentRegistry& r) {
     RegisterConfigComponents(r);
     RegisterAudioComponents(r);
     RegisterInputComponents(r);
+    RegisterConnectivityComponents(r);
 }
 
 }  // namespace campfire

@@ -9,8 +9,6 @@
 #include "game/GameSubsystems.h"
 #include "core/contexts/ContextRoots.h"
 #include "core/contexts/GameBindings.h"
-#include "core/debug/DebugConsole.h"
-#include "core/debug/DebugConsoleLine.h"
 #include "core/scenes/ScenesData.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
@@ -24,18 +22,22 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameClock.h"
 #include "ui/loader/SceneLoaderUI.h"
-#include "ui/widgets/WidgetGallery.h"
-#include "ui/windows/DebugWindowRequest.h"
-#include "survivors/unit/SurvivorDebugCommands.h"
+#include "world/facilities/UpgradeCampfireSignal.h"
+#ifdef CAMPFIRE_DEBUG_TOOLS
+#include "core/debug/DebugConsole.h"
+#include "core/debug/DebugConsoleLine.h"
 #include "pickaxe/debug/PickaxeDebugFight.h"
 #include "progression/tutorial/TutorialDebugCommands.h"
 #include "shop/rewarded/RewardedDebugCommands.h"
 #include "shop/offline/OfflineDebugCommands.h"
-#include "units/slimes/SlimesDebugCommands.h"
 #include "pickaxe/lootboxes/LootBoxDebugCommands.h"
+#include "survivors/unit/SurvivorDebugCommands.h"
+#include "ui/widgets/WidgetGallery.h"
+#include "ui/windows/DebugWindowRequest.h"
 #include "units/debug/UnitsDebugSpawn.h"
-#include "world/facilities/UpgradeCampfireSignal.h"
+#include "units/slimes/SlimesDebugCommands.h"
 #include "world/highlight/HighlightShowcase.h"
+#endif
 
 namespace campfire {
 
@@ -167,9 +169,11 @@ float Game::LoadingProgress() const {
     return loader ? loader->CurrentProgress() : 1.f;
 }
 
+#ifdef CAMPFIRE_DEBUG_TOOLS
 void Game::ShowWidgetGallery(const engine::SpriteLibrary* sprites) {
     HighlightShowcase::AddTo(*_runtime, WidgetGallery::Build(*_runtime, sprites));
 }
+#endif
 
 void Game::Quit() {
     if (_quit) return;

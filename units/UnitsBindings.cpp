@@ -64,7 +64,9 @@ void BindUnits(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<MapBattlesModel>();  // 16
     b.Model<UnitsModel>();       // 17
     b.Model<UnitBehaviourTrees>();
+#ifdef CAMPFIRE_DEBUG_TOOLS
     b.Model<UnitsDebugSpawn>();
+#endif
     b.Model<AnimatorControllers>();
     b.AssetConfig<UnitObjectsConfig>();
 

@@ -25,6 +25,7 @@
 #include "world/ambience/AmbienceComponents.h"
 #include "world/camera/CameraBounds.h"
 #include "world/camera/CameraController.h"
+#include "world/camera/DataBinder_MainCamera_SetToCanvas.h"
 #include "world/camera/CameraUpdatedSignal.h"
 #include "world/camera/CameraZoomScale.h"
 #include "world/camera/EmptyClickable.h"
@@ -146,6 +147,7 @@ void BindWorld(GameBindings& b, engine::ComponentRegistry& r) {
 
     // Component types that templates and scenes may name.
     r.Register<CameraController>("CameraController", &CameraController::ReadFields);
+    r.Register<DataBinder_MainCamera_SetToCanvas>("DataBinder_MainCamera_SetToCanvas", &DataBinder_MainCamera_SetToCanvas::ReadFields);
     r.Register<CameraBounds>("CameraBounds", &CameraBounds::ReadFields);
     r.Register<CameraZoomScale>("CameraZoomScale");
     r.Register<EmptyClickable>("EmptyClickable");

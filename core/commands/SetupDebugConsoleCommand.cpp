@@ -8,7 +8,11 @@ SetupDebugConsoleCommand::SetupDebugConsoleCommand(engine::di::Injector& injecto
 
 void SetupDebugConsoleCommand::Execute() {
     // At once: the start sequence goes straight on.
+#ifdef CAMPFIRE_DEBUG_TOOLS
     if (auto* console = _injector.TryGet<DebugConsole>()) console->Setup();  // none where the console is not bound
+#else
+    (void)_injector;  // the player's build has no console
+#endif
 }
 
 }  // namespace campfire

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Subscription.h"
 #include "core/connectivity/RequestStatus.h"
+#include "core/connectivity/RequestTimeState.h"
 #include "engine/di/Injector.h"
 
 namespace engine::platform {
@@ -17,13 +19,16 @@ class Ping;
 namespace campfire {
 
 class GameUpdateProviderService;
+class ServerTimeUpdatedSignal;
 
 // The internet probe: a ping to a public name server and, when that fails, a GET of a public
 // web page. One probe runs at a time; every caller waiting when it ends gets its one result.
-// Driven by the unscaled tick; never blocks a frame.
+// Driven by the unscaled tick; never blocks a frame. It also reads the time a web server's
+// "Date" header gives, the same way: one request at a time, every caller gets its answer.
 class NetworkService {
 public:
     using PingCallback = std::function<void(RequestStatus)>;
+    using TimeCallback = std::function<void(RequestStatus, engine::Clock::TimePoint)>;
     using PingFactory = std::function<std::unique_ptr<engine::platform::Ping>(const std::string& address)>;
 
     struct Options {
@@ -32,7 +37,12 @@ public:
         float pingTimeoutSeconds = 5.0f;
         double requestTimeoutSeconds = 5.0;
         PingFactory makePing;  // empty: a real ICMP echo
+        engine::Clock* clock = nullptr;                      // the device's clock; null: the system's
+        ServerTimeUpdatedSignal* serverTimeUpdated = nullptr;  // told after every server-time request
     };
+
+    // A server time further than this from the device's clock is no answer.
+    static constexpr auto kMostTrustedClockGap = std::chrono::hours(24 * 366);
 
     static constexpr float PING_TIMEOUT_IN_SEC = 5.0f;
 
@@ -48,10 +58,16 @@ public:
     // The same, for a caller that may go before the answer: dropped with the subscription.
     engine::Subscription PingWhileHeld(PingCallback callback);
     bool IsPingActive() const { return _isPingActive; }
+    // The time a web server gives: Success with it, or Error with the minimum time point.
+    void RequestServerTime(TimeCallback callback, const void* identity = nullptr);
+    bool IsRequestServerTimeActive() const { return _isRequestServerTimeActive; }
+    // The last server-time request's answer; the default before the first.
+    const RequestTimeState& LastTimeUpdate() const { return _lastTimeUpdate; }
     const Options& Settings() const { return _options; }
 
 private:
     enum class Phase { Idle, Pinging, WaitFrame, Requesting };
+    enum class TimePhase { Idle, FirstRequest, WaitFrame, SecondRequest };
     struct Waiting {
         PingCallback callback;
         const void* identity;
@@ -59,8 +75,19 @@ private:
     };
     void Drop(std::uint64_t held);
 
+    struct TimeWaiting {
+        TimeCallback callback;
+        const void* identity;
+    };
+
     void Tick(float unscaledDelta);
+    void TickPing(float unscaledDelta);
+    void TickServerTime();
     void Finish(bool success);
+    void FinishServerTime(const engine::platform::HttpRequest* last);
+    void WatchTicks();
+    std::unique_ptr<engine::platform::HttpRequest> Get(const std::string& url) const;
+    engine::Clock::TimePoint Now() const;
 
     GameUpdateProviderService& _updates;
     Options _options;
@@ -74,6 +101,12 @@ private:
     std::unique_ptr<engine::platform::HttpRequest> _request;
     engine::Subscription _tick;
     bool _warnedNoIcmp = false;
+    std::vector<TimeWaiting> _timeCallback;
+    TimePhase _timePhase = TimePhase::Idle;
+    bool _isRequestServerTimeActive = false;
+    std::unique_ptr<engine::platform::HttpRequest> _timeRequest;
+    RequestTimeState _lastTimeUpdate;
+    bool _saidNoServerTime = false;  // once until an answer comes again
     // Owns nothing; subscriptions watch it to end quietly once the service is gone.
     std::shared_ptr<NetworkService> _self{this, [](NetworkService*) {}};
 };

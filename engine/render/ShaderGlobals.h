@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -16,6 +17,19 @@ namespace engine::render {
 // the vector; mat4 the matrix). Programs that do not declare a name are left alone.
 class ShaderGlobals {
 public:
+    ShaderGlobals() = default;
+    // Copies and moves take the values, never the slots of the other's ids.
+    ShaderGlobals(const ShaderGlobals& other);
+    ShaderGlobals& operator=(const ShaderGlobals& other);
+    ShaderGlobals(ShaderGlobals&& other) noexcept;
+    ShaderGlobals& operator=(ShaderGlobals&& other) noexcept;
+
+    // The id of a global's name, the same everywhere for the life of the process: a caller that
+    // sets a value every frame looks its names up once and sets by id, with no text lookup.
+    static int PropertyToID(std::string_view name);
+    static const std::string& PropertyName(int id);
+    void SetVector(int id, const glm::vec4& value);
+
     void SetVector(std::string_view name, const glm::vec4& value);
     void SetFloat(std::string_view name, float value) { SetVector(name, {value, 0.f, 0.f, 0.f}); }
     void SetColor(std::string_view name, Color c) { SetVector(name, {c.r, c.g, c.b, c.a}); }
@@ -38,6 +52,7 @@ private:
     std::map<std::string, glm::vec4, std::less<>> _vectors;
     std::map<std::string, glm::mat4, std::less<>> _matrices;
     std::map<std::string, std::string, std::less<>> _textures;
+    std::vector<glm::vec4*> _vectorById;  // by id, into _vectors (map nodes never move)
 };
 
 }  // namespace engine::render

@@ -81,16 +81,18 @@ TEST_F(HeadlessApp, ScriptedRequestsOfTheCommandLineRunInTheGame) {
     EXPECT_NE(log.find("APP :: campfire upgrade requested"), std::string::npos) << log;
 }
 
-// The player's build (no debug tools) neither lists nor takes the options that change the game
-// or reach the console; the build with debug tools has them.
+// The player's build (no debug tools) neither lists nor takes the options that change the game,
+// play scripted input, reach the console or show the widget gallery; the build with debug tools
+// has them. (scripts/check-player-build looks at the release preset's own game.)
 TEST_F(HeadlessApp, ThePlayersBuildRefusesTheDebugOptionsAndItsHelpDoesNotListThem) {
-    const char* debugOptions[] = {"--open-window", "--upgrade-campfire", "--debug-command"};
+    const char* debugOptions[] = {"--open-window", "--upgrade-campfire", "--debug-command", "--tap", "--input-script", "--widget-gallery"};
     ASSERT_EQ(Run("--help", 1, CAMPFIRE_PLAYER_BINARY), 0) << Log();
     for (const char* option : debugOptions) EXPECT_EQ(Log().find(option), std::string::npos) << option << Log();
     ASSERT_EQ(Run("--help", 2), 0) << Log();
     for (const char* option : debugOptions) EXPECT_NE(Log().find(option), std::string::npos) << option << Log();
 
-    const char* refused[] = {"--upgrade-campfire 1", "--open-window StorageWindow:1", "--debug-command 1:help"};
+    const char* refused[] = {"--upgrade-campfire 1", "--open-window StorageWindow:1", "--debug-command 1:help", "--tap 1:270,738",
+                             "--widget-gallery"};
     for (const char* options : refused) {
         SCOPED_TRACE(options);
         EXPECT_EQ(Run(std::string(options) + " --seconds 1", 3, CAMPFIRE_PLAYER_BINARY), 2) << Log();

@@ -136,6 +136,7 @@ TEST(SurvivorsModel, WithoutDialogsTheFreedCastawaysSpawnAfterTheUsualWaits) {
 
 TEST(SurvivorsModel, NextAndPreviousWrapAroundTheUnlockedAndTheNightZoneListAnnouncesEachEntryOnce) {
     EconomyGame setup;
+    setup.tutorialsLeft = {5};  // a survivor in danger is announced only before the night-zone tutorial
     setup.content["Json/SurvivorsList.json"] = SurvivorsList({1, 1, 1, 1});
     setup.saves["SurvivorsModelSave"] =
         SurvivorsSave({SurvivorRecord(0, true), SurvivorRecord(1, false), SurvivorRecord(2, true), SurvivorRecord(3, true)});

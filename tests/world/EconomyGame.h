@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/TextEncoding.h"
 #include "tests/harness/TestGame.h"
@@ -24,9 +26,20 @@ public:
     std::function<void(GameBindings&)> configure;
     // Tutorial scripts the game may start (tests/harness/TutorialScriptTable.h).
     std::shared_ptr<ITutorialScripts> tutorialScripts;
-    // Its tests lay out a fresh game's records themselves, the tutorial gates with them: the
-    // tutorials stay as the folder has them unless a test asks for all of them done.
-    bool tutorialsDone = false;
+    // Every tutorial done, none running; off for a test of a first start or of a gate a tutorial
+    // still holds shut. A TutorialModelSave in `saves` wins. The opening cutscene stays unseen,
+    // so the game stays in its first scene and the test's own objects have it to themselves.
+    bool tutorialsDone = true;
+    // With tutorialsDone: the tutorials (1..11) left undone, for a test of the gate one holds shut.
+    std::vector<int> tutorialsLeft;
+
+    std::string TutorialsSave() const {
+        std::string done;
+        for (int t = 1; t <= 11; ++t)
+            if (std::find(tutorialsLeft.begin(), tutorialsLeft.end(), t) == tutorialsLeft.end())
+                done += (done.empty() ? "" : ",") + std::string(R"({"TutorialType":)") + std::to_string(t) + "}";
+        return R"({"active":0,"fin":[)" + done + R"(],"cin_finish":false,"dial_dis":false,"speed_up":true,"fresh":false})";
+    }
 
     std::unique_ptr<testing::TestGame> Boot() {
         testing::TestGame::Options options;
@@ -38,8 +51,10 @@ public:
         options.dataDir = _scratch.Path() / "data";
         options.configure = configure;
         options.tutorialScripts = tutorialScripts;
-        options.tutorialsDone = tutorialsDone;
-        for (const auto& [name, text] : saves)
+        options.tutorialsDone = false;  // the record below, or the test's own
+        auto documents = saves;
+        if (tutorialsDone) documents.try_emplace("TutorialModelSave", TutorialsSave());
+        for (const auto& [name, text] : documents)
             Put(options.dataDir / "QV" / "Saves" / (name + ".jsf"), engine::platform::TextEncoding::EncodeUtf16LeWithBom(text));
         return testing::TestGame::Boot(std::move(options), 10.0);
     }

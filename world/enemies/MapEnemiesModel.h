@@ -55,8 +55,7 @@ public:
                     std::vector<MapDataEnemyJson> configs, std::vector<ZoneEnemyData> zonesByIndex, std::function<int()> campfireLevel);
     ~MapEnemiesModel() override;
 
-    // (rounded average, highest) level of the unlocked survivors; the island's feature links
-    // answer in the game, (1, 1) while nothing does.
+    // (rounded average, highest) level of the unlocked survivors; (1, 1) while nothing answers.
     void SetSurvivorLevels(std::function<std::pair<int, int>()> levels) { _survivorLevels = std::move(levels); }
 
     // None for a unit whose kind is not configured; such a unit takes no zone slot.

@@ -49,6 +49,36 @@ float Fade(float t) { return t * t * t * (t * (t * 6.f - 15.f) + 10.f); }
 
 }  // namespace
 
+const std::array<ShaderVarsEx::Described, 12>& ShaderVarsEx::Descriptions() {
+    using A = GlobalVarDescriptionAttribute;
+    static const std::array<Described, 12> kDescriptions = {{
+        {&ShaderVarsEx::addCameraDirection, A("_cameraDirection | _cameraDirection_inv", "Camera direction")},
+        {&ShaderVarsEx::addTimeClamped, A("_timeClamped", "_Time analog (0 -> 1). xyzw = 0.5x 1x 2x 8x (speed)")},
+        {&ShaderVarsEx::addTimeRegular, A("_timeRegular", "_Time analog. xyzw = 0.5x 1x 2x 8x (speed)")},
+        {&ShaderVarsEx::addFastSinTime, A("_fastSinTime", "_SinTime analog (-1 : 1). xyzw = 2x 4x 8x 16x (speed)")},
+        {&ShaderVarsEx::addFastSinTimePlus, A("_fastSinTimePlus", "_SinTime analog ( 0 : 1). xyzw = 2x 4x 8x 16x (speed)")},
+        {&ShaderVarsEx::addFastSinTimeMinus, A("_fastSinTimeMinus", "_SinTime analog (-1 : 0). xyzw = 2x 4x 8x 16x (speed)")},
+        {&ShaderVarsEx::addFastCosTime, A("_fastCosTime", "_CosTime analog (-1 : 1). xyzw = 2x 4x 8x 16x (speed)")},
+        {&ShaderVarsEx::addFastCosTimePlus, A("_fastCosTimePlus", "_CosTime analog ( 0 : 1). xyzw = 2x 4x 8x 16x (speed)")},
+        {&ShaderVarsEx::addFastCosTimeMinus, A("_fastCosTimeMinus", "_CosTime analog (-1 : 0). xyzw = 2x 4x 8x 16x (speed)")},
+        {&ShaderVarsEx::addNoizeVertical, A("_noizeVectical", "Perlin Noize Y Coord (0 : 1). xyzw = 0.5x 1x 2x 4x (speed)")},
+        {&ShaderVarsEx::addNoizeHorizontal, A("_noizeHorizontal", "Perlin Noize X Coord (0 : 1). xyzw = 0.5x 1x 2x 4x (speed)")},
+        {&ShaderVarsEx::addRandomVars, A("_randomVars", "Random values (0 : 1). xyzw")},
+    }};
+    return kDescriptions;
+}
+
+ShaderVarsEx::ShaderVarsEx() {
+    using engine::render::ShaderGlobals;
+    _ids = Ids{ShaderGlobals::PropertyToID("_cameraDirection"), ShaderGlobals::PropertyToID("_cameraDirection_inv"),
+               ShaderGlobals::PropertyToID("_timeClamped"),     ShaderGlobals::PropertyToID("_timeRegular"),
+               ShaderGlobals::PropertyToID("_fastSinTime"),     ShaderGlobals::PropertyToID("_fastSinTimePlus"),
+               ShaderGlobals::PropertyToID("_fastSinTimeMinus"), ShaderGlobals::PropertyToID("_fastCosTime"),
+               ShaderGlobals::PropertyToID("_fastCosTimePlus"), ShaderGlobals::PropertyToID("_fastCosTimeMinus"),
+               ShaderGlobals::PropertyToID("_noizeVectical"),   ShaderGlobals::PropertyToID("_noizeHorizontal"),
+               ShaderGlobals::PropertyToID("_randomVars")};
+}
+
 void ShaderVarsEx::ReadFields(ShaderVarsEx& s, const engine::ComponentFields& f) {
     f.Read("addCameraDirection", s.addCameraDirection);
     f.Read("addTimeClamped", s.addTimeClamped);
@@ -84,39 +114,39 @@ float ShaderVarsEx::PerlinNoise(float x, float y) {
 
 void ShaderVarsEx::Apply(engine::render::ShaderGlobals& g, double u, double t, const glm::vec3& forward, engine::Random& random) const {
     if (addCameraDirection) {
-        g.SetVector("_cameraDirection", {forward, 0.f});
-        g.SetVector("_cameraDirection_inv", {-forward, 0.f});
+        g.SetVector(_ids.cameraDirection, {forward, 0.f});
+        g.SetVector(_ids.cameraDirectionInv, {-forward, 0.f});
     }
-    if (addTimeClamped) g.SetVector("_timeClamped", {Fraction(u / 2.0), Fraction(u), Fraction(2.0 * u), Fraction(8.0 * u)});
+    if (addTimeClamped) g.SetVector(_ids.timeClamped, {Fraction(u / 2.0), Fraction(u), Fraction(2.0 * u), Fraction(8.0 * u)});
     if (addTimeRegular)
-        g.SetVector("_timeRegular", {static_cast<float>(u / 2.0), static_cast<float>(u), static_cast<float>(2.0 * u), static_cast<float>(8.0 * u)});
+        g.SetVector(_ids.timeRegular, {static_cast<float>(u / 2.0), static_cast<float>(u), static_cast<float>(2.0 * u), static_cast<float>(8.0 * u)});
     const auto four = [t](double (*f)(double)) {
         return glm::vec4(static_cast<float>(f(2.0 * t)), static_cast<float>(f(4.0 * t)), static_cast<float>(f(8.0 * t)),
                          static_cast<float>(f(16.0 * t)));
     };
     if (addFastSinTime || addFastSinTimePlus || addFastSinTimeMinus) {
         const glm::vec4 s = four(static_cast<double (*)(double)>(std::sin));
-        if (addFastSinTime) g.SetVector("_fastSinTime", s);
-        if (addFastSinTimePlus) g.SetVector("_fastSinTimePlus", (s + 1.f) * 0.5f);
-        if (addFastSinTimeMinus) g.SetVector("_fastSinTimeMinus", (s - 1.f) * 0.5f);
+        if (addFastSinTime) g.SetVector(_ids.fastSinTime, s);
+        if (addFastSinTimePlus) g.SetVector(_ids.fastSinTimePlus, (s + 1.f) * 0.5f);
+        if (addFastSinTimeMinus) g.SetVector(_ids.fastSinTimeMinus, (s - 1.f) * 0.5f);
     }
     if (addFastCosTime || addFastCosTimePlus || addFastCosTimeMinus) {
         const glm::vec4 c = four(static_cast<double (*)(double)>(std::cos));
-        if (addFastCosTime) g.SetVector("_fastCosTime", c);
-        if (addFastCosTimePlus) g.SetVector("_fastCosTimePlus", (c + 1.f) * 0.5f);
-        if (addFastCosTimeMinus) g.SetVector("_fastCosTimeMinus", (c - 1.f) * 0.5f);
+        if (addFastCosTime) g.SetVector(_ids.fastCosTime, c);
+        if (addFastCosTimePlus) g.SetVector(_ids.fastCosTimePlus, (c + 1.f) * 0.5f);
+        if (addFastCosTimeMinus) g.SetVector(_ids.fastCosTimeMinus, (c - 1.f) * 0.5f);
     }
     const float tf = static_cast<float>(t);
     if (addNoizeVertical)
-        g.SetVector("_noizeVectical", {PerlinNoise(0.f, tf / 2.f), PerlinNoise(0.f, tf), PerlinNoise(0.f, 2.f * tf), PerlinNoise(0.f, 4.f * tf)});
+        g.SetVector(_ids.noizeVertical, {PerlinNoise(0.f, tf / 2.f), PerlinNoise(0.f, tf), PerlinNoise(0.f, 2.f * tf), PerlinNoise(0.f, 4.f * tf)});
     if (addNoizeHorizontal)
-        g.SetVector("_noizeHorizontal", {PerlinNoise(tf / 2.f, 0.f), PerlinNoise(tf, 0.f), PerlinNoise(2.f * tf, 0.f), PerlinNoise(4.f * tf, 0.f)});
+        g.SetVector(_ids.noizeHorizontal, {PerlinNoise(tf / 2.f, 0.f), PerlinNoise(tf, 0.f), PerlinNoise(2.f * tf, 0.f), PerlinNoise(4.f * tf, 0.f)});
     if (addRandomVars) {
         const float x = random.Range(0.f, 1.f);
         const float y = random.Range(0.f, 1.f);
         const float z = random.Range(0.f, 1.f);
         const float w = random.Range(0.f, 1.f);
-        g.SetVector("_randomVars", {x, y, z, w});
+        g.SetVector(_ids.randomVars, {x, y, z, w});
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
+#include "world/highlight/GlobalVarDescriptionAttribute.h"
 
 namespace engine {
 class ComponentFields;
@@ -17,6 +20,16 @@ namespace campfire {
 // Feeds animated values to every shader each frame through global vectors, by group.
 class ShaderVarsEx : public engine::Component {
 public:
+    // A flag with its description for the editor.
+    struct Described {
+        bool ShaderVarsEx::* flag;
+        GlobalVarDescriptionAttribute attribute;
+    };
+    static const std::array<Described, 12>& Descriptions();
+
+    // The globals' ids are looked up here, once, not by name each frame.
+    ShaderVarsEx();
+
     static void ReadFields(ShaderVarsEx& s, const engine::ComponentFields& f);
 
     bool addCameraDirection = false;
@@ -41,6 +54,14 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    struct Ids {
+        int cameraDirection, cameraDirectionInv, timeClamped, timeRegular;
+        int fastSinTime, fastSinTimePlus, fastSinTimeMinus, fastCosTime, fastCosTimePlus, fastCosTimeMinus;
+        int noizeVertical, noizeHorizontal, randomVars;
+    };
+    Ids _ids;
 };
 
 }  // namespace campfire

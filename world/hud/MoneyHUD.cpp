@@ -19,12 +19,12 @@ void MoneyHUD::Inject(engine::di::Injector& injector) {
 void MoneyHUD::OnEnable() {
     if (!_moneyInput) _moneyInput = GetComponent<DataBinder_Med_IdleCurrency>();
     if (!_storage) return;
+    // Any currency's change refreshes this counter from its own currency; only an add that a
+    // flying reward will land later leaves it waiting.
     _add = _storage->OnAddCurrency.Subscribe([this](const AddCurrencyData& data) {
-        if (data.Item == _currrencyType && !data.NotUpdateInstant) CheckMoney();
+        if (!data.NotUpdateInstant) CheckMoney();
     });
-    _spend = _storage->OnSpendCurrency.Subscribe([this](eStorageItem item, double) {
-        if (item == _currrencyType) CheckMoney();
-    });
+    _spend = _storage->OnSpendCurrency.Subscribe([this](eStorageItem, double) { CheckMoney(); });
     UpdateImmediate();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/tutorial/ITutorialProgress.h"
 #include "config/eFacilityType.h"
@@ -173,11 +174,11 @@ MapSoul* MapSoulsModel::GetSoul(int unitID) const {
     return nullptr;
 }
 
-int MapSoulsModel::GetRandomSoulIdForUnit(const engine::Component& /*unit*/) {
-    for (;; ++_nextSoulId) {
-        const int id = _nextSoulId;
-        if (std::none_of(_active.begin(), _active.end(), [id](const auto& s) { return s->UniqID == id; })) return _nextSoulId++;
-    }
+int MapSoulsModel::GetRandomSoulIdForUnit(const engine::Component& unit) {
+    // The unit object's own identity: fixed while it lives, the same again when its pool hands
+    // it out once more, and never shared by two live units (objects are 16-byte aligned).
+    const auto address = reinterpret_cast<std::uintptr_t>(&unit);
+    return static_cast<int>((address >> 4) & 0x7fffffffu);
 }
 
 float MapSoulsModel::GetRewradMultiplierForSoul(const MapSoul& soul) const {

@@ -50,8 +50,7 @@ public:
                   std::vector<MapDataSoulsJson> configs, int campfireLevel);
     ~MapSoulsModel() override;
 
-    // Whether souls may appear at all: once the sales tutorial is done (asked of the island's
-    // feature links when they are bound). Closed while nothing answers.
+    // Whether souls may appear at all: once the sales tutorial is done. Closed while nothing answers.
     void SetCanSpawnAnySoul(std::function<bool()> check) { _canSpawnAny = std::move(check); }
     bool CanSpawnAnySoul() const { return _canSpawnAny && _canSpawnAny(); }
     bool CanSpawnSoulInZone(int zone) const;
@@ -60,7 +59,7 @@ public:
     void UnregisterSoul(int uniqID, bool setToRespawn);
     // The active soul whose unit has that id, or null.
     MapSoul* GetSoul(int unitID) const;
-    // A fresh id for a soul about to be registered; never one a live soul holds.
+    // The soul's id: the unit object's instance id, never one another live unit holds.
     int GetRandomSoulIdForUnit(const engine::Component& unit);
     float GetRewradMultiplierForSoul(const MapSoul& soul) const;
     void SkipCooldown();
@@ -92,7 +91,6 @@ private:
     std::map<int, int> _rewardIndex;  // per zone
     std::vector<std::unique_ptr<MapSoul>> _active;
     int _campfireLevel = 1;
-    int _nextSoulId = 1;
     std::function<bool()> _canSpawnAny;
     engine::Subscription _tick, _survivorUnlocked, _campfireLevelUp;
 };

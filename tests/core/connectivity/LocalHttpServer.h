@@ -13,11 +13,13 @@
 
 namespace testsupport {
 
-// A web server on 127.0.0.1 that answers every GET with one status, or accepts and never
-// answers (status 0). Counts the requests it saw.
+// A web server on 127.0.0.1 that answers every GET with one status and "Date" header (none when
+// empty), or accepts and never answers (status 0). Counts the requests it saw.
 class LocalHttpServer {
 public:
-    explicit LocalHttpServer(int status) : _status(status) {
+    static constexpr const char* kDate = "Wed, 30 Dec 2026 08:00:00 GMT";
+
+    explicit LocalHttpServer(int status, std::string date = kDate) : _status(status), _date(std::move(date)) {
         _listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -65,7 +67,7 @@ private:
             }
             // A redirect points at a closed port of this same host: following it would fail.
             std::string response = "HTTP/1.1 " + std::to_string(_status) + " Probe\r\nContent-Length: 2\r\n" +
-                                   "Date: Wed, 30 Dec 2026 08:00:00 GMT\r\n" +
+                                   (_date.empty() ? std::string() : "Date: " + _date + "\r\n") +
                                    (_status / 100 == 3 ? "Location: http://127.0.0.1:1/elsewhere\r\n" : "") +
                                    "Connection: close\r\n\r\nok";
             ::send(fd, response.data(), response.size(), MSG_NOSIGNAL);
@@ -74,6 +76,7 @@ private:
     }
 
     int _status;
+    std::string _date;
     int _listen = -1;
     int _port = 0;
     std::atomic<bool> _stop{false};

@@ -259,6 +259,7 @@ TEST_F(Camp, SurvivorsBeyondTheSafeRangeLoseHealthAndAreReportedInDanger) {
 
 TEST_F(Camp, BeforeTheBaseTutorialOnlyTheFirstAliveSurvivorIsPlacedAtTheTutorialSpot) {
     setup.saves = {};
+    setup.tutorialsDone = false;  // the placement before the survivors-assignment tutorial
     game = setup.Boot();
     root = &Scenes().CreateObject("Campfire");
     root->SetActive(false);

@@ -31,6 +31,7 @@ struct Souls : ::testing::Test {
 
     void Boot(std::map<std::string, std::string> saves = {}) {
         setup.saves = std::move(saves);
+        setup.tutorialsLeft = {2};  // the souls' gate is the sales tutorial: these tests open it themselves
         game = setup.Boot();
         for (int i = 0; i < 300 && !MapZone(3); ++i) game->Advance(0.05);
         ASSERT_NE(MapZone(3), nullptr) << "the map never loaded";

@@ -105,6 +105,7 @@ TEST_F(ManagementWindowGame, TheCollectionCountsWorkersAndAnAssignmentByTapTakes
                                                       SurvivorRecord(2, true, 3, 1), SurvivorRecord(3, true, 5, 1),
                                                       SurvivorRecord(4, true, 3, 1), SurvivorRecord(5, false)});
     setup.saves["ResourcesModelSave"] = ResourcesSave({{0, 1}});
+    setup.tutorialsLeft = {3};  // the locked rows' info buttons wait for the craft-upgrades tutorial
     Boot();
     auto& window = Open();
     EXPECT_EQ(Text(window.titleText), "COLLECTION");

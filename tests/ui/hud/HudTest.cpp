@@ -285,6 +285,21 @@ TEST_F(Hud, ARefreshWithoutParticlesStillUpdatesTheCounterAfterTheLifetime) {
     EXPECT_FALSE(completed);
 }
 
+// A counter refreshes from its own currency at any add that no flying reward is left to land,
+// whichever currency was added: an add waiting for coins that never fly is shown by the next one.
+TEST_F(Hud, AnyInstantAddRefreshesEveryCounterFromItsOwnCurrency) {
+    wallet().Add(eStorageItem::Soft, 10);
+    game->Advance(0.6);
+    ASSERT_EQ(shown(eStorageItem::Soft), "10");
+    wallet().Add(eStorageItem::Soft, 90, true);
+    game->Advance(0.6);
+    EXPECT_EQ(shown(eStorageItem::Soft), "10");
+    wallet().Add(eStorageItem::Hard, 3);
+    game->Advance(0.6);
+    EXPECT_EQ(shown(eStorageItem::Soft), "100");
+    EXPECT_EQ(shown(eStorageItem::Hard), "3");
+}
+
 // A reward's particles start where the point 5 units in front of the camera shows on the
 // canvas, whatever size the canvas has.
 TEST_F(Hud, ARewardFliesFromThePointJustInFrontOfTheCamera) {

@@ -303,6 +303,7 @@ TEST(DepositsOnTheIsland, ASoulTipAppearsHidesFromSlimesComesBackAndLeavesTheMod
 
 TEST(DepositsOnTheIsland, ATappedSoulLeavesForItsCooldownAndAPooledSoulCanBeTappedAgain) {
     economy_testing::EconomyGame setup;
+    setup.tutorialsLeft = {2};  // the soul zones' gate (the sales tutorial) stays shut: only the tips' souls appear
     auto game = OnTheIsland(setup, 0);
     AllowSouls(*game);
     auto& souls = game->Model<MapSoulsModel>();

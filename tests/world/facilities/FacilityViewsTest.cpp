@@ -102,6 +102,7 @@ TEST_F(Buildings, EachShowsTheLookOfItsSavedLevelAndSwapsItOutThenInOnALevelUp) 
 }
 
 TEST_F(Buildings, AFreshGameShowsTheFirstLooksAndTheStorageStaysShutUntilTheSalesTutorial) {
+    setup.tutorialsLeft = {2};  // the storage's gate is the sales tutorial
     Boot();
     EXPECT_EQ(Shown(eFacilityType::Storage), std::vector<int>{1});
     EXPECT_EQ(Shown(eFacilityType::Refinery), std::vector<int>{1});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/random/Random.h"
 #include "engine/render/ShaderGlobals.h"
@@ -76,4 +77,43 @@ TEST(ShaderVarsExTest, NoiseAndRandomValuesStayInTheUnitRange) {
     EXPECT_FLOAT_EQ(ShaderVarsEx::PerlinNoise(3.f, 7.f), 0.5f) << "whole coordinates sit at the middle";
     EXPECT_FLOAT_EQ(ShaderVarsEx::PerlinNoise(NAN, 1.f), 0.5f);
     EXPECT_GE(ShaderVarsEx::PerlinNoise(1e12f, -1e12f), 0.f);
+}
+
+// Each flag's description for the editor names exactly the globals that flag sets, and only it.
+TEST(ShaderVarsExTest, EachFlagsDescriptionNamesTheGlobalsItSets) {
+    engine::Random random(3);
+    for (const auto& [flag, attribute] : ShaderVarsEx::Descriptions()) {
+        SCOPED_TRACE(attribute.nameID);
+        EXPECT_NE(std::string(attribute.description), "");
+        ShaderVarsEx one;
+        one.*flag = true;
+        ShaderGlobals g;
+        one.Apply(g, 1.0, 1.0, {0.f, 0.f, 1.f}, random);
+        std::string names;
+        for (const auto& [name, value] : g.Vectors()) names += (names.empty() ? "" : " | ") + name;
+        EXPECT_EQ(names, attribute.nameID);
+    }
+}
+
+// Values set by id land under the name the renderer reads; a copy of the globals never writes
+// through to the original's values.
+TEST(ShaderVarsExTest, AGlobalSetByIdLandsUnderItsNameAndCopiesStayApart) {
+    const int id = ShaderGlobals::PropertyToID("_someGlobal");
+    EXPECT_EQ(ShaderGlobals::PropertyToID("_someGlobal"), id);
+    EXPECT_NE(ShaderGlobals::PropertyToID("_otherGlobal"), id);
+    ShaderGlobals g;
+    g.SetVector(id, {1.f, 2.f, 3.f, 4.f});
+    ExpectVec(g, "_someGlobal", {1.f, 2.f, 3.f, 4.f});
+    g.SetVector("_someGlobal", {5.f, 0.f, 0.f, 0.f});
+    g.SetVector(id, {6.f, 0.f, 0.f, 0.f});
+    ExpectVec(g, "_someGlobal", {6.f, 0.f, 0.f, 0.f});
+    ShaderGlobals copy = g;
+    copy.SetVector(id, {7.f, 0.f, 0.f, 0.f});
+    ExpectVec(g, "_someGlobal", {6.f, 0.f, 0.f, 0.f});
+    ExpectVec(copy, "_someGlobal", {7.f, 0.f, 0.f, 0.f});
+    g = copy;
+    g.SetVector(id, {8.f, 0.f, 0.f, 0.f});
+    ExpectVec(copy, "_someGlobal", {7.f, 0.f, 0.f, 0.f});
+    g.SetVector(-1, {9.f, 0.f, 0.f, 0.f});  // no id: nothing
+    EXPECT_EQ(g.Vectors().size(), 1u);
 }

@@ -5,6 +5,8 @@
 #include "core/saves/LocalSaveManagerService.h"
 #include "core/services/CoroutineProviderService.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "tests/harness/TestGame.h"
 #include "world/souls/MapSoulsModel.h"
 
@@ -107,6 +109,26 @@ TEST_F(Souls, ASoulIsFoundByItsUnitsIdAndReadsItsZonesFormulas) {
     EXPECT_DOUBLE_EQ(first->GetBalanceValue(campfire::eUnitStats::Damage, 2), 0.0);
     souls->UnregisterSoul(42, false);
     EXPECT_EQ(souls->GetSoul(42), nullptr);
+}
+
+// The id is the unit's own: asked twice for one unit it is the same (a pooled soul handed out
+// again keeps it), two live units never share one.
+TEST_F(Souls, ASoulsIdIsItsUnitsInstanceIdNotACount) {
+    struct Figure : engine::Component {};
+    auto& scenes = game->Game().Runtime().Scenes();
+    auto& a = scenes.CreateObject("SoulA").AddComponent<Figure>();
+    auto& b = scenes.CreateObject("SoulB").AddComponent<Figure>();
+    const int idA = souls->GetRandomSoulIdForUnit(a);
+    const int idB = souls->GetRandomSoulIdForUnit(b);
+    EXPECT_EQ(souls->GetRandomSoulIdForUnit(a), idA);
+    EXPECT_EQ(souls->GetRandomSoulIdForUnit(b), idB);
+    EXPECT_NE(idA, idB);
+    EXPECT_GE(idA, 0);
+    EXPECT_GE(idB, 0);
+    auto* soul = souls->RegisterSoul(idB, 1, &b);
+    ASSERT_NE(soul, nullptr);
+    EXPECT_EQ(souls->GetSoul(idB), soul);
+    EXPECT_EQ(souls->GetRandomSoulIdForUnit(b), idB) << "registering takes no id away";
 }
 
 TEST_F(Souls, ADefeatedSoulWaitsTheRespawnTimeOfTheCampfireLevelSetLast) {
