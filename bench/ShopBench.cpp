@@ -29,6 +29,7 @@ constexpr int kFreeOffers = 200;
 fs::path PrepareFolder() {
     const fs::path root = fs::temp_directory_path() / ("campfire-shop-bench-" + std::to_string(::getpid()));
     fs::remove_all(root);
+    fs::create_directories(root);
     fs::copy(CAMPFIRE_LOOPBACK_CONTENT, root / "overlay", fs::copy_options::recursive);
     nlohmann::json offers = nlohmann::json::array(), data = nlohmann::json::array();
     for (int i = 0; i < kFreeOffers; ++i) {

@@ -24,6 +24,7 @@
 #include "pickaxe/commands/PickaxeEquipItemSignal.h"
 #include "pickaxe/units/UnitObjectsPickaxe.h"
 #include "tests/harness/TestGame.h"
+#include "tests/support/LogWatch.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitAiVariables.h"
 #include "units/core/UnitControllers.h"
@@ -122,6 +123,8 @@ struct ExpeditionFight {
 // the boss waits out its cooldown. Result, cooldown or next boss, attempts, the report, the boss's
 // bar and the saved record agree.
 TEST(ExpeditionFight, TheTreesFightToADecisionAndTheExpeditionRecordsIt) {
+    // The outcome's popups are not in the game yet.
+    testsupport::AllowLog("no window takes the request .*(PickaxeBossVictoryPopupRequest|PickaxeBossDefeatPopupRequest|PickaxeSpecialOfferPopupRequest)");
     struct Case {
         int bossIndex;
         bool dressed;
