@@ -93,12 +93,13 @@ void MissionsModel::Initialize() {
 void MissionsModel::LoadConfigs() {
     auto* maps = _injector.TryGet<MapsModel>();
     const int mapId = maps ? maps->CurrentMapID() : 1;
-    auto list = _injector.Get<LocalConfigsService>().GetConfigList<MissionJson>(mapId);
+    // Named with the id even for map 0, which the catalogue's own naming would leave bare.
+    const std::string name = std::string(MissionJson::kCustomName) + std::to_string(mapId);
+    auto list = _injector.Get<LocalConfigsService>().GetDataList<MissionJson>(name);
     if (list)
         _missionsList = *list;
     else
-        engine::log::Error("MISSIONS :: no mission list \"" + std::string(MissionJson::kCustomName) + std::to_string(mapId) +
-                           "\"; the map has no missions");
+        engine::log::Error("MISSIONS :: no mission list \"" + name + "\"; the map has no missions");
     if (auto* configs = _injector.TryGet<ConfigsProviderService>()) _config = MissionsConfig::Get(*configs);
 }
 
