@@ -94,7 +94,7 @@ void AMission::Count(double increment) {
     if (IsCompleted()) return;
     Params().CurrentValue += static_cast<float>(increment);
     // Counted progress is saved too, so a kill between two completions keeps it.
-    if (_missions) _missions->Save();
+    if (_missions) _missions->SaveProgress();
     CheckMissionComplete(false, false);
     OnValueChanged();
 }

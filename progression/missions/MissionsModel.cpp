@@ -10,6 +10,8 @@
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
+#include "engine/core/Runtime.h"
+#include "engine/time/FrameClock.h"
 #include "progression/missions/MissionRewardReceivedSignal.h"
 #include "progression/missions/MissionsConfig.h"
 #include "progression/missions/RecheckMissionsSavesSignal.h"
@@ -296,6 +298,14 @@ std::int32_t MissionsModel::FilterMissionID(eMissionType type) const {
     for (const auto& m : _missionsList)
         if (m.MissionType == type) return m.Id;
     return -1;
+}
+
+void MissionsModel::SaveProgress() {
+    auto* runtime = _injector.TryGet<engine::Runtime>();
+    const std::int64_t frame = runtime ? runtime->Time().FrameCount() : -1;
+    if (frame >= 0 && frame == _progressSavedFrame) return;
+    _progressSavedFrame = frame;
+    SavesUpdate();
 }
 
 void MissionsModel::CompleteCurrentMissionByCheats() {

@@ -45,6 +45,8 @@ public:
     std::int32_t FilterMissionID(eMissionType type) const;
     // Schedules the delayed write.
     void Save() { SavesUpdate(); }
+    // The same for counted progress: once a frame is enough, however many events it counts.
+    void SaveProgress();
     void CompleteCurrentMissionByCheats();
 
     AMission* ActiveMission() const { return _activeMission.get(); }
@@ -73,6 +75,7 @@ private:
     // The claimed mission stays until the next claim: the claim may run inside its own calls.
     std::unique_ptr<AMission> _claimed;
     bool _initialized = false;
+    std::int64_t _progressSavedFrame = -1;
     std::shared_ptr<MissionsModel*> _self = std::make_shared<MissionsModel*>(this);
 };
 
