@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/saves/ASaveData.h"
@@ -14,6 +15,9 @@ public:
     float TargetValue = 0.0f;
     float CurrentValue = 0.0f;
     bool IsCompleted = false;  // the completion was already recorded
+    // Rebuilt by the kind at every start and load; not stored.
+    std::string Description;
+    std::string Icon;
 
     template <class V>
     void Visit(V& v) {
@@ -60,6 +64,9 @@ public:
     std::int32_t MissionsNumber = 0;
     std::vector<std::int32_t> MissionsList;           // not yet started, in list order
     std::vector<std::int32_t> CompletedMissionsList;  // claimed, in claim order
+
+    bool IsEmpty() const { return MissionsList.empty(); }
+    void CheckComplete() { IsCompleted = static_cast<std::int32_t>(CompletedMissionsList.size()) == MissionsNumber; }
 
     template <class V>
     void Visit(V& v) {

@@ -15,6 +15,7 @@
 #include "progression/tutorial/ITutorialOfflineProgress.h"
 #include "progression/tutorial/ITutorialScripts.h"
 #include "progression/tutorial/TutorialUtilsModel.h"
+#include "progression/tutorial/helpers/TutorialHelpersFactory.h"
 #include "ui/hiders/ShowGameplayUISignal.h"
 #include "ui/tutorial/TutorialMarkers.h"
 #include "ui/windows/WindowsService.h"
@@ -126,8 +127,10 @@ void TutorialModel::InitTutorialHelpers() {
     auto* scripts = _injector.TryGet<ITutorialScripts>();
     for (eTutorials id : TutorialHelpers()) {
         if (IsTutorialCompleted(id)) continue;
+        // A script's own condition first (tests), else the game's.
         std::unique_ptr<ATutorialHelper> helper = scripts ? scripts->CreateHelper(id) : nullptr;
-        if (!helper) continue;  // its start condition comes with its script
+        if (!helper) helper = TutorialHelpersFactory::Create(id);
+        if (!helper) continue;
         helper->Inject(_injector);
         helper->TutorialType = id;
         helper->Init();

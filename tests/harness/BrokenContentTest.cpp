@@ -46,6 +46,8 @@ TEST(BrokenContent, TheGameBootsThroughBadDocumentsAndLogsEachOne) {
     testsupport::ExpectLog(R"(CONFIGS :: document "Json/MapsConfig\.json" cannot be read: the document is a JSON object, not an array of records)");
     testsupport::ExpectLog(R"(MAPS :: the "MapsConfig" document is missing or unreadable)");
     testsupport::ExpectLog(R"(MAPS :: "MapsConfig" has no entry for CrashSite)");
+    testsupport::ExpectLog(R"(CONFIGS :: document "Json/MissionsList_0\.json" was not found)");
+    testsupport::ExpectLog(R"(MISSIONS :: no mission list "MissionsList_0"; the map has no missions)");
     testsupport::ExpectLog(R"(FACILITIES :: map \d+ configures no campfire)");
     testsupport::ExpectLog(R"(CONFIGS :: document "Json/Resources\.json" cannot be read: \[json\.exception\.parse_error\.\d+\] parse error at line \d+, column \d+: syntax error while parsing object key - invalid literal)");
     testsupport::ExpectLog(R"(RESOURCES :: the "Resources" document is missing or unreadable)");

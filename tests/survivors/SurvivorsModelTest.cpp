@@ -1,3 +1,4 @@
+#include "progression/tutorial/TutorialModel.h"
 #include "survivors/SurvivorsModel.h"
 
 #include <gtest/gtest.h>
@@ -118,20 +119,25 @@ TEST(SurvivorsModel, TwoUnlocksOfOneCampfireLevelTalkInTurnAndSpawnTogetherAfter
     EXPECT_EQ(last->Id(), 2);
 }
 
-TEST(SurvivorsModel, WithoutDialogsTheFreedCastawaysSpawnAfterTheUsualWaits) {
+TEST(SurvivorsModel, WithDialogsTurnedOffTheFreedCastawaysSpawnAfterTheUsualWaits) {
     EconomyGame setup;
     // A short survivors list on the shipped map: the castaways of the others are left out.
     testsupport::AllowLog("SURVIVORS :: the castaway .* which is not configured; it is left out");
     setup.content["Json/SurvivorsList.json"] = SurvivorsList({1, 1});
     auto game = setup.Boot();
+    // The game's own dialog plays, without its lines: the camera goes to him, then he breaks free.
+    game->Model<TutorialModel>().SetDialogsDisabled();
     auto& survivors = game->Model<SurvivorsModel>();
     survivors.UnlockSurvivor(1, true);
     game->Advance(7.1);
-    EXPECT_FALSE(survivors.CantUnlockSurvivorByAnimation(1)) << "it breaks free";
-    EXPECT_FALSE(survivors.WaitingForSurvivorsSpawn());
-    EXPECT_FALSE(survivors.IsSurvivorAlive(1));
+    EXPECT_TRUE(survivors.CantUnlockSurvivorByAnimation(1)) << "the camera is on its way";
     game->Advance(1.2);
+    EXPECT_FALSE(survivors.CantUnlockSurvivorByAnimation(1)) << "it breaks free";
+    // As the castaway's figure says when its break-free ends (the test freed him without it).
+    survivors.SetSurvivorFinishedUnlockAnimation(1);
+    for (int i = 0; i < 600 && !survivors.IsSurvivorAlive(1); ++i) game->Frame();
     EXPECT_TRUE(survivors.IsSurvivorAlive(1));
+    EXPECT_FALSE(survivors.WaitingForSurvivorsSpawn());
 }
 
 TEST(SurvivorsModel, NextAndPreviousWrapAroundTheUnlockedAndTheNightZoneListAnnouncesEachEntryOnce) {

@@ -1,0 +1,23 @@
+#include "progression/tutorial/helpers/T6_FirstFightHelper.h"
+
+#include "engine/di/Injector.h"
+#include "ui/hud/IPickaxeActivity.h"
+#include "units/battles/MapBattlesModel.h"
+
+namespace campfire {
+
+void T6_FirstFightHelper::Inject(engine::di::Injector& injector) {
+    ATutorialHelper::Inject(injector);
+    _battles = injector.TryGet<MapBattlesModel>();
+    _pickaxe = injector.TryGet<IPickaxeActivity>();
+}
+
+void T6_FirstFightHelper::Init() {
+    if (_battles) _subscription = _battles->OnStartBattle.Subscribe([this] { TryStartTutorial(); });
+}
+
+bool T6_FirstFightHelper::CanStartTutorial() const { return _battles && _battles->HasAnyActiveBattle() && !(_pickaxe && _pickaxe->IsPickaxeActive()) && ATutorialHelper::CanStartTutorial(); }
+
+void T6_FirstFightHelper::TryStartTutorial() { if (CanStartTutorial()) StartTutorial(); }
+
+}  // namespace campfire

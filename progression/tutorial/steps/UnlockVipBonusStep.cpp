@@ -1,0 +1,11 @@
+#include "progression/tutorial/steps/UnlockVipBonusStep.h"
+
+
+
+namespace campfire {
+
+void UnlockVipBonusStep::Start() {
+    FinishStep();
+}
+
+}  // namespace campfire
