@@ -11,6 +11,7 @@
 #include "progression/map/LoadGameMapCommand.h"
 #include "progression/missions/MissionsModel.h"
 #include "progression/missions/ShowActiveMissionItemSignal.h"
+#include "progression/missions/ShowMissionPanelSignal.h"
 #include "progression/tutorial/FinishCinematicCommand.h"
 #include "progression/tutorial/TutorialComponents.h"
 #include "progression/tutorial/TutorialConfig.h"
@@ -34,6 +35,7 @@ void BindProgression(GameBindings& b, engine::ComponentRegistry& r) {
     b.Model<MissionsModel>();
 
     b.Signal<ShowActiveMissionItemSignal>();
+    b.Signal<ShowMissionPanelSignal>();
 
     // Leaving the opening cutscene; the tutorial record's write ends it.
     b.Commands<GetOutOfCutsceneSignal, DelayFrameCommand, GetOutOfCutsceneCommand, SetupCameraCommand, DelayFrameCommand,
