@@ -28,6 +28,7 @@
 #include "ui/windows/DebugWindowRequest.h"
 #include "survivors/unit/SurvivorDebugCommands.h"
 #include "pickaxe/debug/PickaxeDebugFight.h"
+#include "pickaxe/mode/PickaxeModeDebugCommands.h"
 #include "progression/tutorial/TutorialDebugCommands.h"
 #include "shop/rewarded/RewardedDebugCommands.h"
 #include "units/slimes/SlimesDebugCommands.h"
@@ -88,6 +89,7 @@ void Game::ScheduleScriptedRequests(const GameOptions& options) {
             TutorialDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             RewardedDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             PickaxeDebugFight::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
+            PickaxeModeDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
         });
     }
     for (const auto& [window, at] : options.openWindows) DebugWindowRequest::Schedule(*_runtime, window, at);

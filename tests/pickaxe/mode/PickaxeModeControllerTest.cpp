@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "core/pools/IPoolService.h"
+#include <glm/glm.hpp>
+
 #include "engine/core/Runtime.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -123,6 +126,7 @@ TEST(PickaxeModeController, ALootRunSlidesTheObstacleInBreaksItAndPays) {
     EXPECT_NEAR(root.Position().y, e.Hero().Position().y, 1e-3f);
 
     bool held = false, broke = false;
+    float flown = 0.f, risen = 0.f;
     for (int frame = 0; frame < 60 * 30 && e.pickaxe->CurrentMode() == ePickaxeMode::LootCollect; ++frame) {
         const auto before = e.SegmentZ();
         const float gap = loot->InteractionPoint()->Position().z - e.Hero().Position().z;
@@ -131,6 +135,11 @@ TEST(PickaxeModeController, ALootRunSlidesTheObstacleInBreaksItAndPays) {
         const float moved = rootBefore - root.Position().z;
         const bool scrolled = e.SegmentZ() != before;
         broke = broke || !loot->CanBeTriggered();
+        for (const auto& piece : loot->_brokenPieces) {
+            const glm::vec3 at = piece.rigidbody->GetTransform().LocalPosition();
+            flown = std::max(flown, glm::distance(at, piece.startPosition));
+            risen = std::max(risen, at.y - piece.startPosition.y);
+        }
         if (e.pickaxe->CurrentMode() != ePickaxeMode::LootCollect) break;  // parked again
         // Positions round: a step right at the hold is left alone.
         if (moved < 0.0375f - 1e-5f) {
@@ -145,6 +154,8 @@ TEST(PickaxeModeController, ALootRunSlidesTheObstacleInBreaksItAndPays) {
     for (int frame = 0; frame < 60 * 30 && e.pickaxe->CurrentMode() == ePickaxeMode::LootCollect; ++frame) e.game->Frame();
     EXPECT_TRUE(held) << "the obstacle arrived and the scenery stopped";
     EXPECT_TRUE(broke) << "the hero's blows burst the obstacle";
+    EXPECT_GT(flown, 0.5f) << "the pieces flew apart";
+    EXPECT_GT(risen, 0.05f) << "pushed upward";
     EXPECT_EQ(e.pickaxe->CurrentMode(), ePickaxeMode::Idle);
     EXPECT_EQ(e.rewards, 1);
     EXPECT_NEAR(root.Position().y, -50.f, 1e-3f) << "parked out of sight again";
