@@ -16,6 +16,8 @@
 #include "pickaxe/mode/PickaxeModeController.h"
 #include "ui/navigation/IPickaxeMode.h"
 #ifdef CAMPFIRE_HAS_WINDOW
+#include <GLES3/gl3.h>
+
 #include "bench/support/BenchWindow.h"
 #include "bench/support/WindowedFrame.h"
 #endif

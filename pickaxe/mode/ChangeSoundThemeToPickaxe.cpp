@@ -11,7 +11,11 @@ ChangeSoundThemeToPickaxe::ChangeSoundThemeToPickaxe(engine::di::Injector& injec
     : _audio(injector.Get<AudioService>()), _pickaxe(injector.Get<PickaxeModel>()), _switch(injector.Get<PickaxeModeSwitch>()) {}
 
 void ChangeSoundThemeToPickaxe::Execute() {
-    if (_switch.EntryIgnored()) return;
+    // The ignored entry's sequence ends here; one still waiting on its load goes on unhindered.
+    if (_switch.EntryIgnored()) {
+        _switch.SetEntryIgnored(false);
+        return;
+    }
     _audio.PlayMusic(_pickaxe.CurrentMode() == ePickaxeMode::BossFight ? eMusicType::PickaxeFight : eMusicType::PickaxeLevel);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/di/Injector.h"
 #include "engine/scene/AsyncOperation.h"
 #include "pickaxe/PickaxeModel.h"
+#include "pickaxe/mode/PickaxeModeSwitch.h"
 
 namespace campfire {
 
@@ -15,10 +16,12 @@ LoadPickaxeMapCommand::LoadPickaxeMapCommand(engine::di::Injector& injector)
     : _pickaxe(injector.Get<PickaxeModel>()),
       _scenes(injector.Get<GameSceneManager>()),
       _coroutines(injector.Get<CoroutineProviderService>()),
-      _mapLoaded(injector.Get<MapLoadedSignal>()) {}
+      _mapLoaded(injector.Get<MapLoadedSignal>()),
+      _switch(injector.Get<PickaxeModeSwitch>()) {}
 
 void LoadPickaxeMapCommand::Execute() {
-    if (_pickaxe.IsPickaxeLoaded()) return;
+    // An entry ignored while the first is still loading must not load the scene a second time.
+    if (_pickaxe.IsPickaxeLoaded() || _switch.EntryIgnored()) return;
     Retain();
     _coroutines.Run([this] { return Run(); });
 }

@@ -13,6 +13,7 @@ class CoroutineProviderService;
 class GameSceneManager;
 class MapLoadedSignal;
 class PickaxeModel;
+class PickaxeModeSwitch;
 
 // Adds the expedition scene the first time; the sequence waits for it. Later entries load nothing.
 class LoadPickaxeMapCommand : public engine::di::Command {
@@ -27,6 +28,7 @@ private:
     GameSceneManager& _scenes;
     CoroutineProviderService& _coroutines;
     MapLoadedSignal& _mapLoaded;
+    PickaxeModeSwitch& _switch;
 };
 
 }  // namespace campfire

@@ -104,12 +104,16 @@ TEST(PickaxeSwitch, AFightStillOnBringsItsMusic) {
     }
 }
 
-// A second entry signal while the expedition is on would take the expedition's view as the
-// island's memo and strand the player there on the way back: it is ignored and said.
+// A second entry signal while the expedition is on (here: still loading, then arrived) would
+// load the scene twice and take the expedition's view as the island's memo, stranding the player
+// there on the way back: it is ignored and said.
 TEST(PickaxeSwitch, AnEntryWhileOnIsIgnoredAndTheMemoKept) {
     Switch s;
     const glm::vec3 island = s.camera.GetCameraLookPoint();
+    s.game->Model<IPickaxeMode>().SwitchToPickaxeMode();
     s.Enter();
+    EXPECT_EQ(s.loads, 1);
+    EXPECT_EQ(s.Heroes(), 1);
     s.Enter();
     EXPECT_TRUE(s.game->Logged("the entry is ignored"));
     ASSERT_TRUE(s.camera.LastParams().has_value());
