@@ -27,6 +27,7 @@
 #include "core/debug/DebugConsole.h"
 #include "core/debug/DebugConsoleLine.h"
 #include "pickaxe/debug/PickaxeDebugFight.h"
+#include "pickaxe/mode/PickaxeModeDebugCommands.h"
 #include "progression/tutorial/TutorialDebugCommands.h"
 #include "shop/rewarded/RewardedDebugCommands.h"
 #include "shop/offline/OfflineDebugCommands.h"
@@ -94,6 +95,7 @@ void Game::ScheduleScriptedRequests(const GameOptions& options) {
             OfflineDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             PickaxeDebugFight::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
             LootBoxDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
+            PickaxeModeDebugCommands::RegisterCommands(rt->Injection().Get<DebugConsole>(), rt->Injection());
         });
     }
     for (const auto& [window, at] : options.openWindows) DebugWindowRequest::Schedule(*_runtime, window, at);

@@ -63,6 +63,26 @@
 #include "pickaxe/lootboxes/LootBoxesModel.h"
 #include "pickaxe/lootboxes/ShowGachaLootBoxCommand.h"
 #include "pickaxe/lootboxes/ShowGachaLootBoxRenderSignal.h"
+#include "pickaxe/mode/ChangeSoundThemeToIdle.h"
+#include "pickaxe/mode/ChangeSoundThemeToPickaxe.h"
+#include "pickaxe/mode/EnterPickaxeModeCommand.h"
+#include "pickaxe/mode/ExitPickaxeModeCommand.h"
+#include "pickaxe/mode/LoadPickaxeMapCommand.h"
+#include "pickaxe/hud/LootboxDropLine.h"
+#include "pickaxe/hud/PickaxeCanvas.h"
+#include "pickaxe/hud/PickaxeHUDBoss.h"
+#include "pickaxe/hud/PickaxeNotificationChecker.h"
+#include "pickaxe/hud/PickaxeStatLine.h"
+#include "pickaxe/mode/PickaxeAssetsConfig.h"
+#include "pickaxe/mode/PickaxeLootObstackle.h"
+#include "pickaxe/mode/PickaxeMap.h"
+#include "pickaxe/mode/PickaxeModeController.h"
+#include "pickaxe/mode/PickaxeModeSwitch.h"
+#include "pickaxe/mode/RestoreIdleCameraPositionCommand.h"
+#include "pickaxe/mode/SetupPickaxeCameraCommand.h"
+#include "pickaxe/mode/SwitchToIdleModeSignal.h"
+#include "pickaxe/mode/SwitchToPickaxeModeSignal.h"
+#include "world/camera/SetupCameraCommand.h"
 
 namespace campfire {
 
@@ -77,6 +97,7 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.ConfigRecord<GachaItemsRarityJson>();
     b.ConfigRecord<GachaItemBenefitJson>();
     b.AssetConfig<AssetsConfig>();
+    b.AssetConfig<PickaxeAssetsConfig>();
 
     b.ConfigRecord<PickaxeCommonJson>();
     b.ConfigRecord<PickaxeEnemiesJson>();
@@ -126,6 +147,16 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.Signal<PickaxeSkipBossCooldownSignal>();
     b.Commands<PickaxeSkipBossCooldownSignal, PickaxeSkipBossCooldownCommand>();
 
+    // The switch between the island and the expedition. UnloadPickaxeMapCommand stays unbound:
+    // the expedition scene is kept for the rest of the run.
+    b.Model<PickaxeModeSwitch>();
+    b.Signal<SwitchToPickaxeModeSignal>();
+    b.Signal<SwitchToIdleModeSignal>();
+    b.Commands<SwitchToPickaxeModeSignal, EnterPickaxeModeCommand, LoadPickaxeMapCommand, SetupPickaxeCameraCommand, ChangeSoundThemeToPickaxe>()
+        .InSequence();
+    b.Commands<SwitchToIdleModeSignal, ExitPickaxeModeCommand, SetupCameraCommand, RestoreIdleCameraPositionCommand, ChangeSoundThemeToIdle>()
+        .InSequence();
+
     b.StartStep<SpawnLootboxRendererCommand>(eGameStartStep::SpawnLootboxRenderer);
     b.StartStep<SpawnGachaRendererCommand>(eGameStartStep::SpawnGachaRenderer);
 
@@ -138,6 +169,14 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     r.Register<LootBoxRender>("LootBoxRender", &LootBoxRender::ReadFields);
     r.Register<LootBoxRenderController>("LootBoxRenderController", &LootBoxRenderController::ReadFields);
     r.Register<GachaCharRenderController>("GachaCharRenderController", &GachaCharRenderController::ReadFields);
+    r.Register<PickaxeModeController>("PickaxeModeController", &PickaxeModeController::ReadFields);
+    r.Register<PickaxeMap>("PickaxeMap", &PickaxeMap::ReadFields);
+    r.Register<PickaxeLootObstackle>("PickaxeLootObstackle", &PickaxeLootObstackle::ReadFields);
+    r.Register<PickaxeCanvas>("PickaxeCanvas", &PickaxeCanvas::ReadFields);
+    r.Register<PickaxeHUDBoss>("PickaxeHUDBoss", &PickaxeHUDBoss::ReadFields);
+    r.Register<PickaxeNotificationChecker>("PickaxeNotificationChecker", &PickaxeNotificationChecker::ReadFields);
+    r.Register<PickaxeStatLine>("PickaxeStatLine", &PickaxeStatLine::ReadFields);
+    r.Register<LootboxDropLine>("LootboxDropLine", &LootboxDropLine::ReadFields);
 }
 
 }  // namespace campfire

@@ -2,19 +2,22 @@
 
 #include "engine/di/Injector.h"
 #include "engine/log/Log.h"
-#include "pickaxe/PickaxeModel.h"
+#include "pickaxe/mode/SwitchToIdleModeSignal.h"
+#include "pickaxe/mode/SwitchToPickaxeModeSignal.h"
 
 namespace campfire {
 
-PickaxeMode::PickaxeMode(engine::di::Injector& injector) : _pickaxe(injector.Get<PickaxeModel>()) {}
+PickaxeMode::PickaxeMode(engine::di::Injector& injector)
+    : _toPickaxe(injector.Get<SwitchToPickaxeModeSignal>()), _toIdle(injector.Get<SwitchToIdleModeSignal>()) {}
 
 void PickaxeMode::SwitchToPickaxeMode() {
-    engine::log::Info("NAVIGATION :: pickaxe mode on (the expedition screen is not in the game yet)");
-    _pickaxe.EnterPickaxeMode();
+    engine::log::Info("NAVIGATION :: to the expedition");
+    _toPickaxe.Dispatch();
 }
 
 void PickaxeMode::SwitchToIdleMode() {
-    if (_pickaxe.IsPickaxeActive()) _pickaxe.ExitPickaxeMode();
+    engine::log::Info("NAVIGATION :: back to the island");
+    _toIdle.Dispatch();
 }
 
 }  // namespace campfire

@@ -8,9 +8,10 @@ class Injector;
 
 namespace campfire {
 
-class PickaxeModel;
+class SwitchToIdleModeSignal;
+class SwitchToPickaxeModeSignal;
 
-// The navigation bar's switch, carried out by the expedition model.
+// The navigation bar's switch: the two signals whose command sequences carry it out.
 class PickaxeMode : public IPickaxeMode {
 public:
     explicit PickaxeMode(engine::di::Injector& injector);
@@ -19,7 +20,8 @@ public:
     void SwitchToIdleMode() override;
 
 private:
-    PickaxeModel& _pickaxe;
+    SwitchToPickaxeModeSignal& _toPickaxe;
+    SwitchToIdleModeSignal& _toIdle;
 };
 
 }  // namespace campfire

@@ -4,6 +4,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine::physics {
 
@@ -23,6 +24,13 @@ void PhysicsComponents::Register(ComponentRegistry& r) {
         int axis = static_cast<int>(c.direction);
         f.Read("direction", axis);
         c.direction = static_cast<CapsuleCollider::Axis>(std::clamp(axis, 0, 2));
+    });
+    r.Register<Rigidbody>("Rigidbody", [](Rigidbody& b, const ComponentFields& f) {
+        f.Read("mass", b.mass);
+        f.Read("gravity", b.gravity);
+        f.Read("groundY", b.groundY);
+        f.Read("bounce", b.bounce);
+        f.Read("friction", b.friction);
     });
 }
 
