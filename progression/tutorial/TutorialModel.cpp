@@ -15,6 +15,7 @@
 #include "progression/tutorial/ITutorialOfflineProgress.h"
 #include "progression/tutorial/ITutorialScripts.h"
 #include "progression/tutorial/TutorialUtilsModel.h"
+#include "progression/tutorial/scripts/TutorialScripts.h"
 #include "ui/hiders/ShowGameplayUISignal.h"
 #include "ui/tutorial/TutorialMarkers.h"
 #include "ui/windows/WindowsService.h"
@@ -26,6 +27,12 @@ namespace {
 std::string NameOf(eTutorials t) { return std::string(EnumInfo<eTutorials>::NameOf(t)); }
 
 bool Contains(const std::vector<eTutorials>& list, eTutorials t) { return std::find(list.begin(), list.end(), t) != list.end(); }
+
+// A catalogue a test binds wins over the game's own.
+ITutorialScripts* ScriptsOf(engine::di::Injector& injector) {
+    if (auto* bound = injector.TryGet<ITutorialScripts>()) return bound;
+    return injector.TryGet<TutorialScripts>();
+}
 }  // namespace
 
 const std::vector<eTutorials>& TutorialModel::AutoTutors() {
@@ -123,7 +130,7 @@ void TutorialModel::CheckStartActiveTutorialAfterRestart() {
 }
 
 void TutorialModel::InitTutorialHelpers() {
-    auto* scripts = _injector.TryGet<ITutorialScripts>();
+    auto* scripts = ScriptsOf(_injector);
     for (eTutorials id : TutorialHelpers()) {
         if (IsTutorialCompleted(id)) continue;
         std::unique_ptr<ATutorialHelper> helper = scripts ? scripts->CreateHelper(id) : nullptr;
@@ -156,7 +163,7 @@ void TutorialModel::StartTutorial(eTutorials id) {
 }
 
 void TutorialModel::CreateTutorialInstance(eTutorials id) {
-    auto* scripts = _injector.TryGet<ITutorialScripts>();
+    auto* scripts = ScriptsOf(_injector);
     std::unique_ptr<ATutorial> tutorial = scripts ? scripts->CreateTutorial(id) : nullptr;
     if (!tutorial) {
         engine::log::Info("TUTORIAL :: " + NameOf(id) + " has no script; it does not start");
