@@ -31,6 +31,7 @@
 #include "progression/tutorial/TutorialUtilsModel.h"
 #include "survivors/Survivor.h"
 #include "survivors/SurvivorsModel.h"
+#include "tests/harness/SurvivorUnits.h"
 #include "tests/harness/TestGame.h"
 #include "tests/harness/TutorialDriver.h"
 #include "tests/support/FolderWrites.h"
@@ -296,6 +297,30 @@ TEST(TutorialScripts, TheRefineryTutorialGivesItsWoodAndTokenAgainAfterAKill) {
     EXPECT_DOUBLE_EQ(game->Model<StorageModel>().Count(eStorageItem::SpeedUpToken), tokens) << "the skip spent the token it gave";
     game.reset();
     std::filesystem::remove_all(data);
+}
+
+}  // namespace
+
+namespace {
+
+// The second survivor's tutorial ends on his free card: once he is at work it does not start,
+// or it would wait there for ever with the saves held.
+TEST(TutorialScripts, TheSecondSurvivorTutorialWaitsForAFreeSurvivor) {
+    TestGame::Options o;
+    o.tutorialsDone = false;
+    o.preparedData = {"SurvivorOneFreed"};
+    auto game = TestGame::Boot(std::move(o));
+    auto& tutorials = game->Model<TutorialModel>();
+    ASSERT_TRUE(tutorials.IsTutorialActive(eTutorials::T4_SecondSurvivorAssignment)) << "freed and waiting for work";
+    // Held back (by the campfire's upgrade, say) while the player puts him to work.
+    tutorials.CompleteCurrentActiveTutorial();
+    std::erase_if(tutorials.SaveData->CompletedTutorials,
+                  [](const TutorialInfo& t) { return t.TutorialType == eTutorials::T4_SecondSurvivorAssignment; });
+    EXPECT_EQ(tutorials.GetNextTutorialToStart(), eTutorials::T4_SecondSurvivorAssignment);
+    AssignSurvivor(*game, 1, eResourceItem::Wood);
+    game->Frame();
+    ASSERT_TRUE(game->Model<SurvivorsModel>().GetSurvivor(1)->IsAssigned());
+    EXPECT_EQ(tutorials.GetNextTutorialToStart(), eTutorials::Undefined);
 }
 
 }  // namespace

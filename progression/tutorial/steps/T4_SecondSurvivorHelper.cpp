@@ -19,7 +19,10 @@ void T4_SecondSurvivorHelper::Init() {
 }
 
 bool T4_SecondSurvivorHelper::CanStartTutorial() const {
-    return _survivors && _survivors->IsSurvivorUnlocked(SurvivorId) && ATutorialHelper::CanStartTutorial();
+    if (!_survivors || !_survivors->IsSurvivorUnlocked(SurvivorId)) return false;
+    // Its last click is the free survivor's card: with him already at work it could never end.
+    const Survivor* second = _survivors->GetSurvivor(SurvivorId);
+    return second && !second->IsAssigned() && ATutorialHelper::CanStartTutorial();
 }
 
 }  // namespace campfire
