@@ -9,6 +9,7 @@
 
 #include "engine/platform/TextEncoding.h"
 #include "tests/harness/TestGame.h"
+#include "tests/harness/TutorialScriptTable.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace campfire::economy_testing {
@@ -37,7 +38,8 @@ public:
         }
         options.dataDir = _scratch.Path() / "data";
         options.configure = configure;
-        options.tutorialScripts = tutorialScripts;
+        // Until they start from every tutorial done, these games play no script of their own.
+        options.tutorialScripts = tutorialScripts ? tutorialScripts : std::make_shared<testing::TutorialScriptTable>();
         options.tutorialsDone = tutorialsDone;
         for (const auto& [name, text] : saves)
             Put(options.dataDir / "QV" / "Saves" / (name + ".jsf"), engine::platform::TextEncoding::EncodeUtf16LeWithBom(text));
