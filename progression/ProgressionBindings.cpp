@@ -28,6 +28,7 @@
 #include "progression/tutorial/TutorialConfig.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "progression/tutorial/TutorialUtilsModel.h"
+#include "progression/tutorial/scripts/TutorialScripts.h"
 #include "units/animation/AnimationsTrigger.h"
 #include "world/camera/SetupCameraCommand.h"
 #include "world/map/GetOutOfCutsceneCommand.h"
@@ -43,6 +44,7 @@ void BindProgression(GameBindings& b, engine::ComponentRegistry& r) {
     b.AssetConfig<SurvivorsDialogsConfig>();
     b.Model<TutorialUtilsModel>();
     b.Model<TutorialModel>();
+    b.Model<TutorialScripts>();
     b.Model<ITutorialProgress, TutorialProgress>();
     b.Model<IActiveMissionItem, ActiveMissionItem>();
     b.Model<MissionsModel>();

@@ -1,5 +1,6 @@
 #include "progression/tutorial/TutorialDebugCommands.h"
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,20 @@ void TutorialDebugCommands::RegisterCommands(DebugConsole& console, engine::di::
         tutorials.CompleteCurrentActiveTutorial();
         return "tutorial ended";
     });
+    // The missions that start most tutorials may not be there: a tutorial can be asked for by number.
+    console.Register("tutorial_start", "N starts tutorial N (1-11) when nothing runs and it is not completed",
+                     [in](const std::vector<std::string>& args) -> std::string {
+                         int id = 0;
+                         try {
+                             id = args.empty() ? 0 : std::stoi(args[0]);
+                         } catch (const std::exception&) {
+                             id = 0;
+                         }
+                         if (id < 1 || id > 11) return "usage: tutorial_start 1..11";
+                         auto& tutorials = in->Get<TutorialModel>();
+                         tutorials.StartTutorial(static_cast<eTutorials>(id));
+                         return tutorials.IsTutorialActive(static_cast<eTutorials>(id)) ? "tutorial started" : "the tutorial did not start";
+                     });
     console.Register("tutorial_show", "dialog|lift shows the tutorial presentation", [in](const std::vector<std::string>& args) -> std::string {
         auto& utils = in->Get<TutorialUtilsModel>();
         const std::string what = args.empty() ? "dialog" : args[0];

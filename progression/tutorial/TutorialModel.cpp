@@ -16,6 +16,7 @@
 #include "progression/tutorial/ITutorialScripts.h"
 #include "progression/tutorial/TutorialUtilsModel.h"
 #include "progression/tutorial/helpers/TutorialHelpersFactory.h"
+#include "progression/tutorial/scripts/TutorialScripts.h"
 #include "ui/hiders/ShowGameplayUISignal.h"
 #include "ui/tutorial/TutorialMarkers.h"
 #include "ui/windows/WindowsService.h"
@@ -27,6 +28,12 @@ namespace {
 std::string NameOf(eTutorials t) { return std::string(EnumInfo<eTutorials>::NameOf(t)); }
 
 bool Contains(const std::vector<eTutorials>& list, eTutorials t) { return std::find(list.begin(), list.end(), t) != list.end(); }
+
+// A catalogue a test binds wins over the game's own.
+ITutorialScripts* ScriptsOf(engine::di::Injector& injector) {
+    if (auto* bound = injector.TryGet<ITutorialScripts>()) return bound;
+    return injector.TryGet<TutorialScripts>();
+}
 }  // namespace
 
 const std::vector<eTutorials>& TutorialModel::AutoTutors() {
@@ -124,7 +131,7 @@ void TutorialModel::CheckStartActiveTutorialAfterRestart() {
 }
 
 void TutorialModel::InitTutorialHelpers() {
-    auto* scripts = _injector.TryGet<ITutorialScripts>();
+    auto* scripts = ScriptsOf(_injector);
     for (eTutorials id : TutorialHelpers()) {
         if (IsTutorialCompleted(id)) continue;
         // A script's own condition first (tests), else the game's.
@@ -159,7 +166,7 @@ void TutorialModel::StartTutorial(eTutorials id) {
 }
 
 void TutorialModel::CreateTutorialInstance(eTutorials id) {
-    auto* scripts = _injector.TryGet<ITutorialScripts>();
+    auto* scripts = ScriptsOf(_injector);
     std::unique_ptr<ATutorial> tutorial = scripts ? scripts->CreateTutorial(id) : nullptr;
     if (!tutorial) {
         engine::log::Info("TUTORIAL :: " + NameOf(id) + " has no script; it does not start");

@@ -9,6 +9,7 @@
 #include "survivors/Survivor.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/ui/SurvivorUpgradeWindowRequest.h"
+#include "ui/tutorial/TutorialButtonsHandler.h"
 #include "ui/windows/WindowsService.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitControllers.h"
@@ -40,6 +41,8 @@ void UnitWindow::Clicked() {
     request->Survivor = survivor;
     request->Unit = _unit;
     _windows->RequestWindow(std::move(request));
+    // The sales tutorial waits for this tap on the player's castaway.
+    if (auto* handler = GetComponent<TutorialButtonsHandler>()) handler->ButtonClick();
 }
 
 }  // namespace campfire

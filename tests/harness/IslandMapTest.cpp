@@ -73,10 +73,11 @@ TEST(IslandMap, TheCutsceneHandsOverOnceAndTheIslandIsWalkable) {
     ASSERT_TRUE(Loaded(*game, "Map_1"));
     EXPECT_FALSE(Loaded(*game, "Map_0_StartCutscene"));
     ExpectTheIslandIsWalkable(*game);
-    // No tutorial held the saves (this game has no script for the first one): the cutscene's end
-    // wrote its flag and leaves them free.
+    // The first tutorial holds the saves: the cutscene's end wrote its flag and leaves the lock
+    // as that tutorial set it.
     EXPECT_TRUE(game->Model<campfire::TutorialModel>().IsCinematicFinished());
-    EXPECT_FALSE(game->Model<campfire::LocalSaveManagerService>().IsSaveBlocked());
+    EXPECT_TRUE(game->Model<campfire::TutorialModel>().IsTutorialActive(campfire::eTutorials::T1_SurvivorsAssignment));
+    EXPECT_TRUE(game->Model<campfire::LocalSaveManagerService>().IsSaveBlocked());
     EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"("cin_finish":true)"));
 }
 

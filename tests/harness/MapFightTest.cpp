@@ -89,8 +89,9 @@ struct IslandFight : ::testing::Test {
     Unit* wolf = nullptr;
 
     void Boot(std::initializer_list<std::pair<int, int>> levels) {
+        // The tutorials these survivors and this fight would start are behind the player.
         setup.saves["TutorialModelSave"] =
-            R"({"active":2,"fin":[{"TutorialType":1},{"TutorialType":2}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})";
+            R"({"active":2,"fin":[{"TutorialType":1},{"TutorialType":2},{"TutorialType":4},{"TutorialType":5},{"TutorialType":6},{"TutorialType":8}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})";
         setup.saves["MapFacilitiesModelSave"] = R"({"facilities":[{"type":1,"lvl":2}],"fresh":false})";
         setup.saves["MapObjectivesModelSave"] = R"({"obj":[{"id":1,"done":true}],"fresh":false})";
         std::string survivors = R"({"survivors":[)";

@@ -15,7 +15,9 @@
 #include "survivors/SurvivorsModel.h"
 #include "survivors/commands/SurvivorAssignSignal.h"
 #include "tests/harness/SurvivorUnits.h"
+#include "progression/tutorial/TutorialModel.h"
 #include "tests/harness/TestGame.h"
+#include "tests/harness/TutorialDriver.h"
 #include "engine/time/FrameClock.h"
 #include "units/battles/MapBattlesModel.h"
 #include "units/slimes/ui/SlimesAttackButton.h"
@@ -73,6 +75,24 @@ struct NewPlayer {
 
     double Now() const { return game.Game().Runtime().Time().Time(); }
 
+    // A tutorial that starts is played through as the player would.
+    void PlayTutorials() {
+        auto& tutorials = game.Model<campfire::TutorialModel>();
+        while (tutorials.IsAnyTutorialRunning()) {
+            const auto id = tutorials.CurrentTutorialRunning();
+            const auto run = campfire::testing::TutorialDriver(game, id).Run();
+            // The expedition's windows are not in the game yet: its tutorial waits at its loot button.
+            if (!run.completed && id == campfire::eTutorials::T8_Gacha) {
+                tutorials.CompleteCurrentActiveTutorial();
+                continue;
+            }
+            if (!run.completed) {
+                ADD_FAILURE() << "tutorial " << static_cast<int>(id) << " stopped at step " << run.stoppedAtStep << ", " << run.stoppedOn;
+                return;
+            }
+        }
+    }
+
     // Plays until the second survivor works (or `limit`); false when the island never loads.
     bool PlayFirstMoments(double limit) {
         auto& resources = game.Model<campfire::ResourcesModel>();
@@ -83,6 +103,8 @@ struct NewPlayer {
         // The cutscene plays, then the island loads with survivor 0 at the fire.
         for (int i = 0; i < 60 * 20 && !SurvivorUnit(game, 0); ++i) game.Frame();
         if (!SurvivorUnit(game, 0)) return false;
+        // The first tutorial sends survivor 0 to wood, as the player does it.
+        PlayTutorials();
         AssignSurvivor(game, 0, eResourceItem::Wood);
 
         double woodPrice = 0, coinPrice = 0;
@@ -93,6 +115,7 @@ struct NewPlayer {
         double lastWood = 0;
         while (secondAtWork < 0 && Now() < limit) {
             game.Frame();
+            PlayTutorials();
             const double w = wood->Amount();
             if (w > lastWood) {
                 if (firstWood < 0) firstWood = Now();
@@ -224,6 +247,7 @@ TEST(Pacing, PlayingOnTheFirstFightComesAtAboutTwelveMinutesAndTheSlimesWithTheT
     while (levelThree < 0 && player.Now() < 50 * 60) {
         for (int i = 0; i < 30; ++i) {
             game->Frame();
+            player.PlayTutorials();
             const bool fighting = battles.HasAnyActiveBattle();
             if (fightStart < 0 && fighting) {
                 fightStart = player.Now();

@@ -58,8 +58,9 @@ TEST(SurvivorWindowsPipeline, AssigningAndBuyingByTapsReachTheSaveDocuments) {
     g.setup.saves["SurvivorsModelSave"] = SurvivorsSave({SurvivorRecord(0, true, 1, 1), SurvivorRecord(1, true, 1, 1)});
     g.setup.saves["ResourcesModelSave"] = SurvivorWindowsGame::ResourcesSave({{}});
     g.setup.saves["StorageModelSave"] = R"({"stor":{"1":5000},"fresh":false})";
+    // Not about the tutorials: every one is behind the player.
     g.setup.saves["TutorialModelSave"] =
-        R"({"active":2,"fin":[{"TutorialType":1},{"TutorialType":2}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})";
+        R"({"active":2,"fin":[{"TutorialType":1},{"TutorialType":2},{"TutorialType":3},{"TutorialType":4},{"TutorialType":5},{"TutorialType":6},{"TutorialType":7},{"TutorialType":8},{"TutorialType":9},{"TutorialType":10},{"TutorialType":11}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})";
     g.Boot();
     auto& game = *g.game;
     game.Advance(1.5);  // the island's screen shows its bar

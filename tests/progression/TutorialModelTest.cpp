@@ -342,8 +342,9 @@ TEST_F(Tutorials, AnUnknownTutorialInTheSaveAndMissingScriptsStartNothing) {
     EXPECT_TRUE(tutorials.IsTutorialCompleted(eTutorials::T1_SurvivorsAssignment));
     EXPECT_FALSE(tutorials.IsAnyTutorialRunning());
 
-    // No scripts at all: T1 is said and not started.
-    auto bare = TestGame::BootOnTheIsland(TestGame::Options{.tutorialsDone = false});
+    // A catalogue without scripts: T1 is said and not started.
+    auto bare = TestGame::BootOnTheIsland(
+        TestGame::Options{.tutorialScripts = std::make_shared<campfire::testing::TutorialScriptTable>(), .tutorialsDone = false});
     EXPECT_FALSE(bare->Model<TutorialModel>().IsAnyTutorialRunning());
     EXPECT_TRUE(bare->Logged("TUTORIAL :: T1_SurvivorsAssignment has no script; it does not start"));
     EXPECT_FALSE(bare->Model<LocalSaveManagerService>().IsSaveBlocked());

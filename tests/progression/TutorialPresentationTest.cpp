@@ -217,17 +217,17 @@ TEST_F(Presentation, ThePointerStandsAtItsPointTurnedAsAsked) {
 
 TEST_F(Presentation, MarkersAreFoundByNameTheFirstRegisteredFirstAndOnlyWhileTheyLive) {
     auto& scenes = game->Game().Runtime().Scenes();
-    auto& first = campfire::TutorialMarkers::AddMarker(scenes.CreateObject("First"), "StorageNavigationButton");
-    auto& second = campfire::TutorialMarkers::AddMarker(scenes.CreateObject("Second"), "StorageNavigationButton");
-    EXPECT_EQ(utils->MarkerGet("StorageNavigationButton"), &first);
+    auto& first = campfire::TutorialMarkers::AddMarker(scenes.CreateObject("First"), "UnauthoredMarker");
+    auto& second = campfire::TutorialMarkers::AddMarker(scenes.CreateObject("Second"), "UnauthoredMarker");
+    EXPECT_EQ(utils->MarkerGet("UnauthoredMarker"), &first);
     EXPECT_EQ(utils->MarkerGet("Nothing"), nullptr);
     first.Init("Renamed");
-    EXPECT_EQ(utils->MarkerGet("StorageNavigationButton"), &second);
-    first.Init("StorageNavigationButton");
-    EXPECT_EQ(utils->MarkerGet("StorageNavigationButton"), &first) << "registration order, not naming order";
+    EXPECT_EQ(utils->MarkerGet("UnauthoredMarker"), &second);
+    first.Init("UnauthoredMarker");
+    EXPECT_EQ(utils->MarkerGet("UnauthoredMarker"), &first) << "registration order, not naming order";
     first.Object().Destroy();
     game->Frame();
-    EXPECT_EQ(utils->MarkerGet("StorageNavigationButton"), &second);
+    EXPECT_EQ(utils->MarkerGet("UnauthoredMarker"), &second);
 }
 
 // Content whose configuration lacks the shading and names a pointer that is no template: each

@@ -11,6 +11,7 @@
 
 #include "engine/platform/TextEncoding.h"
 #include "tests/harness/TestGame.h"
+#include "tests/harness/TutorialScriptTable.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace campfire::economy_testing {
@@ -50,7 +51,8 @@ public:
         }
         options.dataDir = _scratch.Path() / "data";
         options.configure = configure;
-        options.tutorialScripts = tutorialScripts;
+        // The gate tests' own tutorials stay undone: no script plays in them unless the test gives one.
+        options.tutorialScripts = tutorialScripts ? tutorialScripts : std::make_shared<testing::TutorialScriptTable>();
         options.tutorialsDone = false;  // the record below, or the test's own
         auto documents = saves;
         if (tutorialsDone) documents.try_emplace("TutorialModelSave", TutorialsSave());

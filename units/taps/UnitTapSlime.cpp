@@ -11,6 +11,7 @@
 #include "units/core/Unit.h"
 #include "units/core/UnitHealthbar.h"
 #include "units/core/UnitStats.h"
+#include "ui/tutorial/TutorialButtonsHandler.h"
 
 namespace campfire {
 
@@ -54,6 +55,8 @@ void UnitTapSlime::Clicked() {
     // The killing tap stays quiet: the slime's kill task plays the burst.
     if (modules.Stats->HasHealth() && _audio) _audio->PlaySound(eSoundType::SlimeDestroy);
     if (_tapParticles) _tapParticles->Play();
+    // The slimes' tutorial waits for this tap on its marked slime.
+    if (auto* handler = unit->Object().GetComponentInChildren<TutorialButtonsHandler>()) handler->ButtonClick();
 }
 
 }  // namespace campfire

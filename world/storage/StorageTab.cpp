@@ -1,12 +1,16 @@
 #include "world/storage/StorageTab.h"
 
 #include "core/audio/AudioService.h"
+#include "core/tutorial/ITutorialProgress.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TemplateLoader.h"
+#include "engine/di/ProcessRoot.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/buttons/UIButtonComponent.h"
+#include "ui/tutorial/TutorialMarkers.h"
 #include "world/resources/Resource.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageResourceInfoItem.h"
@@ -25,6 +29,8 @@ void StorageTab::Fill(engine::Runtime& runtime, ResourcesModel& resources, Audio
         return;
     }
     engine::SceneObject* parent = content ? &content->Object() : &Object();
+    auto* progress = runtime.Injection().TryGet<ITutorialProgress>();
+    const bool salesTutorial = progress && progress->IsTutorialActive(eTutorials::T2_ResourceSales);
     for (Resource* resource : resources.GetResourcesListBySubtype(resourceSubtype)) {
         if (!resource || !resource->IsUnlocked()) continue;
         engine::SceneObject* o = engine::TemplateLoader::Instantiate(runtime, *tmpl, parent, nullptr);
@@ -37,6 +43,13 @@ void StorageTab::Fill(engine::Runtime& runtime, ResourcesModel& resources, Audio
         row->Init(*resource);
         _rowClicks.push_back(row->OnClickButton.Subscribe([this](StorageResourceInfoItem& r) { OnClickResourceItem(r); }));
         _rows.push_back(row);
+        // The sales tutorial points at the wood row and the sell button.
+        if (salesTutorial && resource->ResourceType() == eResourceItem::Wood) {
+            engine::Transform* anchor = row->tutorialAnchor ? &row->tutorialAnchor->GetTransform() : nullptr;
+            TutorialMarkers::AddButtonMarker(row->Object(), row->button, "StorageRawItem", anchor);
+            if (salesPanel && salesPanel->sellButton)
+                TutorialMarkers::AddButtonMarker(salesPanel->sellButton->Object(), salesPanel->sellButton, "StorageSellButton");
+        }
     }
 }
 

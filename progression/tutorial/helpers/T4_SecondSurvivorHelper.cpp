@@ -18,7 +18,8 @@ void T4_SecondSurvivorHelper::Init() {
 
 bool T4_SecondSurvivorHelper::CanStartTutorial() const {
     const Survivor* survivor = _survivors ? _survivors->GetSurvivor(SurvivorId) : nullptr;
-    return survivor && survivor->IsUnlocked() && ATutorialHelper::CanStartTutorial();
+    // Its last click is the free survivor's card: with him already at work it could never end.
+    return survivor && survivor->IsUnlocked() && !survivor->IsAssigned() && ATutorialHelper::CanStartTutorial();
 }
 
 void T4_SecondSurvivorHelper::TryStartTutorial(Survivor* survivor) {

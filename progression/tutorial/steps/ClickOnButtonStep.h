@@ -22,6 +22,8 @@ public:
           _isWorld(isWorld) {}
     void Start() override;
     void Dispose() override;
+    const std::string& MarkerType() const { return _markerType; }
+    bool IsWorld() const { return _isWorld; }
 
 private:
     void OnClick();

@@ -44,7 +44,7 @@ struct StorageTap : ::testing::Test {
 };
 
 TEST_F(StorageTap, OnAFreshGameTheStorageNamesItsGateInsteadOfOpening) {
-    Boot(nullptr);
+    Boot("SurvivorsAssignmentDone");  // past the first tutorial, whose shading takes every tap
     TapStorage();
     EXPECT_TRUE(game->Model<AlertsModel>().IsOnScreen(typeid(CustomTextAlertRequest))) << "the tap reached the building";
     EXPECT_FALSE(game->Model<WindowsService>().IsWindowOpened<StorageWindow>());

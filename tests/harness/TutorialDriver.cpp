@@ -1,0 +1,141 @@
+#include "tests/harness/TutorialDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <typeinfo>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "core/saves/LocalSaveManagerService.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "progression/tutorial/ATutorial.h"
+#include "progression/tutorial/DialogWindow.h"
+#include "progression/tutorial/TutorialModel.h"
+#include "progression/tutorial/TutorialPointer.h"
+#include "progression/tutorial/TutorialUtilsModel.h"
+#include "progression/tutorial/steps/ClickOnButtonStep.h"
+#include "progression/tutorial/steps/DialogTutorialStep.h"
+#include "tests/harness/TestGame.h"
+#include "ui/buttons/UIButtonComponent.h"
+#include "ui/tutorial/TutorialButtonsHandler.h"
+#include "ui/tutorial/TutorialMarker.h"
+#include "ui/tutorial/TutorialMarkerRegistry.h"
+
+namespace campfire::testing {
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+
+std::string Describe(ATutorialStep* step) {
+    if (!step) return "no step";
+    if (auto* click = dynamic_cast<ClickOnButtonStep*>(step)) return "a click on \"" + click->MarkerType() + "\"";
+    std::string name = typeid(*step).name();
+    // The mangled name carries the class name after its length digits.
+    const auto at = name.find_first_not_of("0123456789N");
+    const auto end = name.find_last_not_of("E");
+    return name.substr(at == std::string::npos ? 0 : at, end == std::string::npos ? std::string::npos : end + 1 - at);
+}
+}  // namespace
+
+TutorialDriver::Result TutorialDriver::Run(double stallSeconds, int untilStep) {
+    Result result;
+    auto& tutorials = _game.Model<TutorialModel>();
+    auto& saves = _game.Model<LocalSaveManagerService>();
+    auto& utils = _game.Model<TutorialUtilsModel>();
+    auto& markers = _game.Model<TutorialMarkerRegistry>();
+    ATutorialStep* acted = nullptr;
+    ATutorialStep* watched = nullptr;
+    double still = 0.0;
+    while (true) {
+        if (tutorials.IsTutorialCompleted(_tutorial)) {
+            result.completed = true;
+            return result;
+        }
+        ATutorial* running = tutorials.CurrentTutorial();
+        if (!running || running->TutorialType() != _tutorial) {
+            result.stoppedOn = "the tutorial is not running";
+            return result;
+        }
+        ATutorialStep* step = running->CurrentStep();
+        if (untilStep > 0 && running->CurrentStepIndex() >= untilStep) {
+            result.stoppedAtStep = running->CurrentStepIndex();
+            result.stoppedOn = Describe(step);
+            return result;
+        }
+        if (step != watched) {
+            watched = step;
+            still = 0.0;
+        }
+        if (!saves.IsSaveBlocked()) ++result.framesWithSavesFree;
+        if (step && step != acted) {
+            if (dynamic_cast<DialogTutorialStep*>(step)) {
+                DialogWindow* left = utils.LeftDialog();
+                DialogWindow* right = utils.RightDialog();
+                if ((left && left->Object().ActiveInHierarchy()) || (right && right->Object().ActiveInHierarchy())) {
+                    acted = step;
+                    _game.Tap({270.f, 480.f});
+                    _game.Tap({270.f, 480.f});
+                    continue;
+                }
+            } else if (auto* click = dynamic_cast<ClickOnButtonStep*>(step)) {
+                if (markers.Get(click->MarkerType()) && utils.Pointer() && utils.Pointer()->Object().ActiveInHierarchy()) {
+                    acted = step;
+                    result.taps.push_back(click->MarkerType());
+                    TapMarker(*markers.Get(click->MarkerType()));
+                    continue;
+                }
+            }
+        }
+        if (still > stallSeconds) {
+            result.stoppedAtStep = running->CurrentStepIndex();
+            result.stoppedOn = Describe(step);
+            if (auto* click = dynamic_cast<ClickOnButtonStep*>(step)) result.markerThere = markers.Get(click->MarkerType()) != nullptr;
+            result.handShown = utils.Pointer() && utils.Pointer()->Object().ActiveInHierarchy();
+            return result;
+        }
+        _game.Frame();
+        still += kFrame;
+    }
+}
+
+void TutorialDriver::TapMarker(TutorialMarker& marker) {
+    // A figure on the map: through the camera's ray at the middle of what it hits.
+    if (!marker.GetComponent<engine::RectTransform>()) {
+        // A world button over the figure takes the tap itself.
+        if (auto* handler = marker.ButtonsHandler(); handler && handler->Target() && &handler->Target()->Object() != &marker.Object()) {
+            _game.TapWorld(handler->Target()->Object().GetTransform().Position());
+            return;
+        }
+        // Else the figure's tap target: its own collider or its unit's.
+        auto* collider = marker.GetComponent<engine::physics::SphereCollider>();
+        engine::SceneObject* owner = &marker.Object();
+        if (!collider && marker.Object().Parent()) {
+            collider = marker.Object().Parent()->GetComponentInChildren<engine::physics::SphereCollider>();
+            if (collider) owner = &collider->Object();
+        }
+        const glm::vec3 local = collider ? collider->center : glm::vec3(0.f);
+        _game.TapWorld(glm::vec3(owner->GetTransform().WorldMatrix() * glm::vec4(local, 1.f)));
+        return;
+    }
+    _game.TapOnMarker(marker.MarkerType());
+}
+
+std::vector<int> TutorialDriver::AnalyticsSteps() const {
+    std::vector<int> out;
+    std::ifstream in(_game.DataDir() / "analytics.jsonl");
+    const std::string id = "[\"tutorial_id\"," + std::to_string(static_cast<int>(_tutorial)) + "]";
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(R"("tutorial")") == std::string::npos || line.find(id) == std::string::npos) continue;
+        const auto at = line.find(R"(["step_id",)");
+        if (at == std::string::npos) continue;
+        out.push_back(std::stoi(line.substr(at + 11)));
+    }
+    return out;
+}
+
+}  // namespace campfire::testing
