@@ -35,6 +35,8 @@ bright() {  # file w h x y min what
   [ "$m" -ge "$6" ] || fail "$7: $1 region $2x$3+$4+$5 has no text (brightest $m)"
 }
 
+# Every tutorial done (the first one's shading would cover the settings popup); consent still asked.
+mkdir -p "$data" && cp -r "$(dirname "$0")/../data/TutorialsDone/." "$data/"
 # First start: the consent screen waits; a tap on ACCEPT & PLAY (its centre at 270,738) goes on.
 run first --seconds 5 --tap 1.5:270,738 --open-window SettingsPopup:3.5 \
   --screenshot "$out/consent.png" --screenshot-at 1.0 --screenshot "$out/settings.png" --screenshot-at 4.6

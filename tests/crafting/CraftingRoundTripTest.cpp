@@ -220,8 +220,11 @@ Refinery Read(TestGame& game) {
 // game runs its live crafting tick, so only the replay and the steps count.
 TEST(CraftingRoundTrip, TwoHoursAwayCraftExactlyWhatSevenThousandTwoHundredOneSecondStepsGive) {
     testsupport::ScratchFolder away, stepped;
+    // Every tutorial done: the refinery's own would hand out wood when the feature opens.
+    std::string fin;
+    for (int t = 1; t <= 11; ++t) fin += (t > 1 ? "," : "") + std::string(R"({"TutorialType":)") + std::to_string(t) + "}";
     testsupport::PutSaveDocument(away.Path(), "TutorialModelSave",
-                                 R"({"active":2,"fin":[{"TutorialType":1},{"TutorialType":2}],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})");
+                                 R"({"active":0,"fin":[)" + fin + R"(],"cin_finish":true,"dial_dis":false,"speed_up":false,"fresh":false})");
     const auto quit = std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
     Refinery atQuit{};
     {

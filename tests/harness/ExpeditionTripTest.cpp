@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "progression/tutorial/TutorialModel.h"
+#include "survivors/SurvivorsModel.h"
+
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -42,8 +45,12 @@ TEST(ExpeditionTrip, TheNavigationBarTakesThePlayerThereAndBack) {
     int loads = 0, rewards = 0;
     auto onLoaded = game->Model<MapLoadedSignal>().AddListener([&](Maps map) { loads += map == Maps::Map_0_Pickaxe; });
     auto onReward = game->Model<PickaxeLootRewardSignal>().AddListener([&] { ++rewards; });
+    // The levels free castaways, whose dialogs would shade the bar.
+    game->Model<TutorialModel>().SetDialogsDisabled();
     while (facilities.GetFacilityLevel(eFacilityType::CampFire) < 3) facilities.UpgradeFacility(eFacilityType::CampFire);
     game->Advance(0.5);
+    // The freed castaways break free and walk out before the player goes.
+    for (int i = 0; i < 120 && game->Model<SurvivorsModel>().WaitingForSurvivorsSpawn(); ++i) game->Advance(0.25);
     NavigationBarButton* tab = PickaxeTab(*game);
     ASSERT_NE(tab, nullptr);
     ASSERT_FALSE(tab->IsLocked());

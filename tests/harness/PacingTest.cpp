@@ -153,6 +153,8 @@ TEST(Pacing, ANewPlayerMeetsTheFirstMomentsAndARestartMidHaulPutsEveryoneBackToW
     OwnFolder folder;
     auto game = TestGame::Boot(TestGame::Options{.dataDir = folder.path, .tutorialsDone = false});
     ASSERT_TRUE(game->StartSequenceFinished());
+    // This player does not read the freed castaways' dialogs yet: they would hold the game.
+    game->Model<campfire::TutorialModel>().SetDialogsDisabled();
     const auto now = [&] { return game->Game().Runtime().Time().Time(); };
     auto& storage = game->Model<campfire::StorageModel>();
     auto* wood = game->Model<campfire::ResourcesModel>().GetRawResource(eResourceItem::Wood);
@@ -230,6 +232,8 @@ TEST(Pacing, ANewPlayerMeetsTheFirstMomentsAndARestartMidHaulPutsEveryoneBackToW
 TEST(Pacing, PlayingOnTheFirstFightComesAtAboutTwelveMinutesAndTheSlimesWithTheThirdCampfireLevel) {
     auto game = TestGame::Boot(TestGame::Options{.tutorialsDone = false});
     ASSERT_TRUE(game->StartSequenceFinished());
+    // This player does not read the freed castaways' dialogs yet: they would hold the game.
+    game->Model<campfire::TutorialModel>().SetDialogsDisabled();
     NewPlayer player{*game};
     ASSERT_TRUE(player.PlayFirstMoments(12 * 60)) << "the island never brought survivor 0";
     ASSERT_GE(player.secondAtWork, 0) << "the second survivor never worked";

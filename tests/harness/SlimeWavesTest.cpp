@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "progression/tutorial/TutorialModel.h"
+
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -155,13 +157,16 @@ struct SlimeWaves : ::testing::Test {
 // The shipped documents: the feature opens at campfire level 3, and wave 1 sends three groups of
 // two or three Regulars of 2 health out of one portal: two taps burst one.
 TEST_F(SlimeWaves, TheShippedFirstWaveOpensAtItsCampfireLevelStartsFromTheButtonAndIsWonByTaps) {
+    // The levels free castaways, whose dialogs would hold the game between the upgrades.
+    game->Model<campfire::TutorialModel>().SetDialogsDisabled();
     auto& facilities = game->Model<campfire::MapFacilitiesModel>();
     const int feature = Slimes().Common().Common.FeatureUnlockedAt;
     ASSERT_GT(feature, facilities.CampfireLevel());
     while (facilities.CampfireLevel() < feature) {
         EXPECT_FALSE(Button()._holder->ActiveSelf()) << "the campfire is below the feature's level, " << facilities.CampfireLevel();
         game->Signal<campfire::UpgradeCampfireSignal>();
-        for (int i = 0; i < 40 && facilities.IsCampfireUpgradeActive(); ++i) game->Advance(0.25);
+        // The show waits for the freed castaways to break free (about 7 s each).
+        for (int i = 0; i < 160 && facilities.IsCampfireUpgradeActive(); ++i) game->Advance(0.25);
         ASSERT_FALSE(facilities.IsCampfireUpgradeActive()) << "the upgrade's show ends";
     }
     ASSERT_TRUE(Button()._holder->ActiveSelf()) << "the button shows once the feature is open";

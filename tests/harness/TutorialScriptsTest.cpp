@@ -26,6 +26,7 @@
 #include "engine/time/FrameClock.h"
 #include "progression/cutscene/StartCutsceneManager.h"
 #include "progression/tutorial/TutorialModel.h"
+#include "progression/tutorial/scripts/TutorialScripts.h"
 #include "progression/tutorial/TutorialPointer.h"
 #include "progression/tutorial/TutorialShading.h"
 #include "progression/tutorial/TutorialUtilsModel.h"
@@ -114,8 +115,8 @@ TEST(TutorialScripts, TheFirstLaunchRunsTheFirstAssignmentToItsEnd) {
     ExpectHandedBack(*game);
 }
 
-// The sales script from a game whose first assignment is done. The mission item is the missions'
-// own view: here a HUD counter stands in for it under its marker.
+// The sales script from a game whose first assignment is done: its first click is the claim of the
+// completed mission on the real mission item.
 TEST(TutorialScripts, TheResourceSalesOpenTheStorageAndSellTheWood) {
     TestGame::Options o;
     o.tutorialsDone = false;
@@ -129,13 +130,9 @@ TEST(TutorialScripts, TheResourceSalesOpenTheStorageAndSellTheWood) {
     game->Model<ResourcesModel>().AddResource(eResourceItem::Wood, 200);
     game->Advance(0.2);
 
-    MoneyHUD* coins = nullptr;
-    for (auto* counter : game->Game().Runtime().Scenes().FindObjectsOfType<MoneyHUD>())
-        if (counter->_currrencyType == eStorageItem::Soft && counter->_button) coins = counter;
-    ASSERT_TRUE(coins);
-    TutorialMarkers::AddButtonMarker(coins->_button->Object(), coins->_button, "ActiveMissionItem");
     const double soft = game->Model<StorageModel>().Count(eStorageItem::Soft);
-    tutorials.StartTutorial(eTutorials::T2_ResourceSales);
+    // The gathered wood completes the first mission, whose completion starts the sales tutorial.
+    if (!tutorials.IsTutorialActive(eTutorials::T2_ResourceSales)) tutorials.StartTutorial(eTutorials::T2_ResourceSales);
     ASSERT_TRUE(tutorials.IsTutorialActive(eTutorials::T2_ResourceSales));
 
     TutorialDriver driver(*game, eTutorials::T2_ResourceSales);
@@ -215,16 +212,18 @@ TEST(TutorialScripts, EachScriptRunsFromItsSaveAsFarAsTheGameGoes) {
          [](TestGame& g) {
              g.Model<ResourcesModel>().AddResource(eResourceItem::Wood, 60);
              g.Model<StorageModel>().Add(eStorageItem::Soft, 40);
+             // The new level frees a castaway, whose dialog would pause the game after the tutorial.
+             g.Model<TutorialModel>().SetDialogsDisabled();
              ByHand(g, eTutorials::T3_CraftUpgrades);
          },
-         0, "", 10.0},
+         0, "", 25.0},
         {"second survivor", eTutorials::T4_SecondSurvivorAssignment, "SurvivorOneFreed", nullptr, 0, ""},
         {"night zone", eTutorials::T5_NightZone, "NightZoneWaits",
          [](TestGame& g) { g.Model<SurvivorsModel>().SetSurvivorDangerZoneStatus(0, true); }, 0, ""},
         // Started without a battle: the camera has no fighter to follow and says so.
         {"first fight", eTutorials::T6_FirstFight, "FirstFightWaits",
          [](TestGame& g) {
-             testsupport::AllowLog("no unit to follow");
+             testsupport::AllowLog("no (unit|survivor in a battle) (for the camera )?to follow");
              ByHand(g, eTutorials::T6_FirstFight);
          },
          0, ""},
@@ -240,6 +239,8 @@ TEST(TutorialScripts, EachScriptRunsFromItsSaveAsFarAsTheGameGoes) {
         TestGame::Options o;
         o.tutorialsDone = false;
         o.preparedData = {c.data};
+        // The game leaves out the two scripts whose screens it lacks yet; here they run as far as they go.
+        if (c.stopsAt != 0) o.tutorialScripts = std::make_shared<TutorialScripts>(TutorialScripts::Set::All);
         auto game = TestGame::Boot(std::move(o));
         auto& tutorials = game->Model<TutorialModel>();
         if (c.start) c.start(*game);

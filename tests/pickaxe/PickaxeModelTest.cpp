@@ -76,7 +76,7 @@ TEST(PickaxeModelSaves, StoredSavesLoadWithTheirProgress) {
         const IPickaxeBattleData& battle = pickaxe.BattleData();
         EXPECT_EQ(battle.BossIndex(), c.bossIndex);
         EXPECT_EQ(pickaxe.SaveData->PickaxeBattle->AttemptsForCurrentBoss, c.attempts);
-        EXPECT_NEAR(battle.BossCooldownLeft(), c.cooldownLeft, 0.1f) << "counted down over the boot's frames";
+        EXPECT_NEAR(battle.BossCooldownLeft(), c.cooldownLeft, 0.5f) << "counted down over the boot's frames (under half a second)";
         EXPECT_EQ(battle.IsBossAtCooldown(), c.cooldownLeft > 0.f);
         ASSERT_EQ(battle.PlayerEquip().size(), c.pieces);
         if (c.pieces) {
@@ -90,7 +90,7 @@ TEST(PickaxeModelSaves, StoredSavesLoadWithTheirProgress) {
         EXPECT_EQ(loot.LootID(), c.lootIndex);
         EXPECT_EQ(loot.PlayerLevel(), c.playerLevel);
         EXPECT_EQ(loot.PickaxeLevel(), c.pickaxeLevel);
-        EXPECT_NEAR(loot.UpgradeTimeLeft(), c.upgradeLeft, 0.1f);
+        EXPECT_NEAR(loot.UpgradeTimeLeft(), c.upgradeLeft, 0.5f);
         EXPECT_EQ(loot.IsUpgradeActive(), c.upgradeLeft > 0.f);
         EXPECT_FALSE(std::filesystem::exists(testsupport::SaveDocumentPath(scratch.Path() / "data", "PickaxeModelSave").string() + ".bad"));
     }

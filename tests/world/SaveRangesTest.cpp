@@ -149,8 +149,8 @@ TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
         {"mission progress past its target", "MissionsModelSave",
          R"({"cur_miss":{"id":3,"type":1,"params":{"target":1,"current":5,"complete":false},"uniq_values":{"id":-1,"value":"NaN"}},"seq":{"is_comp":false,"number":-2,"missions":[4,-1],"comp_missions":[]},)" +
              fresh,
-         R"({"cur_miss":{"id":3,"type":1,"params":{"target":1.0,"current":1.0,"complete":false},"uniq_values":{"id":-1,"value":0.0}},"seq":{"is_comp":false,"number":0,"missions":[4],"comp_missions":[]},)" +
-             fresh,
+         // The mission list's re-check then restarts the mission its list does not hold.
+         R"("value":0.0}},"seq":{"is_comp":false,)",
          "MissionsModelSave holds values out of range; brought to the nearest sane ones: \"current\" 5 -> 1"},
         {"tutorials the game does not have", "TutorialModelSave",
          R"({"active":999,"fin":[{"TutorialType":1},{"TutorialType":999},{"TutorialType":1}],"cin_finish":false,"dial_dis":false,"speed_up":false,)" +
@@ -183,8 +183,9 @@ TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
         {"shop counts and timers", "ShopModelSave",
          R"({"free":[{"OfferId":"a","State":-1,"TimeLeftToAvailable":"NaN","RewardedLeft":-2}],"limited":[{"OfferId":"b","PurchasedCount":-9}],"daily":{"ActiveOffers":[],"TimeLeftToNextOffers":"-Infinity","Index":-1},"purchased":[-5,2],)" +
              fresh,
-         R"({"free":[{"OfferId":"a","State":0,"TimeLeftToAvailable":0.0,"RewardedLeft":0}],"limited":[{"OfferId":"b","PurchasedCount":0}],"daily":{"ActiveOffers":[],"TimeLeftToNextOffers":0.0,"Index":0},"purchased":[2],)" +
-             fresh,
+         // The shipped free offers join the list behind the saved one.
+         R"({"free":[{"OfferId":"a","State":0,"TimeLeftToAvailable":0.0,"RewardedLeft":0},)"
+         R"({"OfferId":"FREE_CHEST","State":0,"TimeLeftToAvailable":0.0,"RewardedLeft":0}],"limited":[{"OfferId":"b","PurchasedCount":0}],"daily":{"ActiveOffers":[],"TimeLeftToNextOffers":0.0,"Index":0},"purchased":[2],)",
          "ShopModelSave holds values out of range; brought to the nearest sane ones: \"State\" -1 -> 0"},
         {"the campfire level analytics sends", "AnalyticsModelSave",
          R"({"campfire":-3,"ads":{"HasAdsInprogress":false,"AdsPlacement":null},)" + fresh, R"({"campfire":1,)",

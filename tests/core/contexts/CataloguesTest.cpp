@@ -32,8 +32,7 @@ const std::vector<std::string_view> kDocumentedSaveOrder = {
     "VIPBonusModelSave",       "AnalyticsModelSave",
 };
 const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
-    "GachaLootBoxJson", "MissionJson",
-    "ShopLootBoxJson",
+    "MissionJson",
 };
 
 // Each catalogue against what the game's subsystems declare: a declared record the preload does

@@ -110,6 +110,7 @@ TEST_F(LootBoxDraws, DuringTheGachaTutorialCapsAreOffAndTheFirstItemIsAHead) {
     });
     auto& setup = NewSetup();
     setup.tutorialScripts = table;
+    setup.tutorialsLeft = {static_cast<int>(eTutorials::T8_Gacha)};
     setup.content["Json/GachaLootBoxes.json"] = PickaxeBox(3, R"([{"Rarity":"Epic","Weight":1,"MaxCount":1}])");
     game = setup.Boot();
     game->Model<TutorialModel>().StartTutorial(eTutorials::T8_Gacha);

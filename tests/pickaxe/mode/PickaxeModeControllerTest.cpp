@@ -208,6 +208,7 @@ TEST(PickaxeModeController, ALocationWithoutItsEntryGetsTheDefaultsAndTheRunEnds
 // A lost fight: the beaten hero's boss is let go once the fight is completed, and the next fight
 // (after the cooldown) gets a boss of its own, placed and given to the fight at full health.
 TEST(PickaxeModeController, AfterALostFightTheNextFightSpawnsAFreshBoss) {
+    testsupport::AllowLog("no window takes the request .*PickaxeBossDefeatPopupRequest");  // its popup comes with the expedition windows
     Expedition e;
     ASSERT_NE(e.controller, nullptr);
     e.pickaxe->SaveData->PickaxeBattle->CurrentBossIndex = 5;  // the last boss beats a bare hero

@@ -31,7 +31,7 @@ TEST(MapsModel, AFreshSaveStartsOnTheCrashSiteAndIsWrittenHalfASecondLater) {
 }
 
 TEST(MapsModel, RegionsAdvanceInAscendingOrderAndTheFirstEntryOfARegionWins) {
-    testsupport::ExpectLog(R"(CONFIGS :: document "Json/MapDataFacilities_\d+\.json" was not found)");
+    testsupport::ExpectLog(R"(CONFIGS :: document "Json/MapData(Facilities|Deposites)_\d+\.json" was not found)");
     EconomyGame setup;
     setup.content["Json/MapsConfig.json"] = R"([
         {"MapID": 1, "MapType": "CrashSite", "Zones": [{"Index": 0}]},
