@@ -87,7 +87,8 @@ struct NewPlayer {
                 continue;
             }
             if (!run.completed) {
-                ADD_FAILURE() << "tutorial " << static_cast<int>(id) << " stopped at step " << run.stoppedAtStep << ", " << run.stoppedOn;
+                ADD_FAILURE() << "tutorial " << static_cast<int>(id) << " stopped at step " << run.stoppedAtStep << ", " << run.stoppedOn
+                              << " (coins " << game.Model<campfire::StorageModel>().Count(eStorageItem::Soft) << ", marker " << run.markerThere << ", hand " << run.handShown << ")";
                 return;
             }
         }
