@@ -31,6 +31,7 @@
 #include "shop/rewarded/ShowAdWithResultCommand.h"
 #include "shop/rewarded/ShowAdWithResultSignal.h"
 #include "shop/start/InitializeFeatureModelsCommand.h"
+#include "shop/ui/ShopOfferReward.h"
 #include "shop/wheel/RewardedLuckyWheelModel.h"
 #include "shop/vip/VipBonusModel.h"
 #include "config/VipBonusJson.h"
@@ -87,6 +88,7 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
 
     // Component types that templates and scenes may name.
     RegisterRewardedComponents(r);
+    r.Register<ShopOfferReward>("ShopOfferReward", &ShopOfferReward::ReadFields);
 }
 
 }  // namespace campfire

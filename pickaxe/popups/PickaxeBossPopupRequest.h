@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/windows/AWindowRequest.h"
+
+namespace campfire {
+
+// The next boss of the expedition.
+class PickaxeBossPopupRequest : public AWindowRequest {};
+
+}  // namespace campfire
