@@ -73,6 +73,13 @@
 #include "pickaxe/hud/PickaxeHUDBoss.h"
 #include "pickaxe/hud/PickaxeNotificationChecker.h"
 #include "pickaxe/hud/PickaxeStatLine.h"
+#include "pickaxe/hud/RarityDropLine.h"
+#include "pickaxe/hud/StatInfoLine.h"
+#include "pickaxe/popups/PickaxeBossDefeatPopup.h"
+#include "pickaxe/popups/PickaxeBossPopup.h"
+#include "pickaxe/popups/PickaxeBossVictoryPopup.h"
+#include "pickaxe/popups/PickaxeStatsPopup.h"
+#include "pickaxe/popups/PickaxeUpgradePopup.h"
 #include "pickaxe/mode/PickaxeAssetsConfig.h"
 #include "pickaxe/mode/PickaxeLootObstackle.h"
 #include "pickaxe/mode/PickaxeMap.h"
@@ -177,6 +184,13 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     r.Register<PickaxeNotificationChecker>("PickaxeNotificationChecker", &PickaxeNotificationChecker::ReadFields);
     r.Register<PickaxeStatLine>("PickaxeStatLine", &PickaxeStatLine::ReadFields);
     r.Register<LootboxDropLine>("LootboxDropLine", &LootboxDropLine::ReadFields);
+    r.Register<StatInfoLine>("StatInfoLine", &StatInfoLine::ReadFields);
+    r.Register<RarityDropLine>("RarityDropLine", &RarityDropLine::ReadFields);
+    r.Register<PickaxeBossPopup>("PickaxeBossPopup", &PickaxeBossPopup::ReadFields);
+    r.Register<PickaxeBossVictoryPopup>("PickaxeBossVictoryPopup", &PickaxeBossVictoryPopup::ReadFields);
+    r.Register<PickaxeBossDefeatPopup>("PickaxeBossDefeatPopup", &PickaxeBossDefeatPopup::ReadFields);
+    r.Register<PickaxeStatsPopup>("PickaxeStatsPopup", &PickaxeStatsPopup::ReadFields);
+    r.Register<PickaxeUpgradePopup>("PickaxeUpgradePopup", &PickaxeUpgradePopup::ReadFields);
 }
 
 }  // namespace campfire

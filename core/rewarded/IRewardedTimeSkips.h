@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/rewarded/eRewardedPlacement.h"
+#include "engine/core/Event.h"
 
 namespace campfire {
 
@@ -21,6 +22,8 @@ public:
     // Spends an ad ticket when allowed and held, else shows a video; calls back with whether
     // the reward is due.
     virtual void TryShowRewarded(eRewardedPlacement placement, bool canUseAdTicket, std::function<void(bool granted)> done) = 0;
+    // Raised when a video becomes ready or stops being ready; null when nothing tells.
+    virtual engine::Event<>* RewardedStatusChanged() { return nullptr; }
 };
 
 }  // namespace campfire

@@ -1,5 +1,7 @@
 #include "pickaxe/hud/PickaxeHUDBoss.h"
 
+#include <memory>
+
 #include "base/format/TextFormatterExtensions.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/ComponentFields.h"
@@ -7,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "pickaxe/popups/PickaxeBossPopupRequest.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/windows/WindowsService.h"
 
@@ -81,11 +84,7 @@ engine::Routine PickaxeHUDBoss::IconAnimation() {
 
 void PickaxeHUDBoss::OnClick() {
     if (!_pickaxe || _pickaxe->CurrentMode() != ePickaxeMode::Idle) return;
-    if (!_windows || !_windows->HasTemplate(kPopup)) {
-        engine::log::Info("PICKAXE :: the boss popup is not in the game yet");
-        return;
-    }
-    _windows->RequestWindowByName(kPopup);
+    if (_windows) _windows->RequestWindow(std::make_shared<PickaxeBossPopupRequest>());
 }
 
 }  // namespace campfire

@@ -27,7 +27,6 @@ public:
     static constexpr float kIconFirst = 2.f;
     static constexpr float kIconPause = 2.f;
     static constexpr const char* kIconTrigger = "Play";
-    static constexpr const char* kPopup = "PickaxeBossPopup";
 
     engine::SceneObject* _holder = nullptr;
     UIButtonComponent* _button = nullptr;

@@ -18,4 +18,6 @@ void RewardedTimeSkips::TryShowRewarded(eRewardedPlacement placement, bool canUs
     });
 }
 
+engine::Event<>* RewardedTimeSkips::RewardedStatusChanged() { return &_rewarded.OnRewardedStatusChanged; }
+
 }  // namespace campfire

@@ -20,6 +20,7 @@ public:
     bool IsRewardedReady() const override;
     bool CanUseAdTicket() const override;
     void TryShowRewarded(eRewardedPlacement placement, bool canUseAdTicket, std::function<void(bool granted)> done) override;
+    engine::Event<>* RewardedStatusChanged() override;
 
 private:
     RewardedModel& _rewarded;

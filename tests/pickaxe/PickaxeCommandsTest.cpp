@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "pickaxe/PickaxeModel.h"
 #include "pickaxe/commands/PickaxeBossDefeatSignal.h"
+#include "pickaxe/popups/PickaxeBossDefeatPopup.h"
 #include "pickaxe/commands/PickaxeBossVictoryCommand.h"
 #include "pickaxe/commands/PickaxeSellItemSignal.h"
 #include "pickaxe/commands/PickaxeSoftPrice.h"
@@ -22,6 +23,7 @@
 #include "tests/support/LogWatch.h"
 #include "tests/support/SaveDocuments.h"
 #include "tests/support/ScratchFolder.h"
+#include "ui/windows/WindowsService.h"
 #include "units/pickaxe/IPickaxeLootData.h"
 #include "world/storage/StorageModel.h"
 
@@ -63,20 +65,22 @@ TEST(PickaxeCommands, ALootRunCostsOnePickAndWithoutOneNothingHappens) {
 }
 
 // A lost fight offers the gear-up offer when the campfire has opened one, else the defeat popup;
-// never both. The warnings name the only request each case makes (the popups come later).
+// never both. The warning names the offer's request (its popup is the shop's, not here yet).
 TEST(PickaxeCommands, ALostFightRequestsTheGearUpOfferWhenThereIsOneElseTheDefeatPopup) {
     struct Case {
         int campfire;
         const char* request;
     };
-    for (const Case c : {Case{3, "PickaxeSpecialOfferPopupRequest"}, Case{2, "PickaxeBossDefeatPopupRequest"}}) {
+    for (const Case c : {Case{3, "PickaxeSpecialOfferPopupRequest"}, Case{2, nullptr}}) {
         SCOPED_TRACE(c.campfire);
         testsupport::ScratchFolder scratch;
         testsupport::PutSaveDocument(scratch.Path(), "MapFacilitiesModelSave",
                                      R"({"facilities":[{"type":1,"lvl":)" + std::to_string(c.campfire) + R"(}],"fresh":false})");
         auto game = TestGame::Boot(TestGame::Options{.dataDir = scratch.Path()});
-        testsupport::ExpectLog(std::string("no window takes the request .*") + c.request);
+        if (c.request) testsupport::ExpectLog(std::string("no window takes the request .*") + c.request);
         game->Signal<PickaxeBossDefeatSignal>();
+        game->Advance(0.6);
+        EXPECT_EQ(game->Model<WindowsService>().IsWindowOpened<PickaxeBossDefeatPopup>(), !c.request);
         // Each case's lines are checked on their own: the other request must not be among them.
         testsupport::LogWatch::End();
         testsupport::LogWatch::Begin();
