@@ -56,6 +56,7 @@
 #include "core/signals/ShowGachaLootBoxSignal.h"
 #include "pickaxe/gacha/GachaItemUI.h"
 #include "pickaxe/gacha/GachaLootBoxItemUI.h"
+#include "pickaxe/gacha/ui/GachaUiComponents.h"
 #include "pickaxe/lootboxes/GachaLootBoxWindow.h"
 #include "pickaxe/lootboxes/LootBoxRender.h"
 #include "pickaxe/lootboxes/LootBoxRenderController.h"
@@ -177,6 +178,7 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     r.Register<PickaxeNotificationChecker>("PickaxeNotificationChecker", &PickaxeNotificationChecker::ReadFields);
     r.Register<PickaxeStatLine>("PickaxeStatLine", &PickaxeStatLine::ReadFields);
     r.Register<LootboxDropLine>("LootboxDropLine", &LootboxDropLine::ReadFields);
+    RegisterGachaUiComponents(r);
 }
 
 }  // namespace campfire
