@@ -20,6 +20,8 @@
 #include "pickaxe/gacha/ui/GachaItemUpgradePopup.h"
 #include "pickaxe/gacha/ui/GachaItemsStatsPopup.h"
 #include "pickaxe/gacha/ui/GachaMergeItemUI.h"
+#include "progression/tutorial/TutorialModel.h"
+#include "survivors/SurvivorsModel.h"
 #include "tests/harness/TestGame.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/navigation/NavigationBar.h"
@@ -38,9 +40,12 @@ struct GachaWindowsGame : ::testing::Test {
     void SetUp() override {
         game = testing::TestGame::BootTutorialsDone();
         ASSERT_TRUE(game->StartSequenceFinished());
+        // The levels free castaways, whose dialogs would shade the bar.
+        game->Model<TutorialModel>().SetDialogsDisabled();
         auto& facilities = game->Model<MapFacilitiesModel>();
         while (facilities.GetFacilityLevel(eFacilityType::CampFire) < 3) facilities.UpgradeFacility(eFacilityType::CampFire);
         game->Advance(0.5);
+        for (int i = 0; i < 120 && game->Model<SurvivorsModel>().WaitingForSurvivorsSpawn(); ++i) game->Advance(0.25);
     }
     void TearDown() override { game.reset(); }
 
