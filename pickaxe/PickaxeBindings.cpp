@@ -56,6 +56,7 @@
 #include "core/signals/ShowGachaLootBoxSignal.h"
 #include "pickaxe/gacha/GachaItemUI.h"
 #include "pickaxe/gacha/GachaLootBoxItemUI.h"
+#include "pickaxe/gacha/ui/GachaUiComponents.h"
 #include "pickaxe/lootboxes/GachaLootBoxWindow.h"
 #include "pickaxe/lootboxes/LootBoxRender.h"
 #include "pickaxe/lootboxes/LootBoxRenderController.h"
@@ -191,6 +192,7 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     r.Register<PickaxeBossDefeatPopup>("PickaxeBossDefeatPopup", &PickaxeBossDefeatPopup::ReadFields);
     r.Register<PickaxeStatsPopup>("PickaxeStatsPopup", &PickaxeStatsPopup::ReadFields);
     r.Register<PickaxeUpgradePopup>("PickaxeUpgradePopup", &PickaxeUpgradePopup::ReadFields);
+    RegisterGachaUiComponents(r);
 }
 
 }  // namespace campfire

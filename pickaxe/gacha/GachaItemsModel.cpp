@@ -198,11 +198,14 @@ void GachaItemsModel::OnLevelUpGachaItem(GachaItem& item) {
 }
 
 void GachaItemsModel::RemoveItems(const std::vector<GachaItem*>& items) {
+    // The listeners of OnItemsRemoved read the removed items (their kind): they die after it.
+    std::vector<std::unique_ptr<GachaItem>> removed;
     for (GachaItem* item : items) {
         const auto it = std::find_if(_items.begin(), _items.end(), [item](const auto& i) { return i.get() == item; });
         if (it == _items.end()) continue;
         const int id = (*it)->UniqueId();
         _levelUps.erase(_levelUps.begin() + (it - _items.begin()));
+        removed.push_back(std::move(*it));
         _items.erase(it);
         std::erase_if(SaveData->Items, [id](const GachaItemSave& s) { return s.UniqueId == id; });
         RebindSaves();

@@ -46,6 +46,13 @@ public:
     void RemoveItems(const std::vector<GachaItem*>& items);
     std::vector<GachaItem*> GetEquippedItems() const;
     GachaItem* GetItemByUniqueId(int id) const;
+    // Whether the pointer is one of the owned items (compared, never followed: a window may
+    // hold one that a merge has deleted).
+    bool OwnsItem(const GachaItem* item) const {
+        for (const auto& owned : _items)
+            if (owned.get() == item) return item != nullptr;
+        return false;
+    }
     int GetFreeUniqueId() const;
     std::vector<GachaItem*> GetInventoryItemsBySlotType(eGachaItemType type) const;
     std::vector<GachaItem*> GetAvailableInventoryItemsBySlotType(eGachaItemType type, const GachaItem* exceptItem) const;

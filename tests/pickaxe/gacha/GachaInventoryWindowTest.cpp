@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "pickaxe/gacha/ui/EquipmentNotificationChecker.h"
+#include "pickaxe/gacha/ui/GachaEquippedSlotUI.h"
+#include "pickaxe/gacha/ui/GachaInventorySlotUI.h"
+#include "pickaxe/gacha/ui/GachaInventorySlots.h"
+#include "pickaxe/gacha/ui/GachaInventoryTabButton.h"
+#include "pickaxe/gacha/ui/GachaInventoryWindowRequest.h"
+#include "pickaxe/gacha/ui/GachaItemDetailPopupRequest.h"
+#include "tests/pickaxe/gacha/GachaWindowsGame.h"
+#include "tests/support/LogWatch.h"
+#include "tests/world/EconomyGame.h"
+#include "ui/buttons/UIButtonComponent.h"
+#include "ui/hiders/UIHideOnOpenedWindowsChecker.h"
+#include "ui/hiders/UIHider.h"
+
+namespace campfire {
+namespace {
+
+using T = eGachaItemType;
+using gacha_testing::GachaWindowsGame;
+
+struct GachaInventory : GachaWindowsGame {};
+
+// The inventory hides the HUD's window-shy parts (and the island behind it) while it is open;
+// closing it from its tab brings them back. With nothing worn the total reads +0%.
+TEST_F(GachaInventory, TheInventoryHidesTheHudAndClosingRestoresIt) {
+    std::vector<UIHider*> hiders;
+    for (auto* checker : Scenes().FindObjectsOfType<UIHideOnOpenedWindowsChecker>(true))
+        if (auto* hider = checker->Object().GetComponent<UIHider>()) hiders.push_back(hider);
+    ASSERT_FALSE(hiders.empty());
+    for (auto* hider : hiders) ASSERT_TRUE(hider->IsShown()) << hider->Object().Name();
+    OpenInventory();
+    for (auto* hider : hiders) EXPECT_FALSE(hider->IsShown()) << hider->Object().Name();
+    EXPECT_EQ(Inventory()->totalProfitText->text, "+0%");
+    game->TapOn(EquipmentTab(), 0.8);
+    EXPECT_EQ(Inventory(), nullptr);
+    for (auto* hider : hiders) EXPECT_TRUE(hider->IsShown()) << hider->Object().Name();
+}
+
+// Each tab ends with at least one empty row of five: 10 cells for none, 3 or 5 items, 15 for 6;
+// every empty cell shows its tab's kind.
+TEST_F(GachaInventory, EveryTabEndsWithAnEmptyRowOfFive) {
+    struct Case {
+        T type;
+        const char* id;
+        int items;
+        int cells;
+    };
+    const Case cases[] = {{T::Head, "cap_1", 0, 10}, {T::Shirt, "shirt_1", 3, 10}, {T::Pants, "jeans_1", 5, 10}, {T::Random, "duck_1", 6, 15}};
+    for (const Case& c : cases)
+        for (int i = 0; i < c.items; ++i) Give(c.id);
+    OpenInventory();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        GachaInventoryTab* tab = Inventory()->TabOf(c.type);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(static_cast<int>(tab->ItemWidgets().size()), c.items);
+        EXPECT_EQ(LiveCells(c.type), c.cells);
+        const auto& cells = tab->Cells();
+        for (std::size_t i = static_cast<std::size_t>(c.items); i < cells.size(); ++i) {
+            EXPECT_FALSE(cells[i]->IsBusy());
+            EXPECT_EQ(cells[i]->iconImage->sprite, std::string("Icons/Gear/") + c.id);
+        }
+    }
+    EXPECT_EQ(GachaInventoryTab::CalculateNumberToAddSlots(10) + 5, 5) << "10 items give 15 cells";
+    EXPECT_EQ(GachaInventoryTab::RoundUpToNextMultipleOfFive(11), 15);
+}
+
+// The grid shows rarity first, then level, then kind id, and items equal in all three keep the
+// order they were won in.
+TEST_F(GachaInventory, TheGridSortsByRarityLevelThenIdAndKeepsTies) {
+    GachaItem& cap2 = Give("cap_2");
+    GachaItem& capFirst = Give("cap_1");
+    GachaItem& capHigh = Give("cap_1", 3);
+    GachaItem& capSecond = Give("cap_1");
+    GachaItem& rare = Give("hat_rare_1");
+    OpenInventory();
+    EXPECT_EQ(Shown(T::Head), (std::vector<const GachaItem*>{&rare, &capHigh, &capFirst, &capSecond, &cap2}));
+}
+
+// A new item marks the bar's tab, its grid tab and its card; its details clear all three, and
+// equipping from them fills the equipped row and marks the card as worn.
+TEST_F(GachaInventory, ANewItemsDetailsClearTheBadgeAndEquipFillsTheRow) {
+    GachaItem& item = Give("cap_1");
+    game->Advance(0.1);
+    auto* badge = EquipmentTab()->GetComponent<EquipmentNotificationChecker>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->IsShown());
+    OpenInventory();
+    GachaInventoryTabButton* headButton = Inventory()->TabOf(T::Head)->tabButton;
+    ASSERT_TRUE(headButton->notificationDot->ActiveSelf());
+    ASSERT_TRUE(CardOf(item)->notificationDot->ActiveSelf());
+
+    OpenDetails(item);
+    EXPECT_FALSE(item.IsNewItem());
+    EXPECT_FALSE(badge->IsShown());
+    EXPECT_FALSE(badge->notification->ActiveSelf());
+    EXPECT_FALSE(headButton->notificationDot->ActiveSelf());
+    EXPECT_FALSE(CardOf(item)->notificationDot->ActiveSelf());
+
+    game->TapOn(Detail()->equipButton, 0.6);
+    EXPECT_EQ(Detail(), nullptr);
+    EXPECT_TRUE(item.IsEquipped());
+    GachaEquippedSlotUI* head = Inventory()->slots->slotsUI.front();
+    ASSERT_EQ(head->slotType, T::Head);
+    EXPECT_TRUE(head->itemUI->Object().ActiveSelf());
+    EXPECT_EQ(head->itemUI->Item(), &item);
+    EXPECT_FALSE(head->emptySlot->ActiveSelf());
+    EXPECT_TRUE(CardOf(item)->equippedState->ActiveSelf());
+}
+
+// Bad templates and cards: an equipped row without places for the slot kinds, and the details
+// of an item merged away since its card was made. Each is logged; nothing breaks.
+TEST(GachaInventoryBadInput, AnEquippedRowWithoutSlotKindsAndACardOfADeletedItemAreLogged) {
+    economy_testing::EconomyGame setup;
+    std::string window = [] {
+        std::ifstream in(Game::DefaultContentDir() / "Windows" / "GachaInventoryWindow.json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const std::string slots = R"("slotsUI": [)";
+    const auto at = window.find(slots);
+    ASSERT_NE(at, std::string::npos);
+    window.replace(at, window.find(']', at) - at + 1, R"("slotsUI": [])");
+    setup.content["Windows/GachaInventoryWindow.json"] = window;
+    auto game = setup.Boot();
+    auto& items = game->Model<GachaItemsModel>();
+    GachaItem* kept = items.AddNewItem("cap_1");
+    GachaItem* gone = items.AddNewItem("cap_2");
+    items.EquipItem(*kept);
+
+    testsupport::ExpectLog("GACHA :: the inventory's equipped row has no place for Head");
+    testsupport::ExpectLog("GACHA :: the inventory's equipped row has no place for Random");
+    testsupport::AllowLog("GACHA :: the inventory's equipped row has no place for");
+    ASSERT_TRUE(game->OpenWindow(std::make_shared<GachaInventoryWindowRequest>(), 0.8));
+    auto& windows = game->Model<WindowsService>();
+    ASSERT_TRUE(windows.IsWindowOpened<GachaInventoryWindow>());
+
+    items.RemoveItems({gone});
+    testsupport::ExpectLog("GACHA :: the item detail popup was asked for an item the player does not own");
+    auto request = std::make_shared<GachaItemDetailPopupRequest>();
+    request->Item = gone;
+    ASSERT_TRUE(game->OpenWindow(request, 0.6));
+    auto* popup = dynamic_cast<GachaItemDetailPopup*>(windows.FindInstance("GachaItemDetailPopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Item(), nullptr);
+    EXPECT_FALSE(popup->equipButton->IsInteractable());
+    EXPECT_TRUE(popup->IsUpgradeButtonLocked());
+    popup->ClickOnEquipButton();
+    popup->ClickOnUpgradeButton();
+    EXPECT_TRUE(kept->IsEquipped()) << "the worn item stays worn";
+    EXPECT_EQ(items.Items().size(), 1u);
+}
+
+}  // namespace
+}  // namespace campfire
