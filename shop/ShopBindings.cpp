@@ -36,6 +36,15 @@
 #include "shop/vip/VipBonusModel.h"
 #include "config/VipBonusJson.h"
 #include "config/RewardedLuckyWheelJson.h"
+#include "shop/carousel/ui/CarouselAssetsConfig.h"
+#include "shop/carousel/ui/CarouselButton.h"
+#include "shop/carousel/ui/CarouselPopup.h"
+#include "shop/wheel/ui/LuckyWheelButton.h"
+#include "shop/wheel/ui/LuckyWheelSlot.h"
+#include "shop/wheel/ui/LuckyWheelWindow.h"
+#include "shop/vip/ui/VIPBonusStepItem.h"
+#include "shop/vip/ui/VipBonusButton.h"
+#include "shop/vip/ui/VipBonusPopup.h"
 
 namespace campfire {
 
@@ -53,6 +62,7 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.ConfigRecord<ShopOfferJson>();
     b.ConfigRecord<ShopDailyOfferPoolJson>();
     b.AssetConfig<ShopConfig>();
+    b.AssetConfig<CarouselAssetsConfig>();
 
     b.ConfigRecord<RewradedConfigJson>();
     b.Model<RewardedModel>();
@@ -89,6 +99,14 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     // Component types that templates and scenes may name.
     RegisterRewardedComponents(r);
     r.Register<ShopOfferReward>("ShopOfferReward", &ShopOfferReward::ReadFields);
+    r.Register<CarouselButton>("CarouselButton", &CarouselButton::ReadFields);
+    r.Register<CarouselPopup>("CarouselPopup", &CarouselPopup::ReadFields);
+    r.Register<LuckyWheelButton>("LuckyWheelButton", &LuckyWheelButton::ReadFields);
+    r.Register<LuckyWheelSlot>("LuckyWheelSlot", &LuckyWheelSlot::ReadFields);
+    r.Register<LuckyWheelWindow>("LuckyWheelWindow", &LuckyWheelWindow::ReadFields);
+    r.Register<VipBonusButton>("VipBonusButton", &VipBonusButton::ReadFields);
+    r.Register<VipBonusPopup>("VipBonusPopup", &VipBonusPopup::ReadFields);
+    r.Register<VIPBonusStepItem>("VIPBonusStepItem", &VIPBonusStepItem::ReadFields);
 }
 
 }  // namespace campfire
