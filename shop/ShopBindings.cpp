@@ -23,6 +23,7 @@
 #include "shop/offline/OfflineProgressSignals.h"
 #include "shop/offline/ShowOfflineProgressCommand.h"
 #include "shop/offline/TutorialOfflineProgress.h"
+#include "shop/purchases/PurchaseShopOfferSignal.h"
 #include "shop/rewarded/PrepareRVsCommand.h"
 #include "shop/rewarded/RVAdRevenueSource.h"
 #include "shop/rewarded/RewardedComponents.h"
@@ -32,6 +33,7 @@
 #include "shop/rewarded/ShowAdWithResultSignal.h"
 #include "shop/start/InitializeFeatureModelsCommand.h"
 #include "shop/ui/ShopOfferReward.h"
+#include "shop/ui/ShopUiComponents.h"
 #include "shop/wheel/RewardedLuckyWheelModel.h"
 #include "shop/vip/VipBonusModel.h"
 #include "config/VipBonusJson.h"
@@ -86,6 +88,8 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.Signal<CalculateOfflineProgressSignal>();
     b.Commands<CalculateOfflineProgressSignal, CalculateOfflineProgressCommand>();
     b.Signal<CheckStartTutorialsSignal>();
+    // The shop's cards dispatch it; the purchase commands bind to it.
+    b.Signal<PurchaseShopOfferSignal>();
     b.Commands<CheckStartTutorialsSignal, CheckTutorialCommand>();
 
     b.StartStep<PrepareRVsCommand>(S::PrepareRVs);
@@ -107,6 +111,7 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     r.Register<VipBonusButton>("VipBonusButton", &VipBonusButton::ReadFields);
     r.Register<VipBonusPopup>("VipBonusPopup", &VipBonusPopup::ReadFields);
     r.Register<VIPBonusStepItem>("VIPBonusStepItem", &VIPBonusStepItem::ReadFields);
+    RegisterShopUiComponents(r);
 }
 
 }  // namespace campfire

@@ -1,16 +1,18 @@
 #include "crafting/ui/CraftingShopLink.h"
 
-#include "engine/log/Log.h"
+#include <memory>
+
+#include "ui/windows/ShopWindowWindowRequest.h"
 #include "ui/windows/WindowsService.h"
 
 namespace campfire {
 
 bool CraftingShopLink::OpenSpeedUpTokenOffer(WindowsService* windows) {
-    auto request = windows ? windows->NewRequestByName(kShopWindow) : nullptr;
-    if (!request) {
-        engine::log::Info("CRAFTING :: too few speed-up tokens; the shop's token offer (ShopWindowWindowRequest) is not in the game yet");
-        return false;
-    }
+    if (!windows) return false;
+    auto request = std::make_shared<ShopWindowWindowRequest>();
+    request->StartTab = eShopCategory::Consumables;
+    request->NeedFocusOnOffer = true;
+    request->FocusOffer = eShopOfferType::SpeedUpTokens;
     request->QueueType = eWindowQueueType::Force;
     return windows->RequestWindow(std::move(request));
 }

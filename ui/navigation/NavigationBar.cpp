@@ -17,6 +17,7 @@
 #include "ui/navigation/NavigationBarButton.h"
 #include "ui/navigation/ShowNavigationBarSignal.h"
 #include "ui/navigation/UnlockNavigationBarButtonSignal.h"
+#include "ui/windows/ShopWindowWindowRequest.h"
 #include "ui/windows/WindowsService.h"
 
 namespace campfire {
@@ -152,7 +153,7 @@ void NavigationBar::ClickOnItem(NavigationBarButton& button) {
         return;
     }
     // A tab whose screen is not in the game yet changes nothing.
-    if (button.type != T::Pickaxe) {
+    if (button.type != T::Pickaxe && button.type != T::Shop) {
         const std::string& windowClass = NavigationWindows().at(button.type);
         if (!_windows || !_windows->HasTemplate(windowClass)) {
             engine::log::Info("NAVIGATION :: the " + std::string(EnumInfo<eNavigationBarItemType>::NameOf(button.type)) +
@@ -179,8 +180,19 @@ void NavigationBar::OpenTab(eNavigationBarItemType type, bool openInstantly) {
         EnterPickaxeMode();
         return;
     }
+    if (type == T::Shop) {
+        ClickOnShopButton(openInstantly);
+        return;
+    }
     auto request = _windows ? _windows->NewRequestByName(NavigationWindows().at(type)) : nullptr;
     if (!request) return;
+    request->ShowWithAnimation = !openInstantly;
+    _windows->RequestWindow(std::move(request));
+}
+
+void NavigationBar::ClickOnShopButton(bool openInstantly) {
+    if (!_windows) return;
+    auto request = std::make_shared<ShopWindowWindowRequest>();
     request->ShowWithAnimation = !openInstantly;
     _windows->RequestWindow(std::move(request));
 }

@@ -43,6 +43,8 @@ public:
     void CheckButtonsLockState();
     void UnlockButton(eNavigationBarItemType type);
     void ClickOnPickaxeExitButton();
+    // The shop with its own start tab; a tab switch opens it without animation.
+    void ClickOnShopButton(bool openInstantly);
 
 protected:
     void Inject(engine::di::Injector& injector) override;

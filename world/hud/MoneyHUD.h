@@ -10,8 +10,10 @@
 namespace campfire {
 
 class DataBinder_Med_IdleCurrency;
+class MapFacilitiesModel;
 class StorageModel;
 class UIButtonComponent;
+class WindowsService;
 
 // One wallet counter. It only shows the wallet: every reward is credited by its command, once,
 // however many counters of its kind exist. A reward flagged to wait for its particles is shown
@@ -25,6 +27,8 @@ public:
     void CheckMoney() override;
     void UpdateImmediate();
     void UpdateFromAnimation() { CheckMoney(); }
+    // A tap on the counter: the shop, on the tab and section that sell this currency.
+    void ClickOnButton();
 
 protected:
     void Inject(engine::di::Injector& injector) override;
@@ -33,7 +37,9 @@ protected:
 
 private:
     StorageModel* _storage = nullptr;
-    engine::Subscription _add, _spend;
+    WindowsService* _windows = nullptr;
+    MapFacilitiesModel* _facilities = nullptr;
+    engine::Subscription _add, _spend, _click;
 };
 
 }  // namespace campfire

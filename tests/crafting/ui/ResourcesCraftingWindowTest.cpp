@@ -13,6 +13,8 @@
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "crafting/resources/ResourcesCraftingWindowRequest.h"
 #include "crafting/ui/CraftingReceiptsWindow.h"
+#include "shop/ui/ShopTab.h"
+#include "shop/ui/ShopWindow.h"
 #include "crafting/ui/ReceiptSlot.h"
 #include "crafting/ui/ResourcesCraftingItem.h"
 #include "crafting/ui/ResourcesCraftingNavBar.h"
@@ -170,11 +172,19 @@ TEST_F(RefineryWindow, ARecipeChosenFromTheListFillsTheSlotAndItsCellsFollowTheS
     EXPECT_GT(slot->_activeCraftProgress->Progress(), 0.f) << "the bar moves";
     EXPECT_TRUE(slot->_skipTimeButton->IsInteractable());
 
-    // No tokens: the skip asks for the shop, which is not in the game yet.
+    // No tokens: the skip opens the shop on its token packs, in place of the refinery.
     wallet().Take(eStorageItem::SpeedUpToken, wallet().Count(eStorageItem::SpeedUpToken));
-    tap(slot->_skipTimeButton, 0.3);
-    EXPECT_TRUE(game->Logged("ShopWindowWindowRequest"));
+    tap(slot->_skipTimeButton, 0.6);
+    auto* shop = find<ShopWindow>();
+    ASSERT_TRUE(shop && isOpen("ShopWindow"));
+    ASSERT_TRUE(shop->ActiveTab());
+    EXPECT_EQ(shop->ActiveTab()->Category, eShopCategory::Consumables);
+    EXPECT_TRUE(shop->WindowArgs->NeedFocusOnOffer);
+    EXPECT_EQ(shop->WindowArgs->FocusOffer, eShopOfferType::SpeedUpTokens);
     EXPECT_TRUE(model->IsCraftInProgress());
+    game->Model<WindowsService>().CloseWindow(*shop);
+    game->Advance(0.6);
+    open();
     const double planks = resources().ResourceAmount(eResourceItem::WoodPlank);
     wallet().Add(eStorageItem::SpeedUpToken, 5);
     tap(slot->_skipTimeButton, 0.3);

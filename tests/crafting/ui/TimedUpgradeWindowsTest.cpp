@@ -22,6 +22,8 @@
 #include "crafting/ui/ResourceBenefitInfo.h"
 #include "crafting/upgrades/LostTempleWindowRequest.h"
 #include "crafting/upgrades/ObservatoryWindowRequest.h"
+#include "shop/ui/ShopTab.h"
+#include "shop/ui/ShopWindow.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -131,11 +133,15 @@ TEST_F(BuildingWindows, TheObservatoryUpgradeStartsFromItsButtonAndItsTimerRunsT
     EXPECT_LE(changes, 2) << "two seconds, two changes at most";
     EXPECT_GT(window->_progressBar->Progress(), 0.f);
 
-    // Without tokens the skip asks for the shop; with them it ends the upgrade.
+    // Without tokens the skip opens the shop on its token packs; with them it ends the upgrade.
     wallet().Take(eStorageItem::SpeedUpToken, wallet().Count(eStorageItem::SpeedUpToken));
-    tap(window->_skipTokens, 0.3);
-    EXPECT_TRUE(game->Logged("ShopWindowWindowRequest"));
+    tap(window->_skipTokens, 0.6);
+    ASSERT_TRUE(opened<ShopWindow>());
+    EXPECT_EQ(find<ShopWindow>()->ActiveTab()->Category, eShopCategory::Consumables);
     EXPECT_TRUE(observatory.IsUpgradeInProgress());
+    game->Model<WindowsService>().CloseWindow(*find<ShopWindow>());
+    game->Advance(0.6);
+    ASSERT_TRUE(game->OpenWindow(std::make_shared<ObservatoryWindowRequest>(), 1.0));
     wallet().Add(eStorageItem::SpeedUpToken, 50);
     tap(window->_skipTokens, 0.6);
     EXPECT_EQ(observatory.Level(), 2);

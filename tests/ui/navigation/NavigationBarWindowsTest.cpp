@@ -27,6 +27,7 @@
 #include "ui/windows/WindowComponents.h"
 #include "ui/windows/WindowsCanvas.h"
 #include "ui/windows/WindowsQueueService.h"
+#include "ui/windows/ShopWindowWindowRequest.h"
 #include "ui/windows/WindowsService.h"
 
 namespace campfire {
@@ -41,7 +42,8 @@ public:
     eWindowType WindowType() const override { return Layer; }
 };
 struct ManagementRequest : AWindowRequest {};
-struct ShopRequest : AWindowRequest {};
+// The bar opens the shop with the shop's own request.
+using ShopRequest = ShopWindowWindowRequest;
 struct UpgradeRequest : AWindowRequest {};
 struct ObservatoryRequest : AWindowRequest {};
 struct LootBoxRequest : AWindowRequest {};

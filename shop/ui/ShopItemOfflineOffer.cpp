@@ -1,0 +1,92 @@
+#include "shop/ui/ShopItemOfflineOffer.h"
+
+#include <cmath>
+#include <memory>
+
+#include "core/audio/AudioService.h"
+#include "engine/di/Injector.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "shop/offers/ShopOffer.h"
+#include "shop/popups/OfflineOfferPopupRequest.h"
+#include "shop/purchases/PurchaseShopOfferSignal.h"
+#include "ui/buttons/UIButtonComponent.h"
+#include "ui/windows/WindowsService.h"
+
+namespace campfire {
+
+long long ShopItemOfflineOffer::RoundHalfToEven(double value) {
+    const double floor = std::floor(value);
+    const double fraction = value - floor;
+    if (fraction > 0.5) return static_cast<long long>(floor) + 1;
+    if (fraction < 0.5) return static_cast<long long>(floor);
+    const auto low = static_cast<long long>(floor);
+    return low % 2 == 0 ? low : low + 1;
+}
+
+std::string ShopItemOfflineOffer::FormatHours(float hours) { return "+" + std::to_string(RoundHalfToEven(hours)) + " HOURS"; }
+
+void ShopItemOfflineOffer::Inject(engine::di::Injector& in) {
+    _purchase = in.TryGet<PurchaseShopOfferSignal>();
+    _windows = in.TryGet<WindowsService>();
+    _audio = in.TryGet<AudioService>();  // none: silent
+}
+
+void ShopItemOfflineOffer::Awake() {
+    engine::di::View::Awake();
+    if (buyButton) _buy = buyButton->OnClicked.Subscribe([this] { OnBuy(); });
+    if (infoButton) _info = infoButton->OnClicked.Subscribe([this] { OnInfo(); });
+}
+
+void ShopItemOfflineOffer::OnDestroy() {
+    _buy.Reset();
+    _info.Reset();
+    _removed.Reset();
+    _purchased.Reset();
+}
+
+void ShopItemOfflineOffer::SetData(ShopOffer& offer, ShopModel* shopModel, bool setInPopup) {
+    _offer = &offer;
+    _shop = shopModel;
+    _inPopup = setInPopup;
+    if (titleText) titleText->text = offer.Name();
+    if (valueText) valueText->text = FormatHours(offer.GetFirstReward().Amount);
+    price.Show(offer, nullptr);
+    _removed = offer.OnOfferRemoved.Subscribe([this] { OnRemoved.Raise(*this); });
+    if (enabledText) enabledText->SetActive(false);
+    if (buyButton) buyButton->SetInteractivity(true);
+    if (!setInPopup) return;
+    ApplyLimitState();
+    if (!offer.IsLimitReached()) _purchased = offer.OnOfferPurchased.Subscribe([this] { ApplyLimitState(); });
+}
+
+void ShopItemOfflineOffer::Refresh() {
+    if (!_offer) return;
+    price.Show(*_offer, nullptr);
+    if (buyButton) buyButton->SetInteractivity(!_offer->IsLimitReached());
+}
+
+void ShopItemOfflineOffer::ApplyLimitState() {
+    if (!_offer) return;
+    const bool reached = _offer->IsLimitReached();
+    if (buyButton) buyButton->SetInteractivity(!reached);
+    if (enabledText) enabledText->SetActive(reached);
+    if (price.priceLabelGroup) price.priceLabelGroup->SetActive(!reached && ShopItemPrice::IsDirect(*_offer));
+    if (price.priceGroup) price.priceGroup->SetActive(!reached && !ShopItemPrice::IsDirect(*_offer));
+    if (infoButton) infoButton->Object().SetActive(!reached);
+}
+
+void ShopItemOfflineOffer::OnBuy() {
+    if (!_offer || _offer->IsLimitReached() || !_purchase) return;
+    if (_audio) _audio->PlaySound(eSoundType::UIDefaultTap);
+    _purchase->Dispatch(PurchaseShopOfferData{_offer, &Object().GetTransform()});
+}
+
+void ShopItemOfflineOffer::OnInfo() {
+    if (!_offer || _offer->IsLimitReached() || !_windows) return;
+    auto request = std::make_shared<OfflineOfferPopupRequest>();
+    request->Offer = _offer;
+    _windows->RequestWindow(request);
+}
+
+}  // namespace campfire
