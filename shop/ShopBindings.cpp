@@ -31,7 +31,18 @@
 #include "shop/rewarded/ShowAdWithResultCommand.h"
 #include "shop/rewarded/ShowAdWithResultSignal.h"
 #include "shop/start/InitializeFeatureModelsCommand.h"
+#include "shop/purchases/PurchaseShopOfferCommand.h"
+#include "shop/purchases/PurchaseShopOfferSignal.h"
+#include "shop/purchases/ShopOfferRewardsCommand.h"
+#include "shop/purchases/ShopOfferRewardsSignal.h"
 #include "shop/ui/ShopOfferReward.h"
+#include "shop/offline/OfflineProgressPopup.h"
+#include "shop/popups/AdTicketsOfferPopup.h"
+#include "shop/popups/LootBoxOfferPopup.h"
+#include "shop/popups/OfflineOfferPopup.h"
+#include "shop/popups/PickaxePackOfferPopup.h"
+#include "shop/popups/PickaxeSpecialOfferPopup.h"
+#include "shop/popups/SpeedUpTokensOfferPopup.h"
 #include "shop/wheel/RewardedLuckyWheelModel.h"
 #include "shop/vip/VipBonusModel.h"
 #include "config/VipBonusJson.h"
@@ -77,6 +88,10 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.Commands<CalculateOfflineProgressSignal, CalculateOfflineProgressCommand>();
     b.Signal<CheckStartTutorialsSignal>();
     b.Commands<CheckStartTutorialsSignal, CheckTutorialCommand>();
+    b.Signal<PurchaseShopOfferSignal>();
+    b.Commands<PurchaseShopOfferSignal, PurchaseShopOfferCommand>();
+    b.Signal<ShopOfferRewardsSignal>();
+    b.Commands<ShopOfferRewardsSignal, ShopOfferRewardsCommand>();
 
     b.StartStep<PrepareRVsCommand>(S::PrepareRVs);
     b.StartStep<InitializeFeatureModelsCommand>(S::InitializeFeatureModels);
@@ -89,6 +104,13 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     // Component types that templates and scenes may name.
     RegisterRewardedComponents(r);
     r.Register<ShopOfferReward>("ShopOfferReward", &ShopOfferReward::ReadFields);
+    r.Register<LootBoxOfferPopup>("LootBoxOfferPopup", &LootBoxOfferPopup::ReadFields);
+    r.Register<AdTicketsOfferPopup>("AdTicketsOfferPopup", &AdTicketsOfferPopup::ReadFields);
+    r.Register<SpeedUpTokensOfferPopup>("SpeedUpTokensOfferPopup", &SpeedUpTokensOfferPopup::ReadFields);
+    r.Register<OfflineOfferPopup>("OfflineOfferPopup", &OfflineOfferPopup::ReadFields);
+    r.Register<PickaxePackOfferPopup>("PickaxePackOfferPopup", &PickaxePackOfferPopup::ReadFields);
+    r.Register<PickaxeSpecialOfferPopup>("PickaxeSpecialOfferPopup", &PickaxeSpecialOfferPopup::ReadFields);
+    r.Register<OfflineProgressPopup>("OfflineProgressPopup", &OfflineProgressPopup::ReadFields);
 }
 
 }  // namespace campfire
