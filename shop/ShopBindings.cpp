@@ -32,8 +32,19 @@
 #include "shop/rewarded/ShowAdWithResultCommand.h"
 #include "shop/rewarded/ShowAdWithResultSignal.h"
 #include "shop/start/InitializeFeatureModelsCommand.h"
+#include "shop/purchases/PurchaseShopOfferCommand.h"
+#include "shop/purchases/PurchaseShopOfferSignal.h"
+#include "shop/purchases/ShopOfferRewardsCommand.h"
+#include "shop/purchases/ShopOfferRewardsSignal.h"
 #include "shop/ui/ShopOfferReward.h"
 #include "shop/ui/ShopUiComponents.h"
+#include "shop/offline/OfflineProgressPopup.h"
+#include "shop/popups/AdTicketsOfferPopup.h"
+#include "shop/popups/LootBoxOfferPopup.h"
+#include "shop/popups/OfflineOfferPopup.h"
+#include "shop/popups/PickaxePackOfferPopup.h"
+#include "shop/popups/PickaxeSpecialOfferPopup.h"
+#include "shop/popups/SpeedUpTokensOfferPopup.h"
 #include "shop/wheel/RewardedLuckyWheelModel.h"
 #include "shop/vip/VipBonusModel.h"
 #include "config/VipBonusJson.h"
@@ -91,6 +102,10 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     // The shop's cards dispatch it; the purchase commands bind to it.
     b.Signal<PurchaseShopOfferSignal>();
     b.Commands<CheckStartTutorialsSignal, CheckTutorialCommand>();
+    b.Signal<PurchaseShopOfferSignal>();
+    b.Commands<PurchaseShopOfferSignal, PurchaseShopOfferCommand>();
+    b.Signal<ShopOfferRewardsSignal>();
+    b.Commands<ShopOfferRewardsSignal, ShopOfferRewardsCommand>();
 
     b.StartStep<PrepareRVsCommand>(S::PrepareRVs);
     b.StartStep<InitializeFeatureModelsCommand>(S::InitializeFeatureModels);
@@ -112,6 +127,13 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     r.Register<VipBonusPopup>("VipBonusPopup", &VipBonusPopup::ReadFields);
     r.Register<VIPBonusStepItem>("VIPBonusStepItem", &VIPBonusStepItem::ReadFields);
     RegisterShopUiComponents(r);
+    r.Register<LootBoxOfferPopup>("LootBoxOfferPopup", &LootBoxOfferPopup::ReadFields);
+    r.Register<AdTicketsOfferPopup>("AdTicketsOfferPopup", &AdTicketsOfferPopup::ReadFields);
+    r.Register<SpeedUpTokensOfferPopup>("SpeedUpTokensOfferPopup", &SpeedUpTokensOfferPopup::ReadFields);
+    r.Register<OfflineOfferPopup>("OfflineOfferPopup", &OfflineOfferPopup::ReadFields);
+    r.Register<PickaxePackOfferPopup>("PickaxePackOfferPopup", &PickaxePackOfferPopup::ReadFields);
+    r.Register<PickaxeSpecialOfferPopup>("PickaxeSpecialOfferPopup", &PickaxeSpecialOfferPopup::ReadFields);
+    r.Register<OfflineProgressPopup>("OfflineProgressPopup", &OfflineProgressPopup::ReadFields);
 }
 
 }  // namespace campfire

@@ -2,6 +2,8 @@
 
 #include "core/analytics/AnalyticsModel.h"
 #include "engine/di/Injector.h"
+#include "engine/log/Log.h"
+#include "progression/tutorial/TutorialModel.h"
 #include "pickaxe/PickaxeModel.h"
 #include "world/storage/StorageModel.h"
 
@@ -12,6 +14,12 @@ PickaxeStartLootCommand::PickaxeStartLootCommand(engine::di::Injector& injector)
 void PickaxeStartLootCommand::Execute() {
     auto& storage = _injector.Get<StorageModel>();
     if (storage.Count(eStorageItem::Pickaxe) <= 0.0) return;
+    // The expedition's tutorial hands out the first loots, the fixed items that beat the first boss.
+    if (auto* tutorial = _injector.TryGet<TutorialModel>();
+        tutorial && !tutorial->IsTutorialActive(eTutorials::T8_Gacha) && !tutorial->IsTutorialCompleted(eTutorials::T8_Gacha)) {
+        engine::log::Info("Pickaxe: no loot run before the expedition's tutorial has started");
+        return;
+    }
     auto& pickaxe = _injector.Get<PickaxeModel>();
     storage.Take(eStorageItem::Pickaxe, 1.0);
     pickaxe.SwitchToLootMode();

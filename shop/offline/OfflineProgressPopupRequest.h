@@ -13,7 +13,7 @@ class OfflineProgressPopupRequest : public AWindowRequest {
 public:
     static constexpr const char* kWindowClass = "OfflineProgressPopup";
 
-    // Until the popup's window ships, the request is only logged.
+    // A game without the popup's template only logs it.
     static void Send(WindowsService& windows, eWindowQueueType queue) {
         auto request = std::make_shared<OfflineProgressPopupRequest>();
         request->QueueType = queue;

@@ -2,9 +2,11 @@
 
 #include "engine/di/Command.h"
 #include "engine/di/Injector.h"
+#include "engine/routines/Routine.h"
 
 namespace campfire {
 
+class CoroutineProviderService;
 class OfflineProgressModel;
 class TutorialModel;
 class WindowsService;
@@ -17,9 +19,12 @@ public:
     void Execute() override;
 
 private:
+    engine::Routine WaitForOpenPopup();
+
     OfflineProgressModel& _offline;
     TutorialModel& _tutorial;
     WindowsService* _windows;
+    CoroutineProviderService* _coroutines;
 };
 
 }  // namespace campfire
