@@ -30,6 +30,8 @@
 #include "shop/rewarded/RewardedTimeSkips.h"
 #include "shop/rewarded/ShowAdWithResultCommand.h"
 #include "shop/rewarded/ShowAdWithResultSignal.h"
+#include "shop/purchases/RestoreShopOfferCommand.h"
+#include "shop/purchases/RestoreShopOfferSignal.h"
 #include "shop/start/InitializeFeatureModelsCommand.h"
 #include "shop/ui/ShopOfferReward.h"
 #include "shop/wheel/RewardedLuckyWheelModel.h"
@@ -72,11 +74,14 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.Signal<ShowAdWithResultSignal>();
     b.Commands<ShowAdWithResultSignal, ShowAdWithResultCommand>();
     b.Signal<CarouselBonusActivateSignal>();
-    b.Commands<CarouselBonusActivateSignal, CarouselBonusActivateCommand>();
+    b.Commands<CarouselBonusActivateSignal, CarouselBonusActivateCommand>().InSequence();
     b.Signal<CalculateOfflineProgressSignal>();
     b.Commands<CalculateOfflineProgressSignal, CalculateOfflineProgressCommand>();
     b.Signal<CheckStartTutorialsSignal>();
-    b.Commands<CheckStartTutorialsSignal, CheckTutorialCommand>();
+    b.Commands<CheckStartTutorialsSignal, CheckTutorialCommand>().InSequence();
+
+    b.Signal<RestoreShopOfferSignal>();
+    b.Commands<RestoreShopOfferSignal, RestoreShopOfferCommand>().InSequence();
 
     b.StartStep<PrepareRVsCommand>(S::PrepareRVs);
     b.StartStep<InitializeFeatureModelsCommand>(S::InitializeFeatureModels);
