@@ -93,20 +93,20 @@ void BindCrafting(GameBindings& b, engine::ComponentRegistry& r) {
     b.Signal<SkipLostTempleUpgradeSignal>();
     b.Signal<ReduceLostTempleUpgradeTimeSignal>();
 
-    b.Commands<ActivateCraftUpgradesSignal, ActivateCraftUpgradesCommand>();
+    b.Commands<ActivateCraftUpgradesSignal, ActivateCraftUpgradesCommand>().InSequence();
     b.Commands<PurchaseCraftUpgradeSignal, PurchaseCraftUpgradeCommand>().InSequence();
-    b.Commands<NoeEnoughResourcesForCraftUpgradeSignal, NoeEnoughResourcesForCraftUpgradeCommand>();
-    b.Commands<CraftSlotPurchaseSignal, CraftSlotPurchaseCommand>();
-    b.Commands<CraftReceiptPurchaseSignal, CraftReceiptPurchaseCommand>();
-    b.Commands<CraftSlotSetReceiptSigmal, CraftSlotSetReceiptCommand>();
-    b.Commands<CraftSlotClearSigmal, CraftSlotClearCommand>();
-    b.Commands<SkipResourceCraftTimeSignal, SkipResourceCraftTimeCommand>();
-    b.Commands<StartObservatoryUpgradeSignal, StartObservatoryUpgradeCommand>();
-    b.Commands<SkipObservatoryUpgradeSignal, SkipObservatoryUpgradeCommand>();
-    b.Commands<ReduceObservatoryUpgradeTimeSignal, ReduceObservatoryUpgradeTimeCommand>();
-    b.Commands<StartLostTempleUpgradeSignal, StartLostTempleUpgradeCommand>();
-    b.Commands<SkipLostTempleUpgradeSignal, SkipLostTempleUpgradeCommand>();
-    b.Commands<ReduceLostTempleUpgradeTimeSignal, ReduceLostTempleUpgradeTimeCommand>();
+    b.Commands<NoeEnoughResourcesForCraftUpgradeSignal, NoeEnoughResourcesForCraftUpgradeCommand>().InSequence();
+    b.Commands<CraftSlotPurchaseSignal, CraftSlotPurchaseCommand>().InSequence();
+    b.Commands<CraftReceiptPurchaseSignal, CraftReceiptPurchaseCommand>().InSequence();
+    b.Commands<CraftSlotSetReceiptSigmal, CraftSlotSetReceiptCommand>().InSequence();
+    b.Commands<CraftSlotClearSigmal, CraftSlotClearCommand>().InSequence();
+    b.Commands<SkipResourceCraftTimeSignal, SkipResourceCraftTimeCommand>().InSequence();
+    b.Commands<StartObservatoryUpgradeSignal, StartObservatoryUpgradeCommand>().InSequence();
+    b.Commands<SkipObservatoryUpgradeSignal, SkipObservatoryUpgradeCommand>().InSequence();
+    b.Commands<ReduceObservatoryUpgradeTimeSignal, ReduceObservatoryUpgradeTimeCommand>().InSequence();
+    b.Commands<StartLostTempleUpgradeSignal, StartLostTempleUpgradeCommand>().InSequence();
+    b.Commands<SkipLostTempleUpgradeSignal, SkipLostTempleUpgradeCommand>().InSequence();
+    b.Commands<ReduceLostTempleUpgradeTimeSignal, ReduceLostTempleUpgradeTimeCommand>().InSequence();
 
     b.StartStep<GameStartCraftingCommand>(eGameStartStep::GameStartCrafting);
     BindCraftingFacilities(b);

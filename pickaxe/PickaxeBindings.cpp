@@ -127,33 +127,33 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.AssetConfig<LootBoxesConfig>();
     b.Model<LootBoxesModel>();
     b.Signal<ShowGachaLootBoxRenderSignal>();
-    b.Commands<ShowGachaLootBoxSignal, ShowGachaLootBoxCommand>();
+    b.Commands<ShowGachaLootBoxSignal, ShowGachaLootBoxCommand>().InSequence();
 
     b.Signal<PickaxeEquipItemSignal>();
     b.Signal<PickaxeLootRewardSignal>();
-    b.Commands<PickaxeLootRewardSignal, PickaxeLootRewardCommand>();
+    b.Commands<PickaxeLootRewardSignal, PickaxeLootRewardCommand>().InSequence();
     b.Signal<PickaxeBossVictorySignal>();
     b.Signal<PickaxeBossDefeatSignal>();
     b.Signal<PickaxeStartIdleSignal>();
-    b.Commands<PickaxeStartIdleSignal, PickaxeStartIdleCommand>();
-    b.Commands<PickaxeEquipItemSignal, PickaxeEquipItemCommand>();
-    b.Commands<PickaxeBossVictorySignal, PickaxeBossVictoryCommand>();
-    b.Commands<PickaxeBossDefeatSignal, PickaxeBossDefeatCommand>();
+    b.Commands<PickaxeStartIdleSignal, PickaxeStartIdleCommand>().InSequence();
+    b.Commands<PickaxeEquipItemSignal, PickaxeEquipItemCommand>().InSequence();
+    b.Commands<PickaxeBossVictorySignal, PickaxeBossVictoryCommand>().InSequence();
+    b.Commands<PickaxeBossDefeatSignal, PickaxeBossDefeatCommand>().InSequence();
     b.Signal<PickaxeBossUpdateSignal>();
     b.Signal<PickaxeStartLootSignal>();
-    b.Commands<PickaxeStartLootSignal, PickaxeStartLootCommand>();
+    b.Commands<PickaxeStartLootSignal, PickaxeStartLootCommand>().InSequence();
     b.Signal<PickaxeStartBossFightSignal>();
-    b.Commands<PickaxeStartBossFightSignal, PickaxeStartBossFightCommand>();
+    b.Commands<PickaxeStartBossFightSignal, PickaxeStartBossFightCommand>().InSequence();
     b.Signal<PickaxeSellItemSignal>();
-    b.Commands<PickaxeSellItemSignal, PickaxeSellItemCommand>();
+    b.Commands<PickaxeSellItemSignal, PickaxeSellItemCommand>().InSequence();
     b.Signal<PickaxeStartUpgradeSignal>();
-    b.Commands<PickaxeStartUpgradeSignal, PickaxeStartUpgradeCommand>();
+    b.Commands<PickaxeStartUpgradeSignal, PickaxeStartUpgradeCommand>().InSequence();
     b.Signal<PickaxeSkipUpgradeSignal>();
-    b.Commands<PickaxeSkipUpgradeSignal, PickaxeSkipUpgradeCommand>();
+    b.Commands<PickaxeSkipUpgradeSignal, PickaxeSkipUpgradeCommand>().InSequence();
     b.Signal<PickaxeReduceUpgradeTimeSignal>();
-    b.Commands<PickaxeReduceUpgradeTimeSignal, PickaxeReduceUpgradeTimeCommand>();
+    b.Commands<PickaxeReduceUpgradeTimeSignal, PickaxeReduceUpgradeTimeCommand>().InSequence();
     b.Signal<PickaxeSkipBossCooldownSignal>();
-    b.Commands<PickaxeSkipBossCooldownSignal, PickaxeSkipBossCooldownCommand>();
+    b.Commands<PickaxeSkipBossCooldownSignal, PickaxeSkipBossCooldownCommand>().InSequence();
 
     // The switch between the island and the expedition. UnloadPickaxeMapCommand stays unbound:
     // the expedition scene is kept for the rest of the run.

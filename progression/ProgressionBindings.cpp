@@ -38,6 +38,7 @@ namespace campfire {
 void BindProgression(GameBindings& b, engine::ComponentRegistry& r) {
     b.SaveRecord<TutorialModelSave>(22);
     b.SaveRecord<MissionsModelSave>(11);
+    b.ConfigRecord<MissionJson>();  // "MissionsList_1", preloaded with the other per-map documents
 
     b.AssetConfig<TutorialConfig>();
     b.AssetConfig<MissionsConfig>();

@@ -31,6 +31,8 @@
 #include "shop/rewarded/RewardedTimeSkips.h"
 #include "shop/rewarded/ShowAdWithResultCommand.h"
 #include "shop/rewarded/ShowAdWithResultSignal.h"
+#include "shop/purchases/RestoreShopOfferCommand.h"
+#include "shop/purchases/RestoreShopOfferSignal.h"
 #include "shop/start/InitializeFeatureModelsCommand.h"
 #include "shop/purchases/PurchaseShopOfferCommand.h"
 #include "shop/purchases/PurchaseShopOfferSignal.h"
@@ -95,17 +97,19 @@ void BindShop(GameBindings& b, engine::ComponentRegistry& r) {
     b.Signal<ShowAdWithResultSignal>();
     b.Commands<ShowAdWithResultSignal, ShowAdWithResultCommand>();
     b.Signal<CarouselBonusActivateSignal>();
-    b.Commands<CarouselBonusActivateSignal, CarouselBonusActivateCommand>();
+    b.Commands<CarouselBonusActivateSignal, CarouselBonusActivateCommand>().InSequence();
     b.Signal<CalculateOfflineProgressSignal>();
     b.Commands<CalculateOfflineProgressSignal, CalculateOfflineProgressCommand>();
     b.Signal<CheckStartTutorialsSignal>();
-    // The shop's cards dispatch it; the purchase commands bind to it.
+    b.Commands<CheckStartTutorialsSignal, CheckTutorialCommand>().InSequence();
+    // The shop's cards and popups dispatch it; the purchase grants through the rewards signal.
     b.Signal<PurchaseShopOfferSignal>();
-    b.Commands<CheckStartTutorialsSignal, CheckTutorialCommand>();
-    b.Signal<PurchaseShopOfferSignal>();
-    b.Commands<PurchaseShopOfferSignal, PurchaseShopOfferCommand>();
+    b.Commands<PurchaseShopOfferSignal, PurchaseShopOfferCommand>().InSequence();
     b.Signal<ShopOfferRewardsSignal>();
-    b.Commands<ShopOfferRewardsSignal, ShopOfferRewardsCommand>();
+    b.Commands<ShopOfferRewardsSignal, ShopOfferRewardsCommand>().InSequence();
+
+    b.Signal<RestoreShopOfferSignal>();
+    b.Commands<RestoreShopOfferSignal, RestoreShopOfferCommand>().InSequence();
 
     b.StartStep<PrepareRVsCommand>(S::PrepareRVs);
     b.StartStep<InitializeFeatureModelsCommand>(S::InitializeFeatureModels);

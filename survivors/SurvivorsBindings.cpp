@@ -45,11 +45,11 @@ void BindSurvivors(GameBindings& b, engine::ComponentRegistry& r) {
     b.Signal<SurvivorUnassignSignal>();
     b.Signal<SurvivorUnlockSignal>();
     b.Signal<SurvivorUpgradeAbilitySignal>();
-    b.Commands<SurvivorAssignSignal, SurvivorAssignCommand>();
-    b.Commands<SurvivorReassignSignal, SurvivorReassignCommand>();
-    b.Commands<SurvivorUnassignSignal, SurvivorUnassignCommand>();
-    b.Commands<SurvivorUnlockSignal, SurvivorUnlockCommand>();
-    b.Commands<SurvivorUpgradeAbilitySignal, SurvivorUpgradeAbilityCommand>();
+    b.Commands<SurvivorAssignSignal, SurvivorAssignCommand>().InSequence();
+    b.Commands<SurvivorReassignSignal, SurvivorReassignCommand>().InSequence();
+    b.Commands<SurvivorUnassignSignal, SurvivorUnassignCommand>().InSequence();
+    b.Commands<SurvivorUnlockSignal, SurvivorUnlockCommand>().InSequence();
+    b.Commands<SurvivorUpgradeAbilitySignal, SurvivorUpgradeAbilityCommand>().InSequence();
 
     // The campfire's show needs the survivors and slimes, so it is bound here.
     b.Commands<UpgradeCampfireSignal, UpgradeCampfireCommand>().InSequence();  // 44

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/configs/AssetConfigRegistry.h"
@@ -86,21 +87,25 @@ public:
     // A model: a lazy singleton every context sees (Impl when T is an interface).
     template <class T, class Impl = T>
     void Model() {
+        _modelNames.push_back(NameOf<T>());
         _models.push_back([](engine::di::Context& c) { c.Bind<T>().CrossContext().template ToSingleton<Impl>(); });
     }
     // A signal: one instance every context sees.
     template <class S>
     void Signal() {
+        _signalNames.push_back(NameOf<S>());
         _signals.push_back([](engine::di::Context& c) { c.Bind<S>().CrossContext().ToSingleton(); });
     }
     // A signal only the game context itself sees.
     template <class S>
     void LocalSignal() {
+        _signalNames.push_back(NameOf<S>());
         _signals.push_back([](engine::di::Context& c) { c.Bind<S>().ToSingleton(); });
     }
     // A component already among the loaded scene objects.
     template <class T>
     void Controller() {
+        _controllerNames.push_back(NameOf<T>());
         _controllers.push_back([](engine::di::Context& c) { c.Bind<T>().CrossContext().ToExistingSceneObject(); });
     }
     // How a signal's command list runs; Commands<S, C...>() runs them at once unless told
@@ -121,6 +126,7 @@ public:
     template <class S, class... Cs>
     CommandsOptions Commands() {
         auto inSequence = std::make_shared<bool>(false);
+        _commandLists.push_back({NameOf<S>(), {NameOf<Cs>()...}, inSequence});
         _commands.push_back([inSequence](engine::di::Context& c) {
             auto list = c.Commands().Bind(c.Get<S>());
             (list.template To<Cs>(), ...);
@@ -142,6 +148,7 @@ public:
     // A binding made at the end of the start sequence (by LateBindingsCommand).
     template <class S, class C>
     void LateBinding() {
+        _lateBindingNames.push_back({NameOf<S>(), NameOf<C>()});
         _late.push_back([](engine::di::Context& c) { c.Commands().Bind(c.Get<S>()).template To<C>(); });
     }
 
@@ -168,6 +175,20 @@ public:
     const std::vector<DeclaredSaveRecord>& SaveRecords() const { return _saveRecords; }
     const std::vector<std::string>& ConfigRecords() const { return _configRecords; }
 
+    // What the game context binds, by class name, in declaration order: a readable copy of the
+    // wiring, so a test can hold it against the documented tables.
+    struct DeclaredCommandList {
+        std::string signal;
+        std::vector<std::string> commands;
+        std::shared_ptr<bool> inSequence;
+        bool InSequence() const { return *inSequence; }
+    };
+    const std::vector<std::string>& ModelNames() const { return _modelNames; }
+    const std::vector<std::string>& SignalNames() const { return _signalNames; }
+    const std::vector<std::string>& ControllerNames() const { return _controllerNames; }
+    const std::vector<DeclaredCommandList>& CommandLists() const { return _commandLists; }
+    const std::vector<std::pair<std::string, std::string>>& LateBindingNames() const { return _lateBindingNames; }
+
     bool HasStartStep(eGameStartStep step) const { return static_cast<bool>(_startSteps[static_cast<std::size_t>(step)]); }
     // The class name of the command in that step; empty when no subsystem filled it.
     const std::string& StartStepCommand(eGameStartStep step) const { return _startStepNames[static_cast<std::size_t>(step)]; }
@@ -189,6 +210,9 @@ private:
 
     std::vector<DeclaredSaveRecord> _saveRecords;
     std::vector<std::string> _configRecords;
+    std::vector<std::string> _modelNames, _signalNames, _controllerNames;
+    std::vector<DeclaredCommandList> _commandLists;
+    std::vector<std::pair<std::string, std::string>> _lateBindingNames;
     std::vector<Apply> _records, _models, _signals, _controllers, _commands, _late;
     std::vector<std::function<void(AssetConfigRegistry&)>> _assetConfigs;
     std::array<std::function<void(ListOf<GameContextStartSignal>&)>, EnumInfo<eGameStartStep>::kCount> _startSteps{};

@@ -47,10 +47,10 @@ void BindSlimes(GameBindings& b) {
     b.Signal<SlimesAttackFinishSignal>();
     b.Signal<SlimesClaimRewardSignal>();
     b.Signal<SlimesWaveReduceCooldownSignal>();
-    b.Commands<SlimesAttackStartSignal, SlimesAttackStartCommand>();
-    b.Commands<SlimesAttackFinishSignal, SlimesAttackFinishCommand>();
-    b.Commands<SlimesClaimRewardSignal, SlimesClaimRewardCommand>();
-    b.Commands<SlimesWaveReduceCooldownSignal, SlimesWaveReduceCooldownCommand>();
+    b.Commands<SlimesAttackStartSignal, SlimesAttackStartCommand>().InSequence();
+    b.Commands<SlimesAttackFinishSignal, SlimesAttackFinishCommand>().InSequence();
+    b.Commands<SlimesClaimRewardSignal, SlimesClaimRewardCommand>().InSequence();
+    b.Commands<SlimesWaveReduceCooldownSignal, SlimesWaveReduceCooldownCommand>().InSequence();
     // The gear gacha binds the command that opens the box.
     b.Signal<ShowGachaLootBoxSignal>();
 }

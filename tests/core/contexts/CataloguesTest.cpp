@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/configs/ConfigCatalogue.h"
+#include "core/configs/ConfigsProviderService.h"
 #include "core/configs/LocalConfigsService.h"
 #include "core/contexts/GameBindings.h"
 #include "core/saves/SaveRecordCatalogue.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/di/TypeKey.h"
 #include "game/Game.h"
 #include "game/GameSubsystems.h"
 #include "tests/harness/TestGame.h"
@@ -31,9 +33,7 @@ const std::vector<std::string_view> kDocumentedSaveOrder = {
     "StorageModelSave",        "SurvivorsModelSave",       "TutorialModelSave",          "ShopModelSave",
     "VIPBonusModelSave",       "AnalyticsModelSave",
 };
-const std::set<std::string_view> kConfigRecordsNotBuiltYet = {
-    "MissionJson",
-};
+const std::set<std::string_view> kConfigRecordsNotBuiltYet = {};
 
 // Each catalogue against what the game's subsystems declare: a declared record the preload does
 // not know is never preloaded; an entry nobody declares (and that is not awaited) is dead.
@@ -89,6 +89,24 @@ TEST(Catalogues, EveryRegisteredConfigurationDocumentShips) {
         EXPECT_TRUE(std::filesystem::is_regular_file(json / (entry.Name() + ".json"))) << entry.Name();
         EXPECT_TRUE(configs.IsCached(entry.Name())) << entry.Name() << " was not preloaded";
     }
+}
+
+// Every asset-configuration class the configuration service serves ships its document, so its
+// accessor answers in the shipped game.
+TEST(Catalogues, EveryAssetConfigurationClassShipsItsDocument) {
+    const std::vector<std::string_view> served = {
+        "CameraConfig", "AssetsConfig", "SlimesConfig", "PickaxeItemIconsConfig", "EnemiesAssetsConfig",
+        "SurvivorAbilitiesConfig", "ResourcesAssetsConfig", "AlertsAssetsConfig", "CraftUpgradesConfig",
+        "MissionsConfig", "UnitObjectsConfig", "PickaxeAssetsConfig", "CarouselAssetsConfig", "GachaItemsConfig",
+        "GachaItemBenefitsConfig", "TutorialConfig", "SurvivorsDialogsConfig", "ShopConfig", "LootBoxesConfig",
+    };
+    // GlobalConfig holds developer switches the shipped game reads none of: it ships no document.
+    auto game = campfire::testing::TestGame::Boot();
+    ASSERT_TRUE(game->StartSequenceFinished());
+    std::set<std::string> shipped;
+    for (const auto& config : game->Model<campfire::ConfigsProviderService>().AvailableConfigs())
+        shipped.insert(engine::di::ShortTypeName(typeid(*config)));
+    for (std::string_view name : served) EXPECT_TRUE(shipped.count(std::string(name))) << name << " ships no document";
 }
 
 }  // namespace
