@@ -20,6 +20,7 @@
 #include "shop/rewarded/LocalRVService.h"
 #include "shop/rewarded/RewardedModel.h"
 #include "tests/harness/TestGame.h"
+#include "tests/support/LogWatch.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/buttons/UIButtonVisualsRV.h"
 #include "ui/navigation/IPickaxeMode.h"
@@ -170,6 +171,31 @@ TEST_F(CarouselUi, AnOfferLapsingUnderTheOpenPopupStillGrantsTheKindShown) {
     ASSERT_TRUE(popup()->_get->IsInteractable());
     game->TapOn(popup()->_get, 0.5);
     EXPECT_GT(carousel().BoostedStats().MoveSpeedBonusTime, 0.f);
+}
+
+// A kind the asset configuration leaves out: the popup says so in the log and shows no text or
+// picture for it, and its offer still works.
+TEST(CarouselUiAssets, AKindWithoutAssetsOpensAnEmptyPopup) {
+    TestGame::Options options;
+    options.contentOverlay = CAMPFIRE_TEST_DATA_DIR "/PartialCarouselAssetsContent";
+    testsupport::ExpectLog("CAROUSEL :: no assets for bonus 2");
+    auto game = TestGame::BootOnTheIsland(options);
+    auto& carousel = game->Model<RewardedCarouselModel>();
+    for (int i = 0; i < 4 && carousel.CurrentBonus() != eCarouselBonusType::MoveSpeed; ++i) {
+        carousel.cheats_SkipTriggerTime(eCarouselBonusType::MoveSpeed);
+        game->Advance(0.2);
+    }
+    ASSERT_EQ(carousel.CurrentBonus(), eCarouselBonusType::MoveSpeed);
+    game->Advance(0.5);
+    auto* button = game->Game().Runtime().Scenes().FindObjectOfType<CarouselButton>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->_bonusIcon->sprite.empty());
+    game->TapOn(button->_button, 0.6);
+    ASSERT_TRUE(game->Model<WindowsService>().IsWindowOpened<CarouselPopup>());
+    auto* popup = game->Game().Runtime().Scenes().FindObjectOfType<CarouselPopup>(true);
+    EXPECT_TRUE(popup->_header->text.empty());
+    EXPECT_TRUE(popup->_banner->sprite.empty());
+    EXPECT_EQ(popup->_time->text, "05:00") << "the bonus record still fills its line";
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ TEST(LuckyWheelWindow, ASpinEasesOutOntoTheDrawnSlotUnderThePointer) {
         EXPECT_NEAR(win.WheelAngle(), Wrapped(to.z), 0.05f) << "from " << from.z;
         EXPECT_EQ(win._spinsCount->text, "SPIN " + std::to_string(spins - 1) + "/3");
         const glm::vec2 slot = w.Centre(win._slots[index]->Object());
-        const glm::vec2 hub = w.Centre(*win._wheelOrigin);
+        // The wheel's frame does not turn: its middle is where the hub should be.
+        const glm::vec2 hub = w.Centre(*win._wheelOrigin->Parent());
         EXPECT_NEAR(slot.x, hub.x, 1.f) << "the drawn slot straight above the hub, under the pointer";
         EXPECT_LT(slot.y, hub.y - 100.f);
     }
