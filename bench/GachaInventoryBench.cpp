@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/di/ProcessRoot.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiWalker.h"
 #include "game/Game.h"
@@ -58,7 +59,7 @@ void LayOut(Game& game) {
 }
 
 // The inventory opening over 500 items: four grids sorted, built and laid out; closed between
-// iterations outside the timing.
+// iterations outside the timing. Arg 0 leaves the layout out, to tell building from laying out.
 void BM_InventoryOpen500(benchmark::State& state) {
     Game& game = BootedGame();
     auto& windows = game.Runtime().Injection().Get<WindowsService>();
@@ -66,7 +67,7 @@ void BM_InventoryOpen500(benchmark::State& state) {
         auto request = std::make_shared<GachaInventoryWindowRequest>();
         request->ShowWithAnimation = false;
         windows.RequestWindow(request);
-        LayOut(game);
+        if (state.range(0)) LayOut(game);
         state.PauseTiming();
         auto* window = windows.FindInstance("GachaInventoryWindow");
         if (!window || !windows.IsWindowOpened<GachaInventoryWindow>()) {
@@ -78,7 +79,7 @@ void BM_InventoryOpen500(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_InventoryOpen500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InventoryOpen500)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // One pick and its taking back in the merge popup of a common cap over 100 ingredients.
 void BM_MergePreviewPerSelection(benchmark::State& state) {
