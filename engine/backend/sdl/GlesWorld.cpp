@@ -700,7 +700,7 @@ void GlesWorld::DrawIntoTexture(const render::WorldFrame& frame, const render::W
     DrawList(frame, view, view.draws, viewProjection, 1, nullptr);
     glFrontFace(GL_CW);
     Finish(*target);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    if (_framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 
 unsigned GlesWorld::TargetTexture(std::string_view name) const {
@@ -759,15 +759,20 @@ void GlesWorld::Draw(const render::WorldFrame& frame, glm::ivec2 size) {
     _streamIndices.NewFrame();
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
-    if (!EnsureTarget(size)) return;
+    // Only cameras filming into textures: the screen's picture is left to the canvas's clear,
+    // as with no camera at all, and costs no full-screen clear and copy.
+    const bool toScreen = std::any_of(frame.views.begin(), frame.views.end(), [](const render::WorldView& v) { return v.target.empty(); });
+    if (toScreen && !EnsureTarget(size)) return;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (toScreen) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Views flip z, so faces counter-clockwise in the world turn clockwise on the screen.
@@ -821,9 +826,11 @@ void GlesWorld::Draw(const render::WorldFrame& frame, glm::ivec2 size) {
     glActiveTexture(GL_TEXTURE0);
 
     // Into the frame's framebuffer; the canvas draws over it next.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (toScreen) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previous));
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glViewport(0, 0, size.x, size.y);
     glEnable(GL_BLEND);
