@@ -308,6 +308,7 @@ int RunWindow(campfire::Game& game, Options& o) {
     engine::sdl::GlesRenderer renderer(window);
     if (!renderer.Init()) return -1;
     engine::sdl::GlesWorld world;  // the 3D world, drawn under the canvas; its shaders built at the first draw
+    renderer.SetWorld(&world);     // raw images show its cameras' textures
     bool worldBuilt = false;
     engine::render::WorldRenderer worldRenderer;
     engine::sdl::SdlEventPump pump(window);

@@ -34,6 +34,7 @@
 #include "pickaxe/lootboxes/LootBoxDebugCommands.h"
 #include "survivors/unit/SurvivorDebugCommands.h"
 #include "ui/widgets/WidgetGallery.h"
+#include "pickaxe/debug/GachaPreviewShowcase.h"
 #include "ui/windows/DebugWindowRequest.h"
 #include "units/debug/UnitsDebugSpawn.h"
 #include "units/slimes/SlimesDebugCommands.h"
@@ -173,7 +174,9 @@ float Game::LoadingProgress() const {
 
 #ifdef CAMPFIRE_DEBUG_TOOLS
 void Game::ShowWidgetGallery(const engine::SpriteLibrary* sprites) {
-    HighlightShowcase::AddTo(*_runtime, WidgetGallery::Build(*_runtime, sprites));
+    auto& gallery = WidgetGallery::Build(*_runtime, sprites);
+    HighlightShowcase::AddTo(*_runtime, gallery);
+    GachaPreviewShowcase::AddTo(*_runtime, gallery);
 }
 #endif
 

@@ -49,6 +49,7 @@
 #include "config/PickaxePickUpgradesJson.h"
 #include "pickaxe/renderers/GachaItemsConfig.h"
 #include "pickaxe/renderers/GachaCharRenderController.h"
+#include "pickaxe/renderers/GachaPlayerPreview.h"
 #include "pickaxe/renderers/SpawnGachaRendererCommand.h"
 #include "pickaxe/renderers/SpawnLootboxRendererCommand.h"
 #include "config/GachaLootBoxJson.h"
@@ -177,6 +178,7 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     r.Register<LootBoxRender>("LootBoxRender", &LootBoxRender::ReadFields);
     r.Register<LootBoxRenderController>("LootBoxRenderController", &LootBoxRenderController::ReadFields);
     r.Register<GachaCharRenderController>("GachaCharRenderController", &GachaCharRenderController::ReadFields);
+    r.Register<GachaPlayerPreview>("GachaPlayerPreview", &GachaPlayerPreview::ReadFields);
     r.Register<PickaxeModeController>("PickaxeModeController", &PickaxeModeController::ReadFields);
     r.Register<PickaxeMap>("PickaxeMap", &PickaxeMap::ReadFields);
     r.Register<PickaxeLootObstackle>("PickaxeLootObstackle", &PickaxeLootObstackle::ReadFields);

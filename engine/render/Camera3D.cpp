@@ -19,6 +19,7 @@ glm::mat4 Camera3D::ViewMatrix() const {
 }
 
 float Camera3D::Aspect(glm::vec2 screenSize) const {
+    if (RendersToTexture()) screenSize = glm::vec2(targetSize);
     const float w = screenSize.x * viewport.z, h = screenSize.y * viewport.w;
     return w > 0.f && h > 0.f ? w / h : 1.f;
 }
@@ -83,6 +84,7 @@ glm::vec3 Camera3D::ScreenToWorldPoint(const glm::vec3& screen, glm::vec2 screen
 }
 
 glm::vec2 Camera3D::ScreenSize() const {
+    if (RendersToTexture()) return glm::vec2(targetSize);
     if (_world) return _world->ScreenSize();
     return {ReferenceSpace::kReferenceWidth, ReferenceSpace::kReferenceHeight};
 }

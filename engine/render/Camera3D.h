@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -32,6 +33,12 @@ public:
     Color background{0.02f, 0.04f, 0.09f, 1.f};
     glm::vec4 viewport{0.f, 0.f, 1.f, 1.f};  // x, y, width, height as fractions of the screen (top-left origin)
     bool main = false;              // the camera RenderWorld::MainCamera prefers
+    // A named colour texture with a 24-bit depth buffer to draw into instead of the screen
+    // (empty: the screen). The texture is made once at `targetSize` pixels; the viewport and
+    // screen points are then fractions and pixels of it. A raw image shows it by name.
+    std::string targetTexture;
+    glm::ivec2 targetSize{0, 0};
+    bool RendersToTexture() const { return !targetTexture.empty() && targetSize.x > 0 && targetSize.y > 0; }
     std::vector<RenderPassSettings> passes;  // extra passes, in the order given within each event
     // Make passes every frame, after `passes`, in this order.
     std::vector<std::shared_ptr<RenderFeature>> features;

@@ -27,7 +27,7 @@ void NullWorldBackend::Draw(const WorldFrame& frame, glm::ivec2) {
             ++_stats.drawCalls;
             _stats.triangles += triangles;
             _draws.push_back({static_cast<int>(v), d.material->name, d.material->renderQueue, d.mesh->Id(), triangles, d.merged,
-                              pass ? pass->name : std::string(), pass ? pass->target : std::string(), d.instances ? d.instanceCount : 0});
+                              pass ? pass->name : std::string(), pass ? pass->target : view.target, d.instances ? d.instanceCount : 0});
             _draws.back().firstIndex = first;
             _draws.back().indexCount = count;
             if (!recordValues) return;
@@ -41,6 +41,7 @@ void NullWorldBackend::Draw(const WorldFrame& frame, glm::ivec2) {
             r.source = d.material;
         };
         auto passes = [&](RenderPassSettings::Event event) {
+            if (!view.target.empty()) return;  // a view into a texture runs no passes, as on the GPU
             for (const WorldPass& p : view.passes) {
                 if (p.event != event) continue;
                 if (p.Draws()) ++_stats.passes;

@@ -14,7 +14,7 @@ struct Material;
 // The headless world backend: records what each frame would draw, in the order the GLES one
 // draws it (per view: passes before the camera, its opaque draws, passes after opaque, its
 // blended draws, passes after them), so tests can count draw calls and see their order. A
-// blit is one record with the blit material and no mesh.
+// blit is one record with the blit material and no mesh. It makes no render textures.
 class NullWorldBackend final : public WorldBackend {
 public:
     struct Record {
@@ -25,7 +25,7 @@ public:
         std::size_t triangles = 0;
         bool merged = false;
         std::string pass;    // empty: the camera's own draws
-        std::string target;  // empty: the picture
+        std::string target;  // empty: the picture; a view into a texture gives its draws that name
         int instances = 0;   // 0 for a plain draw
         int firstIndex = 0;  // the run of the mesh's indices drawn (a sub-mesh, or all of them)
         int indexCount = 0;

@@ -192,10 +192,14 @@ void RenderWorld::RemoveCamera(Camera3D* camera) {
 }
 
 Camera3D* RenderWorld::MainCamera() const {
-    const auto cameras = Cameras();
-    for (Camera3D* c : cameras)
+    // A camera drawing into a texture never films the screen.
+    Camera3D* first = nullptr;
+    for (Camera3D* c : Cameras()) {
+        if (c->RendersToTexture()) continue;
         if (c->main) return c;
-    return cameras.empty() ? nullptr : cameras.front();
+        if (!first) first = c;
+    }
+    return first;
 }
 
 void RenderWorld::AddInstanced(InstancedRenderer* renderer) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -39,6 +40,13 @@ public:
     // Replaces the pixels; the size may change. False for an unknown id or bad size.
     virtual bool UpdateTexture(TextureId id, int width, int height, const std::uint8_t* rgba8) = 0;
     virtual void DestroyTexture(TextureId id) = 0;
+    // The id under which draw lists show the named texture a camera draws into (the same id
+    // for the same name). It allocates nothing: a command of that id draws nothing until the
+    // world has drawn the texture. kNoTexture from a renderer that draws no world (headless).
+    virtual TextureId RenderTexture(std::string_view name) {
+        (void)name;
+        return kNoTexture;
+    }
 
     // Draws `list` into an off-screen width x height target cleared to `clear` and reads it
     // back: straight-alpha RGBA8 rows, top row first, tightly packed. The list's pixels are the

@@ -153,6 +153,10 @@ void WorldComponents::Register(ComponentRegistry& r) {
         f.Read("viewport", viewport);
         if (viewport.size() == 4) c.viewport = {viewport[0], viewport[1], viewport[2], viewport[3]};
         f.Read("main", c.main);
+        f.Read("targetTexture", c.targetTexture);
+        std::vector<float> targetSize;
+        f.Read("targetSize", targetSize);
+        if (targetSize.size() == 2) c.targetSize = {static_cast<int>(targetSize[0]), static_cast<int>(targetSize[1])};
         const RenderFeatureTable& table = *featureTable;
         if (auto features = f.Raw().find("features"); features != f.Raw().end()) {
             if (!features->is_array()) log::Warning("TEMPLATE :: Camera3D.features is not a list; ignored");

@@ -84,6 +84,10 @@ struct WorldView {
     glm::vec3 cameraPosition{0.f};
     glm::vec3 cameraForward{0.f, 0.f, 1.f};
     glm::vec4 viewport{0.f, 0.f, 1.f, 1.f};  // fractions of the screen, top-left origin
+    // A named texture of `targetSize` drawn into instead of the screen (empty: the screen); such
+    // a view draws its own objects only, without passes, and clears to its background's alpha.
+    std::string target;
+    glm::ivec2 targetSize{0, 0};
     bool clear = true;
     Color background;
     std::vector<WorldDraw> draws;

@@ -79,6 +79,8 @@ const WorldFrame& WorldRenderer::Build(RenderWorld& world, glm::vec2 screenSize,
         view.cameraPosition = camera.Position();
         view.cameraForward = camera.Forward();
         view.viewport = camera.viewport;
+        view.target = camera.RendersToTexture() ? camera.targetTexture : std::string();
+        view.targetSize = camera.RendersToTexture() ? glm::clamp(camera.targetSize, glm::ivec2(1), glm::ivec2(4096)) : glm::ivec2(0);
         view.clear = camera.clear;
         view.background = camera.background;
         view.draws.clear();

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/log/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -114,6 +116,14 @@ void UiComponents::Register(ComponentRegistry& r) {
         f.Read("fillCenter", i.fillCenter);
         f.Read("preserveAspect", i.preserveAspect);
         f.Read("pixelsPerUnitMultiplier", i.pixelsPerUnitMultiplier);
+    });
+    r.Register<RawImage>("RawImage", [](RawImage& i, const ComponentFields& f) {
+        f.Read("color", i.color);
+        f.Read("texture", i.texture);
+        f.Read("raycastTarget", i.raycastTarget);
+        std::vector<float> uv;
+        f.Read("uvRect", uv);
+        if (uv.size() == 4) i.uvRect = {uv[0], uv[1], uv[2], uv[3]};
     });
     r.Register<Label>("Label", [](Label& l, const ComponentFields& f) {
         f.Read("text", l.text);

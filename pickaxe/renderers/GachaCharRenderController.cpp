@@ -5,6 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/ComponentFields.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera3D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "pickaxe/units/UnitGachaEquip.h"
@@ -24,6 +26,24 @@ void GachaCharRenderController::Awake() {
     View::Awake();
     if (_camera) _camera->SetActive(false);
     if (_characterHolder) _characterHolder->SetActive(false);
+}
+
+void GachaCharRenderController::Start() {
+    if (!_camera) return;
+    auto* camera = _camera->GetComponent<engine::render::Camera3D>();
+    if (!camera) {
+        engine::log::Info("GACHA :: the gear preview's " + _camera->Path() + " has no Camera3D; its picture stays empty");
+        return;
+    }
+    camera->targetTexture = _canvas;
+    camera->targetSize = {kCanvasWidth, kCanvasHeight};
+}
+
+void GachaCharRenderController::OnDestroy() {
+    if (auto* camera = _camera ? _camera->GetComponent<engine::render::Camera3D>() : nullptr) {
+        camera->targetTexture.clear();
+        camera->targetSize = {0, 0};
+    }
 }
 
 void GachaCharRenderController::Init() {

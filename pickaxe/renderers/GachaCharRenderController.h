@@ -32,7 +32,8 @@ public:
     engine::SceneObject* _camera = nullptr;
     engine::SceneObject* _characterHolder = nullptr;
     UnitGachaEquip* _gachaEquip = nullptr;
-    // The name of the texture the camera draws into, for the raw image that shows it.
+    // The name of the texture the camera draws into from its start on (kCanvasWidth x
+    // kCanvasHeight, RGBA8, 24-bit depth), for the raw image that shows it.
     std::string _canvas = "GachaCharacterPreview";
 
     const std::string& Canvas() const { return _canvas; }
@@ -49,7 +50,9 @@ public:
 protected:
     void Inject(engine::di::Injector& injector) override;
     void Awake() override;
+    void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     engine::di::Injector* _injector = nullptr;

@@ -10,6 +10,7 @@
 
 #include "engine/backend/sdl/GlProgram.h"
 #include "engine/backend/sdl/GlStencil.h"
+#include "engine/backend/sdl/GlesWorld.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/log/Log.h"
 #include "engine/render/Font.h"
@@ -308,7 +309,11 @@ void GlesRenderer::Draw(const render::DrawList& list, glm::vec2 canvasSize, floa
         if (command.font && !(atlas = AtlasFor(*command.font))) atlas = _white;
         if (command.texture != render::kNoTexture) {
             auto found = _textures.find(command.texture);
-            if (found != _textures.end()) {
+            if (auto named = _renderTextureNames.find(command.texture); named != _renderTextureNames.end()) {
+                // Nothing until the world has drawn it (its first frame, a camera still off).
+                texture = _world ? _world->TargetTexture(named->second) : 0u;
+                if (!texture) continue;
+            } else if (found != _textures.end()) {
                 texture = found->second.handle;
             } else if (_reportedMissing.insert(command.texture).second) {
                 log::Warning("RENDER :: texture " + std::to_string(command.texture) + " does not exist; drawn white");
@@ -382,6 +387,16 @@ void GlesRenderer::DestroyTexture(TextureId id) {
     if (found == _textures.end()) return;
     glDeleteTextures(1, &found->second.handle);
     _textures.erase(found);
+}
+
+render::TextureId GlesRenderer::RenderTexture(std::string_view name) {
+    if (name.empty()) return render::kNoTexture;
+    auto it = _renderTextureIds.find(name);
+    if (it != _renderTextureIds.end()) return it->second;
+    const render::TextureId id = _nextTexture++;
+    _renderTextureIds.emplace(std::string(name), id);
+    _renderTextureNames.emplace(id, std::string(name));
+    return id;
 }
 
 bool GlesRenderer::RenderToPixels(const render::DrawList& list, glm::ivec2 size, Color clear, std::vector<std::uint8_t>& rgba8) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -9,6 +12,7 @@
 
 namespace engine::sdl {
 
+class GlesWorld;
 class SdlWindow;
 
 // OpenGL ES 3.0 renderer over an SdlWindow's context.
@@ -37,6 +41,10 @@ public:
     render::TextureId CreateTexture(int width, int height, const std::uint8_t* rgba8) override;
     bool UpdateTexture(render::TextureId id, int width, int height, const std::uint8_t* rgba8) override;
     void DestroyTexture(render::TextureId id) override;
+    // Shown from the world's named targets (SetWorld); none without a world.
+    render::TextureId RenderTexture(std::string_view name) override;
+    // The world whose camera textures draw lists may show; it must outlive the frames drawn.
+    void SetWorld(const GlesWorld* world) { _world = world; }
 
     // Call outside a frame (after EndFrame): inside one the target holds a half-drawn frame.
     bool Screenshot(const std::filesystem::path& pngPath) override;
@@ -91,6 +99,9 @@ private:
     std::unordered_map<render::TextureId, Texture> _textures;
     std::unordered_map<std::uint32_t, Atlas> _atlases;  // by Font::Id
     std::unordered_set<render::TextureId> _reportedMissing;
+    const GlesWorld* _world = nullptr;
+    std::map<std::string, render::TextureId, std::less<>> _renderTextureIds;
+    std::unordered_map<render::TextureId, std::string> _renderTextureNames;
 
     render::RenderStats _current;
     render::RenderStats _last;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backend/sdl/GlProgram.h"
@@ -671,6 +672,50 @@ void GlesWorld::DrawPasses(const render::WorldFrame& frame, const render::WorldV
     }
 }
 
+void GlesWorld::DrawIntoTexture(const render::WorldFrame& frame, const render::WorldView& view) {
+    Target* target = NamedTarget(view.target, view.targetSize, render::RenderPassSettings::Filter::Bilinear, false);
+    if (!target) return;
+    const glm::ivec2 size = target->size;
+    const int x = static_cast<int>(view.viewport.x * static_cast<float>(size.x));
+    const int y = static_cast<int>(view.viewport.y * static_cast<float>(size.y));
+    const int w = static_cast<int>(view.viewport.z * static_cast<float>(size.x));
+    const int h = static_cast<int>(view.viewport.w * static_cast<float>(size.y));
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    glViewport(x, y, w, h);
+    if (view.clear) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    // Drawn upside down, so the texture's first row is the picture's top as the canvas reads
+    // textures; the flip turns the winding back.
+    const glm::mat4 flip = glm::scale(glm::mat4(1.f), glm::vec3(1.f, -1.f, 1.f));
+    const glm::mat4 viewProjection = flip * view.projection * view.view;
+    glFrontFace(GL_CCW);
+    DrawList(frame, view, view.draws, viewProjection, 0, nullptr);
+    DrawList(frame, view, view.draws, viewProjection, 1, nullptr);
+    glFrontFace(GL_CW);
+    Finish(*target);
+    if (_framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+}
+
+unsigned GlesWorld::TargetTexture(std::string_view name) const {
+    auto it = _targets.find(name);
+    return it != _targets.end() && it->second.drawn ? it->second.texture : 0u;
+}
+
+std::size_t GlesWorld::TargetBytes(std::string_view name) const {
+    auto it = _targets.find(name);
+    if (it == _targets.end()) return 0;
+    // RGBA8 colour and a packed 24-bit depth with 8-bit stencil.
+    const auto pixels = static_cast<std::size_t>(it->second.size.x) * static_cast<std::size_t>(it->second.size.y);
+    return pixels * 4u + pixels * 4u;
+}
+
 void GlesWorld::Finish(Target& target) {
     target.drawn = true;
     if (target.mipmaps) {
@@ -714,15 +759,20 @@ void GlesWorld::Draw(const render::WorldFrame& frame, glm::ivec2 size) {
     _streamIndices.NewFrame();
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
-    if (!EnsureTarget(size)) return;
+    // Only cameras filming into textures: the screen's picture is left to the canvas's clear,
+    // as with no camera at all, and costs no full-screen clear and copy.
+    const bool toScreen = std::any_of(frame.views.begin(), frame.views.end(), [](const render::WorldView& v) { return v.target.empty(); });
+    if (toScreen && !EnsureTarget(size)) return;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (toScreen) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Views flip z, so faces counter-clockwise in the world turn clockwise on the screen.
@@ -732,6 +782,10 @@ void GlesWorld::Draw(const render::WorldFrame& frame, glm::ivec2 size) {
     using Event = render::RenderPassSettings::Event;
     for (const render::WorldView& view : frame.views) {
         ++_stats.views;
+        if (!view.target.empty()) {
+            DrawIntoTexture(frame, view);
+            continue;
+        }
         const int x = static_cast<int>(view.viewport.x * static_cast<float>(size.x));
         const int w = static_cast<int>(view.viewport.z * static_cast<float>(size.x));
         const int h = static_cast<int>(view.viewport.w * static_cast<float>(size.y));
@@ -772,9 +826,11 @@ void GlesWorld::Draw(const render::WorldFrame& frame, glm::ivec2 size) {
     glActiveTexture(GL_TEXTURE0);
 
     // Into the frame's framebuffer; the canvas draws over it next.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (toScreen) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previous));
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glViewport(0, 0, size.x, size.y);
     glEnable(GL_BLEND);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +44,8 @@ namespace engine::sdl {
 // u_lightDirection, u_lightColor, u_pointPosition[8] (xyz, range), u_pointColor[8],
 // u_pointCount, u_time.
 //
+// A camera's own texture (WorldView::target) is a render target of that name too, made once;
+// the canvas renderer shows it through TargetTexture.
 // Render targets are made by name on first use (colour texture, depth and stencil). After a
 // pass has drawn into one, every uniform `sampler2D` of that name samples it, as does every
 // sampler a texture global names it for (until then, and for other names, a black texture).
@@ -68,6 +71,12 @@ public:
 
     void Draw(const render::WorldFrame& frame, glm::ivec2 framebufferSize) override;
     render::WorldStats LastStats() const override { return _stats; }
+
+    // The GL texture of a named target once something has drawn into it (a camera's texture,
+    // a pass's target); 0 before that and for an unknown name.
+    unsigned TargetTexture(std::string_view name) const;
+    // What a named target holds on the GPU (colour and depth-stencil), 0 for an unknown name.
+    std::size_t TargetBytes(std::string_view name) const;
 
 private:
     struct Uniform {
@@ -105,6 +114,8 @@ private:
     bool EnsureTarget(glm::ivec2 size);
     Target* NamedTarget(const std::string& name, glm::ivec2 size, render::RenderPassSettings::Filter filter, bool repeat);
     void Finish(Target& target);
+    // A view whose camera draws into a texture: its own objects, no passes.
+    void DrawIntoTexture(const render::WorldFrame& frame, const render::WorldView& view);
     void DrawList(const render::WorldFrame& frame, const render::WorldView& view, const std::vector<render::WorldDraw>& draws,
                   const glm::mat4& viewProjection, int which, const render::StencilState* stencil, bool depthOff = false);
     void DrawPasses(const render::WorldFrame& frame, const render::WorldView& view, int event, glm::ivec4 viewport);
