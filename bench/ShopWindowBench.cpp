@@ -12,6 +12,7 @@
 
 #include "config/eFacilityType.h"
 #include "engine/core/Runtime.h"
+#include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
 #include "game/Game.h"
 #include "shop/ui/ShopWindow.h"

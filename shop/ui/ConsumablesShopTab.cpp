@@ -1,7 +1,10 @@
 #include "shop/ui/ConsumablesShopTab.h"
 
 #include "base/enums/eTutorials.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiWalker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/tutorial/TutorialModel.h"
@@ -48,6 +51,13 @@ engine::Routine ConsumablesShopTab::Focus(eShopOfferType sectionType) {
     co_await engine::EndOfFrame{};
     auto* section = SectionOf(sectionType);
     if (!section || !scrollMover) co_return;
+    // The freshly filled sections laid out as a drawn frame does (a headless frame draws
+    // nothing), once per level of nested size fitters, so the jump lands on the section.
+    struct Everything : engine::UiVisitor {
+        bool Enter(const engine::UiNode&) override { return true; }
+    } everything;
+    auto& runtime = GetRuntime();
+    for (int pass = 0; pass < 4; ++pass) engine::UiWalker::Walk(runtime.Scenes(), runtime.UiEvents().Screen(), everything);
     if (auto* rect = section->Object().GetComponent<engine::RectTransform>()) scrollMover->FocusOnItem(*rect);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/audio/AudioService.h"
+#include "core/configs/ConfigsProviderService.h"
 #include "engine/di/Injector.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -30,10 +31,13 @@ void ShopItemOfflineOffer::Inject(engine::di::Injector& in) {
     _purchase = in.TryGet<PurchaseShopOfferSignal>();
     _windows = in.TryGet<WindowsService>();
     _audio = in.TryGet<AudioService>();  // none: silent
+    _configs = in.TryGet<ConfigsProviderService>();
 }
 
 void ShopItemOfflineOffer::Awake() {
     engine::di::View::Awake();
+    // Given its offer before it first woke (made under a hidden tab): its price icon now.
+    if (_offer && !(_inPopup && _offer->IsLimitReached())) price.Show(*_offer, _configs);
     if (buyButton) _buy = buyButton->OnClicked.Subscribe([this] { OnBuy(); });
     if (infoButton) _info = infoButton->OnClicked.Subscribe([this] { OnInfo(); });
 }
@@ -51,7 +55,7 @@ void ShopItemOfflineOffer::SetData(ShopOffer& offer, ShopModel* shopModel, bool 
     _inPopup = setInPopup;
     if (titleText) titleText->text = offer.Name();
     if (valueText) valueText->text = FormatHours(offer.GetFirstReward().Amount);
-    price.Show(offer, nullptr);
+    price.Show(offer, _configs);
     _removed = offer.OnOfferRemoved.Subscribe([this] { OnRemoved.Raise(*this); });
     if (enabledText) enabledText->SetActive(false);
     if (buyButton) buyButton->SetInteractivity(true);
@@ -62,7 +66,7 @@ void ShopItemOfflineOffer::SetData(ShopOffer& offer, ShopModel* shopModel, bool 
 
 void ShopItemOfflineOffer::Refresh() {
     if (!_offer) return;
-    price.Show(*_offer, nullptr);
+    price.Show(*_offer, _configs);
     if (buyButton) buyButton->SetInteractivity(!_offer->IsLimitReached());
 }
 

@@ -15,6 +15,7 @@ class SceneObject;
 namespace campfire {
 
 class AudioService;
+class ConfigsProviderService;
 class PurchaseShopOfferSignal;
 class ShopModel;
 class ShopOffer;
@@ -58,6 +59,7 @@ private:
     PurchaseShopOfferSignal* _purchase = nullptr;
     WindowsService* _windows = nullptr;
     AudioService* _audio = nullptr;
+    ConfigsProviderService* _configs = nullptr;
     ShopModel* _shop = nullptr;
     ShopOffer* _offer = nullptr;
     bool _inPopup = false;

@@ -36,7 +36,11 @@ void ShopItemPrice::Show(const ShopOffer& offer, const ConfigsProviderService* c
     }
     const auto& purchase = offer.PurchaseData();
     if (priceText) priceText->text = TextFormatterExtensions::exToIdleFormat(purchase.Amount, 1, 1);
-    if (priceIcon) priceIcon->sprite = CurrencyIcon(configs, static_cast<int>(purchase.CurrencyType));
+    if (priceIcon) {
+        // A currency without an icon (a video offer's) shows the amount alone, not a blank square.
+        priceIcon->sprite = CurrencyIcon(configs, static_cast<int>(purchase.CurrencyType));
+        priceIcon->Object().SetActive(!priceIcon->sprite.empty());
+    }
 }
 
 }  // namespace campfire

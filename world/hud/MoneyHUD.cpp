@@ -16,8 +16,6 @@ namespace campfire {
 
 void MoneyHUD::Inject(engine::di::Injector& injector) {
     _storage = &injector.Get<StorageModel>();
-    _windows = injector.TryGet<WindowsService>();
-    _facilities = injector.TryGet<MapFacilitiesModel>();
     if (!EnumInfo<eStorageItem>::IsMember(_currrencyType) || _currrencyType == eStorageItem::Undefined) {
         engine::log::Warning("HUD :: the counter " + Object().Path() + " shows an unknown currency (" +
                              std::to_string(static_cast<int>(_currrencyType)) + "); it stays empty");
@@ -58,7 +56,10 @@ void MoneyHUD::UpdateImmediate() {
 namespace campfire {
 
 void MoneyHUD::ClickOnButton() {
-    if (!_windows) return;
+    // Looked up at the tap: the HUD wakes before the window manager is bound.
+    auto* windows = ViewInjector().TryGet<WindowsService>();
+    auto* facilities = ViewInjector().TryGet<MapFacilitiesModel>();
+    if (!windows) return;
     auto request = std::make_shared<ShopWindowWindowRequest>();
     request->NeedFocusOnOffer = true;
     request->QueueType = eWindowQueueType::Force;
@@ -69,12 +70,12 @@ void MoneyHUD::ClickOnButton() {
         case eStorageItem::SpeedUpToken: request->FocusOffer = eShopOfferType::SpeedUpTokens; break;
         case eStorageItem::Pickaxe:
             // The gear-up tab exists from the expedition's campfire level on; before, the consumables.
-            if (_facilities && _facilities->GetFacilityLevel(eFacilityType::CampFire) >= Constants::Gameplay::PickaxeUnlockCampfireLevel)
+            if (facilities && facilities->GetFacilityLevel(eFacilityType::CampFire) >= Constants::Gameplay::PickaxeUnlockCampfireLevel)
                 request->StartTab = eShopCategory::GearUp;
             break;
         default: request->FocusOffer = eShopOfferType::Consumable; break;
     }
-    _windows->RequestWindow(std::move(request));
+    windows->RequestWindow(std::move(request));
 }
 
 }  // namespace campfire

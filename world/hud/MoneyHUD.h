@@ -10,10 +10,8 @@
 namespace campfire {
 
 class DataBinder_Med_IdleCurrency;
-class MapFacilitiesModel;
 class StorageModel;
 class UIButtonComponent;
-class WindowsService;
 
 // One wallet counter. It only shows the wallet: every reward is credited by its command, once,
 // however many counters of its kind exist. A reward flagged to wait for its particles is shown
@@ -37,8 +35,6 @@ protected:
 
 private:
     StorageModel* _storage = nullptr;
-    WindowsService* _windows = nullptr;
-    MapFacilitiesModel* _facilities = nullptr;
     engine::Subscription _add, _spend, _click;
 };
 

@@ -57,7 +57,8 @@ struct Shop : ::testing::Test {
 
     void SetUp() override { Boot(); }
     void Boot(TestGame::Options options = {}) {
-        game = TestGame::Boot(std::move(options), 10.0);
+        // On the island with the loading screen gone: the HUD takes taps.
+        game = TestGame::BootOnTheIsland(std::move(options));
         ASSERT_TRUE(game->StartSequenceFinished());
     }
     template <class W>
@@ -146,20 +147,20 @@ TEST_F(Shop, EachOpenerOpensTheShopOnItsTabAndSection) {
         {"tokens counter in the wallet",
          [&](Shop& t) {
              openWallet(t);
-             tapCounter(eStorageItem::SpeedUpToken, "Wallet")(t);
+             tapCounter(eStorageItem::SpeedUpToken, "Shared/Wallet")(t);
          },
          eShopCategory::Consumables, true, eShopOfferType::SpeedUpTokens},
         {"picks counter before the expedition",
          [&](Shop& t) {
              openWallet(t);
-             tapCounter(eStorageItem::Pickaxe, "Wallet")(t);
+             tapCounter(eStorageItem::Pickaxe, "Shared/Wallet")(t);
          },
          eShopCategory::Consumables, true, eShopOfferType::Consumable},
         {"picks counter with the expedition open",
          [&](Shop& t) {
              t.campfireTo(3);
              openWallet(t);
-             tapCounter(eStorageItem::Pickaxe, "Wallet")(t);
+             tapCounter(eStorageItem::Pickaxe, "Shared/Wallet")(t);
          },
          eShopCategory::GearUp, true, eShopOfferType::Consumable},
         {"the bar's shop tab",
