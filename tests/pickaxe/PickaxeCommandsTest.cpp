@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "pickaxe/commands/PickaxeStartUpgradeSignal.h"
 #include "survivors/SurvivorsModel.h"
 #include "tests/harness/TestGame.h"
+#include "ui/windows/WindowsService.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/SaveDocuments.h"
 #include "tests/support/ScratchFolder.h"
@@ -68,15 +70,21 @@ TEST(PickaxeCommands, ALostFightRequestsTheGearUpOfferWhenThereIsOneElseTheDefea
     struct Case {
         int campfire;
         const char* request;
+        const char* window;  // the window that takes the request; null: none yet
     };
-    for (const Case c : {Case{3, "PickaxeSpecialOfferPopupRequest"}, Case{2, "PickaxeBossDefeatPopupRequest"}}) {
+    for (const Case c : {Case{3, "PickaxeSpecialOfferPopupRequest", "PickaxeSpecialOfferPopup"}, Case{2, "PickaxeBossDefeatPopupRequest", nullptr}}) {
         SCOPED_TRACE(c.campfire);
         testsupport::ScratchFolder scratch;
         testsupport::PutSaveDocument(scratch.Path(), "MapFacilitiesModelSave",
                                      R"({"facilities":[{"type":1,"lvl":)" + std::to_string(c.campfire) + R"(}],"fresh":false})");
         auto game = TestGame::Boot(TestGame::Options{.dataDir = scratch.Path()});
-        testsupport::ExpectLog(std::string("no window takes the request .*") + c.request);
+        if (!c.window) testsupport::ExpectLog(std::string("no window takes the request .*") + c.request);
         game->Signal<PickaxeBossDefeatSignal>();
+        if (c.window) {
+            game->Advance(0.5);
+            const auto open = game->Model<WindowsService>().GetOpenedWindowsNameList();
+            EXPECT_NE(std::find(open.begin(), open.end(), c.window), open.end());
+        }
         // Each case's lines are checked on their own: the other request must not be among them.
         testsupport::LogWatch::End();
         testsupport::LogWatch::Begin();
