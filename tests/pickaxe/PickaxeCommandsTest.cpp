@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "pickaxe/commands/PickaxeStartUpgradeSignal.h"
 #include "survivors/SurvivorsModel.h"
 #include "tests/harness/TestGame.h"
+#include "ui/windows/WindowsService.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/SaveDocuments.h"
 #include "tests/support/ScratchFolder.h"
@@ -65,22 +67,25 @@ TEST(PickaxeCommands, ALootRunCostsOnePickAndWithoutOneNothingHappens) {
 }
 
 // A lost fight offers the gear-up offer when the campfire has opened one, else the defeat popup;
-// never both. The warning names the offer's request (its popup is the shop's, not here yet).
+// never both.
 TEST(PickaxeCommands, ALostFightRequestsTheGearUpOfferWhenThereIsOneElseTheDefeatPopup) {
     struct Case {
         int campfire;
-        const char* request;
+        const char* window;  // the one window the lost fight opens
+        const char* other;   // the window it must not open
     };
-    for (const Case c : {Case{3, "PickaxeSpecialOfferPopupRequest"}, Case{2, nullptr}}) {
+    for (const Case c : {Case{3, "PickaxeSpecialOfferPopup", "PickaxeBossDefeatPopup"},
+                         Case{2, "PickaxeBossDefeatPopup", "PickaxeSpecialOfferPopup"}}) {
         SCOPED_TRACE(c.campfire);
         testsupport::ScratchFolder scratch;
         testsupport::PutSaveDocument(scratch.Path(), "MapFacilitiesModelSave",
                                      R"({"facilities":[{"type":1,"lvl":)" + std::to_string(c.campfire) + R"(}],"fresh":false})");
         auto game = TestGame::Boot(TestGame::Options{.dataDir = scratch.Path()});
-        if (c.request) testsupport::ExpectLog(std::string("no window takes the request .*") + c.request);
         game->Signal<PickaxeBossDefeatSignal>();
         game->Advance(0.6);
-        EXPECT_EQ(game->Model<WindowsService>().IsWindowOpened<PickaxeBossDefeatPopup>(), !c.request);
+        const auto open = game->Model<WindowsService>().GetOpenedWindowsNameList();
+        EXPECT_NE(std::find(open.begin(), open.end(), c.window), open.end()) << c.window;
+        EXPECT_EQ(std::find(open.begin(), open.end(), c.other), open.end()) << c.other;
         // Each case's lines are checked on their own: the other request must not be among them.
         testsupport::LogWatch::End();
         testsupport::LogWatch::Begin();
