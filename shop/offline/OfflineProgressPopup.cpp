@@ -1,16 +1,21 @@
 #include "shop/offline/OfflineProgressPopup.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/di/Injector.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "shop/offers/ShopModel.h"
 #include "shop/offers/ShopOffer.h"
 #include "shop/offline/OfflineProgressModel.h"
+#include "shop/ui/ShopItemOfflineOffer.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/widgets/UIProgressBar.h"
+#include "ui/windows/WindowTemplates.h"
 
 namespace campfire {
 
@@ -56,6 +61,7 @@ void OfflineProgressPopup::OnOpened() {
 void OfflineProgressPopup::OnBeforeClose() {
     _collect.Reset();
     _removed.Reset();
+    if (_offerItem) _offerItem->Unsubscribe();
     if (_offline) _offline->SetOfflineProgressPopupActive(false);
 }
 
@@ -79,6 +85,24 @@ void OfflineProgressPopup::SetOffer() {
                  : _shop->GetOffer(eShopOfferType::OfflineEarnings, eShopCategory::SpecialOffers);
     // Bought here, the offer reaches its limit: the texts show the larger maximum at once.
     if (_offer && !_offer->IsLimitReached()) _removed = _offer->OnOfferRemoved.Subscribe([this] { OnOfferRemoved(); });
+    if (!shopOffer) return;
+    if (!_offerItem) {
+        _offerItem = WindowTemplates::Spawn<ShopItemOfflineOffer>(GetRuntime(), kOfferItemTemplate, shopOffer);
+        if (!_offerItem) {
+            engine::log::Error(std::string("OFFLINE :: the offer item template [") + kOfferItemTemplate + "] is missing");
+            return;
+        }
+        // The shop's card, made for its grid, fills the holder here.
+        if (auto* rect = _offerItem->GetComponent<engine::RectTransform>()) {
+            rect->anchorMin = {0.f, 0.f};
+            rect->anchorMax = {1.f, 1.f};
+            rect->pivot = {0.5f, 0.5f};
+            rect->anchoredPosition = {0.f, 0.f};
+            rect->sizeDelta = {-16.f, -16.f};
+        }
+    }
+    _offerItem->Object().SetActive(_offer != nullptr);
+    if (_offer) _offerItem->SetData(*_offer, _shop, true);
 }
 
 void OfflineProgressPopup::OnOfferRemoved() {

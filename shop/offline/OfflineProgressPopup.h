@@ -22,10 +22,13 @@ class UIProgressBar;
 
 // Back after a while: the time away against the most the island pays for, a collect button, and
 // the offer that raises that maximum. Tutorials wait while it is open.
+class ShopItemOfflineOffer;
+
 class OfflineProgressPopup : public AWindowWithArgs<OfflineProgressPopupRequest> {
 public:
     static void ReadFields(OfflineProgressPopup& c, const engine::ComponentFields& f);
     static constexpr const char* kMaxOfflineTimePrefix = "MAX IDLE TIME: ";
+    static constexpr const char* kOfferItemTemplate = "Windows/ShopItemOfflineOffer";
     // "2H 15Min", "2H", "45Min", "0Min".
     static std::string GetFormatTime(int hours, int minutes, const std::string& prefix);
     // Whole hours, days included (1440 minutes read "24H"), and the minutes left over.
@@ -48,6 +51,8 @@ public:
     // The offer the item shows: in its limit-reached look once the bonus was bought; null when
     // the shop has none.
     ShopOffer* ShownOffer() const { return _offer; }
+    // The shop's offer item placed in the holder, made at the first opening.
+    ShopItemOfflineOffer* OfferItem() const { return _offerItem; }
 
 protected:
     void OnOpened() override;
@@ -59,6 +64,7 @@ private:
     OfflineProgressModel* _offline = nullptr;
     ShopModel* _shop = nullptr;
     ShopOffer* _offer = nullptr;
+    ShopItemOfflineOffer* _offerItem = nullptr;
     engine::Subscription _collect, _removed;
 };
 

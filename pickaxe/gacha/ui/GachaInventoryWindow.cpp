@@ -17,7 +17,9 @@
 #include "pickaxe/gacha/ui/GachaItemDetailPopupRequest.h"
 #include "pickaxe/gacha/ui/GachaItemsStatsPopupRequest.h"
 #include "pickaxe/mode/SwitchToPickaxeModeSignal.h"
+#include "engine/ui/RawImage.h"
 #include "pickaxe/renderers/GachaCharRenderController.h"
+#include "pickaxe/renderers/GachaPlayerPreview.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/windows/WindowsService.h"
 
@@ -25,8 +27,8 @@ namespace campfire {
 
 void GachaInventoryWindow::ReadFields(GachaInventoryWindow& c, const engine::ComponentFields& f) {
     f.ReadRef("slots", c.slots);
-    f.ReadObject("charView", c.charView);
-    f.ReadObject("previewCtrl", c.previewCtrl);
+    f.ReadRef("charView", c.charView);
+    f.ReadRef("previewCtrl", c.previewCtrl);
     f.ReadRef("headTab", c.headTab);
     f.ReadRef("shirtTab", c.shirtTab);
     f.ReadRef("pantsTab", c.pantsTab);
@@ -53,7 +55,11 @@ void GachaInventoryWindow::OnOpened() {
     // The hero in his gear, filmed while the window is open.
     _renderer = Context.Renderer;
     if (_renderer) _renderer->Init();
-    if (charView) charView->SetActive(true);
+    if (charView) {
+        if (_renderer) charView->texture = _renderer->Canvas();
+        charView->SetEnabled(true);
+    }
+    if (previewCtrl) previewCtrl->Init(_renderer);
 
     for (GachaInventoryTabButton* button : tabsButtons) {
         if (!button) continue;
@@ -143,8 +149,9 @@ void GachaInventoryWindow::OnBeforeClose() {
 
 void GachaInventoryWindow::OnAfterClose() {
     StopRoutine(_scrollReset);
-    if (charView) charView->SetActive(false);
+    if (charView) charView->SetEnabled(false);
     if (_renderer) _renderer->Release();
+    if (previewCtrl) previewCtrl->Init(nullptr);
     _renderer = nullptr;
     _tabClicks.clear();
     for (GachaInventoryTab* tab : Tabs())

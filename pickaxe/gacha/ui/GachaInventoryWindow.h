@@ -12,12 +12,13 @@
 namespace engine {
 class ComponentFields;
 class Label;
-class SceneObject;
+class RawImage;
 }  // namespace engine
 
 namespace campfire {
 
 class GachaInventorySlots;
+class GachaPlayerPreview;
 class GachaInventoryTab;
 class GachaInventoryTabButton;
 class GachaItem;
@@ -36,9 +37,10 @@ public:
     void Uninject() override;
 
     GachaInventorySlots* slots = nullptr;
-    // The preview's image and its pointer handler go here.
-    engine::SceneObject* charView = nullptr;
-    engine::SceneObject* previewCtrl = nullptr;
+    // The hero preview: the image of the texture the preview camera films into, and the
+    // handler that turns the hero under a drag.
+    engine::RawImage* charView = nullptr;
+    GachaPlayerPreview* previewCtrl = nullptr;
     GachaInventoryTab* headTab = nullptr;
     GachaInventoryTab* shirtTab = nullptr;
     GachaInventoryTab* pantsTab = nullptr;

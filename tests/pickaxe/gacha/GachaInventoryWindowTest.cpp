@@ -6,7 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/UiWalker.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/UiEventSystem.h"
+#include "pickaxe/renderers/GachaCharRenderController.h"
+#include "pickaxe/renderers/GachaPlayerPreview.h"
 #include "engine/ui/Label.h"
 #include "pickaxe/gacha/ui/EquipmentNotificationChecker.h"
 #include "pickaxe/gacha/ui/GachaEquippedSlotUI.h"
@@ -44,6 +52,35 @@ TEST_F(GachaInventory, TheInventoryHidesTheHudAndClosingRestoresIt) {
     game->TapOn(EquipmentTab(), 0.8);
     EXPECT_EQ(Inventory(), nullptr);
     for (auto* hider : hiders) EXPECT_TRUE(hider->IsShown()) << hider->Object().Name();
+}
+
+// The inventory shows the hero filmed into the preview's texture while it is open; a drag across
+// the picture turns him, and closing lets the preview go.
+TEST_F(GachaInventory, TheHeroPreviewShowsWhileOpenAndADragTurnsHim) {
+    OpenInventory();
+    GachaInventoryWindow* window = Inventory();
+    ASSERT_NE(window->charView, nullptr);
+    ASSERT_NE(window->previewCtrl, nullptr);
+    auto& controller = game->Model<GachaCharRenderController>();
+    EXPECT_TRUE(window->charView->Enabled());
+    EXPECT_EQ(window->charView->texture, controller.Canvas());
+    EXPECT_EQ(window->previewCtrl->_renderer, &controller);
+
+    game->Layout();
+    engine::UiNode node;
+    ASSERT_TRUE(engine::UiWalker::Locate(window->charView->Object(), game->Game().Runtime().UiEvents().Screen(), node));
+    const auto r = node.toScreen.Bounds(node.rect);
+    const glm::vec2 mid{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    ASSERT_NE(controller._characterHolder, nullptr);
+    const float before = glm::degrees(glm::yaw(controller._characterHolder->GetTransform().LocalRotation()));
+    game->Drag(mid - glm::vec2(20.f, 0.f), mid + glm::vec2(20.f, 0.f), 8);
+    const float after = glm::degrees(glm::yaw(controller._characterHolder->GetTransform().LocalRotation()));
+    EXPECT_LT(after, before - 5.f) << "a drag to the right turns him";
+
+    game->TapOn(EquipmentTab(), 0.8);
+    ASSERT_EQ(Inventory(), nullptr);
+    EXPECT_FALSE(window->charView->Enabled());
+    EXPECT_EQ(window->previewCtrl->_renderer, nullptr);
 }
 
 // Each tab ends with at least one empty row of five: 10 cells for none, 3 or 5 items, 15 for 6;

@@ -11,6 +11,7 @@
 #include "progression/tutorial/TutorialModel.h"
 #include "shop/offline/OfflineProgressModel.h"
 #include "shop/offline/OfflineProgressPopup.h"
+#include "shop/ui/ShopItemOfflineOffer.h"
 #include "shop/offline/OfflineProgressPopupRequest.h"
 #include "shop/purchases/PurchaseShopOfferSignal.h"
 #include "shop/rewarded/RewardedModel.h"
@@ -138,11 +139,19 @@ TEST(OfflineProgressPopupShown, TheIdleTimeOfferBoughtThereRaisesTheMaximumAtOnc
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->Id(), "OFFLINE_EARNINGS_1");
     EXPECT_FALSE(offer->IsLimitReached());
+    // The shop's own offer card sits in the popup; a tap on its buy button takes the offer.
+    ShopItemOfflineOffer* item = popup->OfferItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Offer(), offer);
+    EXPECT_EQ(item->Object().Parent(), popup->shopOffer);
+    ASSERT_NE(item->enabledText, nullptr);
+    EXPECT_FALSE(item->enabledText->ActiveSelf());
     game->Model<StorageModel>().Add(eStorageItem::Hard, offer->PurchaseData().Amount);
-    game->Signal<PurchaseShopOfferSignal>(PurchaseShopOfferData{offer, nullptr});
+    game->TapOn(item->buyButton, 0.6);
     EXPECT_EQ(Text(popup->maxOfflineTimeText), "MAX IDLE TIME: 8H");
     EXPECT_EQ(popup->ShownOffer(), offer);
     EXPECT_TRUE(offer->IsLimitReached());
+    EXPECT_TRUE(item->enabledText->ActiveSelf()) << "the card shows the offer used up";
 
     popup->Close();
     game->Advance(0.5);
