@@ -21,7 +21,8 @@ class WindowsService;
 // expedition or with the gear inventory open.
 class MissionCompleteNotification : public engine::di::View {
 public:
-    static constexpr float kHiddenY = 300.f;
+    // The canvas runs down: above the screen is negative.
+    static constexpr float kHiddenY = -300.f;
 
     // From the template.
     engine::RectTransform* _holder = nullptr;
