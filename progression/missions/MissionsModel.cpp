@@ -193,6 +193,7 @@ void MissionsModel::CompleteMissionWithoutReward(AMission* mission) {
 
 void MissionsModel::CompleteMission(AMission* mission) {
     const std::int32_t id = mission->MissionID();
+    _claimedSave = std::move(SaveData->CurrentMission);
     SaveData->CurrentMission = nullptr;
     _claimed = std::move(_activeMission);
     mission->Unsubscribe(true);

@@ -74,6 +74,9 @@ private:
     std::unique_ptr<AMission> _activeMission;
     // The claimed mission stays until the next claim: the claim may run inside its own calls.
     std::unique_ptr<AMission> _claimed;
+    // The claimed mission's record lives as long as the mission: a count that completed it may
+    // still be on its way out.
+    std::shared_ptr<MissionSave> _claimedSave;
     bool _initialized = false;
     std::int64_t _progressSavedFrame = -1;
     std::shared_ptr<MissionsModel*> _self = std::make_shared<MissionsModel*>(this);

@@ -9,6 +9,7 @@
 #include "engine/di/Injector.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "progression/missions/MissionsModel.h"
 #include "progression/tutorial/DialogCharacterInfo.h"
 #include "progression/tutorial/TutorialModel.h"
 #include "progression/tutorial/TutorialUtilsModel.h"
@@ -21,6 +22,12 @@ namespace campfire {
 
 void TutorialDebugCommands::RegisterCommands(DebugConsole& console, engine::di::Injector& injector) {
     engine::di::Injector* in = &injector;
+    console.Register("mission_complete", "meets the running mission at once", [in](const std::vector<std::string>&) -> std::string {
+        auto& missions = in->Get<MissionsModel>();
+        if (!missions.ActiveMission()) return "no mission runs";
+        missions.CompleteCurrentMissionByCheats();
+        return "mission met";
+    });
     console.Register("tutorials_complete", "[auto] completes every tutorial (auto: the first one only)",
                      [in](const std::vector<std::string>& args) -> std::string {
                          const bool onlyAuto = !args.empty() && args[0] == "auto";

@@ -5,6 +5,7 @@
 #include "core/tutorial/ITutorialProgress.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "survivors/ISurvivorCarouselBonuses.h"
 #include "survivors/Survivor.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/ui/SurvivorAbilityItem.h"
@@ -26,6 +27,7 @@ void SurvivorUpgradeWindow::OnDestroy() {
     _left.Reset();
     _right.Reset();
     _close.Reset();
+    _bonusUpdate.Reset();
     AWindowWithArgs::OnDestroy();
 }
 
@@ -40,6 +42,8 @@ void SurvivorUpgradeWindow::OnOpened() {
     }
     if (statsPanel) statsPanel->SetData(_survivor, Context);
     SurvivorAbilityItem::InitAll(abilityItems, *_survivor, Context);
+    if (Context.RewardedCarouselModel && !_bonusUpdate)
+        _bonusUpdate = Context.RewardedCarouselModel->SubscribeBonusRewardUpdate([this] { OnBonusRewardUpdated(); });
     CheckTutorial();
     CheckShowButtons();
     if (!sameSurvivor) FocusCamera();
@@ -86,7 +90,13 @@ void SurvivorUpgradeWindow::UnfocusCamera() {
     Context.CameraController->RestorePositionParams();
 }
 
+void SurvivorUpgradeWindow::OnBonusRewardUpdated() {
+    for (auto* line : abilityItems)
+        if (line) line->UpdateData();
+}
+
 void SurvivorUpgradeWindow::OnBeforeClose() {
+    _bonusUpdate.Reset();
     if (!ClosedBeforeRefresh) UnfocusCamera();
     SurvivorAbilityItem::UnsubscribeAll(abilityItems);
 }

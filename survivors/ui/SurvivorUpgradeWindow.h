@@ -47,8 +47,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A carousel boost that starts or ends changes the times the lines show.
+    void OnBonusRewardUpdated();
+
     Survivor* _survivor = nullptr;
-    engine::Subscription _left, _right, _close;
+    engine::Subscription _left, _right, _close, _bonusUpdate;
 };
 
 }  // namespace campfire

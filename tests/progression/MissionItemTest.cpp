@@ -13,13 +13,21 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "progression/missions/AMission.h"
 #include "progression/missions/MissionsModel.h"
+#include "engine/ui/RectTransform.h"
+#include "pickaxe/PickaxeModel.h"
+#include "progression/missions/ui/MissionCompleteNotification.h"
 #include "progression/missions/ui/MissionItem.h"
+#include "progression/missions/ui/MissionItemSlot.h"
+#include "progression/missions/ui/MissionMilestoneItem.h"
+#include "progression/missions/ui/MissionsProgress.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/ScratchFolder.h"
 #include "ui/buttons/UIButtonComponent.h"
+#include "ui/navigation/IPickaxeMode.h"
 #include "ui/windows/WindowsService.h"
 #include "world/camera/CameraController.h"
 #include "world/storage/StorageModel.h"
@@ -73,6 +81,13 @@ struct ItemGame {
         for (int i = 0; i < 60 && Missions().ActiveMission() == claimed; ++i) game->Frame();
     }
     void Go(double settle) { game->TapOn(item->_goButton, settle); }
+    // Earns the coins that meet the running counting mission, lets the item turn, claims it.
+    void MeetAndClaim() {
+        EarnCoins(10);
+        game->Advance(0.3);
+        ClaimNow();
+        game->Advance(0.5);
+    }
     double Coins() { return game->Model<StorageModel>().Count(eStorageItem::Soft); }
     void EarnCoins(double n) { game->Model<StorageModel>().Add(eStorageItem::Soft, n, false, eStorageSource::Base); }
 };
@@ -168,6 +183,115 @@ TEST(MissionItem, TheObjectiveGoButtonFliesToTheObjectiveThenOpensItsPopup) {
     g.game->Advance(1.0);
     EXPECT_GT(glm::length(camera.GetCameraLookPoint() - before), 1.f);
     EXPECT_EQ(g.game->Model<WindowsService>().GetOpenedWindowsNameList(), std::vector<std::string>{"MapObjectivesPopup"});
+}
+
+std::vector<std::string> CoinMissions(int count) {
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i) out.push_back(Mission(i, "CollectCoins"));
+    return out;
+}
+
+// What each slot of the row shows: the mission id, "*" for the running one, "+" for a claimed one.
+std::vector<std::string> Row(const MissionsProgress& row) {
+    std::vector<std::string> out;
+    for (const MissionItemSlot* slot : row.Slots()) {
+        const MissionMilestoneItem* m = slot->MissionItem();
+        if (!slot->IsBusy() || !m) {
+            out.push_back("-");
+            continue;
+        }
+        // A milestone sits where its slot is, once its slide is over.
+        EXPECT_EQ(m->Object().Parent(), &slot->Object());
+        out.push_back(std::to_string(m->MissionId()) + (m->IsCurrentMission() ? "*" : "") + (m->IsComplete() ? "+" : ""));
+    }
+    return out;
+}
+
+TEST(MissionsProgress, TheRowShiftsFromTheSecondClaimUntilTheLastMissionReachesTheEnd) {
+    ItemGame g(CoinMissions(9));
+    auto* row = g.game->Game().Runtime().Scenes().FindObjectOfType<MissionsProgress>(true);
+    ASSERT_NE(row, nullptr);
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Row(*row), (V{"0*", "1", "2", "3", "4", "5", "6"}));
+    g.MeetAndClaim();
+    EXPECT_EQ(Row(*row), (V{"0+", "1*", "2", "3", "4", "5", "6"}));
+    g.MeetAndClaim();
+    EXPECT_EQ(Row(*row), (V{"1+", "2*", "3", "4", "5", "6", "7"}));
+    g.MeetAndClaim();
+    EXPECT_EQ(Row(*row), (V{"2+", "3*", "4", "5", "6", "7", "8"}));
+    // Mission 8 is the list's last: from here the running milestone walks right.
+    g.MeetAndClaim();
+    EXPECT_EQ(Row(*row), (V{"2+", "3+", "4*", "5", "6", "7", "8"}));
+    // The dropped milestones are gone, not parked out of sight.
+    EXPECT_EQ(g.game->Game().Runtime().Scenes().FindObjectsOfType<MissionMilestoneItem>(true).size(), 7u);
+}
+
+TEST(MissionsProgress, TheRunningMilestoneFillsWithItsMission) {
+    ItemGame g({Mission(0, "CollectCoins", {}, 40), Mission(1, "CollectCoins")});
+    auto* row = g.game->Game().Runtime().Scenes().FindObjectOfType<MissionsProgress>(true);
+    ASSERT_NE(row, nullptr);
+    const MissionMilestoneItem* first = row->Slots()[0]->MissionItem();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->ShownProgress(), 0.f);
+    g.EarnCoins(10);
+    g.game->Advance(0.3);
+    EXPECT_FLOAT_EQ(first->ShownProgress(), 0.25f);
+    EXPECT_FALSE(first->IsComplete());
+    g.EarnCoins(30);
+    g.game->Advance(0.3);
+    EXPECT_TRUE(first->IsComplete());
+}
+
+// The notification drops in for a mission met on the expedition, and only there; leaving the
+// expedition during its pause slides it out at once.
+TEST(MissionCompleteNotification, ShowsOnTheExpeditionNeverOnTheIsland) {
+    ItemGame g(CoinMissions(3));
+    auto* note = g.game->Game().Runtime().Scenes().FindObjectOfType<MissionCompleteNotification>(true);
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(note->_holder, nullptr);
+    const auto y = [&] { return note->_holder->anchoredPosition.y; };
+
+    g.EarnCoins(10);
+    g.game->Advance(0.5);
+    EXPECT_FALSE(note->IsPanelActive());
+    EXPECT_FALSE(note->_holder->Object().ActiveInHierarchy());
+    g.ClaimNow();
+
+    auto& pickaxe = g.game->Model<PickaxeModel>();
+    g.game->Model<IPickaxeMode>().SwitchToPickaxeMode();
+    for (int i = 0; i < 600 && !pickaxe.IsPickaxeLoaded(); ++i) g.game->Frame();
+    ASSERT_TRUE(pickaxe.IsPickaxeActive());
+    g.EarnCoins(10);
+    g.game->Frame();
+    EXPECT_TRUE(note->IsPanelActive());
+    EXPECT_TRUE(note->_holder->Object().ActiveInHierarchy());
+    EXPECT_EQ(note->_description->text, g.Missions().ActiveMission()->Params().Description);
+    g.game->Advance(0.5);
+    EXPECT_FLOAT_EQ(y(), 0.f);
+    EXPECT_FLOAT_EQ(note->_canvasGroup->alpha, 1.f);
+
+    g.game->Advance(1.0);
+    g.game->Model<IPickaxeMode>().SwitchToIdleMode();
+    g.game->Advance(0.4);
+    EXPECT_FALSE(note->IsPanelActive());
+    EXPECT_FLOAT_EQ(y(), MissionCompleteNotification::kHiddenY);
+    EXPECT_FLOAT_EQ(note->_canvasGroup->alpha, 0.f);
+}
+
+TEST(MissionCompleteNotification, LeavesByItselfAfterItsPause) {
+    ItemGame g(CoinMissions(3));
+    auto* note = g.game->Game().Runtime().Scenes().FindObjectOfType<MissionCompleteNotification>(true);
+    ASSERT_NE(note, nullptr);
+    auto& pickaxe = g.game->Model<PickaxeModel>();
+    g.game->Model<IPickaxeMode>().SwitchToPickaxeMode();
+    for (int i = 0; i < 600 && !pickaxe.IsPickaxeLoaded(); ++i) g.game->Frame();
+    g.EarnCoins(10);
+    g.game->Advance(2.4);
+    EXPECT_TRUE(note->IsPanelActive()) << "still in its pause";
+    EXPECT_FLOAT_EQ(note->_holder->anchoredPosition.y, 0.f);
+    g.game->Advance(0.5);
+    EXPECT_FALSE(note->IsPanelActive());
+    EXPECT_FLOAT_EQ(note->_holder->anchoredPosition.y, MissionCompleteNotification::kHiddenY);
 }
 
 }  // namespace

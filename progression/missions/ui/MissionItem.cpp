@@ -1,6 +1,5 @@
 #include "progression/missions/ui/MissionItem.h"
 
-#include "base/format/TextFormatterExtensions.h"
 #include "core/audio/AudioService.h"
 #include "core/services/CoroutineProviderService.h"
 #include "engine/anim/TweenManager.h"
@@ -9,18 +8,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "progression/missions/AMission.h"
 #include "progression/missions/MissionsModel.h"
+#include "progression/missions/ui/ActiveMissionItemState.h"
+#include "progression/missions/ui/RewardMissionItemState.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "world/resources/ResourcesModel.h"
 
 namespace campfire {
-
-namespace {
-std::string Idle(double value) { return TextFormatterExtensions::exToIdleFormat(static_cast<float>(value), 1, 1); }
-}  // namespace
 
 void MissionItem::Inject(engine::di::Injector& injector) {
     _missions = injector.TryGet<MissionsModel>();
@@ -37,12 +32,15 @@ void MissionItem::ListenToButtons() {
     if (_rewardButton && !_rewardClick) _rewardClick = _rewardButton->OnClicked.Subscribe([this] { OnRewardButton(); });
 }
 
+// The states stop their own bounce: they may be gone already.
 void MissionItem::OnDestroy() {
-    StopBounceAnimation();
-    _updated.Reset();
     _delay.Reset();
     _finishDelay.Reset();
 }
+
+ActiveMissionItemState* MissionItem::ActiveState() const { return _activeState ? _activeState->GetComponent<ActiveMissionItemState>() : nullptr; }
+
+RewardMissionItemState* MissionItem::RewardState() const { return _rewardState ? _rewardState->GetComponent<RewardMissionItemState>() : nullptr; }
 
 void MissionItem::ShowActiveMissionState(AMission* mission, bool onStart, bool completeOnStart) {
     if (!mission || (!completeOnStart && mission->IsCompleted())) return;
@@ -57,7 +55,7 @@ void MissionItem::ShowActiveMissionState(AMission* mission, bool onStart, bool c
     _delay = _coroutines->AfterTime(0.2f, [this, completeOnStart] {
         _delay.Release();
         EnableActiveState(completeOnStart);
-        Pop(_icon ? &_icon->Object() : nullptr);
+        if (auto* state = ActiveState()) Pop(state->MissionIconTransform());
     });
 }
 
@@ -77,7 +75,7 @@ void MissionItem::ShowCompleteMissionState(AMission* mission, bool onStart, bool
         EnableRewardState();
         EnableRewardButtonInteract(true);
         if (_mission && _mission->FinishedFromTheStart() && _audio) _audio->PlaySound(eSoundType::MissionDone);
-        Pop(_rewardIcon ? &_rewardIcon->Object() : nullptr);
+        if (auto* state = RewardState()) Pop(state->RewardIconTransform());
     });
 }
 
@@ -94,41 +92,11 @@ void MissionItem::EnableActiveState(bool completeOnStart) {
     if (!_mission) return;
     if (_activeState) _activeState->SetActive(true);
     if (_rewardState) _rewardState->SetActive(false);
-    _canAnimateSlider = completeOnStart;
-    _completeOnStart = completeOnStart;
-    _updated = _mission->OnMissionUpdated.Subscribe([this](float current, float target) { SetSlider(current, target); });
-    if (_icon) _icon->sprite = _mission->Params().Icon;
-    if (_description) _description->text = _mission->Params().Description;
-    SetSlider(_mission->Params().CurrentValue, _mission->Params().TargetValue);
-    _canAnimateSlider = true;
-}
-
-void MissionItem::SetSlider(float current, float target) {
-    float duration = 0.25f;
-    if (_completeOnStart) {
-        if (_progressFill) _progressFill->fillAmount = 0.f;
-        current = target;
-        duration = 0.4f;
-    }
-    const float value = target > 0.f ? current / target : 1.f;
-    if (_progressFill) {
-        auto& tweens = GetRuntime().Tweens();
-        tweens.Kill(_progressFill);
-        if (_canAnimateSlider) {
-            engine::Image* fill = _progressFill;
-            tweens.To<float>([fill] { return fill->fillAmount; }, [fill](const float& v) { fill->fillAmount = v; }, value, duration)
-                .SetTarget(fill)
-                .SetLifeObject(&fill->Object());
-        } else {
-            _progressFill->fillAmount = value;
-        }
-    }
-    if (_progressText) _progressText->text = Idle(current) + "/" + Idle(target);
+    if (auto* state = ActiveState()) state->SetMissionData(_mission, _resources, completeOnStart);
 }
 
 void MissionItem::ResetActiveState() {
-    _updated.Reset();
-    _completeOnStart = false;
+    if (auto* state = ActiveState()) state->Reset();
 }
 
 void MissionItem::EnableRewardState() {
@@ -136,51 +104,20 @@ void MissionItem::EnableRewardState() {
     ResetActiveState();
     if (_activeState) _activeState->SetActive(false);
     if (_rewardState) _rewardState->SetActive(true);
-    const MissionRewardJson& reward = _mission->Reward();
-    if (_rewardIcon) {
-        switch (reward.Type) {
-            case eMissionRewardType::SoftCurrency: _rewardIcon->sprite = _softSprite; break;
-            case eMissionRewardType::HardCurrency: _rewardIcon->sprite = _hardSprite; break;
-            case eMissionRewardType::PickaxeCurrency: _rewardIcon->sprite = _pickaxeSprite; break;
-            case eMissionRewardType::SpeedUpToken: _rewardIcon->sprite = _speedUpSprite; break;
-            case eMissionRewardType::NextRegion: _rewardIcon->sprite = _nextRegionSprite; break;
-            case eMissionRewardType::Resource: _rewardIcon->sprite = _resources ? _resources->GetResourceIcon(reward.Resource) : std::string(); break;
-        }
-    }
-    if (_rewardValue) _rewardValue->text = Idle(reward.Amount);
-    StartBounce();
+    if (auto* state = RewardState()) state->SetMissionData(_mission, _resources, false);
     EnableRewardButtonInteract(true);
 }
 
-void MissionItem::StartBounce() {
-    StopBounceAnimation();
-    BounceCycle(1.5f);
-}
-
-// One punch and its rest, on real time; the next cycle starts when it ends, without the first delay.
-void MissionItem::BounceCycle(float delay) {
-    if (!_rewardButton) return;
-    auto& t = _rewardButton->Object().GetTransform();
-    auto& tweens = GetRuntime().Tweens();
-    t.SetLocalScale(glm::vec3(1.f));
-    _bounce = tweens.NewSequence();
-    _bounce.Append(tweens.PunchScale(t, glm::vec3(0.08f, 0.08f, 0.f), 0.6f, 2, 1.f)).AppendInterval(2.f);
-    _bounce.SetDelay(delay).SetUnscaled(true).SetLifeObject(&_rewardButton->Object()).OnComplete([this] { BounceCycle(0.f); });
-}
-
 void MissionItem::StopBounceAnimation() {
-    if (_bounce.Valid()) _bounce.Kill();
-    _bounce = engine::anim::Sequence();
-    if (_rewardButton) _rewardButton->Object().GetTransform().SetLocalScale(glm::vec3(1.f));
+    if (auto* state = RewardState()) state->StopBounceAnimation();
 }
 
-void MissionItem::Pop(engine::SceneObject* object) {
-    if (!object) return;
-    auto& t = object->GetTransform();
+void MissionItem::Pop(engine::Transform* icon) {
+    if (!icon) return;
     auto& tweens = GetRuntime().Tweens();
-    tweens.Kill(&t);
-    t.SetLocalScale(glm::vec3(0.f));
-    tweens.Scale(t, 1.f, 0.5f).SetEase(engine::anim::EaseCurve::OutBack);
+    tweens.Kill(icon);
+    icon->SetLocalScale(glm::vec3(0.f));
+    tweens.Scale(*icon, 1.f, 0.5f).SetEase(engine::anim::EaseCurve::OutBack);
 }
 
 void MissionItem::EnableRewardButtonInteract(bool state) {
@@ -203,6 +140,18 @@ void MissionItem::OnRewardButton() {
     if (_mission == claimed) _mission = nullptr;
 }
 
+void MissionItem::SetActiveStatus(bool status, bool needShowAnimation) {
+    if (status) {
+        _isActive = true;
+        EnableRewardButtonInteract(true);
+        ShowWithoutAnimation();
+    } else if (needShowAnimation) {
+        HideAnimation();
+    } else {
+        Hide();
+    }
+}
+
 void MissionItem::Hide() {
     _isActive = false;
     ResetActiveState();
@@ -213,6 +162,22 @@ void MissionItem::Hide() {
     Object().SetActive(false);
 }
 
+void MissionItem::HideAnimation() {
+    StopBounceAnimation();
+    EnableRewardButtonInteract(false);
+    auto& tweens = GetRuntime().Tweens();
+    if (_animationRoot) {
+        auto& root = _animationRoot->GetTransform();
+        tweens.Kill(&root);
+        tweens.Scale(root, 0.75f, 0.25f).SetEase(engine::anim::EaseCurve::InBack).OnComplete([this] { Hide(); });
+    }
+    if (_canvasGroup) {
+        tweens.Kill(_canvasGroup);
+        tweens.Fade(*_canvasGroup, 0.f, 0.25f).SetEase(engine::anim::EaseCurve::InOutQuad);
+    }
+    if (!_animationRoot) Hide();
+}
+
 void MissionItem::ShowWithoutAnimation() {
     ListenToButtons();
     _isActive = true;
@@ -221,6 +186,9 @@ void MissionItem::ShowWithoutAnimation() {
     if (_canvasGroup) _canvasGroup->alpha = 1.f;
 }
 
-float MissionItem::ShownProgress() const { return _progressFill ? _progressFill->fillAmount : 0.f; }
+float MissionItem::ShownProgress() const {
+    auto* state = ActiveState();
+    return state ? state->ShownProgress() : 0.f;
+}
 
 }  // namespace campfire

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <string>
-
-#include "engine/anim/Sequence.h"
 #include "engine/core/Event.h"
 #include "engine/core/Subscription.h"
 #include "engine/di/View.h"
 
 namespace engine {
 class CanvasGroup;
-class Image;
-class Label;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 namespace campfire {
 
 class AMission;
+class ActiveMissionItemState;
+class RewardMissionItemState;
 class AudioService;
 class CoroutineProviderService;
 class MissionsModel;
@@ -30,23 +28,18 @@ public:
     // From the template.
     engine::SceneObject* _animationRoot = nullptr;
     engine::CanvasGroup* _canvasGroup = nullptr;
+    // The objects that carry the two states.
     engine::SceneObject* _activeState = nullptr;
     engine::SceneObject* _rewardState = nullptr;
-    engine::Image* _icon = nullptr;
-    engine::Label* _description = nullptr;
-    engine::Image* _progressFill = nullptr;
-    engine::Label* _progressText = nullptr;
     UIButtonComponent* _goButton = nullptr;
     UIButtonComponent* _rewardButton = nullptr;
-    engine::Image* _rewardIcon = nullptr;
-    engine::Label* _rewardValue = nullptr;
-    std::string _softSprite = "Icon_Coins", _hardSprite = "Icon_Gem", _pickaxeSprite = "Icon_Pickaxe",
-                _speedUpSprite = "Icon_SpeedUpToken", _nextRegionSprite = "Icon_Torch";
 
     void ShowActiveMissionState(AMission* mission, bool onStart, bool completeOnStart);
     void ShowCompleteMissionState(AMission* mission, bool onStart, bool completeOnStart);
     void ShowFinishedFromTheStartMission(AMission* mission);
+    void SetActiveStatus(bool status, bool needShowAnimation);
     void Hide();
+    void HideAnimation();
     void ShowWithoutAnimation();
     void EnableRewardButtonInteract(bool state);
     void OnGoButton();
@@ -69,10 +62,9 @@ private:
     void EnableActiveState(bool completeOnStart);
     void EnableRewardState();
     void ResetActiveState();
-    void SetSlider(float current, float target);
-    void StartBounce();
-    void BounceCycle(float delay);
-    void Pop(engine::SceneObject* object);
+    void Pop(engine::Transform* icon);
+    ActiveMissionItemState* ActiveState() const;
+    RewardMissionItemState* RewardState() const;
 
     MissionsModel* _missions = nullptr;
     ResourcesModel* _resources = nullptr;
@@ -80,10 +72,7 @@ private:
     CoroutineProviderService* _coroutines = nullptr;
     AMission* _mission = nullptr;
     bool _isActive = true;
-    bool _canAnimateSlider = false;
-    bool _completeOnStart = false;
-    engine::Subscription _updated, _delay, _finishDelay, _goClick, _rewardClick;
-    engine::anim::Sequence _bounce;
+    engine::Subscription _delay, _finishDelay, _goClick, _rewardClick;
 };
 
 }  // namespace campfire

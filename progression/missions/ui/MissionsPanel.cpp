@@ -12,6 +12,7 @@
 #include "progression/missions/ShowActiveMissionItemSignal.h"
 #include "progression/missions/StartNewMissionSignal.h"
 #include "progression/missions/ui/MissionItem.h"
+#include "progression/missions/ui/MissionsProgress.h"
 
 namespace campfire {
 
@@ -28,8 +29,10 @@ void MissionsPanel::Start() {
     if (auto* s = _injector->TryGet<CompleteMissionSignal>()) _completed = s->AddListener([this](AMission* m) { OnCompleteMission(m); });
     if (auto* s = _injector->TryGet<MissionRewardReceivedSignal>()) _rewarded = s->AddListener([this] { OnMissionRewardReceived(); });
     if (auto* s = _injector->TryGet<ShowActiveMissionItemSignal>()) _shown = s->AddListener([this](bool show) { ShowActiveMissionPanel(show); });
+    if (_progress) _progress->Init();
 }
 
+// The row stops following the claims when it goes itself.
 void MissionsPanel::OnDestroy() {
     _started.Reset();
     _completed.Reset();

@@ -13,11 +13,13 @@ class AMission;
 class CoroutineProviderService;
 class MissionItem;
 class MissionsModel;
+class MissionsProgress;
 
 // Follows the mission signals and tells the mission item which state to show and when.
 class MissionsPanel : public engine::di::View {
 public:
     MissionItem* _item = nullptr;
+    MissionsProgress* _progress = nullptr;
     engine::CanvasGroup* _panelGroup = nullptr;
 
     void ShowActiveMissionPanel(bool state);

@@ -1,39 +1,17 @@
 #include "progression/tutorial/steps/MoveCameraToSlimeStep.h"
 
 #include "engine/di/Injector.h"
-#include "engine/log/Log.h"
-#include "engine/scene/Transform.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitsModel.h"
-#include "world/camera/CameraController.h"
 
 namespace campfire {
 
-void MoveCameraToSlimeStep::Inject(engine::di::Injector& injector) {
-    _camera = injector.TryGet<CameraController>();
+void MoveCameraToSlimeStep::InjectTarget(engine::di::Injector& injector) {
     _units = injector.TryGet<UnitsModel>();
 }
 
-void MoveCameraToSlimeStep::Start() {
-    Unit* unit = _units ? _units->GetUnitWithType(eUnitType::Slime) : nullptr;
-    if (!_camera || !unit) {
-        engine::log::Warning("TUTORIAL :: no slime on the map for the camera; the step ends");
-        FinishStep();
-        return;
-    }
-    CameraFocusParams focus;
-    focus.LookPoint = unit->GetTransform().Position();
-    focus.Zoom = _zoom;
-    focus.Time = _time;
-    focus.OnComplete = [this] {
-        _camera->FocusStop(false, false);
-        FinishStep();
-    };
-    _camera->Focus(std::move(focus));
-}
+Unit* MoveCameraToSlimeStep::TargetUnit() const { return _units ? _units->GetUnitWithType(eUnitType::Slime) : nullptr; }
 
-void MoveCameraToSlimeStep::Dispose() {
-    if (_camera) _camera->FocusStop(false, false);
-}
+std::string MoveCameraToSlimeStep::MissingTarget() const { return "no slime on the map"; }
 
 }  // namespace campfire

@@ -1,23 +1,22 @@
 #pragma once
 
-#include "progression/tutorial/ATutorialStep.h"
+#include "progression/tutorial/steps/ACameraToUnitStep.h"
 
 namespace campfire {
 
-class CameraController;
 class UnitsModel;
 
 // Flies the camera to the first slime on the map.
-class MoveCameraToSlimeStep : public ATutorialStep {
+class MoveCameraToSlimeStep : public ACameraToUnitStep {
 public:
-    MoveCameraToSlimeStep(float zoom, float time) : _zoom(zoom), _time(time) {}
-    void Inject(engine::di::Injector& injector) override;
-    void Start() override;
-    void Dispose() override;
+    MoveCameraToSlimeStep(float zoom, float time) : ACameraToUnitStep(eCameraMove::Focus, zoom, time) {}
+
+protected:
+    void InjectTarget(engine::di::Injector& injector) override;
+    Unit* TargetUnit() const override;
+    std::string MissingTarget() const override;
 
 private:
-    float _zoom, _time;
-    CameraController* _camera = nullptr;
     UnitsModel* _units = nullptr;
 };
 

@@ -1,39 +1,17 @@
 #include "progression/tutorial/steps/MoveCameraToSurvivorStep.h"
 
 #include "engine/di/Injector.h"
-#include "engine/log/Log.h"
-#include "engine/scene/Transform.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitsModel.h"
-#include "world/camera/CameraController.h"
 
 namespace campfire {
 
-void MoveCameraToSurvivorStep::Inject(engine::di::Injector& injector) {
-    _camera = injector.TryGet<CameraController>();
+void MoveCameraToSurvivorStep::InjectTarget(engine::di::Injector& injector) {
     _units = injector.TryGet<UnitsModel>();
 }
 
-void MoveCameraToSurvivorStep::Start() {
-    Unit* unit = _units ? _units->GetUnitBySurvivorID(_survivorId) : nullptr;
-    if (!_camera || !unit) {
-        engine::log::Warning("TUTORIAL :: no unit of survivor " + std::to_string(_survivorId) + " for the camera; the step ends");
-        FinishStep();
-        return;
-    }
-    CameraFocusParams focus;
-    focus.LookPoint = unit->GetTransform().Position();
-    focus.Zoom = _zoom;
-    focus.Time = _time;
-    focus.OnComplete = [this] {
-        _camera->FocusStop(false, false);
-        FinishStep();
-    };
-    _camera->Focus(std::move(focus));
-}
+Unit* MoveCameraToSurvivorStep::TargetUnit() const { return _units ? _units->GetUnitBySurvivorID(_survivorId) : nullptr; }
 
-void MoveCameraToSurvivorStep::Dispose() {
-    if (_camera) _camera->FocusStop(false, false);
-}
+std::string MoveCameraToSurvivorStep::MissingTarget() const { return "no unit of survivor " + std::to_string(_survivorId); }
 
 }  // namespace campfire

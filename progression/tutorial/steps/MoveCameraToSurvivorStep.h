@@ -1,24 +1,23 @@
 #pragma once
 
-#include "progression/tutorial/ATutorialStep.h"
+#include "progression/tutorial/steps/ACameraToUnitStep.h"
 
 namespace campfire {
 
-class CameraController;
 class UnitsModel;
 
 // Flies the camera to a survivor's unit.
-class MoveCameraToSurvivorStep : public ATutorialStep {
+class MoveCameraToSurvivorStep : public ACameraToUnitStep {
 public:
-    MoveCameraToSurvivorStep(int survivorId, float zoom, float time) : _survivorId(survivorId), _zoom(zoom), _time(time) {}
-    void Inject(engine::di::Injector& injector) override;
-    void Start() override;
-    void Dispose() override;
+    MoveCameraToSurvivorStep(int survivorId, float zoom, float time) : ACameraToUnitStep(eCameraMove::Focus, zoom, time), _survivorId(survivorId) {}
+
+protected:
+    void InjectTarget(engine::di::Injector& injector) override;
+    Unit* TargetUnit() const override;
+    std::string MissingTarget() const override;
 
 private:
     int _survivorId;
-    float _zoom, _time;
-    CameraController* _camera = nullptr;
     UnitsModel* _units = nullptr;
 };
 

@@ -1,37 +1,19 @@
 #include "progression/tutorial/steps/MoveToDangerZoneSurvivorStep.h"
 
 #include "engine/di/Injector.h"
-#include "engine/log/Log.h"
-#include "engine/scene/SceneObject.h"
 #include "survivors/SurvivorsModel.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitsModel.h"
-#include "world/camera/CameraController.h"
 
 namespace campfire {
 
-void MoveToDangerZoneSurvivorStep::Inject(engine::di::Injector& injector) {
-    _camera = injector.TryGet<CameraController>();
+void MoveToDangerZoneSurvivorStep::InjectTarget(engine::di::Injector& injector) {
     _units = injector.TryGet<UnitsModel>();
     _survivors = injector.TryGet<SurvivorsModel>();
 }
 
-void MoveToDangerZoneSurvivorStep::Start() {
-    Unit* unit = _units && _survivors && _survivors->HasSurvivorsInDangerZone() ? _units->GetUnitBySurvivorID(_survivors->GetSurvivorInDangerZone()) : nullptr;
-    if (_camera && unit) {
-        CameraFollowParams follow;
-        follow.FollowTarget = &unit->Object();
-        follow.Zoom = _zoom;
-        follow.Time = _time;
-        _camera->Follow(follow);
-    } else {
-        engine::log::Warning("TUTORIAL :: no survivor in the dark for the camera to follow");
-    }
-    FinishStep();
-}
+Unit* MoveToDangerZoneSurvivorStep::TargetUnit() const { return _units && _survivors && _survivors->HasSurvivorsInDangerZone() ? _units->GetUnitBySurvivorID(_survivors->GetSurvivorInDangerZone()) : nullptr; }
 
-void MoveToDangerZoneSurvivorStep::Dispose() {
-    if (_camera) _camera->FollowStop();
-}
+std::string MoveToDangerZoneSurvivorStep::MissingTarget() const { return "no survivor in the dark"; }
 
 }  // namespace campfire

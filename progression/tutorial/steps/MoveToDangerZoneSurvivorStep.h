@@ -1,24 +1,23 @@
 #pragma once
 
-#include "progression/tutorial/ATutorialStep.h"
+#include "progression/tutorial/steps/ACameraToUnitStep.h"
 
 namespace campfire {
 
-class CameraController;
 class SurvivorsModel;
 class UnitsModel;
 
 // Follows the survivor that entered the dark first among those still there.
-class MoveToDangerZoneSurvivorStep : public ATutorialStep {
+class MoveToDangerZoneSurvivorStep : public ACameraToUnitStep {
 public:
-    MoveToDangerZoneSurvivorStep(float zoom, float time) : _zoom(zoom), _time(time) {}
-    void Inject(engine::di::Injector& injector) override;
-    void Start() override;
-    void Dispose() override;
+    MoveToDangerZoneSurvivorStep(float zoom, float time) : ACameraToUnitStep(eCameraMove::Follow, zoom, time) {}
+
+protected:
+    void InjectTarget(engine::di::Injector& injector) override;
+    Unit* TargetUnit() const override;
+    std::string MissingTarget() const override;
 
 private:
-    float _zoom, _time;
-    CameraController* _camera = nullptr;
     UnitsModel* _units = nullptr;
     SurvivorsModel* _survivors = nullptr;
 };

@@ -1,23 +1,22 @@
 #pragma once
 
-#include "progression/tutorial/ATutorialStep.h"
+#include "progression/tutorial/steps/ACameraToUnitStep.h"
 
 namespace campfire {
 
-class CameraController;
 class MapBattlesModel;
 
 // Follows a survivor in a map battle.
-class MoveToFightSurvivorStep : public ATutorialStep {
+class MoveToFightSurvivorStep : public ACameraToUnitStep {
 public:
-    MoveToFightSurvivorStep(float zoom, float time) : _zoom(zoom), _time(time) {}
-    void Inject(engine::di::Injector& injector) override;
-    void Start() override;
-    void Dispose() override;
+    MoveToFightSurvivorStep(float zoom, float time) : ACameraToUnitStep(eCameraMove::Follow, zoom, time) {}
+
+protected:
+    void InjectTarget(engine::di::Injector& injector) override;
+    Unit* TargetUnit() const override;
+    std::string MissingTarget() const override;
 
 private:
-    float _zoom, _time;
-    CameraController* _camera = nullptr;
     MapBattlesModel* _battles = nullptr;
 };
 

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "config/eCarouselBonusType.h"
 #include "core/debug/DebugConsole.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "shop/carousel/RewardedCarouselModel.h"
 #include "survivors/ui/SkillProgressItem.h"
 #include "survivors/ui/SurvivorAbilityItem.h"
 #include "survivors/ui/SurvivorStatsPanel.h"
@@ -86,6 +88,15 @@ struct UpgradeGame : ::testing::Test, SurvivorWindowsGame {
         request->Unit = unit;
         EXPECT_TRUE(game->OpenWindow(request, 0.6));
         return Find<SurvivorUpgradeWindow>();
+    }
+    // Survivor 0's own unit on the map; a figure of the debug spawner stands in when none spawned.
+    Unit* UnitOfSurvivor0() {
+        if (Unit* unit = game->Model<UnitsModel>().GetUnitBySurvivorID(0)) return unit;
+        if (!game->Model<DebugConsole>().Run("spawn_wanderers 1")) return nullptr;
+        Unit* unit = game->Model<UnitsDebugSpawn>().Wanderers().at(0);
+        unit->UnitType = eUnitType::Survivor;
+        unit->ConfigID = 0;
+        return unit;
     }
     template <class W>
     SurvivorAbilityItem& Line(W& w, eSurvivorAbility type) {
@@ -218,14 +229,8 @@ TEST_F(UpgradeGame, TheWindowFollowsTheUnitBrowsesByIdAndReturnsTheCamera) {
     setup.tutorialScripts = testing::HeldTutorials({eTutorials::T2_ResourceSales});  // restarted at the launch
     Prepare(3, R"("active":2,"fin":[{"TutorialType":1}])");
     game->Advance(0.5);
-    // Survivor 0's own unit on the map; a figure of the debug spawner stands in when none spawned.
-    Unit* unit = game->Model<UnitsModel>().GetUnitBySurvivorID(0);
-    if (!unit) {
-        ASSERT_TRUE(game->Model<DebugConsole>().Run("spawn_wanderers 1"));
-        unit = game->Model<UnitsDebugSpawn>().Wanderers().at(0);
-        unit->UnitType = eUnitType::Survivor;
-        unit->ConfigID = 0;
-    }
+    Unit* unit = UnitOfSurvivor0();
+    ASSERT_NE(unit, nullptr);
     auto& camera = game->Model<CameraController>();
     const glm::vec3 before = camera.GetCameraLookPoint();
 
@@ -266,6 +271,34 @@ TEST_F(UpgradeGame, TheWindowFollowsTheUnitBrowsesByIdAndReturnsTheCamera) {
     const glm::vec3 after = camera.GetCameraLookPoint();
     EXPECT_NEAR(after.x, before.x, 0.05f);
     EXPECT_NEAR(after.z, before.z, 0.05f);
+}
+
+// A carousel boost replaces the hurry in the shown processing time: the open window shows the
+// new time the moment the boost starts, and the old one the moment it ends.
+TEST_F(UpgradeGame, AnOpenWindowShowsTheTimeAgainWhenACarouselBoostStartsOrEnds) {
+    Prepare(3);
+    game->Advance(0.5);
+    Unit* unit = UnitOfSurvivor0();
+    ASSERT_NE(unit, nullptr);
+    auto& window = Window(0, unit);
+    auto& time = Line(window, eSurvivorAbility::ProcessingTime);
+    unit->Controllers().Resources->SetSpeedUpStatus(true);
+    unit->Controllers().Resources->OnSpeedUpCollection.Raise();
+    ASSERT_EQ(Text(time.abilityValueProgress->currentText), "3s");
+
+    auto& carousel = game->Model<RewardedCarouselModel>();
+    carousel.ActivateBonus(eCarouselBonusType::GatherSpeed);
+    ASSERT_GT(carousel.BoostedStats().GatherSpeedBonusTime, 0.f);
+    ASSERT_GT(carousel.BoostedStats().GatherSpeedMultiplier, 1.f);
+    const std::string boosted = Text(time.abilityValueProgress->currentText);
+    EXPECT_NE(boosted, "3s");
+    EXPECT_NE(boosted, "4s");
+    // The boost's last tenth of a second runs out on the model's tick.
+    carousel.cheats_RemoveGatherSpeed();
+    unit->Controllers().Resources->SetSpeedUpStatus(true);
+    carousel.ModelTick(0.2f);
+    ASSERT_EQ(carousel.BoostedStats().GatherSpeedBonusTime, 0.f);
+    EXPECT_EQ(Text(time.abilityValueProgress->currentText), "3s");
 }
 
 // Without a unit from the first opening: no follow, no null unit reached.

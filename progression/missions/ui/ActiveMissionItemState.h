@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Subscription.h"
+#include "progression/missions/ui/MissionItemState.h"
+
+namespace engine {
+class Image;
+class Label;
+class Transform;
+}  // namespace engine
+
+namespace campfire {
+
+// The running mission: its icon, description and progress with its count.
+class ActiveMissionItemState : public MissionItemState {
+public:
+    // From the template.
+    engine::Image* _icon = nullptr;
+    engine::Label* _description = nullptr;
+    engine::Image* _progressFill = nullptr;
+    engine::Label* _progressText = nullptr;
+
+    void SetMissionData(AMission* mission, ResourcesModel* resourcesModel, bool completeOnStart) override;
+    // Stops following the mission.
+    void Reset();
+
+    engine::Transform* MissionIconTransform() const;
+    float ShownProgress() const;
+
+protected:
+    void OnDestroy() override { Reset(); }
+
+private:
+    void SetSlider(float current, float target);
+
+    bool _canAnimateSlider = false;
+    bool _completeOnStart = false;
+    engine::Subscription _updated;
+};
+
+}  // namespace campfire
