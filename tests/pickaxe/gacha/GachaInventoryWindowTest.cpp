@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/ui/Image.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiWalker.h"
 #include "engine/core/Runtime.h"
