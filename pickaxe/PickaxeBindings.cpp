@@ -92,6 +92,13 @@
 #include "pickaxe/mode/SwitchToIdleModeSignal.h"
 #include "pickaxe/mode/SwitchToPickaxeModeSignal.h"
 #include "world/camera/SetupCameraCommand.h"
+#include "config/PickaxeItemIconsConfig.h"
+#include "pickaxe/popups/PickaxeItemInfoPopup.h"
+#include "pickaxe/popups/PickaxeLootDowngradePopup.h"
+#include "pickaxe/popups/PickaxeLootPopup.h"
+#include "pickaxe/ui/PickaxeInventoryItem.h"
+#include "pickaxe/ui/PickaxeItemInfoPanel.h"
+#include "pickaxe/ui/PickaxeMainWindow.h"
 
 namespace campfire {
 
@@ -107,6 +114,7 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     b.ConfigRecord<GachaItemBenefitJson>();
     b.AssetConfig<AssetsConfig>();
     b.AssetConfig<PickaxeAssetsConfig>();
+    b.AssetConfig<PickaxeItemIconsConfig>();
 
     b.ConfigRecord<PickaxeCommonJson>();
     b.ConfigRecord<PickaxeEnemiesJson>();
@@ -195,6 +203,12 @@ void BindPickaxe(GameBindings& b, engine::ComponentRegistry& r) {
     r.Register<PickaxeStatsPopup>("PickaxeStatsPopup", &PickaxeStatsPopup::ReadFields);
     r.Register<PickaxeUpgradePopup>("PickaxeUpgradePopup", &PickaxeUpgradePopup::ReadFields);
     RegisterGachaUiComponents(r);
+    r.Register<PickaxeInventoryItem>("PickaxeInventoryItem", &PickaxeInventoryItem::ReadFields);
+    r.Register<PickaxeItemInfoPanel>("PickaxeItemInfoPanel", &PickaxeItemInfoPanel::ReadFields);
+    r.Register<PickaxeMainWindow>("PickaxeMainWindow", &PickaxeMainWindow::ReadFields);
+    r.Register<PickaxeLootPopup>("PickaxeLootPopup", &PickaxeLootPopup::ReadFields);
+    r.Register<PickaxeLootDowngradePopup>("PickaxeLootDowngradePopup", &PickaxeLootDowngradePopup::ReadFields);
+    r.Register<PickaxeItemInfoPopup>("PickaxeItemInfoPopup", &PickaxeItemInfoPopup::ReadFields);
 }
 
 }  // namespace campfire

@@ -14,9 +14,12 @@
 #include "pickaxe/commands/PickaxeLootRewardSignal.h"
 #include "pickaxe/mode/PickaxeLootObstackle.h"
 #include "pickaxe/mode/PickaxeModeController.h"
+#include "pickaxe/popups/PickaxeLootPopup.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/LogWatch.h"
+#include "ui/buttons/UIButtonComponent.h"
 #include "ui/navigation/NavigationBarButton.h"
+#include "ui/windows/WindowsService.h"
 #include "world/camera/CameraController.h"
 #include "world/facilities/MapFacilitiesModel.h"
 
@@ -36,8 +39,6 @@ NavigationBarButton* PickaxeTab(TestGame& game) {
 // a tap on the tab again brings the island view back where it was, and the way back in loads
 // nothing more.
 TEST(ExpeditionTrip, TheNavigationBarTakesThePlayerThereAndBack) {
-    // The loot popup the reward opens is not in the game yet.
-    testsupport::AllowLog("no window takes the request N8campfire23PickaxeLootPopupRequestE");
     auto game = TestGame::BootOnTheIsland();
     auto& pickaxe = game->Model<PickaxeModel>();
     auto& camera = game->Model<CameraController>();
@@ -74,6 +75,11 @@ TEST(ExpeditionTrip, TheNavigationBarTakesThePlayerThereAndBack) {
     }
     EXPECT_TRUE(broke);
     EXPECT_EQ(rewards, 1);
+    // The reward's popup holds the piece and shades the bar: the player takes it first.
+    auto* popup = dynamic_cast<PickaxeLootPopup*>(game->Model<WindowsService>().FindInstance("PickaxeLootPopup"));
+    ASSERT_NE(popup, nullptr);
+    game->TapOn(popup->_equipButton, 0.6);
+    EXPECT_FALSE(game->Model<WindowsService>().IsWindowOpened<PickaxeLootPopup>());
 
     game->TapOn(tab, 0.5);
     EXPECT_FALSE(pickaxe.IsPickaxeActive());

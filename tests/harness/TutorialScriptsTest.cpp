@@ -228,7 +228,7 @@ TEST(TutorialScripts, EachScriptRunsFromItsSaveAsFarAsTheGameGoes) {
          },
          0, ""},
         {"next region", eTutorials::T7_NextRegionInfo, "SurvivorFourFreed", nullptr, 0, ""},
-        {"gacha", eTutorials::T8_Gacha, "SurvivorTwoFreed", nullptr, 14, "PickaxeLootButton"},
+        {"gacha", eTutorials::T8_Gacha, "SurvivorTwoFreed", nullptr, 57, "PickaxeFightButton"},
         {"refinery", eTutorials::T9_RefineryIntroduction, "RefineryBuilt", nullptr, 0, ""},
         {"slimes", eTutorials::T10_SlimesIntroduction, "SurvivorThreeFreed", nullptr, 0, ""},
         {"shop", eTutorials::T11_ShopIntroduction, "ShopTutorialWaits", [](TestGame& g) { ByHand(g, eTutorials::T11_ShopIntroduction); },

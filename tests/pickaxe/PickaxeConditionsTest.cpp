@@ -92,7 +92,6 @@ struct ExpeditionConditions : ::testing::Test {
 // Every condition of the expedition asked at each point of a loot run and of two boss fights
 // that the real model goes through.
 TEST_F(ExpeditionConditions, TheModeStageAndResultConditionsFollowTheExpedition) {
-    testsupport::ExpectLog("no window takes the request .*PickaxeLootPopupRequest");  // the loot popup is not in the game yet
     testsupport::AllowLog("no window takes the request .*PickaxeBoss(Victory|Defeat)PopupRequest");  // nor the fight's popups
     const std::vector<std::pair<std::string, std::string>> conditions = {
         {"idle", R"({"type": "IsIdleMode"})"},
@@ -162,7 +161,6 @@ TEST_F(ExpeditionConditions, TheModeStageAndResultConditionsFollowTheExpedition)
 // A hero's tree of the conditions: its branches cut each other as the expedition moves on, and
 // the weapon taken in hand switches the attack at once.
 TEST_F(ExpeditionConditions, AHerosTreeFollowsTheExpeditionThroughItsConditions) {
-    testsupport::ExpectLog("no window takes the request .*PickaxeLootPopupRequest");
     std::vector<std::string> log;
     ASSERT_TRUE(game->Model<UnitBehaviourTrees>().Tasks().Register<Probe>("Probe", &Probe::ReadFields));
     auto& o = game->Game().Runtime().Scenes().CreateObject("Hero");

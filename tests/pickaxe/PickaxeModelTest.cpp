@@ -6,10 +6,12 @@
 
 #include "pickaxe/PickaxeModel.h"
 #include "pickaxe/commands/PickaxeEquipItemSignal.h"
+#include "pickaxe/popups/PickaxeLootPopup.h"
 #include "tests/harness/TestGame.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/SaveDocuments.h"
 #include "tests/support/ScratchFolder.h"
+#include "ui/windows/WindowsService.h"
 #include "units/pickaxe/IPickaxeBattleData.h"
 #include "units/pickaxe/IPickaxeExpedition.h"
 #include "units/pickaxe/IPickaxeLootData.h"
@@ -151,7 +153,6 @@ struct PickaxeModelGame : ::testing::Test {
 // A loot run: 4 s of mining, the reward, 2 s later done and back to idle; the mining time left
 // never reads below 0, and the run stands still while the expedition is left.
 TEST_F(PickaxeModelGame, ALootRunMinesRewardsAndEnds) {
-    testsupport::ExpectLog("no window takes the request .*PickaxeLootPopupRequest");  // the loot popup is not in the game yet
     const IPickaxeLootData& loot = pickaxe.LootData();
     EXPECT_EQ(pickaxe.CurrentMode(), ePickaxeMode::Idle);
     EXPECT_EQ(loot.Stage(), ePickaxeLootStage::Undefined);
@@ -173,6 +174,7 @@ TEST_F(PickaxeModelGame, ALootRunMinesRewardsAndEnds) {
     EXPECT_GT(loot.LootCollectTimer(), 0.f);
     game->Advance(0.15);
     EXPECT_EQ(loot.Stage(), ePickaxeLootStage::Reward);
+    EXPECT_TRUE(game->Model<WindowsService>().IsWindowOpened<PickaxeLootPopup>()) << "the reward offers its piece";
     EXPECT_EQ(loot.LootCollectTimer(), 0.f) << "never below 0";
     EXPECT_EQ(pickaxe.CurrentMode(), ePickaxeMode::LootCollect);
     EXPECT_EQ(modeUpdates, 2);

@@ -283,7 +283,6 @@ TEST_F(PickaxeFights, AVictoryMovesOnAndADefeatWaits) {
 
 // The reward stage of a loot run signals the reward; each change of the picks is told.
 TEST_F(PickaxeTimers, TheLootRunSignalsItsRewardAndThePicksTellTheirChanges) {
-    testsupport::ExpectLog("no window takes the request .*PickaxeLootPopupRequest");  // the loot popup is not in the game yet
     int rewards = 0, picks = 0;
     auto heard = game->Model<PickaxeLootRewardSignal>().AddListener([&] { ++rewards; });
     auto p = pickaxe.OnPicksAmountUpdated.Subscribe([&] { ++picks; });
