@@ -29,7 +29,7 @@ std::unique_ptr<ATutorial> TutorialScripts::CreateTutorial(eTutorials id) {
         case eTutorials::T8_Gacha: return _set == Set::All ? std::make_unique<T8_Gacha>() : nullptr;
         case eTutorials::T9_RefineryIntroduction: return std::make_unique<T9_RefineryIntroduction>();
         case eTutorials::T10_SlimesIntroduction: return std::make_unique<T10_SlimesIntroduction>();
-        case eTutorials::T11_ShopIntroduction: return _set == Set::All ? std::make_unique<T11_ShopIntroduction>() : nullptr;
+        case eTutorials::T11_ShopIntroduction: return std::make_unique<T11_ShopIntroduction>();
         default: return nullptr;
     }
 }

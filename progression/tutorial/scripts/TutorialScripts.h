@@ -12,9 +12,9 @@ namespace campfire {
 // other catalogue is bound.
 class TutorialScripts : public ITutorialScripts {
 public:
-    // Playable leaves out the scripts whose screens the game lacks yet (the expedition's loot
-    // button for the gacha, the shop's offers for the shop): started, they would wait for good
-    // with the saves held. All is every script, for the tests that run them as far as they go.
+    // Playable leaves out the gacha script, which is not yet proven to the end (its loot box and
+    // inventory steps): started, a stall would hold the saves for good. All is every script,
+    // for the tests that run them as far as they go.
     enum class Set { Playable, All };
 
     TutorialScripts() = default;

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/contexts/GameBindings.h"
-#include "tests/harness/TestGame.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "game/GameSubsystems.h"
 
 // The game context's wiring held against its documented tables: every model, signal and command
 // list the tables name is bound, in sequence where the table says so, and the game binds nothing
@@ -175,17 +177,22 @@ const std::vector<OurAddition> kOurAdditions = {
     {"CompleteMapObjectiveSignal", {"RebuildNavMeshCommand"}, "a cleared objective opens ground the survivors walk on"},
 };
 
-// The wiring of a booted game, the one its contexts were mapped from.
+// The game's own wiring, as its constructor registers it (a test game adds stand-ins on top).
 const campfire::GameBindings& GameWiring() {
-    static auto game = campfire::testing::TestGame::Boot();
-    return game->Model<campfire::GameBindings>();
+    static const auto bindings = [] {
+        auto b = std::make_unique<campfire::GameBindings>();
+        engine::ComponentRegistry components;
+        campfire::RegisterGameSubsystems(*b, components);
+        return b;
+    }();
+    return *bindings;
 }
 
 template <class Ours>
 void CheckNames(const char* what, const std::vector<std::string>& bound, const std::vector<std::string_view>& table,
                 const Ours& ours) {
-    const std::set<std::string_view> boundSet(bound.begin(), bound.end());
-    EXPECT_EQ(boundSet.size(), bound.size()) << what << ": one is bound twice";
+    std::set<std::string_view> boundSet;
+    for (const auto& name : bound) EXPECT_TRUE(boundSet.insert(name).second) << what << " " << name << " is bound twice";
     for (std::string_view name : table) EXPECT_TRUE(boundSet.count(name)) << what << " " << name << " is not bound";
     const std::set<std::string_view> tableSet(table.begin(), table.end());
     for (std::string_view name : boundSet) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "shop/ui/ShopTab.h"
+#include "shop/ui/ShopWindow.h"
 #include "base/format/TextFormatterExtensions.h"
 #include "core/rewarded/IRewardedTimeSkips.h"
 #include "engine/scene/SceneObject.h"
@@ -100,7 +102,6 @@ TEST(PickaxeStatsPopup, TheHeaderNamesWhoseStatsTheyAre) {
 TEST(PickaxeUpgradePopup, TheTokenSkipShortOfTokensOpensTheShopElseFinishes) {
     for (const bool enough : {false, true}) {
         SCOPED_TRACE(enough);
-        if (!enough) testsupport::ExpectLog("no window takes the request .*ShopWindowWindowRequest");
         Expedition e;
         auto& storage = e.game->Model<StorageModel>();
         storage.Add(eStorageItem::Hard, e.pickaxe->GetPickaxeUpgradeData().Price);
@@ -123,6 +124,15 @@ TEST(PickaxeUpgradePopup, TheTokenSkipShortOfTokensOpensTheShopElseFinishes) {
                   "-" + TextFormatterExtensions::exToHumanTimeFormat(skips.GetSkipTimeByRV(e.pickaxe->LootData().UpgradeTimeTotal())));
         if (enough) storage.Add(eStorageItem::SpeedUpToken, tokens);
         e.game->TapOn(popup->_tokenSkipButton, 0.6);
+        if (!enough) {
+            // Too few tokens: the shop opens on the consumables' token section.
+            auto* shop = e.Open<ShopWindow>();
+            ASSERT_NE(shop, nullptr) << "short of tokens: the shop";
+            ASSERT_NE(shop->ActiveTab(), nullptr);
+            EXPECT_EQ(shop->ActiveTab()->Category, eShopCategory::Consumables);
+            EXPECT_TRUE(shop->WindowArgs->NeedFocusOnOffer);
+            EXPECT_EQ(shop->WindowArgs->FocusOffer, eShopOfferType::SpeedUpTokens);
+        }
         EXPECT_EQ(e.pickaxe->LootData().IsUpgradeActive(), !enough);
         EXPECT_EQ(e.pickaxe->LootData().PickaxeLevel(), enough ? level + 1 : level);
         EXPECT_EQ(storage.Count(eStorageItem::SpeedUpToken), 0.0);

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Label.h"
+#include "pickaxe/popups/PickaxeStatsPopup.h"
+#include "pickaxe/popups/PickaxeUpgradePopup.h"
+#include "shop/popups/PickaxePackOfferPopup.h"
 #include "base/enums/EnumExtensions.h"
 #include "base/format/TextFormatterExtensions.h"
 #include "engine/core/Runtime.h"
@@ -117,15 +121,19 @@ struct Expedition {
 // The loot button spends a pick on a run from idle; without a pick it asks for the pick pack;
 // during a run it takes no tap, and a click that still arrives does nothing.
 TEST(PickaxeMainWindow, TheLootButtonStartsARunOnlyFromIdleWithAPick) {
-    testsupport::ExpectLog("no window takes the request .*PickaxePackOfferPopupRequest");
     testsupport::AllowLog("no window takes the request .*PickaxeLootPopupRequest");
     Expedition e;
     ASSERT_NE(e.main, nullptr);
     ASSERT_NE(e.main->_lootButton, nullptr);
 
     e.SetPicks(0);
-    e.game->TapOnMarker("PickaxeLootButton", 0.2);
+    e.game->TapOnMarker("PickaxeLootButton", 0.6);
     EXPECT_EQ(e.pickaxe->CurrentMode(), ePickaxeMode::Idle) << "no pick: no run";
+    auto* pack = e.Open<PickaxePackOfferPopup>("PickaxePackOfferPopup");
+    ASSERT_NE(pack, nullptr) << "no pick: the pick pack offer";
+    pack->Close();
+    e.game->Advance(0.6);
+    ASSERT_EQ(e.Open<PickaxePackOfferPopup>("PickaxePackOfferPopup"), nullptr);
 
     e.SetPicks(2);
     EXPECT_EQ(e.main->_picksCounter->text, "2");
@@ -150,12 +158,17 @@ TEST(PickaxeMainWindow, TheLootButtonStartsARunOnlyFromIdleWithAPick) {
 
 // The buttons open their popups by request: the pickaxe the upgrade, the power the hero's stats.
 TEST(PickaxeMainWindow, ThePickaxeAndPowerButtonsAskForTheirPopups) {
-    testsupport::ExpectLog("no window takes the request .*PickaxeUpgradePopupRequest");
-    testsupport::ExpectLog("no window takes the request .*PickaxeStatsPopupRequest");
     Expedition e;
     ASSERT_NE(e.main, nullptr);
-    e.game->TapOn(e.main->_pickaxeButton, 0.2);
-    e.game->TapOn(e.main->_powerInfoButton, 0.2);
+    e.game->TapOn(e.main->_pickaxeButton, 0.6);
+    auto* upgrade = e.Open<PickaxeUpgradePopup>("PickaxeUpgradePopup");
+    ASSERT_NE(upgrade, nullptr) << "the pickaxe button opens the upgrade";
+    upgrade->Close();
+    e.game->Advance(0.6);
+    e.game->TapOn(e.main->_powerInfoButton, 0.6);
+    auto* stats = e.Open<PickaxeStatsPopup>("PickaxeStatsPopup");
+    ASSERT_NE(stats, nullptr) << "the power button opens the hero's stats";
+    EXPECT_EQ(stats->_header->text, "SURVIVOR STATS");
     EXPECT_EQ(e.main->_playerPower->text, TextFormatterExtensions::exToIdleFormat(e.Power(), 1, 1));
 }
 
