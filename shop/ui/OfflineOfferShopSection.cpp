@@ -21,16 +21,6 @@ void OfflineOfferShopSection::SetItems(const std::vector<ShopOffer*>& offers, co
     }
 }
 
-void OfflineOfferShopSection::OnItemRemoved(ShopItemOfflineOffer& item) {
-    for (std::size_t i = 0; i < _items.size(); ++i) {
-        if (_items[i] != &item) continue;
-        _removed[i].Reset();
-        _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(i));
-        _removed.erase(_removed.begin() + static_cast<std::ptrdiff_t>(i));
-        item.Object().Destroy();
-        break;
-    }
-    if (_items.empty()) DisableSection();
-}
+void OfflineOfferShopSection::OnItemRemoved(ShopItemOfflineOffer& item) { DropItem(_items, _removed, item); }
 
 }  // namespace campfire

@@ -22,16 +22,6 @@ void PickaxeOfferShopSection::SetItems(const std::vector<ShopOffer*>& offers, co
     }
 }
 
-void PickaxeOfferShopSection::OnItemRemoved(ShopPickaxeOfferItem& item) {
-    for (std::size_t i = 0; i < _items.size(); ++i) {
-        if (_items[i] != &item) continue;
-        _removed[i].Reset();
-        _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(i));
-        _removed.erase(_removed.begin() + static_cast<std::ptrdiff_t>(i));
-        item.Object().Destroy();
-        break;
-    }
-    if (_items.empty()) DisableSection();
-}
+void PickaxeOfferShopSection::OnItemRemoved(ShopPickaxeOfferItem& item) { DropItem(_items, _removed, item); }
 
 }  // namespace campfire

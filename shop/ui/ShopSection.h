@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "base/enums/eShopOfferType.h"
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -43,6 +45,21 @@ protected:
         if (!item && !_warned) engine::log::Error("SHOP :: the item template [" + itemTemplate + "] of " + Object().Path() + " is missing or carries no item");
         _warned = _warned || !item;
         return item;
+    }
+
+    // An item whose offer was withdrawn: stop listening, drop and destroy it; the section goes
+    // once it holds none.
+    template <class Item>
+    void DropItem(std::vector<Item*>& items, std::vector<engine::Subscription>& removed, Item& item) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i] != &item) continue;
+            removed[i].Reset();
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+            removed.erase(removed.begin() + static_cast<std::ptrdiff_t>(i));
+            item.Object().Destroy();
+            break;
+        }
+        if (items.empty()) DisableSection();
     }
 
     bool _isActive = false;
