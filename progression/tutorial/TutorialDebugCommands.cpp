@@ -22,7 +22,7 @@ namespace campfire {
 
 void TutorialDebugCommands::RegisterCommands(DebugConsole& console, engine::di::Injector& injector) {
     engine::di::Injector* in = &injector;
-    console.Register("mission_complete", "meets the running mission at once", [in](const std::vector<std::string>&) -> std::string {
+    console.Register("mission_meet", "meets the running mission at once", [in](const std::vector<std::string>&) -> std::string {
         auto& missions = in->Get<MissionsModel>();
         if (!missions.ActiveMission()) return "no mission runs";
         missions.CompleteCurrentMissionByCheats();

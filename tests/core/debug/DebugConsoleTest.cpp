@@ -78,7 +78,7 @@ TEST(DebugConsole, TheStartSequenceSetsItUpAndHandsItTheEmptyOptionsWithTheirCon
     EXPECT_EQ(console.Cheats()->Context.Get<LocalSaveManagerService>(), &game->Model<LocalSaveManagerService>());
     // The game's own commands are the subsystems' (units, survivors, slimes, tutorials, videos); it hands over no options.
     EXPECT_EQ(console.Names(),
-              (std::vector<std::string>{"assign_survivor", "help", "lootbox_open", "mission_complete", "offline_away", "pickaxe_boss", "pickaxe_fight", "pickaxe_loot", "rv_show", "slimes_end_wave", "slimes_freeze", "slimes_start", "slimes_wave",
+              (std::vector<std::string>{"assign_survivor", "help", "lootbox_open", "mission_meet", "offline_away", "pickaxe_boss", "pickaxe_fight", "pickaxe_loot", "rv_show", "slimes_end_wave", "slimes_freeze", "slimes_start", "slimes_wave",
                                         "spawn_wanderers", "stage_fight", "store_wanderers", "tutorial_end", "tutorial_show", "tutorial_start", "tutorials_complete",
                                         "unassign_survivor", "unlock_survivor", "wanderers_show"}));
 }
