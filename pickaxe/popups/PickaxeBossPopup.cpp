@@ -118,9 +118,7 @@ void PickaxeBossPopup::UpdateState() {
 
 void PickaxeBossPopup::UpdateRewardedButton() {
     IRewardedTimeSkips* rewarded = Context.RewardedModel;
-    // A held ticket stands in for the video, so the button takes taps with either.
-    if (_rewardedButton) _rewardedButton->SetInteractivity(rewarded && (rewarded->IsRewardedReady() || rewarded->CanUseAdTicket()));
-    if (_rewardedVisuals) _rewardedVisuals->SetAvailableTicket(rewarded && rewarded->CanUseAdTicket());
+    UIButtonVisualsRV::ShowVideoOrTicket(_rewardedButton, _rewardedVisuals, rewarded && rewarded->IsRewardedReady(), rewarded && rewarded->CanUseAdTicket());
 }
 
 bool PickaxeBossPopup::CooldownRoutineRunning() const { return GetRuntime().Routines().IsRunning(_cooldown); }

@@ -82,9 +82,7 @@ void PickaxeBossVictoryPopup::FillLines(const std::vector<LootboxDropLine*>& lin
 
 void PickaxeBossVictoryPopup::UpdateRewardedButton() {
     IRewardedTimeSkips* rewarded = Context.RewardedModel;
-    // A held ticket stands in for the video, so the button takes taps with either.
-    if (_rewardedClaimButton) _rewardedClaimButton->SetInteractivity(rewarded && (rewarded->IsRewardedReady() || rewarded->CanUseAdTicket()));
-    if (_rewardedVisuals) _rewardedVisuals->SetAvailableTicket(rewarded && rewarded->CanUseAdTicket());
+    UIButtonVisualsRV::ShowVideoOrTicket(_rewardedClaimButton, _rewardedVisuals, rewarded && rewarded->IsRewardedReady(), rewarded && rewarded->CanUseAdTicket());
 }
 
 void PickaxeBossVictoryPopup::OnClaim() { Claim(eLootBoxType::Pickaxe); }

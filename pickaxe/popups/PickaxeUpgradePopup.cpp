@@ -185,9 +185,7 @@ void PickaxeUpgradePopup::UpdateRunningButtons() {
     if (_tokenPrice && rewarded)
         _tokenPrice->text = TextFormatterExtensions::exToIdleFormat(rewarded->GetRequiredTokensForSkipTime(loot.UpgradeTimeLeft()), 1, 1);
     if (_tokenSkipButton) _tokenSkipButton->SetInteractivity(true);
-    // A held ticket stands in for the video, so the button takes taps with either.
-    if (_rewardedSkipButton) _rewardedSkipButton->SetInteractivity(rewarded && (rewarded->IsRewardedReady() || rewarded->CanUseAdTicket()));
-    if (_rewardedVisuals) _rewardedVisuals->SetAvailableTicket(rewarded && rewarded->CanUseAdTicket());
+    UIButtonVisualsRV::ShowVideoOrTicket(_rewardedSkipButton, _rewardedVisuals, rewarded && rewarded->IsRewardedReady(), rewarded && rewarded->CanUseAdTicket());
 }
 
 bool PickaxeUpgradePopup::ProgressRoutineRunning() const { return GetRuntime().Routines().IsRunning(_progress); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/utils/RoundingExtensions.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/ui/Label.h"
 
@@ -13,9 +14,7 @@ void OfflineOfferPopup::ReadFields(OfflineOfferPopup& c, const engine::Component
 }
 
 std::string OfflineOfferPopup::FormatDescription(float hours) {
-    const double value = std::isfinite(hours) ? hours : 0.0;
-    double whole = std::round(value);
-    if (std::fabs(value - std::trunc(value)) == 0.5) whole = 2.0 * std::round(value / 2.0);
+    const double whole = RoundingExtensions::RoundToEven(std::isfinite(hours) ? hours : 0.0);
     return "Add " + std::to_string(static_cast<long long>(whole)) + " hours of max idle time!";
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shop/offers/ShopOffer.h"
+#include "shop/ui/ShopItemPrice.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/buttons/UIButtonVisuals.h"
 #include "world/storage/StorageModel.h"
@@ -22,9 +23,7 @@ void ShopOfferPopupPrice::ReadFields(const engine::ComponentFields& f) {
     f.ReadRef("currencyPriceImage", currencyPriceImage);
 }
 
-bool ShopOfferPopupPrice::IsGameCurrency() const {
-    return _offer && _offer->PurchaseData().Type == eOfferPurchaseType::GameCurrency;
-}
+bool ShopOfferPopupPrice::IsGameCurrency() const { return _offer && ShopItemPrice::IsGameCurrency(*_offer); }
 
 void ShopOfferPopupPrice::Bind(const ShopOffer* offer, StorageModel* storage, const CurrencyIconsConfig* icons,
                                std::function<void()> onBuy) {
@@ -43,7 +42,7 @@ void ShopOfferPopupPrice::Bind(const ShopOffer* offer, StorageModel* storage, co
                 if (_offer && item == _offer->PurchaseData().CurrencyType) CheckButtonsState();
             });
     } else if (priceText) {
-        priceText->text = kDirectPriceText;
+        priceText->text = ShopItemPrice::kDirectPriceText;
     }
     if (button && offer) _click = button->OnClicked.Subscribe(std::move(onBuy));
     CheckButtonsState();
@@ -61,11 +60,7 @@ void ShopOfferPopupPrice::Unbind() {
 }
 
 void ShopOfferPopupPrice::CheckButtonsState() {
-    bool active = _offer != nullptr;
-    if (active && IsGameCurrency()) {
-        const auto& price = _offer->PurchaseData();
-        active = _storage && _storage->CanTake(price.CurrencyType, price.Amount);
-    }
+    const bool active = _offer && (!IsGameCurrency() || ShopItemPrice::CanAfford(*_offer, _storage));
     if (button) button->SetInteractivity(active);
     if (buttonVisual) buttonVisual->ApplyInteractableLook();
 }

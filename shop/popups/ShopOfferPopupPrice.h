@@ -24,9 +24,6 @@ class UIButtonVisuals;
 // (the button takes taps only while the wallet holds it), the price label of any other.
 class ShopOfferPopupPrice {
 public:
-    // What a Direct offer's label reads: there is no payment, the offer is granted at once.
-    static constexpr const char* kDirectPriceText = "GET";
-
     UIButtonComponent* button = nullptr;
     UIButtonVisuals* buttonVisual = nullptr;
     engine::Label* priceText = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/utils/RoundingExtensions.h"
 #include "core/audio/AudioService.h"
 #include "core/configs/ConfigsProviderService.h"
 #include "engine/di/Injector.h"
@@ -16,16 +17,9 @@
 
 namespace campfire {
 
-long long ShopItemOfflineOffer::RoundHalfToEven(double value) {
-    const double floor = std::floor(value);
-    const double fraction = value - floor;
-    if (fraction > 0.5) return static_cast<long long>(floor) + 1;
-    if (fraction < 0.5) return static_cast<long long>(floor);
-    const auto low = static_cast<long long>(floor);
-    return low % 2 == 0 ? low : low + 1;
+std::string ShopItemOfflineOffer::FormatHours(float hours) {
+    return "+" + std::to_string(static_cast<long long>(RoundingExtensions::RoundToEven(hours))) + " HOURS";
 }
-
-std::string ShopItemOfflineOffer::FormatHours(float hours) { return "+" + std::to_string(RoundHalfToEven(hours)) + " HOURS"; }
 
 void ShopItemOfflineOffer::Inject(engine::di::Injector& in) {
     _purchase = in.TryGet<PurchaseShopOfferSignal>();

@@ -36,7 +36,6 @@ public:
 
     // The hours added to the cap, rounded to the nearest whole number, halves to the even one.
     static std::string FormatHours(float hours);
-    static long long RoundHalfToEven(double value);
 
     void SetData(ShopOffer& offer, ShopModel* shopModel, bool setInPopup);
     // At a later opening of the shop: price and button state again.

@@ -76,9 +76,8 @@ void VipBonusPopup::OnOpened() {
 
 void VipBonusPopup::UpdateGetButton() {
     // Without a video or a ticket the request would end in nothing: the button says so.
-    const bool ticket = _rewarded && _rewarded->CanUseAdTicket();
-    if (getButton) getButton->SetInteractivity(ticket || (_rewarded && _rewarded->IsRewardedReady()));
-    if (getButtonVisualRv) getButtonVisualRv->SetAvailableTicket(ticket);
+    UIButtonVisualsRV::ShowVideoOrTicket(getButton, getButtonVisualRv, _rewarded && _rewarded->IsRewardedReady(),
+                                         _rewarded && _rewarded->CanUseAdTicket());
 }
 
 void VipBonusPopup::ClickOnGet() {

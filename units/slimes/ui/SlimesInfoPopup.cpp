@@ -114,9 +114,7 @@ void SlimesInfoPopup::UpdateButtons() {
 
 void SlimesInfoPopup::UpdateRvButton() {
     IRewardedTimeSkips* rewarded = Context.RewardedModel;
-    // A held ticket stands in for the video, so the button takes taps with either.
-    if (_skipRV) _skipRV->SetInteractivity(rewarded && (rewarded->IsRewardedReady() || rewarded->CanUseAdTicket()));
-    if (_skipRVVisuals) _skipRVVisuals->SetAvailableTicket(rewarded && rewarded->CanUseAdTicket());
+    UIButtonVisualsRV::ShowVideoOrTicket(_skipRV, _skipRVVisuals, rewarded && rewarded->IsRewardedReady(), rewarded && rewarded->CanUseAdTicket());
 }
 
 engine::Routine SlimesInfoPopup::CooldownRoutine() {
