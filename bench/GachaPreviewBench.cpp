@@ -56,6 +56,7 @@ void BM_GachaPreviewHeadless(benchmark::State& state) {
         const auto stats = renderer.Render(world, backend, {540.f, 960.f}, {540, 960}, 0.f);
         draws = std::max(draws, stats.drawCalls);
     }
+    if (draws == 0) state.SkipWithError("the preview drew nothing");
     state.counters["drawCalls"] = draws;
 }
 BENCHMARK(BM_GachaPreviewHeadless)->Unit(benchmark::kMicrosecond);
@@ -82,6 +83,10 @@ void BM_GachaPreviewGles(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) frame();
     glFinish();
     const std::size_t bytes = win.world.TargetBytes(controller->Canvas());
+    if (bytes == 0) {
+        state.SkipWithError("the preview's texture was not made");
+        return;
+    }
     double cpu = 0.0;
     int draws = 0, reallocations = 0;
     for (auto _ : state) {
