@@ -15,8 +15,10 @@ void PickaxeStartLootCommand::Execute() {
     auto& storage = _injector.Get<StorageModel>();
     if (storage.Count(eStorageItem::Pickaxe) <= 0.0) return;
     // The expedition's tutorial hands out the first loots, the fixed items that beat the first boss.
-    if (auto* tutorial = _injector.TryGet<TutorialModel>();
-        tutorial && !tutorial->IsTutorialActive(eTutorials::T8_Gacha) && !tutorial->IsTutorialCompleted(eTutorials::T8_Gacha)) {
+    // A game without that script loots at once: a wait for it would never end.
+    if (auto* tutorial = _injector.TryGet<TutorialModel>(); tutorial && !tutorial->IsTutorialActive(eTutorials::T8_Gacha) &&
+                                                             !tutorial->IsTutorialCompleted(eTutorials::T8_Gacha) &&
+                                                             tutorial->HasScript(eTutorials::T8_Gacha)) {
         engine::log::Info("Pickaxe: no loot run before the expedition's tutorial has started");
         return;
     }

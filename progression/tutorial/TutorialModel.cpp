@@ -165,6 +165,11 @@ void TutorialModel::StartTutorial(eTutorials id) {
     CreateTutorialInstance(id);
 }
 
+bool TutorialModel::HasScript(eTutorials id) const {
+    auto* scripts = ScriptsOf(_injector);
+    return scripts && scripts->CreateTutorial(id) != nullptr;
+}
+
 void TutorialModel::CreateTutorialInstance(eTutorials id) {
     auto* scripts = ScriptsOf(_injector);
     std::unique_ptr<ATutorial> tutorial = scripts ? scripts->CreateTutorial(id) : nullptr;

@@ -46,6 +46,8 @@ public:
     bool IsTutorialActive(eTutorials tutorial) const;
     eTutorials GetNextTutorialToStart() const;
     bool IsAllTutorialsCompleted() const;
+    // Whether the game has a script for the tutorial (a tutorial without one never starts).
+    bool HasScript(eTutorials id) const;
     bool IsCinematicFinished() const { return SaveData->IsCinematicFinished; }
     bool DialogsDisabled() const { return SaveData->DialogsDisabled; }
     bool IsSpeedUpPointerShowed() const { return SaveData->IsSpeedUpPointerShowed; }
