@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/enums/eOfferPurchaseType.h"
 #include "base/format/TextFormatterExtensions.h"
 #include "config/eFacilityType.h"
 #include "crafting/observatory/LostTempleModel.h"
@@ -289,6 +290,29 @@ TEST_F(Shop, AGemPackWakesWhenGemsArriveAndItsTapDispatchesThePurchase) {
     ASSERT_TRUE(tokens->Items().front()->firstPurchase->ActiveSelf()) << "tokens carry a first-purchase bonus";
     EXPECT_EQ(tokens->Items().front()->firstPurchaseText->text, "+5");
     game->Model<ShopModel>().OnOfferPurchasedFirstTime.Raise(eShopOfferType::SpeedUpTokens);
+    for (auto* item : tokens->Items()) EXPECT_FALSE(item->firstPurchase->ActiveSelf());
+}
+
+// The real link: the first token pack bought by a tap on its card hides the first-purchase badge
+// of every token pack, and pays its bonus with it.
+TEST_F(Shop, TheFirstTokenPackBoughtByATapHidesEveryTokenBadge) {
+    // Opened as the tokens counter opens it: scrolled to the token packs.
+    auto request = std::make_shared<ShopWindowWindowRequest>();
+    request->NeedFocusOnOffer = true;
+    request->StartTab = eShopCategory::Consumables;
+    request->FocusOffer = eShopOfferType::SpeedUpTokens;
+    auto& shop = open(request);
+    game->Advance(0.3);
+    auto* tokens = consumables(shop)->SectionOf(eShopOfferType::SpeedUpTokens);
+    ASSERT_TRUE(tokens && !tokens->Items().empty());
+    ShopItemConsumable* pack = tokens->Items().front();
+    ASSERT_TRUE(pack->firstPurchase->ActiveSelf());
+    const auto& price = pack->Offer()->PurchaseData();
+    if (price.Type == eOfferPurchaseType::GameCurrency) wallet().Add(price.CurrencyType, price.Amount);
+    const double before = wallet().Count(eStorageItem::SpeedUpToken);
+    const auto& reward = pack->Offer()->GetFirstReward();
+    game->TapOn(pack->button, 0.6);
+    EXPECT_DOUBLE_EQ(wallet().Count(eStorageItem::SpeedUpToken), before + reward.Amount + reward.Bonus);
     for (auto* item : tokens->Items()) EXPECT_FALSE(item->firstPurchase->ActiveSelf());
 }
 
