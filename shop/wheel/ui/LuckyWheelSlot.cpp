@@ -2,6 +2,7 @@
 
 #include "base/format/TextFormatterExtensions.h"
 #include "config/CurrencyIconsConfig.h"
+#include "core/configs/ConfigsProviderService.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/FrameClock.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "pickaxe/lootboxes/LootBoxesConfig.h"
+#include "shop/wheel/ui/LuckyWheelWindowContext.h"
 
 namespace campfire {
 
@@ -28,8 +30,11 @@ std::string LuckyWheelSlot::CountText(const LuckyWheelReward& reward) {
     }
 }
 
-void LuckyWheelSlot::SetData(const LuckyWheelReward& reward, const LootBoxesConfig* boxes, const CurrencyIconsConfig* currencies) {
+void LuckyWheelSlot::SetData(const LuckyWheelReward& reward, const LuckyWheelWindowContext& context) {
+    _context = &context;
     _reward = reward;
+    const auto* boxes = context.Configs ? context.Configs->Get<LootBoxesConfig>() : nullptr;
+    const auto* currencies = context.Configs ? context.Configs->Get<CurrencyIconsConfig>() : nullptr;
     std::string sprite;
     if (reward.RewardClass == eRewardClass::Lootbox && boxes) sprite = boxes->LootboxIcons.GetSprite(reward.LootBoxType);
     if (reward.RewardClass == eRewardClass::Currency && currencies) sprite = currencies->Icons.GetSprite(reward.StorageItem);

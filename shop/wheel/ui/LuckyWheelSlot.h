@@ -16,8 +16,7 @@ class ParticleSystem;
 
 namespace campfire {
 
-class CurrencyIconsConfig;
-class LootBoxesConfig;
+struct LuckyWheelWindowContext;
 
 // One slot of the wheel: the picture and amount of its reward, and a blink when the wheel fills.
 class LuckyWheelSlot : public engine::Component {
@@ -28,7 +27,8 @@ public:
     engine::Label* _count = nullptr;
     engine::particles::ParticleSystem* _blinker = nullptr;
 
-    void SetData(const LuckyWheelReward& reward, const LootBoxesConfig* boxes, const CurrencyIconsConfig* currencies);
+    // Shows the reward; its pictures come from the window's configurations.
+    void SetData(const LuckyWheelReward& reward, const LuckyWheelWindowContext& context);
     // Plays the blink after `delay` seconds of game time.
     void StartBlink(float delay);
     const LuckyWheelReward& Reward() const { return _reward; }
@@ -41,6 +41,7 @@ protected:
     void Update() override;
 
 private:
+    const LuckyWheelWindowContext* _context = nullptr;
     LuckyWheelReward _reward;
     float _blinkIn = -1.f;
 };

@@ -9,7 +9,6 @@
 
 #include "base/enums/eStorageItem.h"
 #include "base/format/TextFormatterExtensions.h"
-#include "config/CurrencyIconsConfig.h"
 #include "core/audio/AudioService.h"
 #include "core/configs/ConfigsProviderService.h"
 #include "engine/assets/ComponentFields.h"
@@ -21,7 +20,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Label.h"
-#include "pickaxe/lootboxes/LootBoxesConfig.h"
 #include "shop/rewarded/RewardedModel.h"
 #include "shop/rewarded/ShowAdWithResultSignal.h"
 #include "shop/wheel/RewardedLuckyWheelModel.h"
@@ -50,25 +48,18 @@ void LuckyWheelWindow::ReadFields(LuckyWheelWindow& c, const engine::ComponentFi
 }
 
 void LuckyWheelWindow::Inject(engine::di::Injector& injector) {
-    _audio = injector.TryGet<AudioService>();
-    _wheel = injector.TryGet<RewardedLuckyWheelModel>();
-    _rewarded = injector.TryGet<RewardedModel>();
-    _storage = injector.TryGet<StorageModel>();
-    _configs = injector.TryGet<ConfigsProviderService>();
-    _showAd = injector.TryGet<ShowAdWithResultSignal>();
+    Context.Audio = injector.TryGet<AudioService>();
+    Context.Wheel = injector.TryGet<RewardedLuckyWheelModel>();
+    Context.Rewarded = injector.TryGet<RewardedModel>();
+    Context.Storage = injector.TryGet<StorageModel>();
+    Context.Configs = injector.TryGet<ConfigsProviderService>();
+    Context.ShowAd = injector.TryGet<ShowAdWithResultSignal>();
 }
 
-void LuckyWheelWindow::Uninject() {
-    _audio = nullptr;
-    _wheel = nullptr;
-    _rewarded = nullptr;
-    _storage = nullptr;
-    _configs = nullptr;
-    _showAd = nullptr;
-}
+void LuckyWheelWindow::Uninject() { Context = {}; }
 
 void LuckyWheelWindow::OnOpened() {
-    _rewards = _wheel ? _wheel->GetRewardsInfo() : LuckyWheelRewardsInfo{};
+    _rewards = Context.Wheel ? Context.Wheel->GetRewardsInfo() : LuckyWheelRewardsInfo{};
     _targetIndex = _rewards.SelectedIndex;
     _spinActive = _gettingReward = false;
     _countdownActive = false;
@@ -79,30 +70,28 @@ void LuckyWheelWindow::OnOpened() {
     if (_close) _closeClick = _close->OnClicked.Subscribe([this] { Close(); });
     if (_spinRV) _rvClick = _spinRV->OnClicked.Subscribe([this] { ClickOnVideoSpin(); });
     if (_spinFree) _freeClick = _spinFree->OnClicked.Subscribe([this] { ClickOnFreeSpin(); });
-    if (_storage)
-        _currency = _storage->OnCurrencyUpdated.Subscribe([this](eStorageItem item) {
+    if (Context.Storage)
+        _currency = Context.Storage->OnCurrencyUpdated.Subscribe([this](eStorageItem item) {
             if (item == eStorageItem::AdTicket) RefreshTicketLook();
         });
-    if (_rewarded)
-        _status = _rewarded->OnRewardedStatusChanged.Subscribe([this] {
+    if (Context.Rewarded)
+        _status = Context.Rewarded->OnRewardedStatusChanged.Subscribe([this] {
             if (!_spinActive) UpdateButtons();
         });
-    if (_wheel)
-        _cooldown = _wheel->OnCooldown.Subscribe([this] {
+    if (Context.Wheel)
+        _cooldown = Context.Wheel->OnCooldown.Subscribe([this] {
             if (!_spinActive) UpdateButtons();
         });
 }
 
 void LuckyWheelWindow::UpdateRewards() {
-    const auto* boxes = _configs ? _configs->Get<LootBoxesConfig>() : nullptr;
-    const auto* currencies = _configs ? _configs->Get<CurrencyIconsConfig>() : nullptr;
     const std::size_t shown = std::min(_slots.size(), _rewards.Rewards.size());
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         if (!_slots[i]) continue;
         // A slot without a reward would show a stale one: it stays hidden.
         _slots[i]->Object().SetActive(i < shown);
         if (i >= shown) continue;
-        _slots[i]->SetData(_rewards.Rewards[i], boxes, currencies);
+        _slots[i]->SetData(_rewards.Rewards[i], Context);
         _slots[i]->StartBlink(kBlinkStep * static_cast<float>(i));
     }
     if (_rewards.Rewards.size() != _slots.size())
@@ -117,8 +106,8 @@ void LuckyWheelWindow::UpdateRewards() {
 }
 
 void LuckyWheelWindow::UpdateButtons() {
-    const bool free = _wheel && _wheel->IsFreeSpinAvailable();
-    const bool any = _wheel && _wheel->IsAnySpinAvailable();
+    const bool free = Context.Wheel && Context.Wheel->IsFreeSpinAvailable();
+    const bool any = Context.Wheel && Context.Wheel->IsAnySpinAvailable();
     const bool video = !free && any;
     const bool cooldown = !free && !any;
     if (_spinFree) {
@@ -127,7 +116,7 @@ void LuckyWheelWindow::UpdateButtons() {
     }
     if (_spinRV) {
         _spinRV->Object().SetActive(video);
-        if (video) _spinRV->SetInteractivity(_rewarded && (_rewarded->CanUseAdTicket() || _rewarded->IsRewardedReady()));
+        if (video) _spinRV->SetInteractivity(Context.Rewarded && (Context.Rewarded->CanUseAdTicket() || Context.Rewarded->IsRewardedReady()));
     }
     if (video) RefreshTicketLook();
     if (_spinUnavailable) _spinUnavailable->Object().SetActive(cooldown);
@@ -137,23 +126,23 @@ void LuckyWheelWindow::UpdateButtons() {
         _countdownActive = true;
         CountdownTick();
     }
-    if (_spinsCount && _wheel)
-        _spinsCount->text = "SPIN " + std::to_string(_wheel->AvailableSpins()) + "/" + std::to_string(_wheel->TotalSpins());
+    if (_spinsCount && Context.Wheel)
+        _spinsCount->text = "SPIN " + std::to_string(Context.Wheel->AvailableSpins()) + "/" + std::to_string(Context.Wheel->TotalSpins());
 }
 
 void LuckyWheelWindow::RefreshTicketLook() {
-    if (_spinRVVisuals) _spinRVVisuals->SetAvailableTicket(_rewarded && _rewarded->CanUseAdTicket());
+    if (_spinRVVisuals) _spinRVVisuals->SetAvailableTicket(Context.Rewarded && Context.Rewarded->CanUseAdTicket());
 }
 
 void LuckyWheelWindow::CountdownTick() {
     _countdownIn = kCountdownStep;
-    if (!_wheel) return;
-    if (_wheel->AvailableSpins() > 0) {
+    if (!Context.Wheel) return;
+    if (Context.Wheel->AvailableSpins() > 0) {
         UpdateButtons();
         return;
     }
-    const float free = _wheel->FreeTimerCooldown();
-    const float ad = _wheel->RVTimerCooldown();
+    const float free = Context.Wheel->FreeTimerCooldown();
+    const float ad = Context.Wheel->RVTimerCooldown();
     const float shown = free > 0.f && free < ad ? free : ad;
     if (_cooldownTimer) _cooldownTimer->text = TextFormatterExtensions::exToHumanTimeFormat(shown);
 }
@@ -161,7 +150,7 @@ void LuckyWheelWindow::CountdownTick() {
 void LuckyWheelWindow::ClickOnFreeSpin() { StartSpin(); }
 
 void LuckyWheelWindow::ClickOnVideoSpin() {
-    if (!_showAd) {
+    if (!Context.ShowAd) {
         engine::log::Warning("WHEEL :: no video signal; the spin cannot start");
         return;
     }
@@ -170,17 +159,17 @@ void LuckyWheelWindow::ClickOnVideoSpin() {
     request.Placement = eRewardedPlacement::lucky_wheel;
     // The answer may come after the window closed: only an open window spins.
     request.OnSuccess = [this, self] {
-        if (self->ActiveInHierarchy() && _wheel) StartSpin();
+        if (self->ActiveInHierarchy() && Context.Wheel) StartSpin();
     };
     request.OnFail = [this, self] {
-        if (self->ActiveInHierarchy() && _wheel) UpdateButtons();
+        if (self->ActiveInHierarchy() && Context.Wheel) UpdateButtons();
     };
-    _showAd->Dispatch(request);
+    Context.ShowAd->Dispatch(request);
 }
 
 void LuckyWheelWindow::StartSpin() {
-    if (_spinActive || !_wheel || !_wheel->IsAnySpinAvailable() || !_rewards.Selected()) return;
-    if (_audio) _audio->PlaySound(eSoundType::UIDefaultTap);
+    if (_spinActive || !Context.Wheel || !Context.Wheel->IsAnySpinAvailable() || !_rewards.Selected()) return;
+    if (Context.Audio) Context.Audio->PlaySound(eSoundType::UIDefaultTap);
     _spinActive = _gettingReward = true;
     if (_spinRV) _spinRV->SetInteractivity(false);
     if (_spinFree) _spinFree->SetInteractivity(false);
@@ -213,8 +202,8 @@ void LuckyWheelWindow::SpinStep(float delta) {
 void LuckyWheelWindow::FinishSpin() {
     SetWheel(_targetRotation);
     GrantSelected();
-    if (_audio) _audio->PlaySound(eSoundType::SpinReward);
-    if (_wheel) _wheel->UpdateSelectedReward(_rewards);
+    if (Context.Audio) Context.Audio->PlaySound(eSoundType::SpinReward);
+    if (Context.Wheel) Context.Wheel->UpdateSelectedReward(_rewards);
     _targetIndex = _rewards.SelectedIndex;
     UpdateRewards();
     UpdateButtons();
@@ -224,9 +213,9 @@ void LuckyWheelWindow::FinishSpin() {
 void LuckyWheelWindow::GrantSelected() {
     if (!_gettingReward) return;
     _gettingReward = false;
-    if (!_wheel) return;
-    if (const auto* selected = _rewards.Selected()) _wheel->GetReward(*selected);
-    _wheel->TakeSpin();
+    if (!Context.Wheel) return;
+    if (const auto* selected = _rewards.Selected()) Context.Wheel->GetReward(*selected);
+    Context.Wheel->TakeSpin();
 }
 
 void LuckyWheelWindow::SetWheel(const glm::vec3& euler) {

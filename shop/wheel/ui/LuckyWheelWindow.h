@@ -7,6 +7,7 @@
 
 #include "engine/core/Subscription.h"
 #include "shop/wheel/LuckyWheelRewardsInfo.h"
+#include "shop/wheel/ui/LuckyWheelWindowContext.h"
 #include "shop/wheel/ui/LuckyWheelWindowRequest.h"
 #include "ui/windows/AWindowWithArgs.h"
 
@@ -18,13 +19,7 @@ class SceneObject;
 
 namespace campfire {
 
-class AudioService;
-class ConfigsProviderService;
 class LuckyWheelSlot;
-class RewardedLuckyWheelModel;
-class RewardedModel;
-class ShowAdWithResultSignal;
-class StorageModel;
 class UIButtonComponent;
 class UIButtonVisualsRV;
 
@@ -55,6 +50,8 @@ public:
     float _animRotateAngle = 1440.f;
     float _animRotateRandom = 120.f;
     float _animRotateTime = 3.f;
+    // The services the window and its slots use; empty until the window is injected.
+    LuckyWheelWindowContext Context;
 
     void ClickOnFreeSpin();
     void ClickOnVideoSpin();
@@ -86,12 +83,6 @@ private:
     void SetWheel(const glm::vec3& euler);
     void Unsubscribe();
 
-    AudioService* _audio = nullptr;
-    RewardedLuckyWheelModel* _wheel = nullptr;
-    RewardedModel* _rewarded = nullptr;
-    StorageModel* _storage = nullptr;
-    ConfigsProviderService* _configs = nullptr;
-    ShowAdWithResultSignal* _showAd = nullptr;
 
     LuckyWheelRewardsInfo _rewards;
     std::size_t _targetIndex = 0;
