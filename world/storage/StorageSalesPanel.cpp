@@ -12,12 +12,13 @@
 #include "base/format/TextFormatterExtensions.h"
 #include "world/resources/Resource.h"
 #include "world/selling/SellResourceSignal.h"
+#include "world/storage/StorageWindowContext.h"
 
 namespace campfire {
 
-void StorageSalesPanel::Setup(SellResourceSignal* sell, AudioService* audio) {
-    _sell = sell;
-    _audio = audio;
+void StorageSalesPanel::Setup(const StorageWindowContext& context) {
+    _sell = context.Sell;
+    _audio = context.Audio;
     if (slider && !_slider)
         _slider = slider->valueChanged.Subscribe([this](float v) {
             _sliderValue = v;

@@ -22,6 +22,7 @@ class Resource;
 class SellResourceSignal;
 class UIButtonAnimator;
 class UIButtonComponent;
+struct StorageWindowContext;
 
 // Sells a share of one resource: the slider is the fraction of the stock (1 = all of it), the
 // panel shows the units and coins that share makes, and the sell button sends the sale.
@@ -39,7 +40,7 @@ public:
     engine::Color activeColor{0.33f, 0.68f, 0.33f, 1.f}, inactiveColor{0.35f, 0.38f, 0.45f, 1.f};
     engine::Color activeLabelColor = engine::Color::White(), inactiveLabelColor{0.7f, 0.72f, 0.78f, 1.f};
 
-    void Setup(SellResourceSignal* sell, AudioService* audio);
+    void Setup(const StorageWindowContext& context);
     void Show(Resource& resource);
     void Hide();
     void Clear();

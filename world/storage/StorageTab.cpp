@@ -15,12 +15,13 @@
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageResourceInfoItem.h"
 #include "world/storage/StorageSalesPanel.h"
+#include "world/storage/StorageWindowContext.h"
 
 namespace campfire {
 
-void StorageTab::Fill(engine::Runtime& runtime, ResourcesModel& resources, AudioService* audio) {
+void StorageTab::Fill(engine::Runtime& runtime, const StorageWindowContext& context) {
     Clear();
-    _audio = audio;
+    _audio = context.Audio;
     const auto slash = rowTemplate.find('/');
     auto tmpl = slash == std::string::npos ? nullptr
                                            : runtime.GetAssets().LoadTemplate(rowTemplate.substr(0, slash), rowTemplate.substr(slash + 1));
@@ -29,9 +30,8 @@ void StorageTab::Fill(engine::Runtime& runtime, ResourcesModel& resources, Audio
         return;
     }
     engine::SceneObject* parent = content ? &content->Object() : &Object();
-    auto* progress = runtime.Injection().TryGet<ITutorialProgress>();
-    const bool salesTutorial = progress && progress->IsTutorialActive(eTutorials::T2_ResourceSales);
-    for (Resource* resource : resources.GetResourcesListBySubtype(resourceSubtype)) {
+    const bool salesTutorial = context.Tutorials && context.Tutorials->IsTutorialActive(eTutorials::T2_ResourceSales);
+    for (Resource* resource : context.Resources->GetResourcesListBySubtype(resourceSubtype)) {
         if (!resource || !resource->IsUnlocked()) continue;
         engine::SceneObject* o = engine::TemplateLoader::Instantiate(runtime, *tmpl, parent, nullptr);
         auto* row = o ? o->GetComponent<StorageResourceInfoItem>() : nullptr;

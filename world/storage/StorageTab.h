@@ -15,9 +15,9 @@ class Runtime;
 namespace campfire {
 
 class AudioService;
-class ResourcesModel;
 class StorageResourceInfoItem;
 class StorageSalesPanel;
+struct StorageWindowContext;
 
 // One tab's list: a row per unlocked resource of its subtype, in the model's order. Selecting a
 // row shows it in the sales panel and lifts the list's bottom above that panel.
@@ -32,7 +32,7 @@ public:
     engine::RectTransform* panelRect = nullptr;  // the list panel, stretched; its top stays put
     StorageSalesPanel* salesPanel = nullptr;
 
-    void Fill(engine::Runtime& runtime, ResourcesModel& resources, AudioService* audio);
+    void Fill(engine::Runtime& runtime, const StorageWindowContext& context);
     void Show(bool show);
     void Clear();
     void OnClickResourceItem(StorageResourceInfoItem& row);

@@ -1,6 +1,7 @@
 #include "world/storage/StorageWindow.h"
 
 #include "core/audio/AudioService.h"
+#include "core/tutorial/ITutorialProgress.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "ui/buttons/UIButtonComponent.h"
@@ -14,18 +15,14 @@
 namespace campfire {
 
 void StorageWindow::Inject(engine::di::Injector& injector) {
-    _resources = &injector.Get<ResourcesModel>();
-    _sell = &injector.Get<SellResourceSignal>();
-    _audio = &injector.Get<AudioService>();
-    _locks = &injector.Get<IStorageTabLocks>();
+    _context.Resources = &injector.Get<ResourcesModel>();
+    _context.Sell = &injector.Get<SellResourceSignal>();
+    _context.Crafting = &injector.Get<IStorageTabLocks>();
+    _context.Audio = &injector.Get<AudioService>();
+    _context.Tutorials = injector.TryGet<ITutorialProgress>();  // a game without tutorials points at nothing
 }
 
-void StorageWindow::Uninject() {
-    _resources = nullptr;
-    _sell = nullptr;
-    _audio = nullptr;
-    _locks = nullptr;
-}
+void StorageWindow::Uninject() { _context = {}; }
 
 StorageTab* StorageWindow::Tab(eStorageTab tab) const {
     switch (tab) {
@@ -40,17 +37,17 @@ void StorageWindow::OnOpened() {
     if (navBar) {
         navBar->Clear();
         navBar->Init();
-        navBar->SetLockedState(eStorageTab::Refined, !(_locks && _locks->IsRefiningUnlocked()));
-        navBar->SetLockedState(eStorageTab::Items, !(_locks && _locks->IsWorkshopUnlocked()));
+        navBar->SetLockedState(eStorageTab::Refined, !(_context.Crafting && _context.Crafting->IsRefiningUnlocked()));
+        navBar->SetLockedState(eStorageTab::Items, !(_context.Crafting && _context.Crafting->IsWorkshopUnlocked()));
     }
-    if (!_resources) {
+    if (!_context.Resources) {
         engine::log::Error("STORAGE :: no resources model; the storage window stays empty");
     } else {
         for (auto* tab : {resourcesTab, refinedTab, itemsTab})
-            if (tab) tab->Fill(GetRuntime(), *_resources, _audio);
+            if (tab) tab->Fill(GetRuntime(), _context);
     }
     if (salesPanel) {
-        salesPanel->Setup(_sell, _audio);
+        salesPanel->Setup(_context);
         salesPanel->Hide();
     }
     if (navBar && !_tabClick) _tabClick = navBar->OnClickButton.Subscribe([this](eStorageTab tab) { ShowTab(tab, false); });

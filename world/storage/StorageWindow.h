@@ -5,14 +5,11 @@
 #include <cstdint>
 
 #include "ui/windows/AWindowWithArgs.h"
+#include "world/storage/StorageWindowContext.h"
 #include "world/storage/StorageWindowRequest.h"
 
 namespace campfire {
 
-class AudioService;
-class IStorageTabLocks;
-class ResourcesModel;
-class SellResourceSignal;
 class StorageNavBar;
 class StorageSalesPanel;
 class StorageTab;
@@ -42,10 +39,7 @@ protected:
     void OnAfterClose() override;
 
 private:
-    ResourcesModel* _resources = nullptr;
-    SellResourceSignal* _sell = nullptr;
-    AudioService* _audio = nullptr;
-    IStorageTabLocks* _locks = nullptr;
+    StorageWindowContext _context;
     engine::di::Injector* _injector = nullptr;
     eStorageTab _activeTab = eStorageTab::Resources;
     engine::Subscription _tabClick, _closeClick;
