@@ -4,7 +4,7 @@
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/scene/SceneObject.h"
-#include "survivors/SurvivorUnitInfo.h"
+#include "survivors/UnitInfoSurvivor.h"
 #include "survivors/SurvivorsModel.h"
 #include "units/core/Unit.h"
 
@@ -32,10 +32,10 @@ void SurvivorUnitModule::Apply() {
     unit->UnitType = eUnitType::Survivor;
     // The template authors the survivor's info in the unit's Info slot; a unit made in code
     // without one gets it here.
-    auto* info = dynamic_cast<SurvivorUnitInfo*>(unit->_modules.Info);
+    auto* info = dynamic_cast<UnitInfoSurvivor*>(unit->_modules.Info);
     if (!info) {
-        info = Object().GetComponent<SurvivorUnitInfo>();
-        if (!info) info = &Object().AddComponent<SurvivorUnitInfo>();
+        info = Object().GetComponent<UnitInfoSurvivor>();
+        if (!info) info = &Object().AddComponent<UnitInfoSurvivor>();
         unit->_modules.Info = info;
     }
     info->Set(_survivors, _survivorId);

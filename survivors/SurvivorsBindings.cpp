@@ -4,7 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "config/SurvivorAbilitiesConfig.h"
 #include "config/SurvivorJson.h"
-#include "survivors/SurvivorUnitInfo.h"
+#include "survivors/UnitInfoSurvivor.h"
 #include "survivors/SurvivorUnitModule.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/UnlockedSurvivors.h"
@@ -56,7 +56,7 @@ void BindSurvivors(GameBindings& b, engine::ComponentRegistry& r) {
 
     // Component types that templates and scenes may name.
     r.Register<SurvivorUnitModule>("SurvivorUnitModule", &SurvivorUnitModule::ReadFields);
-    r.Register<SurvivorUnitInfo>("SurvivorUnitInfo");
+    r.Register<UnitInfoSurvivor>("UnitInfoSurvivor");
     RegisterLockedSurvivorComponents(r);
     r.Register<CampfireFacility>("CampfireFacility", &CampfireFacility::ReadFields);
     r.Register<CampfireSurvivors>("CampfireSurvivors", &CampfireSurvivors::ReadFields);

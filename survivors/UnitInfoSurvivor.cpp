@@ -1,18 +1,18 @@
-#include "survivors/SurvivorUnitInfo.h"
+#include "survivors/UnitInfoSurvivor.h"
 
 #include "survivors/Survivor.h"
 #include "survivors/SurvivorsModel.h"
 
 namespace campfire {
 
-bool SurvivorUnitInfo::IsAlive() const { return _survivors && _survivors->IsSurvivorAlive(_survivorId); }
+bool UnitInfoSurvivor::IsAlive() const { return _survivors && _survivors->IsSurvivorAlive(_survivorId); }
 
-eState SurvivorUnitInfo::UnitState() const {
+eState UnitInfoSurvivor::UnitState() const {
     const Survivor* survivor = _survivors ? _survivors->GetSurvivor(_survivorId) : nullptr;
     return survivor ? survivor->State() : eState::Locked;
 }
 
-eResourceItem SurvivorUnitInfo::AssignedResource() const {
+eResourceItem UnitInfoSurvivor::AssignedResource() const {
     const Survivor* survivor = _survivors ? _survivors->GetSurvivor(_survivorId) : nullptr;
     return survivor ? survivor->AssignedResource() : eResourceItem::Undefined;
 }

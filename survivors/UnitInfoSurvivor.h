@@ -10,7 +10,7 @@ class SurvivorsModel;
 
 // A survivor unit answers from its survivor: its state, its assignment, and alive while the
 // survivor is unlocked and not waiting to be spawned.
-class SurvivorUnitInfo : public UnitInfo {
+class UnitInfoSurvivor : public UnitInfo {
 public:
     void Set(const SurvivorsModel* survivors, std::int32_t survivorId) {
         _survivors = survivors;

@@ -8,7 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "survivors/SurvivorUnitInfo.h"
+#include "survivors/UnitInfoSurvivor.h"
 #include "survivors/SurvivorUnitModule.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/campfire/CampfireFacility.h"
@@ -81,7 +81,7 @@ TEST_F(SurvivorLinks, AShippedSurvivorsInfoIsTheOneItsTemplateAuthors) {
         std::vector<UnitInfo*> infos;
         u->Object().GetComponentsInChildren(infos, true);
         ASSERT_EQ(infos.size(), 1u) << "one info on the unit";
-        auto* info = dynamic_cast<SurvivorUnitInfo*>(infos[0]);
+        auto* info = dynamic_cast<UnitInfoSurvivor*>(infos[0]);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(&u->Info(), info);
         EXPECT_EQ(info->SurvivorId(), u->ConfigID);
