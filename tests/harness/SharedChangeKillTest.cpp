@@ -145,7 +145,13 @@ const std::vector<SharedChange>& Cases() {
              g.Advance(0.05);  // the skip ends on the next frame
              return Pick(g).PickaxeLevel() == level + 1;
          },
-         [](TestGame& g) { return PickState(g, eStorageItem::SpeedUpToken); }},
+         // The skip's price follows the upgrade's time left, which runs on the clock between the
+         // trials: whether tokens were paid is what must go with the level, not how many.
+         [](TestGame& g) {
+             const bool paid = g.Model<StorageModel>().Count(eStorageItem::SpeedUpToken) < 500;
+             return std::string(paid ? "tokens paid" : "no tokens paid") + ", pick level " + std::to_string(Pick(g).PickaxeLevel()) +
+                    ", upgrading " + std::to_string(Pick(g).IsUpgradeActive());
+         }},
     };
     return cases;
 }
