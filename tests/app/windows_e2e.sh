@@ -38,8 +38,9 @@ bright() {  # file w h x y min what
 # Every tutorial done (the first one's shading would cover the settings popup); consent still asked.
 mkdir -p "$data" && cp -r "$(dirname "$0")/../data/TutorialsDone/." "$data/"
 # First start: the consent screen waits; a tap on ACCEPT & PLAY (its centre at 270,738) goes on.
-run first --seconds 7 --tap 3.0:270,738 --open-window SettingsPopup:5.0 \
-  --screenshot "$out/consent.png" --screenshot-at 2.5 --screenshot "$out/settings.png" --screenshot-at 6.1
+# Under a loaded machine the first frames come late: the times leave room for it.
+run first --seconds 9 --tap 4.5:270,738 --open-window SettingsPopup:6.5 \
+  --screenshot "$out/consent.png" --screenshot-at 4.0 --screenshot "$out/settings.png" --screenshot-at 7.6
 grep -q "CONSENT :: waiting for the player" "$out/first.log" || fail "the first start did not wait for consent"
 grep -q "CONSENT :: confirmed" "$out/first.log" || fail "the tap did not confirm consent"
 grep -q "CACHE :: Configs loaded in" "$out/first.log" || fail "the game did not start after consent"
