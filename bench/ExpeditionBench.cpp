@@ -78,6 +78,10 @@ void BM_ExpeditionFrame(benchmark::State& state) {
         const double before = ThreadCpuMicros();
         island.game->Tick(16667);
         const double spent = ThreadCpuMicros() - before;
+        if (!pickaxe.IsPickaxeActive()) {
+            state.SkipWithError("the expedition closed");
+            break;
+        }
         total += spent;
         worst = std::max(worst, spent);
     }
@@ -118,6 +122,7 @@ BENCHMARK(BM_ExpeditionSwitch)->Unit(benchmark::kMillisecond)->Iterations(50);
 void BM_HundredTrips(benchmark::State& state) {
     BenchIsland island("campfire-expedition-trips-bench", kLoadTicks, kSettleTicks);
     auto& mode = island.Get<campfire::IPickaxeMode>();
+    auto& pickaxe = island.Get<PickaxeModel>();
     if (!Enter(island)) {
         state.SkipWithError("the expedition did not load");
         return;
@@ -127,11 +132,17 @@ void BM_HundredTrips(benchmark::State& state) {
     long grown = 0;
     for (auto _ : state) {
         const long before = ResidentKb();
-        for (int trip = 0; trip < 100; ++trip) {
+        int trips = 0;
+        for (; trips < 100; ++trips) {
             mode.SwitchToPickaxeMode();
             island.game->Tick(16667);
+            if (!pickaxe.IsPickaxeActive()) break;
             mode.SwitchToIdleMode();
             island.game->Tick(16667);
+        }
+        if (trips < 100) {
+            state.SkipWithError("a trip did not enter the expedition");
+            break;
         }
         grown = ResidentKb() - before;
     }
@@ -172,6 +183,10 @@ void BM_ExpeditionWindowedFrame(benchmark::State& state) {
         const auto stats = frame.Draw(t += 1.f / 60.f);
         drawCpu += ThreadCpuMicros() - ticked;
         tickCpu += ticked - before;
+        if (stats.drawCalls == 0 || !pickaxe.IsPickaxeActive()) {
+            state.SkipWithError("the expedition drew nothing");
+            break;
+        }
         drawCalls = std::max(drawCalls, stats.drawCalls);
         canvasDrawCalls = std::max(canvasDrawCalls, win.renderer->LastFrameStats().drawCalls);
         state.PauseTiming();

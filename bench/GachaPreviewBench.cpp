@@ -54,9 +54,12 @@ void BM_GachaPreviewHeadless(benchmark::State& state) {
     for (auto _ : state) {
         controller->dif = 3.f;
         const auto stats = renderer.Render(world, backend, {540.f, 960.f}, {540, 960}, 0.f);
+        if (stats.drawCalls == 0) {
+            state.SkipWithError("the preview drew nothing");
+            break;
+        }
         draws = std::max(draws, stats.drawCalls);
     }
-    if (draws == 0) state.SkipWithError("the preview drew nothing");
     state.counters["drawCalls"] = draws;
 }
 BENCHMARK(BM_GachaPreviewHeadless)->Unit(benchmark::kMicrosecond);
@@ -97,6 +100,10 @@ void BM_GachaPreviewGles(benchmark::State& state) {
         const auto stats = renderer.Render(world, win.world, {540.f, 960.f}, win.renderer->ViewportSize(), 0.f);
         cpu += ThreadCpuMicros() - before;
         win.renderer->EndFrame();
+        if (stats.drawCalls == 0) {
+            state.SkipWithError("the preview drew nothing");
+            break;
+        }
         draws = std::max(draws, stats.drawCalls);
         if (win.world.TargetBytes(controller->Canvas()) != bytes) ++reallocations;
         state.PauseTiming();

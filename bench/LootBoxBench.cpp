@@ -2,6 +2,8 @@
 // opening window while a card flies in.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,12 +48,23 @@ void BM_LootBoxDraws100k(benchmark::State& state) {
         state.SkipWithError("no shipped box entries");
         return;
     }
+    double weights = 0.0, epicWeights = 0.0;
+    for (const auto& e : entries) {
+        weights += std::max(0, e.Weight);
+        if (e.Rarity == eGachaItemRarity::Epic) epicWeights += std::max(0, e.Weight);
+    }
+    const double epicShare = weights > 0.0 ? epicWeights / weights : 0.0;
     engine::Random random(7);
     for (auto _ : state) {
         int epic = 0;
         for (int i = 0; i < 100000; ++i) epic += LootBoxDraw::Rarity(entries, random) == eGachaItemRarity::Epic;
-        benchmark::DoNotOptimize(epic);
+        // The batch follows the weights (a few hundred draws of slack at this size).
+        if (std::abs(epic / 100000.0 - epicShare) > 0.01) {
+            state.SkipWithError("the draws do not follow the box's weights");
+            break;
+        }
     }
+    state.counters["epicShare"] = epicShare;
 }
 BENCHMARK(BM_LootBoxDraws100k)->Unit(benchmark::kMillisecond);
 
@@ -69,7 +82,13 @@ void BM_LootBoxWindowFrame(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         // A card in flight every 40 frames: the first tap opens, later ones reveal or land.
-        if (frame++ % 40 == 0 && !window->IsAllCardsShown()) window->ClickOnButton();
+        if (frame++ % 40 == 0) {
+            if (in.Get<WindowsService>().FindInstance("GachaLootBoxWindow") != window) {
+                state.SkipWithError("the loot-box window closed");
+                break;
+            }
+            if (!window->IsAllCardsShown()) window->ClickOnButton();
+        }
         game.Tick(16667);
     }
 }

@@ -22,12 +22,16 @@ void BM_MissionEvents100k(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         mission->Params().CurrentValue = 0;
+        island.game->Tick(16667);  // the frame after the batch: its animations settle as in play
         state.ResumeTiming();
         for (int i = 0; i < 100000; ++i) resources.OnAddResource.Raise(wood, 1e-5, false);
+        // Every event counted: the batch's sum stands in the mission's progress.
+        if (mission->IsCompleted() || mission->Params().CurrentValue < 0.5f) {
+            state.SkipWithError("the events did not reach the mission");
+            break;
+        }
     }
-    // Every event counted: the batch's sum stands in the mission's progress.
-    if (mission->IsCompleted() || mission->Params().CurrentValue < 0.5f) state.SkipWithError("the events did not reach the mission");
 }
-BENCHMARK(BM_MissionEvents100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MissionEvents100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -89,8 +89,11 @@ void BM_WeekAwayLargestCapEverySlotBusy(benchmark::State& state) {
         clock.Advance(7.0 * 24 * 3600);
         offline.Initialize();
         campfire::CalculateOfflineProgressCommand(injector).Execute();
+        if (offline.OfflineTimeInSeconds() < offline.GetMaxOfflineTime() * 60.f - 1.f) {
+            state.SkipWithError("the cap was not reached");
+            break;
+        }
     }
-    if (offline.OfflineTimeInSeconds() < offline.GetMaxOfflineTime() * 60.f - 1.f) state.SkipWithError("the cap was not reached");
     state.counters["allocs_per_step"] = perStep;
     state.SetLabel(std::to_string(slots) + " slots, " + std::to_string(static_cast<int>(offline.OfflineTimeInSeconds())) + " steps");
 }
@@ -102,7 +105,10 @@ void BM_WheelAfterAYearAway(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < wheel.TotalSpins(); ++i) wheel.TakeSpin();
         wheel.OfflineTick(365.f * 24 * 3600);
-        benchmark::DoNotOptimize(wheel.AvailableSpins());
+        if (wheel.AvailableSpins() != wheel.TotalSpins()) {
+            state.SkipWithError("a year away did not refill the wheel");
+            break;
+        }
     }
     state.SetLabel("the stock emptied, then a year away (includes the takes)");
 }
@@ -115,10 +121,19 @@ void BM_BonusTicksOneFrame(benchmark::State& state) {
     auto& vip = game.Get<campfire::VipBonusModel>();
     wheel.TakeSpin();
     carousel.ActivateBonus(campfire::eCarouselBonusType::GatherSpeed);
+    auto timers = [&] {
+        return static_cast<double>(carousel.CurrentTimeLeft()) + wheel.RVTimerCooldown() + wheel.FreeTimerCooldown() +
+               vip.CooldownTimeLeft() + vip.AvailabilityTimeLeft();
+    };
     for (auto _ : state) {
+        const double before = timers();
         carousel.ModelTick(1.f / 60.f);
         wheel.ModelTick(1.f / 60.f);
         vip.ModelTick(1.f / 60.f);
+        if (timers() == before) {
+            state.SkipWithError("no timer counted down");
+            break;
+        }
     }
 }
 BENCHMARK(BM_BonusTicksOneFrame)->Unit(benchmark::kMicrosecond);

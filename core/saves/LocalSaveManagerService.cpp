@@ -133,6 +133,9 @@ void LocalSaveManagerService::SaveAfterDelay(const std::string& name, CoroutineP
     }
     if (!group) group = std::make_shared<SaveGroup>();
     if (_groupOf.try_emplace(name, group).second) group->names.push_back(name);
+    // Changed again in the frame its wait began (an offline replay changes records thousands of
+    // times in one frame): that wait ends when a new one would, so it stands.
+    if (_runtime && group == _frameGroup && _frameGroupFrame == frame && group->wait.Active()) return;
     const std::weak_ptr<SaveGroup> weak = group;
     group->wait = coroutines.AfterTime(kSaveDelaySeconds, [this, weak] {
         if (const auto due = weak.lock()) WriteGroup(due);

@@ -109,6 +109,12 @@ int TweenManager::Kill(const void* target, bool complete) {
         t->Kill(complete);
         ++killed;
     }
+    // The killed leave the target's index at once: a target tweened anew on every event of a
+    // frame (a progress bar per resource gained) would be rescanned whole on each kill.
+    if (const auto found = _byTarget.find(target); killed > 0 && found != _byTarget.end()) {
+        std::erase_if(found->second, [](const TweenCore* t) { return t->IsKilled(); });
+        if (found->second.empty()) _byTarget.erase(found);
+    }
     return killed;
 }
 

@@ -177,6 +177,8 @@ void ResourcesModel::CreateResources() {
 }
 
 bool ResourcesModel::IsUsableCount(const char* operation, eResourceItem type, double count) {
+    // Every add and take asks: the resource's name is spelled only for the warning.
+    if (UsableCount::Is(count)) return true;
     return UsableCount::Check("RESOURCES ::", operation, count, "of " + Name(type), "amounts are never negative");
 }
 

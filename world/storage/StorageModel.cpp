@@ -38,6 +38,8 @@ double& StorageModel::Entry(eStorageItem item) {
 }
 
 bool StorageModel::IsUsableCount(const char* operation, eStorageItem item, double count) {
+    // Every add and take asks: the item's name is spelled only for the warning.
+    if (UsableCount::Is(count)) return true;
     return UsableCount::Check("STORAGE ::", operation, count, TryEnum<eStorageItem>::Text(item), "counts are never negative");
 }
 

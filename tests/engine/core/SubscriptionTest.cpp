@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -70,6 +71,68 @@ TEST(Subscription, EndingDuringARaiseIsSafeAndClearDropsEveryone) {
     event.Raise();
     EXPECT_EQ(second, 0);
     c.Reset();
+}
+
+// A listener subscribing during a raise, enough to move the list, keeps running on its own
+// captures (ASan watches: one pointer fits in the callable's small buffer, so it would move
+// with the list); the newcomers are heard from the next raise on.
+TEST(Subscription, SubscribingDuringARaiseLeavesTheRunningListenerIntact) {
+    struct Room {
+        Event<int> event;
+        std::vector<Subscription> added;
+        std::vector<int> heard;
+    } room;
+    Subscription grower = room.event.Subscribe([r = &room](int v) {
+        for (int i = 0; i < 64; ++i) r->added.push_back(r->event.Subscribe([r, i](int w) { r->heard.push_back(1000 * w + i); }));
+        r->heard.push_back(v);  // reads its capture after the list grew
+    });
+    room.event.Raise(7);
+    EXPECT_EQ(room.heard, std::vector<int>{7});
+    grower.Reset();
+    room.heard.clear();
+    room.event.Raise(1);
+    ASSERT_EQ(room.heard.size(), 64u);
+    EXPECT_EQ(room.heard.front(), 1000);
+    EXPECT_EQ(room.heard.back(), 1063);
+}
+
+// A listener ending its own subscription keeps its captures until it returns; ending another's
+// during a nested raise skips that one in the outer raise too.
+TEST(Subscription, EndingItselfOrAnotherInANestedRaiseKeepsTheCallerAlive) {
+    Event<int> event;
+    std::vector<std::string> heard;
+    Subscription self, other;
+    const std::string name = "a listener whose name outgrows the small buffer";
+    self = event.Subscribe([&, name](int depth) {
+        if (depth == 0) event.Raise(1);
+        self.Reset();
+        heard.push_back(name + " at " + std::to_string(depth));  // its own closure, still alive
+    });
+    other = event.Subscribe([&](int depth) {
+        heard.push_back("other at " + std::to_string(depth));
+        other.Reset();
+    });
+    event.Raise(0);
+    EXPECT_EQ(heard, (std::vector<std::string>{name + " at 1", "other at 1", name + " at 0"}));
+    EXPECT_FALSE(event.HasSubscribers());
+}
+
+// A listener may destroy the event's owner: the raise stops calling, and nothing touches the
+// freed owner (ASan watches); later subscriptions' ends are no-ops.
+TEST(Subscription, DestroyingTheOwnerDuringARaiseStopsItSafely) {
+    struct Owner {
+        Event<> closed;
+    };
+    auto owner = std::make_unique<Owner>();
+    int after = 0;
+    Subscription first = owner->closed.Subscribe([&] { owner.reset(); });
+    Subscription second = owner->closed.Subscribe([&] { ++after; });
+    owner->closed.Raise();
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(after, 0);
+    EXPECT_FALSE(second.Active());
+    first.Reset();
+    second.Reset();
 }
 
 // A fake one-shot timer: calls wait until Fire; the subscription cancels a waiting one.
