@@ -58,8 +58,9 @@ void LayOut(Game& game) {
     for (int pass = 0; pass < 4; ++pass) engine::UiWalker::Walk(rt.Scenes(), rt.UiEvents().Screen(), everything);
 }
 
-// The inventory opening over 500 items: four grids sorted, built and laid out; closed between
-// iterations outside the timing. Arg 0 leaves the layout out, to tell building from laying out.
+// The inventory opening over 500 items: four grids sorted, bound (the cells and cards of the last
+// opening are kept, only the first iteration makes them) and laid out; closed between iterations
+// outside the timing. Arg 0 leaves the layout out, to tell binding from laying out.
 void BM_InventoryOpen500(benchmark::State& state) {
     Game& game = BootedGame();
     auto& windows = game.Runtime().Injection().Get<WindowsService>();

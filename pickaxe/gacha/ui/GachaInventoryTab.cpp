@@ -65,27 +65,48 @@ GachaInventorySlotUI* GachaInventoryTab::CreateCell() {
 }
 
 void GachaInventoryTab::SetItems() {
-    ClearData();
+    _itemClicks.clear();
+    // Whatever the template left under the grid goes before the first cell is made.
+    if (_slots.empty() && contentRoot)
+        for (auto* child : contentRoot->Children()) child->Destroy();
     std::vector<GachaItem*> items = _context && _context->Items ? _context->Items->GetInventoryItemsBySlotType(tabType) : std::vector<GachaItem*>{};
     GachaItemsOrder::Sort(items);
+    // The cards and cells of the last opening are bound to the items again; only the missing
+    // ones are made. Cards come first in the grid, each in the cell of its index.
+    std::size_t bound = 0;
     for (GachaItem* item : items) {
-        GachaInventorySlotUI* cell = CreateCell();
-        if (!cell) break;
-        auto* widget = WindowTemplates::Spawn<GachaInventoryItemUI>(GetRuntime(), itemTemplate, &cell->Object());
-        if (!widget) {
-            engine::log::Warning("GACHA :: the " + std::string(EnumInfo<eGachaItemType>::NameOf(tabType)) +
-                                 " tab cannot make an item card from \"" + itemTemplate + "\"");
-            break;
+        if (bound == _items.size()) {
+            GachaInventorySlotUI* cell = bound < _slots.size() ? _slots[bound] : CreateCell();
+            if (!cell) break;
+            auto* widget = WindowTemplates::Spawn<GachaInventoryItemUI>(GetRuntime(), itemTemplate, &cell->Object());
+            if (!widget) {
+                engine::log::Warning("GACHA :: the " + std::string(EnumInfo<eGachaItemType>::NameOf(tabType)) +
+                                     " tab cannot make an item card from \"" + itemTemplate + "\"");
+                break;
+            }
+            widget->SetSlot(cell);
+            cell->SetItem(widget);
+            _items.push_back(widget);
         }
+        GachaInventoryItemUI* widget = _items[bound++];
         widget->SetData(*item);
-        widget->SetSlot(cell);
         _itemClicks.push_back(widget->OnClickedButton.Subscribe([this](GachaItem& i) { ClickOnItem(i); }));
-        cell->SetItem(widget);
-        _items.push_back(widget);
+    }
+    // Fewer items than last time: the surplus cards go, their cells stay as empty ones.
+    while (_items.size() > bound) {
+        GachaInventoryItemUI* widget = _items.back();
+        _items.pop_back();
+        if (widget->Slot()) widget->Slot()->RemoveItem();
+        widget->Object().Destroy();
     }
     ChecktemsNotification();
     const int n = static_cast<int>(_items.size());
-    CreateAdditionalSlots(n == 0 ? kEmptyTabCells : CalculateNumberToAddSlots(n) + kRow);
+    const int wanted = n + (n == 0 ? kEmptyTabCells : CalculateNumberToAddSlots(n) + kRow);
+    while (static_cast<int>(_slots.size()) > wanted) {
+        _slots.back()->Object().Destroy();
+        _slots.pop_back();
+    }
+    CreateAdditionalSlots(wanted - static_cast<int>(_slots.size()));
 }
 
 void GachaInventoryTab::CreateAdditionalSlots(int count) {
@@ -110,6 +131,7 @@ void GachaInventoryTab::CheckTutorial() {
         return;
     }
     _items.front()->AddTutorialButtonMarkerComponent();
+    _marked = true;
 }
 
 void GachaInventoryTab::Show(bool state) { Object().SetActive(state); }
@@ -195,8 +217,15 @@ void GachaInventoryTab::ClearData() {
     _itemClicks.clear();
     _items.clear();
     _slots.clear();
+    _marked = false;
     if (contentRoot)
         for (auto* child : contentRoot->Children()) child->Destroy();
+}
+
+void GachaInventoryTab::KeepForNextOpening() {
+    _itemClicks.clear();
+    // A tutorial's marker must not stay on a card that will show another item.
+    if (_marked) ClearData();
 }
 
 }  // namespace campfire

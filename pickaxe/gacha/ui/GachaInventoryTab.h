@@ -22,7 +22,8 @@ class GachaItem;
 struct GachaInventoryWindowContext;
 
 // One item kind's grid in the inventory: the owned items in their order, padded with empty
-// cells so that at least one empty row of five always ends it.
+// cells so that at least one empty row of five always ends it. Cells and cards are kept between
+// openings and bound to the current items at each one: making them is what costs.
 class GachaInventoryTab : public engine::Component {
 public:
     static constexpr int kRow = 5;
@@ -42,6 +43,8 @@ public:
     void Show(bool state);
     void ResetScrollRect();
     void ClearData();
+    // After the window has closed: the cells and cards stay for the next opening to rebind.
+    void KeepForNextOpening();
     void Unsubscribe();
     void CheckTabButtonNotification();
     void ChecktemsNotification();
@@ -70,6 +73,7 @@ private:
     engine::Subscription _levelUp;
     engine::Subscription _newEquip;
     bool _warned = false;
+    bool _marked = false;
 };
 
 }  // namespace campfire

@@ -155,7 +155,7 @@ void GachaInventoryWindow::OnAfterClose() {
     _renderer = nullptr;
     _tabClicks.clear();
     for (GachaInventoryTab* tab : Tabs())
-        if (tab) tab->ClearData();
+        if (tab) tab->KeepForNextOpening();
     _activeTab = nullptr;
     _activeButton = nullptr;
 }

@@ -27,7 +27,7 @@ class UIButtonComponent;
 
 // The full-screen gear screen: the equipped row, one grid per item kind behind its tab, the
 // hero preview, the total sale bonus of the worn gear, the stats popup and the way to the
-// expedition where boxes are won. Everything under it is built at each opening.
+// expedition where boxes are won. Its grids are kept between openings and bound to the items at each.
 class GachaInventoryWindow : public AWindowWithArgs<GachaInventoryWindowRequest> {
 public:
     static void ReadFields(GachaInventoryWindow& c, const engine::ComponentFields& f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -24,12 +25,16 @@
 #include "pickaxe/gacha/ui/GachaInventoryTabButton.h"
 #include "pickaxe/gacha/ui/GachaInventoryWindowRequest.h"
 #include "pickaxe/gacha/ui/GachaItemDetailPopupRequest.h"
+#include "engine/platform/TextEncoding.h"
+#include "tests/harness/TutorialScriptTable.h"
 #include "tests/pickaxe/gacha/GachaWindowsGame.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/LogWatch.h"
 #include "tests/world/EconomyGame.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/hiders/UIHideOnOpenedWindowsChecker.h"
 #include "ui/hiders/UIHider.h"
+#include "ui/tutorial/TutorialMarker.h"
 
 namespace campfire {
 namespace {
@@ -154,6 +159,57 @@ TEST_F(GachaInventory, ANewItemsDetailsClearTheBadgeAndEquipFillsTheRow) {
     EXPECT_EQ(head->itemUI->Item(), &item);
     EXPECT_FALSE(head->emptySlot->ActiveSelf());
     EXPECT_TRUE(CardOf(item)->equippedState->ActiveSelf());
+}
+
+// The gear tutorial marks the first head card; the grid kept for the next opening must not carry
+// that mark onto a card that then shows another item, once the tutorial is over.
+TEST(GachaInventoryTutorial, TheFirstCardsMarkDoesNotOutliveTheTutorialInAKeptGrid) {
+    testsupport::ScratchFolder scratch;
+    const auto saves = scratch.Path() / "data" / "QV" / "Saves";
+    std::filesystem::create_directories(saves);
+    std::string done;
+    for (int t = 1; t <= 11; ++t)
+        if (t != static_cast<int>(eTutorials::T8_Gacha)) done += (done.empty() ? "" : ",") + std::string(R"({"TutorialType":)") + std::to_string(t) + "}";
+    std::ofstream(saves / "TutorialModelSave.jsf", std::ios::binary) << engine::platform::TextEncoding::EncodeUtf16LeWithBom(
+        R"({"active":0,"fin":[)" + done + R"(],"cin_finish":true,"dial_dis":true,"speed_up":true,"fresh":false})");
+    auto table = std::make_shared<testing::TutorialScriptTable>();
+    auto gate = std::make_shared<testing::GateStep::Gate>();
+    table->Script(eTutorials::T8_Gacha, [gate] {
+        std::vector<std::unique_ptr<ATutorialStep>> steps;
+        steps.push_back(std::make_unique<testing::GateStep>(gate));
+        return steps;
+    });
+    testing::TestGame::Options options;
+    options.dataDir = scratch.Path() / "data";
+    options.tutorialScripts = table;
+    options.tutorialsDone = false;
+    auto game = testing::TestGame::BootOnTheIsland(options);
+    auto& items = game->Model<GachaItemsModel>();
+    auto& windows = game->Model<WindowsService>();
+    GachaItem* first = items.AddNewItem("cap_1");
+    items.AddNewItem("cap_2");
+    auto& tutorials = game->Model<TutorialModel>();
+    tutorials.StartTutorial(eTutorials::T8_Gacha);
+    game->Frame();
+    ASSERT_TRUE(tutorials.IsAnyTutorialRunning());
+    const auto marked = [&] {
+        std::vector<const GachaItem*> out;
+        auto* inventory = dynamic_cast<GachaInventoryWindow*>(windows.FindInstance("GachaInventoryWindow"));
+        for (auto* card : inventory->TabOf(T::Head)->ItemWidgets())
+            if (auto* marker = card->GetComponent<TutorialMarker>(); marker && !card->Object().IsDestroyed()) out.push_back(card->Item());
+        return out;
+    };
+    ASSERT_TRUE(game->OpenWindow(std::make_shared<GachaInventoryWindowRequest>(), 0.8));
+    EXPECT_EQ(marked(), std::vector<const GachaItem*>{first});
+
+    gate->Open();
+    for (int i = 0; i < 60 && tutorials.IsAnyTutorialRunning(); ++i) game->Frame();
+    ASSERT_FALSE(tutorials.IsAnyTutorialRunning());
+    windows.CloseAllWindows(true);
+    game->Advance(0.5);
+    items.AddNewItem("hat_rare_1");
+    ASSERT_TRUE(game->OpenWindow(std::make_shared<GachaInventoryWindowRequest>(), 0.8));
+    EXPECT_TRUE(marked().empty());
 }
 
 // Bad templates and cards: an equipped row without places for the slot kinds, and the details

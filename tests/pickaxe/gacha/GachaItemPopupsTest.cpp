@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "pickaxe/gacha/ui/GachaItemBenefitSlot.h"
 #include "tests/pickaxe/gacha/GachaWindowsGame.h"
@@ -135,6 +136,55 @@ TEST_F(GachaPopups, MergingTwoOfSevenLeavesFiveCardsInTenCellsInOrder) {
     EXPECT_EQ(other.Level(), 1);
     EXPECT_EQ(other.CurrentLevelPoints(), 2.f);
     EXPECT_EQ(Shown(T::Head).size(), 4u);
+}
+
+// The grid's cards are kept between openings: after a merge and two new wins, the next opening
+// shows exactly the items owned, in order, each card in the cell of its place with its item's
+// icon, level and dot, no card left over, and a tap on a card opens its current item.
+TEST_F(GachaPopups, AReopeningAfterAMergeShowsExactlyTheCurrentItems) {
+    GachaItem& cap = Give("cap_2");
+    Ingredients("cap_1", 6);
+    OpenInventory();
+    OpenMerge(cap);
+    TapIngredient(0);
+    TapIngredient(1);
+    game->TapOn(Merge()->upgradeButton, 0.4);
+    game->TapOn(Merge()->closeButton, 0.6);
+    std::vector<const GachaItem*> expected = Shown(T::Head);
+    ASSERT_EQ(expected.size(), 5u);
+    game->TapOn(EquipmentTab(), 0.8);
+    ASSERT_EQ(Inventory(), nullptr);
+
+    GachaItem& high = Give("cap_1", 3);
+    GachaItem& epic = Give("helmet_epic_1");
+    expected.insert(expected.begin(), {&epic, &high});
+    OpenInventory();
+    GachaInventoryTab* tab = Inventory()->TabOf(T::Head);
+    EXPECT_EQ(Shown(T::Head), expected);
+    EXPECT_EQ(LiveCells(T::Head), 15);
+    const auto& cells = tab->Cells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_FALSE(cells[i]->Object().IsDestroyed());
+        EXPECT_EQ(cells[i]->Object().SiblingIndex(), static_cast<int>(i));
+        if (i >= expected.size()) {
+            EXPECT_FALSE(cells[i]->IsBusy());
+            EXPECT_TRUE(cells[i]->slotContainer->ActiveSelf());
+            continue;
+        }
+        GachaInventoryItemUI* card = tab->ItemWidgets()[i];
+        EXPECT_EQ(cells[i]->ItemUI(), card);
+        EXPECT_EQ(card->Slot(), cells[i]);
+        EXPECT_FALSE(cells[i]->slotContainer->ActiveSelf());
+        EXPECT_EQ(card->iconImage->sprite, expected[i]->Icon());
+        EXPECT_EQ(card->levelText->text, "LVL " + std::to_string(expected[i]->Level()));
+        EXPECT_EQ(card->notificationDot->ActiveSelf(), expected[i]->IsNewItem());
+    }
+    int cards = 0;
+    for (auto* cell : cells)
+        for (auto* child : cell->Object().Children()) cards += !child->IsDestroyed() && child->GetComponent<GachaInventoryItemUI>();
+    EXPECT_EQ(cards, static_cast<int>(expected.size())) << "no card of the last opening left over";
+    OpenDetails(epic);
 }
 
 // The stats popup and the inventory total sum the worn items' base benefits: +0% with nothing
