@@ -92,6 +92,7 @@ struct FullIsland {
     BenchIsland island{"campfire-full-island-bench", 4000, 60};
     std::vector<campfire::Unit*> survivors;
     std::vector<campfire::Unit*> slimes;
+    std::vector<campfire::UnitTapSlime*> taps;  // found once: the bench's own lookups stay out of the frame
     std::vector<engine::Subscription> heard;
     int hits = 0;
     std::string error;
@@ -172,12 +173,15 @@ struct FullIsland {
             for (auto* s : zone->Slimes()) slimes.push_back(s);
         if (!model.IsAttackActive() || model.ActiveSlimes() != kSlimes || static_cast<int>(slimes.size()) != kSlimes)
             return Fail("sixty slimes did not come out");
-        for (auto* s : slimes) heard.push_back(s->Controllers().Stats->OnUnitHit.Subscribe([this] { ++hits; }));
+        for (auto* s : slimes) {
+            heard.push_back(s->Controllers().Stats->OnUnitHit.Subscribe([this] { ++hits; }));
+            taps.push_back(s->Object().GetComponentInChildren<campfire::UnitTapSlime>(true));
+        }
         return true;
     }
 
     void Tap(std::size_t i) {
-        if (auto* tap = slimes[i % slimes.size()]->Object().GetComponentInChildren<campfire::UnitTapSlime>(true)) tap->Clicked();
+        if (auto* tap = taps[i % taps.size()]) tap->Clicked();
     }
 
     bool Fail(std::string why) {
