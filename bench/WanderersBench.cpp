@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,7 +164,11 @@ void BM_IslandWindowedFrameWithThirtyWanderers(benchmark::State& state) {
         state.SkipWithError("the island did not load");
         return;
     }
-    auto& spawn = rt.Injection().Get<campfire::UnitsDebugSpawn>();
+    // A game built without its debug tools binds no spawner: the bench makes its own.
+    std::optional<campfire::UnitsDebugSpawn> ownSpawn;
+    auto* bound = rt.Injection().TryGet<campfire::UnitsDebugSpawn>();
+    if (!bound) bound = &ownSpawn.emplace(rt.Injection());
+    auto& spawn = *bound;
     const std::size_t made = spawn.SpawnWanderers(kWanderers).size();
     spawn.ShowWidgets(state.range(0) != 0);
     for (int i = 0; i < 60; ++i) island.game->Tick(16667);

@@ -146,28 +146,34 @@ const float* Animator::Parameter(std::string_view name) const {
     return slot < 0 ? nullptr : &_values[static_cast<std::size_t>(slot)];
 }
 
+void Animator::Write(float* slot, float value) {
+    if (*slot == value) return;
+    *slot = value;
+    ++_valuesVersion;
+}
+
 void Animator::SetTrigger(std::string_view name) {
-    if (float* v = Parameter(name, "set")) *v = 1.f;
+    if (float* v = Parameter(name, "set")) Write(v, 1.f);
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (float* v = Parameter(name, "reset")) *v = 0.f;
+    if (float* v = Parameter(name, "reset")) Write(v, 0.f);
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (float* v = Parameter(name, "set")) *v = value ? 1.f : 0.f;
+    if (float* v = Parameter(name, "set")) Write(v, value ? 1.f : 0.f);
 }
 bool Animator::GetBool(std::string_view name) const {
     const float* v = Parameter(name);
     return v && *v != 0.f;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    if (float* v = Parameter(name, "set")) *v = std::isfinite(value) ? value : 0.f;
+    if (float* v = Parameter(name, "set")) Write(v, std::isfinite(value) ? value : 0.f);
 }
 float Animator::GetFloat(std::string_view name) const {
     const float* v = Parameter(name);
     return v ? *v : 0.f;
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (float* v = Parameter(name, "set")) *v = static_cast<float>(value);
+    if (float* v = Parameter(name, "set")) Write(v, static_cast<float>(value));
 }
 int Animator::GetInteger(std::string_view name) const {
     const float* v = Parameter(name);
@@ -300,7 +306,7 @@ bool Animator::Holds(const AnimatorController::Transition& t, int layer) const {
 void Animator::UseTriggers(const AnimatorController::Transition& t) {
     if (!_controller) return;
     for (const auto& c : t.conditions)
-        if (c.slot >= 0 && _controller->slots[static_cast<std::size_t>(c.slot)].trigger) _values[static_cast<std::size_t>(c.slot)] = 0.f;
+        if (c.slot >= 0 && _controller->slots[static_cast<std::size_t>(c.slot)].trigger) Write(&_values[static_cast<std::size_t>(c.slot)], 0.f);
 }
 
 void Animator::Step(float seconds) {
@@ -324,22 +330,32 @@ void Animator::Step(float seconds) {
         if (_layers[static_cast<std::size_t>(layer)].current != state) continue;
 
         const AnimatorController::Transition* fire = nullptr;
+        // A transition without exit time holds on the state and the parameters alone: one found
+        // not to hold cannot until either changes, so the same first one holds.
+        const bool unchanged = run.checkedState == state && run.checkedVersion == _valuesVersion;
         if (static_cast<std::size_t>(state) < def.transitionsFrom.size()) {
             // Only those that may leave this state: the same first one holds.
             for (const int k : def.transitionsFrom[static_cast<std::size_t>(state)]) {
                 if (static_cast<std::size_t>(k) >= def.transitions.size()) break;
                 const auto& t = def.transitions[static_cast<std::size_t>(k)];
+                if (unchanged && !t.hasExitTime) continue;
                 if (Holds(t, layer)) {
                     fire = &t;
                     break;
                 }
             }
         } else {
-            for (const auto& t : def.transitions)
+            for (const auto& t : def.transitions) {
+                if (unchanged && !t.hasExitTime) continue;
                 if (Holds(t, layer)) {
                     fire = &t;
                     break;
                 }
+            }
+        }
+        if (!fire) {
+            run.checkedState = state;
+            run.checkedVersion = _valuesVersion;
         }
         if (fire) {
             const int to = fire->toState;

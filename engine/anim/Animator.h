@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,6 +80,10 @@ private:
         double normalizedTime = 0.0;
         std::map<int, std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;  // by state index
         std::vector<StateParts> stateParts;  // by state index
+        // The state and parameter version whose transitions without exit time were last found
+        // not to hold: until either changes, only those with an exit time can newly hold.
+        int checkedState = -1;
+        std::uint64_t checkedVersion = 0;
     };
 
     int FindState(int layer, std::string_view name) const;
@@ -92,12 +97,14 @@ private:
     bool Holds(const AnimatorController::Transition& t, int layer) const;
     void UseTriggers(const AnimatorController::Transition& t);
     float* Parameter(std::string_view name, const char* what);
+    void Write(float* slot, float value);
     const float* Parameter(std::string_view name) const;
     bool ValidLayer(int layer) const { return layer >= 0 && layer < static_cast<int>(_layers.size()); }
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<LayerRun> _layers;
     std::vector<float> _values;  // by the controller's parameter slots
+    std::uint64_t _valuesVersion = 1;  // moves on whenever a value changes
     struct PartRest {
         Transform* transform = nullptr;  // nullptr: missing (logged once)
         glm::vec3 position{0.f};

@@ -49,6 +49,7 @@ const WorldFrame& WorldRenderer::Build(RenderWorld& world, glm::vec2 screenSize,
     for (std::size_t i = 0; i < world.InstancedRenderers().size(); ++i) world.InstancedRenderers()[i]->PrepareDraw();
     _frame.globals = &world.Globals();
     _frame.time = time;
+    _placements.assign(world.DynamicRenderers().size(), Placement{});
 
     // Lights.
     Color ambient{0.f, 0.f, 0.f, 1.f};
@@ -87,7 +88,7 @@ const WorldFrame& WorldRenderer::Build(RenderWorld& world, glm::vec2 screenSize,
         const glm::mat4 viewProjection = view.projection * view.view;
         Selection all;
         all.layerMask = camera.cullingMask;
-        Select(world, viewProjection, view.cameraPosition, view.cameraForward, all, view.draws);
+        Select(world, viewProjection, view.cameraPosition, view.cameraForward, all, _placements, view.draws);
         if (!world.ParticleSystems().empty()) {
             AddParticleDraws(world, camera.cullingMask, view);
             SortDraws(view.draws);
@@ -107,7 +108,7 @@ const WorldFrame& WorldRenderer::Build(RenderWorld& world, glm::vec2 screenSize,
         view.passes.resize(camera.passes.size() + made.size());
         for (std::size_t pi = 0; pi < view.passes.size(); ++pi) {
             const RenderPassSettings& settings = pi < camera.passes.size() ? camera.passes[pi] : made[pi - camera.passes.size()];
-            ResolvePass(world, camera, view, settings, view.passes[pi]);
+            ResolvePass(world, camera, view, settings, _placements, view.passes[pi]);
         }
 
         // The point lights nearest the camera's view centre on the ground.
@@ -128,6 +129,7 @@ const WorldFrame& WorldRenderer::Build(RenderWorld& world, glm::vec2 screenSize,
 }
 
 void WorldRenderer::ResolvePass(RenderWorld& world, const Camera3D& camera, const WorldView& view, const RenderPassSettings& settings,
+                                std::vector<Placement>& placements,
                                 WorldPass& pass) {
     pass.name = settings.name;
     pass.event = settings.event;
@@ -166,12 +168,11 @@ void WorldRenderer::ResolvePass(RenderWorld& world, const Camera3D& camera, cons
     const glm::mat4 inverseView = glm::inverse(pass.view);
     const glm::vec3 eye = glm::vec3(inverseView[3]);
     const glm::vec3 forward = -glm::normalize(glm::vec3(inverseView[2]));
-    Select(world, cull, eye, forward, selection, pass.draws);
+    Select(world, cull, eye, forward, selection, placements, pass.draws);
 }
 
-void WorldRenderer::Select(RenderWorld& world, const glm::mat4& viewProjection,
-                           const glm::vec3& eye, const glm::vec3& forward, const Selection& selection,
-                           std::vector<WorldDraw>& out) {
+void WorldRenderer::Select(RenderWorld& world, const glm::mat4& viewProjection, const glm::vec3& eye, const glm::vec3& forward,
+                           const Selection& selection, std::vector<Placement>& placements, std::vector<WorldDraw>& out) {
     out.clear();
     auto distanceOf = [&](const Bounds& b) { return glm::dot(b.Center() - eye, forward); };
     auto wanted = [&](const Material* m, int layer) {
@@ -187,11 +188,20 @@ void WorldRenderer::Select(RenderWorld& world, const glm::mat4& viewProjection,
         d.merged = true;
         out.push_back(d);
     }
-    for (const MeshRenderer* r : world.DynamicRenderers()) {
+    const auto& dynamic = world.DynamicRenderers();
+    if (placements.size() < dynamic.size()) placements.resize(dynamic.size());
+    for (std::size_t i = 0; i < dynamic.size(); ++i) {
+        const MeshRenderer* r = dynamic[i];
         const Mesh* mesh = r->GetMesh().get();
         if (!mesh) continue;
-        const glm::mat4 model = r->WorldMatrix();
-        const Bounds bounds = mesh->GetBounds().Transformed(model);
+        Placement& placed = placements[i];
+        if (placed.renderer != r) {
+            placed.renderer = r;
+            placed.model = r->WorldMatrix();
+            placed.bounds = mesh->GetBounds().Transformed(placed.model);
+        }
+        const glm::mat4& model = placed.model;
+        const Bounds& bounds = placed.bounds;
         bool seen = false, checked = false;
         // One draw per material slot, each of its sub-mesh.
         for (int slot = 0; slot < r->MaterialCount(); ++slot) {

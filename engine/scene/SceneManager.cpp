@@ -193,7 +193,6 @@ void SceneManager::Compact(std::vector<Component*>& list, std::size_t Component:
     std::erase(list, nullptr);
     for (std::size_t i = 0; i < list.size(); ++i) list[i]->*slot = i;
 }
-
 void SceneManager::DisableComponent(Component& c) {
     c._running = false;
     ForgetEverywhere(c);
@@ -290,10 +289,17 @@ void SceneManager::RunLateUpdate() {
     }
     --_updateDepth;
     if (_updateDepth == 0 && _holed) {
-        Compact(_running, &Component::_runningSlot);
-        Compact(_updaters, &Component::_updateSlot);
-        Compact(_lateUpdaters, &Component::_lateUpdateSlot);
+        // Renumbering touches every component in a list: done once an eighth of it is holes,
+        // not whenever one stops (the loops skip the holes meanwhile).
         _holed = false;
+        const auto tidy = [this](std::vector<Component*>& list, std::size_t Component::*slot) {
+            const auto holes = static_cast<std::size_t>(std::count(list.begin(), list.end(), nullptr));
+            if (holes * 8 > list.size()) Compact(list, slot);
+            else if (holes > 0) _holed = true;
+        };
+        tidy(_running, &Component::_runningSlot);
+        tidy(_updaters, &Component::_updateSlot);
+        tidy(_lateUpdaters, &Component::_lateUpdateSlot);
     }
 }
 

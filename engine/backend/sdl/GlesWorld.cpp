@@ -282,7 +282,11 @@ bool GlesWorld::Init(const std::vector<render::ShaderSource>& shaders) {
         kept.normalMatrix = find("u_normalMatrix");
         kept.keywords = find("u_keywords");
         kept.instanced = find("u_instanced");
-        for (const std::string& parameter : kept.parameters) kept.parameterUniforms.push_back(find(parameter));
+        for (const std::string& parameter : kept.parameters) {
+            kept.parameterUniforms.push_back(find(parameter));
+            // A unit nobody faded is fully there.
+            kept.parameterFallbacks.push_back(parameter == "_AlphaModifier" ? glm::vec4(1.f) : glm::vec4(0.f));
+        }
     }
     const std::uint8_t black[4] = {0, 0, 0, 0};
     glGenTextures(1, &_black);
@@ -459,11 +463,21 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
                          const glm::mat4& viewProjection, int which, const render::StencilState* stencilOverride, bool depthOff) {
     const render::ShaderGlobals* globals = &_globals;
     const Program* bound = nullptr;
+    // Draws of one material follow each other: its program and switches are looked up once a run.
+    const render::Material* lastMaterial = nullptr;
+    Program* program = nullptr;
+    int keywordBits = 0;
+    // The globals' values of the bound program's parameters: the globals hold still through a list.
+    std::vector<const glm::vec4*> globalValues;
     for (const render::WorldDraw& d : draws) {
         if (!d.mesh || !d.material || d.mesh->Indices().empty()) continue;
         const render::Material& m = *d.material;
         if ((which == 0 && m.Transparent()) || (which == 1 && !m.Transparent())) continue;
-        Program* program = ProgramFor(m.shader);
+        if (&m != lastMaterial) {
+            lastMaterial = &m;
+            program = ProgramFor(m.shader);
+            keywordBits = (m.IsKeywordEnabled("_TEXTURE_RECOLOR") ? 1 : 0) | (m.IsKeywordEnabled("_TEXTURE_COLOR_MOD") ? 2 : 0);
+        }
         if (!program) continue;
         auto uniform = [&](std::string_view name) -> const Uniform* {
             auto it = program->uniforms.find(name);
@@ -492,6 +506,8 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
                 if (auto* u = uniform("u_pointPosition")) glUniform4fv(u->location, count, glm::value_ptr(positions[0]));
                 if (auto* u = uniform("u_pointColor")) glUniform4fv(u->location, count, glm::value_ptr(colours[0]));
             }
+            globalValues.clear();
+            for (const std::string& name : program->parameters) globalValues.push_back(globals ? globals->FindVector(name) : nullptr);
             if (globals) {
                 for (const auto& [name, value] : globals->Vectors())
                     if (auto* u = uniform(name); u && name[0] != '_') SetVector(value, u->type, u->location);
@@ -502,9 +518,9 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
         }
         // Colour: the material's, tinted by the renderer's "_Color".
         glm::vec4 colour{m.color.r, m.color.g, m.color.b, m.color.a};
-        if (d.slotProperties && d.slotProperties->Find("_Color")) colour *= *d.slotProperties->Find("_Color");
-        else if (d.properties)
-            if (const glm::vec4* tint = d.properties->Find("_Color")) colour *= *tint;
+        const glm::vec4* tint = d.slotProperties ? d.slotProperties->Find("_Color") : nullptr;
+        if (!tint && d.properties) tint = d.properties->Find("_Color");
+        if (tint) colour *= *tint;
         if (auto* u = program->color) glUniform4fv(u->location, 1, glm::value_ptr(colour));
         if (auto* u = program->model) glUniformMatrix4fv(u->location, 1, GL_FALSE, glm::value_ptr(d.model));
         if (auto* u = program->normalMatrix) {
@@ -514,15 +530,11 @@ void GlesWorld::DrawList(const render::WorldFrame& frame, const render::WorldVie
         for (std::size_t i = 0; i < program->parameters.size(); ++i) {
             const std::string& name = program->parameters[i];
             const glm::vec4* value = render::DrawValue(d, name);
-            if (!value && globals) value = globals->FindVector(name);
+            if (!value) value = globalValues[i];
             const Uniform& u = *program->parameterUniforms[i];
-            // A unit nobody faded is fully there.
-            const glm::vec4 fallback = name == "_AlphaModifier" ? glm::vec4(1.f) : glm::vec4(0.f);
-            SetVector(value ? *value : fallback, u.type, u.location);
+            SetVector(value ? *value : program->parameterFallbacks[i], u.type, u.location);
         }
-        if (auto* u = program->keywords)
-            glUniform1i(u->location, (m.IsKeywordEnabled("_TEXTURE_RECOLOR") ? 1 : 0) |
-                                         (m.IsKeywordEnabled("_TEXTURE_COLOR_MOD") ? 2 : 0));
+        if (auto* u = program->keywords) glUniform1i(u->location, keywordBits);
 
         switch (m.blend) {
             case render::BlendMode::Opaque: glDisable(GL_BLEND); break;

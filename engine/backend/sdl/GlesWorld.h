@@ -96,6 +96,7 @@ private:
         const Uniform* keywords = nullptr;
         const Uniform* instanced = nullptr;
         std::vector<const Uniform*> parameterUniforms;  // as `parameters`
+        std::vector<glm::vec4> parameterFallbacks;      // as `parameters`: what a draw that sets none reads
     };
     struct Target {
         unsigned framebuffer = 0, texture = 0, depth = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -131,6 +132,79 @@ TEST_F(AnimatorFixture, AnyStateTransitionsAndPlayAndLayerWeights) {
     EXPECT_EQ(animator.GetInteger("speed"), 3);
     animator.SetFloat("speed", 1e20f);  // read back as an int: limited, not undefined
     EXPECT_EQ(animator.GetInteger("speed"), std::numeric_limits<int>::max());
+}
+
+// Idle -> Run when "pace" > 3, Idle -> Sit when "seat" == 2, Idle -> Attack on "attack", any
+// state -> Die on "dead"; Attack -> Idle by exit time. Each case idles long first, then changes
+// one thing: the transition it opens fires on the next step.
+TEST(AnimatorWaiting, ATransitionThatDidNotHoldFiresOnTheStepAfterAParameterOrTheStateChanges) {
+    auto controller = [] {
+        auto c = std::make_shared<C>();
+        c->parameters = {{"attack", C::ParameterType::Trigger}, {"dead", C::ParameterType::Bool},
+                         {"pace", C::ParameterType::Float}, {"seat", C::ParameterType::Int}};
+        C::Layer base;
+        base.name = "Base";
+        base.states = {{"Idle", 1.f, 1.f, true, {}}, {"Attack", 0.3f, 1.f, false, {}}, {"Run", 1.f, 1.f, true, {}},
+                       {"Sit", 1.f, 1.f, true, {}}, {"Die", 1.f, 1.f, false, {}}};
+        base.transitions = {
+            {"", "Die", {{"dead", C::ConditionMode::If}}, false, 0.f},
+            {"Idle", "Run", {{"pace", C::ConditionMode::Greater, 3.f}}, false, 0.f},
+            {"Idle", "Sit", {{"seat", C::ConditionMode::Equals, 2.f}}, false, 0.f},
+            {"Idle", "Attack", {{"attack", C::ConditionMode::If}}, false, 0.f},
+            {"Attack", "Idle", {}, true, 1.f},
+        };
+        c->layers = {base};
+        return c;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Animator&)> change;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"a trigger", [](Animator& a) { a.SetTrigger("attack"); }, "Attack"},
+        {"a bool", [](Animator& a) { a.SetBool("dead", true); }, "Die"},
+        {"a float", [](Animator& a) { a.SetFloat("pace", 4.f); }, "Run"},
+        {"an int", [](Animator& a) { a.SetInteger("seat", 2); }, "Sit"},
+        {"a value that does not open it, then one that does",
+         [](Animator& a) {
+             a.SetFloat("pace", 2.f);
+             a.SetFloat("pace", 5.f);
+         },
+         "Run"},
+        {"the state played back to the one the values open",
+         [](Animator& a) {
+             a.Play("Attack");
+             a.SetFloat("pace", 4.f);
+             a.Play("Idle");
+         },
+         "Run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+        Animator& animator = rt.Scenes().CreateObject("unit").AddComponent<Animator>();
+        animator.SetController(controller());
+        for (int i = 0; i < 30; ++i) rt.Tick(100000);
+        ASSERT_TRUE(animator.IsInState("Idle"));
+        c.change(animator);
+        rt.Tick(100000);
+        EXPECT_EQ(animator.CurrentStateName(), c.expected);
+    }
+    // Values set while another state plays open Idle's way out the step the exit time brings
+    // the layer back, with nothing changed since.
+    engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+    Animator& animator = rt.Scenes().CreateObject("unit").AddComponent<Animator>();
+    animator.SetController(controller());
+    rt.Tick(100000);
+    animator.SetTrigger("attack");
+    rt.Tick(100000);
+    ASSERT_TRUE(animator.IsInState("Attack"));
+    animator.SetFloat("pace", 4.f);
+    for (int i = 0; i < 10 && animator.IsInState("Attack"); ++i) rt.Tick(100000);
+    ASSERT_TRUE(animator.IsInState("Idle"));
+    rt.Tick(100000);
+    EXPECT_TRUE(animator.IsInState("Run"));
 }
 
 TEST_F(AnimatorFixture, UnknownNamesAndBadNumbersAreLoggedOrIgnored) {
