@@ -85,6 +85,8 @@ struct Shop : ::testing::Test {
 
     void SetUp() override { Boot(); }
     void Boot(TestGame::Options options = {}) {
+        // The game before goes first: each game's log sink hands back the one it found.
+        game.reset();
         // On the island with the loading screen gone: the HUD takes taps.
         game = TestGame::BootOnTheIsland(std::move(options));
         ASSERT_TRUE(game->StartSequenceFinished());
