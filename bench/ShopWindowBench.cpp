@@ -15,6 +15,9 @@
 #include "engine/di/ProcessRoot.h"
 #include "engine/log/Log.h"
 #include "game/Game.h"
+#include "base/enums/eShopCategory.h"
+#include "base/enums/eShopOfferType.h"
+#include "shop/offers/ShopModel.h"
 #include "shop/ui/ShopWindow.h"
 #include "ui/windows/ShopWindowWindowRequest.h"
 #include "ui/windows/WindowsService.h"
@@ -34,6 +37,10 @@ struct BootedShop {
         fs::remove_all(root);
         fs::create_directories(root / "data");
         fs::copy(fs::path(CAMPFIRE_TEST_DATA_DIR) / "TutorialsDone", root / "data", fs::copy_options::recursive);
+        // A campfire already at level 4 when the game starts: the shop unlocks its gear and daily
+        // offers then (raising the level by hand later leaves them locked).
+        fs::copy(fs::path(CAMPFIRE_TEST_DATA_DIR) / "CampfireFour", root / "data",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         game = std::make_unique<campfire::Game>(
             campfire::GameOptions{.contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = root / "data", .acceptConsent = true});
         game->Runtime().SetLockstepWorkers(true);
@@ -52,6 +59,12 @@ struct BootedShop {
         auto request = std::make_shared<campfire::ShopWindowWindowRequest>();
         request->ShowWithAnimation = false;
         return Windows().RequestWindow(request) && Windows().IsWindowOpened<campfire::ShopWindow>();
+    }
+    // Every tab holds cards: the gear and daily offers are unlocked and built too.
+    bool EveryOfferBuilt() {
+        auto& shop = game->Runtime().Injection().Get<campfire::ShopModel>();
+        return !shop.GetOffers(campfire::eShopOfferType::SpecialOffer, campfire::eShopCategory::GearUp).empty() &&
+               !shop.GetDailyOffers().empty();
     }
     void Close() {
         Windows().CloseAllWindows(true);
@@ -76,6 +89,7 @@ void BM_ShopFirstOpening(benchmark::State& state) {
             const bool opened = shop.Open();
             state.PauseTiming();
             if (!opened) state.SkipWithError("the shop did not open");
+            if (!shop.EveryOfferBuilt()) state.SkipWithError("gear or daily offers locked");
         }
         state.ResumeTiming();
     }

@@ -17,6 +17,7 @@
 #include "pickaxe/commands/PickaxeStartIdleSignal.h"
 #include "pickaxe/hud/PickaxeStatLine.h"
 #include "shop/ui/ShopOfferReward.h"
+#include "shop/ui/ShopPickaxeItemIcon.h"
 #include "ui/windows/WindowTemplates.h"
 
 namespace campfire {
@@ -61,8 +62,7 @@ void PickaxeSpecialOfferPopup::SetPickaxeItem(const ShopOfferRewardData& reward)
         for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         titleText->text = name;
     }
-    // The expedition's pieces have no pictures of their own: the offer's stands for them.
-    if (itemIcon) itemIcon->sprite = _offer->Icon();
+    if (itemIcon) itemIcon->sprite = ShopPickaxeItemIcon::Get(_configs, reward.Pickaxe.ItemId, _offer->Icon());
     if (itemLevelText) itemLevelText->text = FormatLevel(reward.Pickaxe.Level);
     SetStats(reward.Pickaxe.ItemId);
 }

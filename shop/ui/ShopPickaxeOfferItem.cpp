@@ -14,6 +14,7 @@
 #include "shop/offers/ShopOffer.h"
 #include "shop/purchases/PurchaseShopOfferSignal.h"
 #include "shop/ui/ShopOfferReward.h"
+#include "shop/ui/ShopPickaxeItemIcon.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/windows/WindowsService.h"
 
@@ -45,8 +46,7 @@ void ShopPickaxeOfferItem::SetData(ShopOffer& offer, const ShopWindowContext& co
         if (reward.RewardType == eOfferRewardType::PickaxeItem && !itemShown) {
             itemShown = true;
             if (itemNameText) itemNameText->text = ItemName(static_cast<int>(reward.Pickaxe.ItemId));
-            // The gear has no icon table of its own yet: the offer's picture stands for it.
-            if (itemIcon) itemIcon->sprite = offer.Icon();
+            if (itemIcon) itemIcon->sprite = ShopPickaxeItemIcon::Get(_context.Configs, reward.Pickaxe.ItemId, offer.Icon());
             if (itemLevelText) itemLevelText->text = "LVL " + std::to_string(reward.Pickaxe.Level);
         } else if (reward.RewardType == eOfferRewardType::Currency && slot < additionalRewards.size()) {
             if (auto* widget = additionalRewards[slot]) {

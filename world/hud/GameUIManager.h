@@ -18,11 +18,12 @@ namespace campfire {
 class AWindowBase;
 class CameraController;
 class ShowGameplayUISignal;
+class ShowTopHUDSignal;
 class WindowsService;
 
 // The switch of the whole gameplay UI: its content stays inactive until the start sequence
 // initialises it, then it only fades. Full-screen windows take the configured layers off the
-// camera while they are open.
+// camera while they are open, and the top bar, drawn above windows, steps aside for them.
 class GameUIManager : public engine::di::View {
 public:
     static constexpr float kFadeDuration = 0.3f;
@@ -36,6 +37,7 @@ public:
     void SetVisibility(bool visible, bool immediate);
     void OnWindowOpened(AWindowBase& window);
     void OnWindowStartClosing(AWindowBase& window);
+    bool IsFullScreenWindowOpen() const { return !_fullScreenOpen.empty(); }
 
 protected:
     void Inject(engine::di::Injector& injector) override;
@@ -44,11 +46,15 @@ protected:
 
 private:
     bool IsFullScreen(const AWindowBase& window) const;
+    void OnWindowStartOpening(AWindowBase& window);
+    void ForgetFullScreen(AWindowBase& window);
 
     WindowsService* _windows = nullptr;
     CameraController* _camera = nullptr;
     ShowGameplayUISignal* _signal = nullptr;
-    engine::Subscription _opened, _closing;
+    ShowTopHUDSignal* _topHud = nullptr;
+    std::vector<const AWindowBase*> _fullScreenOpen;  // opening or open, not yet closing
+    engine::Subscription _opened, _closing, _startOpening, _closed;
     engine::Subscription _listener;
 };
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/enums/eOfferPurchaseType.h"
+#include "base/enums/eOfferRewardType.h"
+#include "base/enums/ePickaxeItems.h"
 #include "base/format/TextFormatterExtensions.h"
 #include "config/eFacilityType.h"
 #include "crafting/observatory/LostTempleModel.h"
@@ -21,10 +25,29 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "config/PickaxeItemIconsConfig.h"
+#include "core/configs/ConfigsProviderService.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/time/Clock.h"
+#include "shop/offers/PickaxeSpecialOfferPopupRequest.h"
 #include "shop/offers/ShopFreeOffer.h"
 #include "shop/offers/ShopModel.h"
 #include "shop/offers/ShopOffer.h"
+#include "shop/popups/PickaxeSpecialOfferPopup.h"
 #include "shop/purchases/PurchaseShopOfferSignal.h"
+#include "shop/rewarded/IRVService.h"
+#include "shop/rewarded/LocalAdNetwork.h"
+#include "shop/rewarded/LocalRVService.h"
+#include "shop/rewarded/RewardedModel.h"
+#include "shop/ui/CalendarShopTab.h"
+#include "shop/ui/DailyOffersShopSection.h"
+#include "shop/ui/FreeOfferShopSection.h"
+#include "shop/ui/GearUpShopTab.h"
+#include "shop/ui/PickaxeOfferShopSection.h"
+#include "shop/ui/ShopFreeOfferItem.h"
+#include "shop/ui/ShopItemDaily.h"
+#include "shop/ui/ShopPickaxeItemIcon.h"
 #include "shop/ui/ConsumablesShopSection.h"
 #include "shop/ui/ConsumablesShopTab.h"
 #include "shop/ui/FreeLootBoxShopSection.h"
@@ -38,12 +61,16 @@
 #include "shop/ui/ShopPickaxeOfferItem.h"
 #include "shop/ui/ShopWindow.h"
 #include "tests/harness/TestGame.h"
+#include "tests/support/LogWatch.h"
+#include "ui/buttons/UIButtonVisualsRV.h"
+#include "ui/hud/TopHUD.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/navigation/NavigationBar.h"
 #include "ui/navigation/NavigationBarButton.h"
 #include "ui/widgets/ScrollRectMover.h"
 #include "ui/windows/ShopWindowWindowRequest.h"
 #include "ui/windows/WindowsService.h"
+#include "ui/windows/eWindowType.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/hud/MoneyHUD.h"
 #include "world/storage/StorageModel.h"
@@ -58,6 +85,8 @@ struct Shop : ::testing::Test {
 
     void SetUp() override { Boot(); }
     void Boot(TestGame::Options options = {}) {
+        // The game before goes first: each game's log sink hands back the one it found.
+        game.reset();
         // On the island with the loading screen gone: the HUD takes taps.
         game = TestGame::BootOnTheIsland(std::move(options));
         ASSERT_TRUE(game->StartSequenceFinished());
@@ -106,6 +135,19 @@ struct Shop : ::testing::Test {
     }
     static ConsumablesShopTab* consumables(ShopWindow& shop) {
         return dynamic_cast<ConsumablesShopTab*>(shop.TabOf(eShopCategory::Consumables));
+    }
+    RewardedModel& rewarded() { return game->Model<RewardedModel>(); }
+    // A save whose campfire already stands at that level, so the shop unlocked its offers at start.
+    void BootAtCampfire(int level, std::filesystem::path overlay = TestGame::kLoopbackContent) {
+        TestGame::Options options;
+        options.contentOverlay = std::move(overlay);
+        options.preparedData = {level >= 4 ? "CampfireFour" : "CampfireThree"};
+        Boot(std::move(options));
+    }
+    template <class F>
+    bool runUntil(F done, double seconds = 10.0) {
+        for (double t = 0; t < seconds && !done(); t += 0.1) game->Advance(0.1);
+        return done();
     }
 };
 
@@ -344,6 +386,213 @@ TEST_F(Shop, AFinishedReloadTurnsTheFreeBoxAvailableAndBringsTheDotBack) {
     EXPECT_TRUE(dot->ActiveSelf());
     EXPECT_FALSE(item->timerContainer->ActiveSelf());
     EXPECT_TRUE(item->button->IsInteractable());
+}
+
+// A box reloading with a rewarded view left offers the video with its badge: dead while no video
+// is ready, in the ticket look while a ticket can stand in. Once the view is used the plain
+// button comes back, inactive until the timer ends.
+TEST_F(Shop, AReloadingFreeBoxWithAViewLeftOffersTheVideoOrATicket) {
+    BootAtCampfire(3);
+    wallet().Take(eStorageItem::AdTicket, wallet().Count(eStorageItem::AdTicket));
+    ASSERT_TRUE(runUntil([&] { return rewarded().IsRewardedReady(); }));
+    auto& shop = open();
+    auto* boxes = dynamic_cast<LootBoxesShopTab*>(shop.TabOf(eShopCategory::LootBoxes));
+    ASSERT_TRUE(boxes && !boxes->freeLootBoxSection->Items().empty());
+    auto* item = boxes->freeLootBoxSection->Items().front();
+    ASSERT_TRUE(item->rvVisuals && item->rvVisuals->_rvIcon && item->rvVisuals->_ticketIcon);
+    auto* offer = item->Offer();
+    offer->SetToReloadState();
+    ASSERT_GT(offer->RewardedLeft(), 0);
+    game->Advance(0.3);
+    auto looks = [&](bool rvShown, bool rvLive, bool ticket, const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(item->rvButton->Object().ActiveSelf(), rvShown);
+        EXPECT_EQ(item->button->Object().ActiveSelf(), !rvShown);
+        EXPECT_EQ(item->notification->ActiveSelf(), rvShown);
+        EXPECT_TRUE(item->timerContainer->ActiveSelf());
+        if (!rvShown) return;
+        EXPECT_EQ(item->rvButton->IsInteractable(), rvLive);
+        EXPECT_EQ(item->rvVisuals->_ticketIcon->Object().ActiveSelf(), ticket);
+        EXPECT_EQ(item->rvVisuals->_rvIcon->Object().ActiveSelf(), !ticket);
+    };
+    looks(true, true, false, "a video ready");
+    wallet().Add(eStorageItem::AdTicket, 1);
+    looks(true, true, true, "a ticket held");
+    wallet().Take(eStorageItem::AdTicket, 1);
+    looks(true, true, false, "the ticket gone");
+
+    auto& service = dynamic_cast<LocalRVService&>(game->Model<IRVService>());
+    service.Network().GetSettings().loadSucceeds = false;
+    service.ShowRewarded(RewardedModel::kAdUnitId, std::string("elsewhere"), nullptr);
+    ASSERT_TRUE(runUntil([&] { return !rewarded().IsRewardedReady(); }));
+    // The card learns it when it shows again.
+    close(shop);
+    open();
+    looks(true, false, false, "no video ready");
+    service.Network().GetSettings().loadSucceeds = true;
+    ASSERT_TRUE(runUntil([&] { return rewarded().IsRewardedReady(); }));
+    looks(true, true, false, "a video loaded again");
+
+    // The view spent by a tap (a ticket stands in for the video).
+    wallet().Add(eStorageItem::AdTicket, 1);
+    game->TapOn(item->rvButton, 0.3);
+    EXPECT_EQ(offer->RewardedLeft(), 0);
+    EXPECT_DOUBLE_EQ(wallet().Count(eStorageItem::AdTicket), 0.0) << "the ticket paid for the view";
+    looks(false, false, false, "the view used");
+    EXPECT_FALSE(item->button->IsInteractable());
+}
+
+// A new day while the shop is closed rebuilds the calendar's cards from the rotated offers at the
+// next opening; a day whose rotation holds no offer keeps the old cards and the flag.
+TEST_F(Shop, ANewDayRebuildsTheDailyCardsAndAnEmptyRotationKeepsThem) {
+    BootAtCampfire(4, CAMPFIRE_TEST_DATA_DIR "/DailyGapContent");
+    auto& model = game->Model<ShopModel>();
+    auto& clock = game->Game().Runtime().WallClock();
+    clock.Freeze(clock.Now());
+    auto nextDay = [&] {
+        clock.Advance(std::chrono::hours(24));
+        game->Frame();
+    };
+    for (int i = 0; i < 3 && model.SaveData->DailyOffers.Index != 0; ++i) nextDay();
+    ASSERT_EQ(model.SaveData->DailyOffers.Index, 0);
+    auto& shop = open();
+    auto* calendar = dynamic_cast<CalendarShopTab*>(shop.TabOf(eShopCategory::Calendar));
+    ASSERT_TRUE(calendar && calendar->dailyOffersSection);
+    auto* section = calendar->dailyOffersSection;
+    auto shown = [&] {
+        std::vector<std::string> ids;
+        for (auto* item : section->Items()) ids.push_back(item->Offer()->Id());
+        return ids;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>{"DAILY_PICKS_1"});
+    close(shop);
+
+    nextDay();
+    ASSERT_TRUE(model.NeedToUpdateDailyOffersUI());
+    open();
+    EXPECT_EQ(shown(), std::vector<std::string>{"DAILY_TOKENS_1"});
+    EXPECT_EQ(section->content->ChildCount(), 1u) << "the old card is gone";
+    EXPECT_FALSE(model.NeedToUpdateDailyOffersUI());
+    ShopItemDaily* card = section->Items().front();
+    close(shop);
+
+    nextDay();  // the rotation's day names no offer
+    ASSERT_TRUE(model.GetDailyOffers().empty());
+    open();
+    ASSERT_EQ(section->Items().size(), 1u);
+    EXPECT_EQ(section->Items().front(), card);
+    EXPECT_EQ(shown(), std::vector<std::string>{"DAILY_TOKENS_1"});
+    EXPECT_TRUE(model.NeedToUpdateDailyOffersUI()) << "kept for a day that has offers";
+}
+
+// Buying the last gear offer by taps takes its card away and hides the section.
+TEST_F(Shop, BuyingTheLastGearOfferHidesItsSection) {
+    BootAtCampfire(3);
+    wallet().Add(eStorageItem::Soft, 1e6);
+    auto& shop = open();
+    game->TapOn(shop.navigationBar->ButtonOf(eShopCategory::GearUp)->button, 0.3);
+    ASSERT_EQ(shop.ActiveTab()->Category, eShopCategory::GearUp);
+    auto* section = dynamic_cast<GearUpShopTab*>(shop.ActiveTab())->pickaxeOfferSection;
+    ASSERT_TRUE(section && section->IsActive() && section->Items().size() > 1);
+    int emptied = 0;
+    auto heard = section->OnSectionsEmpty.Subscribe([&] { ++emptied; });
+    while (!section->Items().empty()) {
+        auto* card = section->Items().front();
+        const std::string id = card->Offer()->Id();
+        const std::size_t before = section->Items().size();
+        game->TapOn(card->buyButton, 0.6);
+        // Whatever the grant showed over the shop is closed, as a player would.
+        windows().CloseActiveWindowsByType(eWindowType::Popup, true, true);
+        game->Advance(0.2);
+        ASSERT_EQ(section->Items().size(), before - 1) << id << " bought and withdrawn";
+        EXPECT_EQ(section->IsActive(), before > 1) << id;
+    }
+    EXPECT_FALSE(section->Object().ActiveSelf());
+    EXPECT_EQ(emptied, 1);
+}
+
+// The bar of counters draws above windows: it steps aside while the shop is open and comes back
+// as it closes.
+TEST_F(Shop, TheOpenShopHidesTheTopBarAndClosingBringsItBack) {
+    auto* top = find<TopHUD>();
+    ASSERT_TRUE(top && top->canvasGroup);
+    auto* coins = counter(eStorageItem::Soft);
+    ASSERT_TRUE(coins);
+    game->TapOn(coins->_button, 0.6);
+    ASSERT_TRUE(shopOpen());
+    EXPECT_FLOAT_EQ(top->canvasGroup->alpha, 0.f);
+    EXPECT_FALSE(top->canvasGroup->blocksRaycasts);
+    auto* shop = find<ShopWindow>();
+    ASSERT_TRUE(shop && shop->closeButton);
+    game->TapOn(shop->closeButton, 0.6);
+    EXPECT_FALSE(shopOpen());
+    EXPECT_FLOAT_EQ(top->canvasGroup->alpha, 1.f);
+    EXPECT_TRUE(top->canvasGroup->blocksRaycasts);
+}
+
+// Free offers waiting in two tabs: the shop opens on the first of them in the tab list and both
+// buttons carry a dot. The shipped shop has one free offer: a test overlay adds a gear-up one.
+TEST_F(Shop, FreeOffersInTwoTabsOpenTheFirstAndDotBoth) {
+    BootAtCampfire(3, CAMPFIRE_TEST_DATA_DIR "/FreeOffersInTwoTabsContent");
+    auto& model = game->Model<ShopModel>();
+    ASSERT_FALSE(model.GetFreeOffers(eShopCategory::GearUp).empty());
+    ASSERT_FALSE(model.GetFreeOffers(eShopCategory::LootBoxes).empty());
+    auto& shop = open();
+    eShopCategory first = eShopCategory::Consumables;
+    for (auto* tab : shop.tabs)
+        if (tab->Category == eShopCategory::GearUp || tab->Category == eShopCategory::LootBoxes) {
+            first = tab->Category;
+            break;
+        }
+    EXPECT_EQ(shop.ActiveTab()->Category, first);
+    for (auto category : {eShopCategory::GearUp, eShopCategory::LootBoxes})
+        EXPECT_TRUE(shop.navigationBar->ButtonOf(category)->notificationDot->ActiveSelf()) << static_cast<int>(category);
+    for (auto category : {eShopCategory::SpecialOffers, eShopCategory::Consumables})
+        EXPECT_FALSE(shop.navigationBar->ButtonOf(category)->notificationDot->ActiveSelf()) << static_cast<int>(category);
+
+    // Taking the gear-up one leaves the dot on the loot boxes only, and the next opening starts there.
+    auto* gear = dynamic_cast<GearUpShopTab*>(shop.TabOf(eShopCategory::GearUp));
+    ASSERT_TRUE(gear && !gear->freeOfferSection->Items().empty());
+    if (shop.ActiveTab()->Category != eShopCategory::GearUp)
+        game->TapOn(shop.navigationBar->ButtonOf(eShopCategory::GearUp)->button, 0.3);
+    const double picks = wallet().Count(eStorageItem::Pickaxe);
+    game->TapOn(gear->freeOfferSection->Items().front()->button, 0.3);
+    EXPECT_TRUE(runUntil([&] { return wallet().Count(eStorageItem::Pickaxe) == picks + 2; }, 3.0)) << "the free picks paid";
+    EXPECT_FALSE(shop.navigationBar->ButtonOf(eShopCategory::GearUp)->notificationDot->ActiveSelf());
+    EXPECT_TRUE(shop.navigationBar->ButtonOf(eShopCategory::LootBoxes)->notificationDot->ActiveSelf());
+    close(shop);
+    open();
+    EXPECT_EQ(shop.ActiveTab()->Category, eShopCategory::LootBoxes);
+}
+
+// Gear cards and the gear popup show the piece's own icon from the expedition's table.
+TEST_F(Shop, GearOffersShowThePiecesOwnIcon) {
+    BootAtCampfire(3);
+    auto& shop = open();
+    auto* section = dynamic_cast<GearUpShopTab*>(shop.TabOf(eShopCategory::GearUp))->pickaxeOfferSection;
+    ASSERT_TRUE(section && !section->Items().empty());
+    const auto* icons = game->Model<ConfigsProviderService>().Get<PickaxeItemIconsConfig>();
+    ASSERT_TRUE(icons);
+    auto* card = section->Items().front();
+    ePickaxeItems piece = ePickaxeItems::Undefined;
+    for (const auto& reward : card->Offer()->GetRewards())
+        if (reward.RewardType == eOfferRewardType::PickaxeItem) {
+            piece = reward.Pickaxe.ItemId;
+            break;
+        }
+    const std::string icon = icons->ItemIcons.GetSprite(piece);
+    ASSERT_FALSE(icon.empty());
+    ASSERT_NE(icon, card->Offer()->Icon());
+    EXPECT_EQ(card->itemIcon->sprite, icon);
+    game->TapOn(shop.navigationBar->ButtonOf(eShopCategory::GearUp)->button, 0.3);
+    game->TapOn(card->infoButton, 0.6);
+    auto* popup = find<PickaxeSpecialOfferPopup>();
+    ASSERT_TRUE(popup && windows().IsWindowOpened<PickaxeSpecialOfferPopup>());
+    EXPECT_EQ(popup->itemIcon->sprite, icon);
+
+    // A piece the table lacks falls back to the offer's picture, and says so.
+    testsupport::ExpectLog("no gear icon for the piece");
+    EXPECT_EQ(ShopPickaxeItemIcon::Get(nullptr, piece, "Icons/Shop/gear_up"), "Icons/Shop/gear_up");
 }
 
 TEST(ShopItems, CountsHoursAndGearNamesReadAsPinned) {
