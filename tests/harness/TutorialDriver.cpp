@@ -12,7 +12,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "pickaxe/lootboxes/GachaLootBoxWindow.h"
 #include "progression/tutorial/ATutorial.h"
 #include "progression/tutorial/DialogWindow.h"
 #include "progression/tutorial/TutorialModel.h"
@@ -25,6 +27,7 @@
 #include "ui/tutorial/TutorialButtonsHandler.h"
 #include "ui/tutorial/TutorialMarker.h"
 #include "ui/tutorial/TutorialMarkerRegistry.h"
+#include "ui/windows/WindowsService.h"
 
 namespace campfire::testing {
 
@@ -91,6 +94,12 @@ TutorialDriver::Result TutorialDriver::Run(double stallSeconds, int untilStep) {
                 }
             }
         }
+        // A box the tutorial's reward opens is the player's to open: no marker points there.
+        // Its taps count towards the stall: a tap that never lands must not loop for ever.
+        if (PlayLootBox()) {
+            still += 3 * kFrame;
+            continue;
+        }
         if (still > stallSeconds) {
             result.stoppedAtStep = running->CurrentStepIndex();
             result.stoppedOn = Describe(step);
@@ -101,6 +110,22 @@ TutorialDriver::Result TutorialDriver::Run(double stallSeconds, int untilStep) {
         _game.Frame();
         still += kFrame;
     }
+}
+
+bool TutorialDriver::PlayLootBox() {
+    auto& windows = _game.Model<WindowsService>();
+    if (!windows.IsWindowOpened<GachaLootBoxWindow>()) return false;
+    auto* box = dynamic_cast<GachaLootBoxWindow*>(windows.FindInstance("GachaLootBoxWindow"));
+    if (!box) return false;
+    // Card by card, each let land, then the grid; the close button once its panel has faded in.
+    if (!box->IsAllCardsShown()) {
+        if (!box->CanClick() || box->IsCardAnimationPlaying()) return false;
+        _game.Tap({270.f, 420.f});
+        return true;
+    }
+    if (!box->_closeButton || !box->_closePanel || box->_closePanel->alpha < 1.f || !box->_closePanel->blocksRaycasts) return false;
+    _game.TapOn(box->_closeButton);
+    return true;
 }
 
 void TutorialDriver::TapMarker(TutorialMarker& marker) {

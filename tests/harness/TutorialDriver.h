@@ -15,7 +15,8 @@ class TestGame;
 
 // Plays the running tutorial as a player would: each dialog closed with two taps (the first
 // shows the whole text, the second closes it), each click step's marker tapped where its hand
-// points, through the real hit test. Everything else is left to the frames.
+// points, through the real hit test; a loot box it meets tapped open card by card and closed.
+// Everything else is left to the frames.
 class TutorialDriver {
 public:
     struct Result {
@@ -42,6 +43,8 @@ public:
 
 private:
     void TapMarker(TutorialMarker& marker);
+    // One player's tap on an open loot-box window when it takes one; false when it waits.
+    bool PlayLootBox();
 
     TestGame& _game;
     eTutorials _tutorial;

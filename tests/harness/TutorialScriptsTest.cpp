@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,11 +15,21 @@
 #include "crafting/resources/CraftingReceipt.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "engine/scene/Transform.h"
+#include "pickaxe/PickaxeLootGenerator.h"
 #include "pickaxe/PickaxeModel.h"
+#include "units/pickaxe/IPickaxeBattleData.h"
+#include "pickaxe/gacha/GachaItem.h"
+#include "pickaxe/gacha/GachaItemsModel.h"
+#include "pickaxe/gacha/GachaLootBoxesModel.h"
+#include "pickaxe/lootboxes/GachaLootBoxWindow.h"
+#include "shop/carousel/RewardedCarouselModel.h"
+#include "shop/wheel/RewardedLuckyWheelModel.h"
+#include "ui/windows/WindowsService.h"
 #include "shop/rewarded/RewardedModel.h"
 #include "survivors/locked/IdleLocledSpawner.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/MapFacility.h"
+#include "world/facilities/UpgradeCampfireSignal.h"
 #include "core/saves/LocalSaveManagerService.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -36,6 +47,7 @@
 #include "tests/harness/TestGame.h"
 #include "tests/harness/TutorialDriver.h"
 #include "tests/support/FolderWrites.h"
+#include "tests/support/SaveDocuments.h"
 #include "tests/support/LogWatch.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/navigation/NavigationBarButton.h"
@@ -228,7 +240,6 @@ TEST(TutorialScripts, EachScriptRunsFromItsSaveAsFarAsTheGameGoes) {
          },
          0, ""},
         {"next region", eTutorials::T7_NextRegionInfo, "SurvivorFourFreed", nullptr, 0, ""},
-        {"gacha", eTutorials::T8_Gacha, "SurvivorTwoFreed", nullptr, 67, ""},
         {"refinery", eTutorials::T9_RefineryIntroduction, "RefineryBuilt", nullptr, 0, ""},
         {"slimes", eTutorials::T10_SlimesIntroduction, "SurvivorThreeFreed", nullptr, 0, ""},
         {"shop", eTutorials::T11_ShopIntroduction, "ShopTutorialWaits", [](TestGame& g) { ByHand(g, eTutorials::T11_ShopIntroduction); },
@@ -239,15 +250,13 @@ TEST(TutorialScripts, EachScriptRunsFromItsSaveAsFarAsTheGameGoes) {
         TestGame::Options o;
         o.tutorialsDone = false;
         o.preparedData = {c.data};
-        // The game leaves out the gacha script (the driver does not play its loot box); here it runs as far as it goes.
-        if (c.stopsAt != 0) o.tutorialScripts = std::make_shared<TutorialScripts>(TutorialScripts::Set::All);
         auto game = TestGame::Boot(std::move(o));
         auto& tutorials = game->Model<TutorialModel>();
         if (c.start) c.start(*game);
         game->Frame();
         ASSERT_TRUE(tutorials.IsTutorialActive(c.tutorial)) << "running: " << static_cast<int>(tutorials.CurrentTutorialRunning());
         TutorialDriver driver(*game, c.tutorial);
-        const auto run = driver.Run(c.tutorial == eTutorials::T8_Gacha ? 90.0 : 12.0);  // the boss fight runs long
+        const auto run = driver.Run();
         EXPECT_EQ(run.framesWithSavesFree, 0) << "saves held throughout";
         if (c.stopsAt == 0) {
             EXPECT_TRUE(run.completed) << "stopped at step " << run.stoppedAtStep << ", " << run.stoppedOn << (run.markerThere ? " (marker there)" : "") << (run.handShown ? " (hand shown)" : "");
@@ -262,6 +271,112 @@ TEST(TutorialScripts, EachScriptRunsFromItsSaveAsFarAsTheGameGoes) {
         EXPECT_EQ(run.stoppedOn, std::string("a click on \"") + c.stopsOn + "\"");
         EXPECT_TRUE(game->Logged(std::string("waits for the marker [") + c.stopsOn + "]")) << "the wait says so after 10 s";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The gacha tutorial from the save of a player whose campfire has just freed survivor 2, played by
+// the hand alone: the three first loots equipped, the first boss beaten, its box opened card by
+// card, the box's head item equipped from the inventory. The saves wait for its end, and the bonus
+// carousel and the wheel open after it.
+TEST(TutorialScripts, TheGachaTutorialPlaysTheFirstExpeditionToTheEquippedHeadItem) {
+    TestGame::Options o;
+    o.tutorialsDone = false;
+    o.preparedData = {"SurvivorTwoFreed"};
+    auto game = TestGame::Boot(std::move(o));
+    auto& tutorials = game->Model<TutorialModel>();
+    game->Frame();
+    ASSERT_TRUE(tutorials.IsTutorialActive(eTutorials::T8_Gacha)) << "running: " << static_cast<int>(tutorials.CurrentTutorialRunning());
+    auto& carousel = game->Model<RewardedCarouselModel>();
+    auto& wheel = game->Model<RewardedLuckyWheelModel>();
+    EXPECT_FALSE(carousel.IsFeatureActive());
+    EXPECT_FALSE(wheel.IsFeatureActive());
+    testsupport::FolderWrites writes(game->DataDir() / "QV" / "Saves", ".jsf");
+    writes.Take();
+
+    TutorialDriver driver(*game, eTutorials::T8_Gacha);
+    const auto run = driver.Run(90.0);  // the boss fight runs long
+    ASSERT_TRUE(run.completed) << "stopped at step " << run.stoppedAtStep << ", " << run.stoppedOn << (run.markerThere ? " (marker there)" : "") << (run.handShown ? " (hand shown)" : "");
+    EXPECT_EQ(run.framesWithSavesFree, 0) << "saves held throughout";
+    EXPECT_EQ(run.taps, (std::vector<std::string>{"PickaxeNavigationButton", "PickaxeLootButton", "PickaxeEquipButton", "PickaxeLootButton",
+                                                  "PickaxeEquipButton", "PickaxeLootButton", "PickaxeEquipButton", "PickaxeBossButton",
+                                                  "PickaxeFightButton", "PickaxeRewardClaimButton", "EquipmentNavigationButton",
+                                                  "GachaInventoryItem", "GachaItemEquipButton"}));
+    game->SaveOnDisk("TutorialModelSave");
+    for (const auto& [name, n] : writes.Take()) EXPECT_EQ(n, 1) << name << " landed more than once at the end";
+    EXPECT_EQ(driver.AnalyticsSteps(), (std::vector<int>{0, 1}));
+
+    // The three fixed loots are worn, the first boss is behind, its box was the first opened.
+    auto& pickaxe = game->Model<PickaxeModel>();
+    for (ePickaxeItemType type : PickaxeLootGenerator::START_LOOT_ITEMS) {
+        const auto& worn = pickaxe.BattleData().PlayerEquip();
+        EXPECT_TRUE(std::any_of(worn.begin(), worn.end(), [type](const PickaxePlayerEquip& e) {
+            return e.SlotType == type && e.ItemRarity == static_cast<std::int32_t>(ePickaxeRarity::Common) && e.Level == 1;
+        })) << "no first loot of type " << static_cast<int>(type);
+    }
+    EXPECT_EQ(pickaxe.BattleData().BossIndex(), 1);
+    EXPECT_EQ(game->Model<GachaLootBoxesModel>().SaveData->OpenLootBoxesCount, 1);
+    EXPECT_FALSE(game->Model<WindowsService>().IsWindowOpened<GachaLootBoxWindow>());
+    // The box's first item is a head item, and it is the one equipped.
+    const auto equipped = game->Model<GachaItemsModel>().GetEquippedItems();
+    ASSERT_EQ(equipped.size(), 1u);
+    EXPECT_EQ(equipped.front()->Type(), eGachaItemType::Head);
+    EXPECT_TRUE(game->SaveOnDisk("TutorialModelSave").Contains(R"({"TutorialType":8})"));
+
+    EXPECT_TRUE(carousel.IsFeatureActive());
+    EXPECT_TRUE(wheel.IsFeatureActive());
+    const float rest = carousel.CurrentTimeLeft();
+    game->Advance(1.0);
+    EXPECT_LT(carousel.CurrentTimeLeft(), rest) << "the carousel rests towards its first offer";
+    ExpectHandedBack(*game);
+}
+
+}  // namespace
+
+namespace {
+
+// A new player's campfire reaching the level that opens the expedition, from the save the game
+// reaches before it (the first six scripts done): the upgrade's show frees the castaways, their
+// scripts start in turn, and the gacha tutorial's first loot run goes out rather than being
+// refused.
+TEST(TutorialScripts, TheCampfiresThirdLevelStartsTheGachaTutorialAndItsFirstLoot) {
+    const auto data = std::filesystem::temp_directory_path() / ("third-level-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::filesystem::copy(std::filesystem::path(CAMPFIRE_TEST_DATA_DIR) / "SurvivorOneFreed", data, std::filesystem::copy_options::recursive);
+    testsupport::PutSaveDocument(data, "TutorialModelSave",
+                                 R"({"active":6,"fin":[{"TutorialType":1},{"TutorialType":2},{"TutorialType":3},{"TutorialType":4},{"TutorialType":5},{"TutorialType":6}],"cin_finish":true,"dial_dis":false,"speed_up":true,"fresh":false})");
+    {
+        TestGame::Options o;
+        o.tutorialsDone = false;
+        o.dataDir = data;
+        auto game = TestGame::Boot(std::move(o));
+        auto& tutorials = game->Model<TutorialModel>();
+        game->Advance(1.0);
+        ASSERT_FALSE(tutorials.IsAnyTutorialRunning());
+        // The freed castaways' dialogs are the player's to close; they are not what this is about.
+        tutorials.SetDialogsDisabled();
+        game->Signal<UpgradeCampfireSignal>();
+        ASSERT_EQ(game->Model<MapFacilitiesModel>().CampfireLevel(), PickaxeModel::kUnlockCampfireLevel);
+        for (int i = 0; i < 60 * 40 && !tutorials.IsAnyTutorialRunning(); ++i) game->Frame();
+        ASSERT_TRUE(tutorials.IsAnyTutorialRunning()) << "the new level starts a castaway's script";
+        // Another castaway freed with the same level has his script first; the gacha one follows it.
+        if (!tutorials.IsTutorialActive(eTutorials::T8_Gacha)) {
+            const eTutorials first = tutorials.CurrentTutorialRunning();
+            const auto run = TutorialDriver(*game, first).Run();
+            ASSERT_TRUE(run.completed) << static_cast<int>(first) << " stopped at step " << run.stoppedAtStep << ", " << run.stoppedOn;
+            game->Frame();
+        }
+        ASSERT_TRUE(tutorials.IsTutorialActive(eTutorials::T8_Gacha)) << "running: " << static_cast<int>(tutorials.CurrentTutorialRunning());
+        const double picks = game->Model<StorageModel>().Count(eStorageItem::Pickaxe);
+        const auto run = TutorialDriver(*game, eTutorials::T8_Gacha).Run(12.0, 18);
+        EXPECT_EQ(run.stoppedAtStep, 18) << "the loot popup is up: " << run.stoppedOn;
+        EXPECT_FALSE(game->Logged("no loot run before the expedition's tutorial has started"));
+        EXPECT_EQ(game->Model<StorageModel>().Count(eStorageItem::Pickaxe), picks - 1.0) << "the tutorial's loot run took its pick";
+    }
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace
