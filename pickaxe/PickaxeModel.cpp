@@ -1,6 +1,7 @@
 #include "pickaxe/PickaxeModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/analytics/AnalyticsModel.h"
@@ -393,14 +394,21 @@ void PickaxeModel::SetBossCooldown() {
 }
 
 // Locations, levels and counts within their first values; cooldowns and upgrade times finite,
-// not negative and never longer than the whole they count down from.
+// not negative and never longer than the whole they count down from, a cooldown or an upgrade
+// no longer than the longest configured one. Run whatever the record's "fresh" flag says: a record made here
+// holds only first values, which pass.
 void PickaxeModel::CheckRanges() {
-    if (SaveData->FreshSave) return;
     SaveRangeCheck check("PickaxeModelSave");
     check.AtLeast("loc", SaveData->CurrentLocation, PickaxeModelSave::kJungleLost);
     auto& battle = *SaveData->PickaxeBattle;
     check.AtLeast("CurrentBossIndex", battle.CurrentBossIndex, 0);
-    check.Time("BossCooldownTotal", battle.BossCooldownTotal);
+    // A lost fight sets the cooldown of its boss, or the one past the last boss.
+    float longestCooldown = kCooldownPastTheLastBoss;
+    if (_enemies)
+        for (const auto& group : *_enemies)
+            for (const auto& enemy : group.Enemies)
+                if (std::isfinite(enemy.DefeatCooldown)) longestCooldown = std::max(longestCooldown, enemy.DefeatCooldown);
+    check.Time("BossCooldownTotal", battle.BossCooldownTotal, longestCooldown);
     check.Time("BossCooldownLeft", battle.BossCooldownLeft, battle.BossCooldownTotal);
     check.AtLeast("AttemptsForCurrentBoss", battle.AttemptsForCurrentBoss, 0);
     // A piece the catalogue does not know leaves its slot empty; a stat the game does not know
@@ -424,7 +432,14 @@ void PickaxeModel::CheckRanges() {
     check.AtLeast("LootIndex", loot.LootIndex, 0);
     check.AtLeast("PlayerLevel", loot.PlayerLevel, 1);
     check.AtLeast("PickaxeLevel", loot.PickaxeLevel, 1);
-    check.Time("UpgradeTime", loot.UpgradeTime);
+    float longestUpgrade = 0.f;
+    if (_upgrades)
+        for (const auto& u : *_upgrades)
+            if (std::isfinite(u.Upgrade.Time)) longestUpgrade = std::max(longestUpgrade, u.Upgrade.Time);
+    if (longestUpgrade > 0.f)
+        check.Time("UpgradeTime", loot.UpgradeTime, longestUpgrade);
+    else
+        check.Time("UpgradeTime", loot.UpgradeTime);
     check.Time("UpgradeTimeLeft", loot.UpgradeTimeLeft, loot.UpgradeTime);
     if (check.Report()) SavesUpdate();
 }

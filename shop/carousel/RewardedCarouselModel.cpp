@@ -177,17 +177,27 @@ void RewardedCarouselModel::cheats_SkipTriggerTime(eCarouselBonusType bonus) {
     if (_currentTimer > 0.f) _currentTimer = 0.1f;
 }
 
-// Boost times are finite and not negative; a multiplier is never negative.
+// Boost times are finite, not negative and no longer than the configured boost (a grant sets
+// the time, it never adds); a multiplier is never negative nor above the configured one. The
+// record's own "fresh" flag is no proof of anything: a record made here holds only zeros, which
+// pass, so the checks run whatever the flag says.
 void RewardedCarouselModel::CheckRanges() {
-    if (SaveData->FreshSave) return;
     SaveRangeCheck check("RewardedCarouselModelSave");
     auto& b = SaveData->StatBonuses;
-    check.Time("GatherSpeedBonusTime", b.GatherSpeedBonusTime);
-    check.Amount("GatherSpeedMultiplier", b.GatherSpeedMultiplier);
-    check.Time("MoveSpeedBonusTime", b.MoveSpeedBonusTime);
-    check.Amount("MoveSpeedMultiplier", b.MoveSpeedMultiplier);
-    check.Time("HealSpeedBonusTime", b.HealSpeedBonusTime);
-    check.Amount("HealSpeedMultiplier", b.HealSpeedMultiplier);
+    const auto boost = [&check](const char* timeKey, float& time, const char* multiplierKey, float& multiplier,
+                                const StatMultiplierBonus& json) {
+        if (json.BoostTime > 0.f)
+            check.Time(timeKey, time, json.BoostTime);
+        else
+            check.Time(timeKey, time);
+        if (json.Multiplier > 0.f)
+            check.Amount(multiplierKey, multiplier, json.Multiplier);
+        else
+            check.Amount(multiplierKey, multiplier);
+    };
+    boost("GatherSpeedBonusTime", b.GatherSpeedBonusTime, "GatherSpeedMultiplier", b.GatherSpeedMultiplier, _json.Bonus.GatherSpeed);
+    boost("MoveSpeedBonusTime", b.MoveSpeedBonusTime, "MoveSpeedMultiplier", b.MoveSpeedMultiplier, _json.Bonus.MoveSpeed);
+    boost("HealSpeedBonusTime", b.HealSpeedBonusTime, "HealSpeedMultiplier", b.HealSpeedMultiplier, _json.Bonus.HealSpeed);
     if (check.Report()) SavesUpdate();
 }
 

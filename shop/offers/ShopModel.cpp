@@ -55,17 +55,18 @@ ShopModel::ShopModel(engine::di::Injector& injector)
 ShopModel::~ShopModel() = default;
 
 // States are known, counts and the rotation's day not negative, timers finite; a rotation day
-// past the first pool starts the rotation again.
+// past the first pool starts the rotation again. A free offer holds at most the one video its
+// reload grants; the rotation's own timer is written as 0 and never read. Run whatever the
+// record's "fresh" flag says: a record made here is empty.
 void ShopModel::CheckRanges() {
-    if (SaveData->FreshSave) return;
     SaveRangeCheck check("ShopModelSave");
     for (auto& f : SaveData->FreeOffers) {
         check.Within("State", f.State, 0, 1);
         check.Time("TimeLeftToAvailable", f.TimeLeftToAvailable, ShopFreeOffer::kTimeToReloadFreeOffer);
-        check.AtLeast("RewardedLeft", f.RewardedLeft, 0);
+        check.Within("RewardedLeft", f.RewardedLeft, 0, 1);
     }
     for (auto& l : SaveData->PurchasedLimitedOffers) check.AtLeast("PurchasedCount", l.PurchasedCount, 0);
-    check.Time("TimeLeftToNextOffers", SaveData->DailyOffers.TimeLeftToNextOffers);
+    check.Time("TimeLeftToNextOffers", SaveData->DailyOffers.TimeLeftToNextOffers, 0.0);
     check.AtLeast("Index", SaveData->DailyOffers.Index, 0);
     const auto poolLength = static_cast<std::int64_t>(FirstPoolLength());
     if (poolLength > 0 && SaveData->DailyOffers.Index >= poolLength) check.Within("Index", SaveData->DailyOffers.Index, 0, 0);

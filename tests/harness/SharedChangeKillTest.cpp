@@ -13,9 +13,12 @@
 #include "crafting/upgrades/CraftUpgradesModel.h"
 #include "crafting/upgrades/PurchaseCraftUpgradeSignal.h"
 #include "pickaxe/PickaxeModel.h"
+#include "core/rewarded/IRewardedTimeSkips.h"
+#include "pickaxe/commands/PickaxeSkipBossCooldownSignal.h"
 #include "pickaxe/commands/PickaxeSkipUpgradeSignal.h"
 #include "pickaxe/commands/PickaxeStartUpgradeSignal.h"
 #include "survivors/Survivor.h"
+#include "units/pickaxe/IPickaxeBattleData.h"
 #include "units/pickaxe/IPickaxeLootData.h"
 #include "survivors/SurvivorsModel.h"
 #include "survivors/commands/SurvivorUpgradeAbilitySignal.h"
@@ -40,6 +43,17 @@ const IPickaxeLootData& Pick(TestGame& g) { return g.Model<PickaxeModel>().LootD
 std::string PickState(TestGame& g, eStorageItem paid) {
     return Num(g.Model<StorageModel>().Count(paid)) + " paid, pick level " + std::to_string(Pick(g).PickaxeLevel()) + ", upgrading " +
            std::to_string(Pick(g).IsUpgradeActive());
+}
+
+// The cooldown a lost fight against the last boss leaves: a long one, so that a cut by one video
+// stands out from the seconds that tick away between a kill and the restart.
+constexpr float kBossCooldown = 900.f;
+std::string CooldownState(TestGame& g) {
+    const float left = g.Model<PickaxeModel>().BattleData().BossCooldownLeft();
+    const auto* skips = g.Game().Runtime().Injection().TryGet<IRewardedTimeSkips>();
+    const float cut = skips ? skips->GetSkipTimeByRV(kBossCooldown) : 0.f;
+    return Num(g.Model<StorageModel>().Count(eStorageItem::AdTicket)) + " tickets, cooldown " +
+           (left > kBossCooldown - cut / 2 ? "whole" : left > 0.f ? "cut" : "over");
 }
 
 // A change that touches the wallet and another record, then a survivor's delivery to storage
@@ -152,6 +166,19 @@ const std::vector<SharedChange>& Cases() {
              return std::string(paid ? "tokens paid" : "no tokens paid") + ", pick level " + std::to_string(Pick(g).PickaxeLevel()) +
                     ", upgrading " + std::to_string(Pick(g).IsUpgradeActive());
          }},
+        {"a boss cooldown cut by an ad ticket: the ticket and the cooldown", {},
+         [](TestGame& g) {
+             g.Model<StorageModel>().Add(eStorageItem::AdTicket, 3);
+             // As a lost fight leaves the record; the quit writes it.
+             auto& battle = *g.Model<PickaxeModel>().SaveData->PickaxeBattle;
+             battle.BossCooldownLeft = battle.BossCooldownTotal = kBossCooldown;
+         },
+         [](TestGame& g) {
+             const float left = g.Model<PickaxeModel>().BattleData().BossCooldownLeft();
+             g.Signal<PickaxeSkipBossCooldownSignal>();
+             return g.Model<PickaxeModel>().BattleData().BossCooldownLeft() < left - 1.f;
+         },
+         CooldownState},
     };
     return cases;
 }
