@@ -253,7 +253,7 @@ TEST(Purchases, AGearOfferEquipsWithoutLeavingTheRun) {
 // Before the expedition's tutorial has started no loot run begins: its first loots are fixed.
 TEST(Purchases, NoLootRunBeforeTheExpeditionTutorial) {
     ShopGame shop;
-    auto game = shop.Boot({8, 9, 10, 11}, std::make_shared<TutorialScripts>());
+    auto game = shop.Boot({8, 9, 10, 11}, std::make_shared<TutorialScripts>(TutorialScripts::Set::All));
     auto& pickaxe = game->Model<PickaxeModel>();
     game->Model<StorageModel>().Add(eStorageItem::Pickaxe, 1.0);
     const double picks = game->Model<StorageModel>().Count(eStorageItem::Pickaxe);
@@ -264,11 +264,11 @@ TEST(Purchases, NoLootRunBeforeTheExpeditionTutorial) {
     EXPECT_TRUE(game->Logged("no loot run before the expedition's tutorial has started"));
 }
 
-// A catalogue without the expedition's tutorial loots at once, rather than waiting for a
-// tutorial that never comes.
+// The shipped game holds the expedition's tutorial back: a new player at the expedition loots
+// at once, rather than waiting for a tutorial that never comes.
 TEST(Purchases, WithoutTheExpeditionTutorialsScriptALootRunStartsAtOnce) {
     ShopGame shop;
-    auto game = shop.Boot({8, 9, 10, 11}, std::make_shared<testing::TutorialScriptTable>());
+    auto game = shop.Boot({8, 9, 10, 11});
     ASSERT_FALSE(game->Model<TutorialModel>().HasScript(eTutorials::T8_Gacha));
     auto& pickaxe = game->Model<PickaxeModel>();
     game->Model<StorageModel>().Add(eStorageItem::Pickaxe, 1.0);
