@@ -17,6 +17,7 @@
 #include "tests/harness/ScriptedPlayer.h"
 #include "tests/harness/TestGame.h"
 #include "world/camera/CameraController.h"
+#include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
 
 namespace {
@@ -108,7 +109,9 @@ TEST(PlayThrough, ANewGamePlayedByTapsAloneMeetsThePacingAndBeatsTheFirstBoss) {
         std::printf("play-through: first expedition %s, first boss beaten %s, end %s\n", Clock(met.firstExpedition).c_str(),
                     Clock(met.firstBossBeaten).c_str(), Clock(player.Now()).c_str());
         for (const auto& fault : player.Faults()) ADD_FAILURE() << fault;
-        EXPECT_EQ(stalled, "") << "the player waited two minutes on this step";
+        EXPECT_EQ(stalled, "") << "the player waited two minutes on this step (coins "
+                               << game.Model<campfire::StorageModel>().Peek(eStorageItem::Soft) << ", wood "
+                               << game.Model<campfire::ResourcesModel>().ResourceAmount(campfire::eResourceItem::Wood) << ")";
         for (const auto& w : kWindows) {
             const double at = met.*w.at;
             EXPECT_TRUE(at >= w.from && at <= w.to) << w.moment << " at " << Clock(at) << ", outside " << Clock(w.from) << " .. " << Clock(w.to);

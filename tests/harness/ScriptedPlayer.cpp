@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "core/overlays/UiOverlayInputBlockerController.h"
 #include "crafting/ui/CraftUpgradeItem.h"
 #include "crafting/ui/CraftUpgradePopup.h"
 #include "crafting/ui/CraftUpgradesWindow.h"
@@ -26,6 +27,8 @@
 #include "pickaxe/ui/PickaxeMainWindow.h"
 #include "progression/missions/AMission.h"
 #include "progression/missions/MissionsModel.h"
+#include "progression/missions/eMissionRewardType.h"
+#include "progression/missions/eMissionType.h"
 #include "progression/missions/ui/MissionItem.h"
 #include "progression/tutorial/ATutorial.h"
 #include "progression/tutorial/DialogWindow.h"
@@ -40,6 +43,8 @@
 #include "survivors/ui/ResourcesTab.h"
 #include "survivors/ui/SurvivorAssignCard.h"
 #include "survivors/ui/SurvivorsAssignPanel.h"
+#include "survivors/ui/SurvivorAbilityItem.h"
+#include "survivors/ui/SurvivorUpgradeWindow.h"
 #include "tests/harness/SurvivorUnits.h"
 #include "tests/harness/TestGame.h"
 #include "tests/harness/TutorialMarkerTap.h"
@@ -93,6 +98,7 @@ UIButtonComponent* CloseButtonOf(engine::SceneObject& root) {
 double ScriptedPlayer::Now() const { return _game.Game().Runtime().Time().UnscaledTime(); }
 
 bool ScriptedPlayer::Finished() const {
+    if (!Ready()) return false;
     auto& tutorials = _game.Model<TutorialModel>();
     for (int t = static_cast<int>(eTutorials::T1_SurvivorsAssignment); t <= static_cast<int>(eTutorials::T11_ShopIntroduction); ++t) {
         const auto id = static_cast<eTutorials>(t);
@@ -120,8 +126,25 @@ bool ScriptedPlayer::Press(UIButtonComponent* button, const std::string& what, d
     return clicked;
 }
 
+bool ScriptedPlayer::Ready() const {
+    auto& injection = _game.Game().Runtime().Injection();
+    return injection.TryGet<TutorialModel>() && injection.TryGet<WindowsService>() && injection.TryGet<UiOverlayInputBlockerController>() && injection.TryGet<PickaxeModel>() &&
+           injection.TryGet<MapBattlesModel>() && injection.TryGet<MissionsModel>();
+}
+
 void ScriptedPlayer::Play() {
+    // Before the game's models are bound there is the loader and the consent screen.
+    if (!Ready()) {
+        PlayConsent();
+        _game.Frame();
+        return;
+    }
     Watch();
+    // While the game holds the touches (an upgrade's show) a finger does nothing.
+    if (_game.Model<UiOverlayInputBlockerController>().IsUiBlocked()) {
+        _game.Frame();
+        return;
+    }
     if (Now() >= _nextLook || _game.Model<TutorialModel>().IsAnyTutorialRunning() || _dialog) {
         if (!PlayConsent() && !PlayDialog() && !PlayTutorial() && Now() >= _nextLook) {
             _nextLook = Now() + kLookEvery;
@@ -139,9 +162,11 @@ void ScriptedPlayer::Watch() {
     const double now = Now();
     auto& resources = _game.Model<ResourcesModel>();
     if (_met.firstWood < 0 && resources.ResourceAmount(eResourceItem::Wood) > 0) _met.firstWood = now;
+    // The campfire's level once the island has its campfire.
     auto& facilities = _game.Model<MapFacilitiesModel>();
-    if (_met.firstCampfireUpgrade < 0 && facilities.CampfireLevel() >= 2) _met.firstCampfireUpgrade = now;
-    if (_met.expeditionOpen < 0 && facilities.CampfireLevel() >= PickaxeModel::kUnlockCampfireLevel) _met.expeditionOpen = now;
+    const int level = facilities.GetFacility(eFacilityType::CampFire) ? facilities.CampfireLevel() : 0;
+    if (_met.firstCampfireUpgrade < 0 && level >= 2) _met.firstCampfireUpgrade = now;
+    if (_met.expeditionOpen < 0 && level >= PickaxeModel::kUnlockCampfireLevel) _met.expeditionOpen = now;
     if (_met.firstFight < 0 && _game.Model<MapBattlesModel>().HasAnyActiveBattle()) _met.firstFight = now;
     if (_met.firstNightZoneDamage < 0 && _game.Model<SurvivorsModel>().HasSurvivorsInDangerZone()) _met.firstNightZoneDamage = now;
     if (++_frames % 15 == 0 && _met.secondSurvivorAtWork < 0) {
@@ -162,12 +187,16 @@ void ScriptedPlayer::Watch() {
     if (_met.lateTutorialsDone < 0 && tutorials.IsTutorialCompleted(eTutorials::T9_RefineryIntroduction) &&
         tutorials.IsTutorialCompleted(eTutorials::T10_SlimesIntroduction) && tutorials.IsTutorialCompleted(eTutorials::T11_ShopIntroduction))
         _met.lateTutorialsDone = now;
-    if (_met.firstSale < 0 && _sold && _game.Model<StorageModel>().Peek(eStorageItem::Soft) > _coinsBefore) _met.firstSale = now;
+    // Coins that come while the storage is open are a sale's (the tutorial's own first of all).
+    const double coins = _game.Model<StorageModel>().Peek(eStorageItem::Soft);
+    if (_met.firstSale < 0 && coins > _coinsBefore && _game.Model<WindowsService>().IsWindowOpened<StorageWindow>()) _met.firstSale = now;
+    _coinsBefore = coins;
 }
 
 bool ScriptedPlayer::PlayConsent() {
     // Once the cutscene is over the consent screen is behind the player.
-    if (_consentBehind || _game.Model<TutorialModel>().IsCinematicFinished()) {
+    auto* tutorials = _game.Game().Runtime().Injection().TryGet<TutorialModel>();
+    if (_consentBehind || (tutorials && tutorials->IsCinematicFinished())) {
         _consentBehind = true;
         return false;
     }
@@ -210,11 +239,13 @@ bool ScriptedPlayer::PlayTutorial() {
     Await("tutorial " + std::to_string(static_cast<int>(running->TutorialType())) + " step " +
           std::to_string(running->CurrentStepIndex()) + ", " + TutorialMarkerTap::Describe(step));
     auto* click = dynamic_cast<ClickOnButtonStep*>(step);
-    if (!click || step == _tapped) return true;
+    // A button that could not act yet (a price not met) is tapped again a while later.
+    if (!click || (step == _tapped && Now() - _tappedAt < 3.0)) return true;
     auto& utils = _game.Model<TutorialUtilsModel>();
     TutorialMarker* marker = _game.Model<TutorialMarkerRegistry>().Get(click->MarkerType());
     if (!marker || !utils.Pointer() || !utils.Pointer()->Object().ActiveInHierarchy()) return true;
     _tapped = step;
+    _tappedAt = Now();
     TutorialMarkerTap::Tap(_game, *marker);
     return true;
 }
@@ -241,6 +272,7 @@ bool ScriptedPlayer::PlayWindow(AWindowBase& window) {
     if (dynamic_cast<StorageWindow*>(&window)) return PlayStorage(window);
     if (dynamic_cast<CraftUpgradePopup*>(&window)) return PlayUpgradePopup(window);
     if (dynamic_cast<CraftUpgradesWindow*>(&window)) return PlayUpgradesWindow(window);
+    if (dynamic_cast<SurvivorUpgradeWindow*>(&window)) return PlaySurvivorUpgrade(window);
     return CloseWindow(window);
 }
 
@@ -309,11 +341,7 @@ bool ScriptedPlayer::PlayStorage(AWindowBase& window) {
                     _game.Drag({from, y}, {to, y}, 6, 0.1);
                 }
             }
-            _coinsBefore = _game.Model<StorageModel>().Peek(eStorageItem::Soft);
-            if (Press(panel->sellButton, "the sell button")) {
-                _sold = true;
-                return true;
-            }
+            if (Press(panel->sellButton, "the sell button")) return true;
         }
     }
     if (StorageTab* tab = storage.Tab(storage.ActiveTab()))
@@ -326,6 +354,23 @@ bool ScriptedPlayer::PlayStorage(AWindowBase& window) {
             }
         }
     return CloseWindow(window);
+}
+
+// A level for the mission that asks for levels, while the coins last.
+bool ScriptedPlayer::PlaySurvivorUpgrade(AWindowBase& window) {
+    auto& upgrade = dynamic_cast<SurvivorUpgradeWindow&>(window);
+    AMission* mission = _game.Model<MissionsModel>().ActiveMission();
+    const double coins = _game.Model<StorageModel>().Peek(eStorageItem::Soft);
+    if (mission && mission->MissionType() == eMissionType::LevelUpSurvivor && !mission->IsCompleted() && coins != _coinsAtLevelUp) {
+        for (SurvivorAbilityItem* line : upgrade.abilityItems)
+            if (Usable(line->button)) {
+                Await("a survivor's level");
+                _coinsAtLevelUp = coins;
+                return Press(line->button, "an ability's buy button");
+            }
+    }
+    _coinsAtLevelUp = -1;
+    return Press(upgrade.closeButton, "the survivor window's close button") || CloseWindow(window);
 }
 
 bool ScriptedPlayer::PlayUpgradePopup(AWindowBase& window) {
@@ -375,11 +420,36 @@ const CraftUpgrade* ScriptedPlayer::AffordableNode() const {
     return nullptr;
 }
 
+// A claim starts the next mission; the campfire's tutorial starts with a campfire mission and
+// waits at the node's buy button with the game paused, so that claim waits until the node is paid
+// for with the claim's own reward.
+bool ScriptedPlayer::ClaimNow() const {
+    auto& missions = _game.Model<MissionsModel>();
+    AMission* mission = missions.ActiveMission();
+    const MissionJson* next = mission ? missions.GetNextMissionJson(mission->MissionID()) : nullptr;
+    if (!next || next->MissionType != eMissionType::PurchaseCraftUpgrade || next->CraftUpgradeType != eCraftUpgradeType::Campfire ||
+        _game.Model<TutorialModel>().IsTutorialCompleted(eTutorials::T3_CraftUpgrades))
+        return true;
+    const CraftUpgrade* node = NextCampfireNode();
+    if (!node) return true;
+    const auto& reward = mission->Reward();
+    auto& resources = _game.Model<ResourcesModel>();
+    for (const auto& line : node->GetRequiredResources()) {
+        const double gift = reward.Type == eMissionRewardType::Resource && reward.Resource == line.Type ? reward.Amount : 0;
+        if (resources.ResourceAmount(line.Type) + gift < line.Amount) return false;
+    }
+    for (const auto& line : node->GetRequiredCurrency()) {
+        const double gift = reward.Type == eMissionRewardType::SoftCurrency && line.Type == eStorageItem::Soft ? reward.Amount : 0;
+        if (_game.Model<StorageModel>().Peek(line.Type) + gift < line.Amount) return false;
+    }
+    return true;
+}
+
 // Nothing open: the mission's claim, the campfire when it can be paid, idle hands, sales, the
 // expedition, else the mission's go button.
 bool ScriptedPlayer::PlayIsland() {
     auto* item = _game.Game().Runtime().Scenes().FindObjectOfType<MissionItem>();
-    if (item && Usable(item->_rewardButton) && item->_rewardState && item->_rewardState->ActiveInHierarchy()) {
+    if (item && Usable(item->_rewardButton) && item->_rewardState && item->_rewardState->ActiveInHierarchy() && ClaimNow()) {
         Await("the mission's claim");
         return Press(item->_rewardButton, "the mission's claim button", 1.0);
     }

@@ -55,6 +55,7 @@ public:
     double StepSince() const { return _stepSince; }
 
 private:
+    bool Ready() const;
     void Watch();
     bool PlayConsent();
     bool PlayDialog();
@@ -65,8 +66,10 @@ private:
     bool PlayStorage(AWindowBase& window);
     bool PlayUpgradePopup(AWindowBase& window);
     bool PlayUpgradesWindow(AWindowBase& window);
+    bool PlaySurvivorUpgrade(AWindowBase& window);
     bool PlayExpedition(AWindowBase& window);
     bool CloseWindow(AWindowBase& window);
+    bool ClaimNow() const;
     // The taps: each checks that its button took the click.
     bool Press(UIButtonComponent* button, const std::string& what, double settle = 0.3);
     bool Usable(const UIButtonComponent* button) const;
@@ -83,11 +86,11 @@ private:
     DialogWindow* _dialog = nullptr;
     double _typedAt = -1;
     ATutorialStep* _tapped = nullptr;
+    double _tappedAt = 0;
     double _nextLook = 0, _nextGo = 0, _nextCampfireTap = 0, _nextTrip = 0;
     bool _consentBehind = false;
     int _frames = 0;
-    double _coinsBefore = 0;
-    bool _sold = false;
+    double _coinsBefore = 0, _coinsAtLevelUp = -1;
 };
 
 }  // namespace campfire::testing
