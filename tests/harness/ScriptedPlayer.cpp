@@ -50,6 +50,7 @@
 #include "tests/harness/TutorialMarkerTap.h"
 #include "ui/buttons/UIButtonComponent.h"
 #include "ui/consent/ConsentWindow.h"
+#include "ui/navigation/NavigationBar.h"
 #include "ui/navigation/NavigationBarButton.h"
 #include "ui/tutorial/TutorialMarkerRegistry.h"
 #include "ui/windows/AWindowBase.h"
@@ -73,6 +74,7 @@ constexpr double kLookEvery = 0.5;
 constexpr double kDialogLinger = 1.0;
 // A mission's go button is not pressed again before this.
 constexpr double kGoEvery = 20.0;
+constexpr double kWindowSettle = 0.6;
 
 bool Shown(const engine::Component* c) { return c && c->Object().ActiveInHierarchy(); }
 
@@ -150,7 +152,17 @@ void ScriptedPlayer::Play() {
             _nextLook = Now() + kLookEvery;
             auto& windows = _game.Model<WindowsService>();
             bool acted = false;
-            if (!windows.OpenedWindows().empty()) acted = PlayWindow(*windows.OpenedWindows().back());
+            AWindowBase* top = windows.OpenedWindows().empty() ? nullptr : windows.OpenedWindows().back();
+            // A window is used once its opening show is over.
+            if (top != _topWindow) {
+                _topWindow = top;
+                _topSince = Now();
+            }
+            if (top && Now() - _topSince < kWindowSettle) {
+                _game.Frame();
+                return;
+            }
+            if (top) acted = PlayWindow(*top);
             if (!acted) PlayIsland();
         }
     }
@@ -283,6 +295,12 @@ bool ScriptedPlayer::CloseWindow(AWindowBase& window) {
     for (int t = 0; t < 8; ++t) {
         auto* tab = Tab(_game, static_cast<eNavigationBarItemType>(t));
         if (tab && tab->IsActiveLook() && Press(tab->button, "the open tab")) return true;
+    }
+    // One opened elsewhere: its tab takes it over, and the next press closes it.
+    const std::string& name = _game.Model<WindowsService>().ClassNameOf(window);
+    for (const auto& [type, windowClass] : NavigationBar::NavigationWindows()) {
+        auto* tab = Tab(_game, type);
+        if (windowClass == name && tab && !tab->IsLocked() && Press(tab->button, "the window's tab")) return true;
     }
     return false;
 }

@@ -85,6 +85,8 @@ private:
     // A dialog's text done typing, at that time.
     DialogWindow* _dialog = nullptr;
     double _typedAt = -1;
+    AWindowBase* _topWindow = nullptr;
+    double _topSince = 0;
     ATutorialStep* _tapped = nullptr;
     double _tappedAt = 0;
     double _nextLook = 0, _nextGo = 0, _nextCampfireTap = 0, _nextTrip = 0;
