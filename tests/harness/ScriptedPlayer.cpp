@@ -290,7 +290,8 @@ bool ScriptedPlayer::PlayWindow(AWindowBase& window) {
 
 bool ScriptedPlayer::CloseWindow(AWindowBase& window) {
     Await("closing " + _game.Model<WindowsService>().ClassNameOf(window));
-    if (UIButtonComponent* close = CloseButtonOf(window.Object())) return Press(close, "a close button");
+    // A close button the window hides (during its show) leaves the tab.
+    if (UIButtonComponent* close = CloseButtonOf(window.Object()); close && Press(close, "a close button")) return true;
     // A window opened by its tab closes by it.
     for (int t = 0; t < 8; ++t) {
         auto* tab = Tab(_game, static_cast<eNavigationBarItemType>(t));
