@@ -15,12 +15,7 @@ namespace {
 
 using campfire::testing::TestGame;
 
-// The number a written document holds under `key` (NaN when it holds none, or text such as "NaN").
-double Written(const std::string& document, const std::string& key) {
-    std::smatch m;
-    if (!std::regex_search(document, m, std::regex("\"" + key + "\":(-?[0-9][0-9.eE+-]*)[,}]"))) return std::nan("");
-    return std::stod(m[1].str());
-}
+using testsupport::WrittenNumber;
 
 // Cooldowns, upgrade times and a gear stat that no fight or upgrade can leave (NaN, an infinity,
 // a time far past every configured one) are brought back at boot and written back so, whether
@@ -54,13 +49,13 @@ TEST(PickaxeSaves, TimesNoFightOrUpgradeCanLeaveAreBroughtBackAndWrittenSoWhatev
             EXPECT_EQ(written.find("Infinity"), std::string::npos) << written;
             EXPECT_EQ(written.find("NaN"), std::string::npos) << written;
             EXPECT_NE(written.find(R"("fresh":false)"), std::string::npos) << written;
-            EXPECT_EQ(Written(written, "UpgradeTime"), c.capped ? 7200.0 : 0.0) << written;
-            EXPECT_EQ(Written(written, "BossCooldownTotal"), c.capped ? 1200.0 : 0.0) << written;
-            EXPECT_NEAR(Written(written, "UpgradeTimeLeft"), c.capped ? 7200.0 : 0.0, 60.0) << written;
-            EXPECT_NEAR(Written(written, "BossCooldownLeft"), c.capped ? 1200.0 : 0.0, 60.0) << written;
-            EXPECT_LE(Written(written, "UpgradeTimeLeft"), Written(written, "UpgradeTime")) << written;
-            EXPECT_LE(Written(written, "BossCooldownLeft"), Written(written, "BossCooldownTotal")) << written;
-            EXPECT_EQ(Written(written, "Value"), c.statZeroed ? 0.0 : 3.4e38) << written;
+            EXPECT_EQ(WrittenNumber(written, "UpgradeTime"), c.capped ? 7200.0 : 0.0) << written;
+            EXPECT_EQ(WrittenNumber(written, "BossCooldownTotal"), c.capped ? 1200.0 : 0.0) << written;
+            EXPECT_NEAR(WrittenNumber(written, "UpgradeTimeLeft"), c.capped ? 7200.0 : 0.0, 60.0) << written;
+            EXPECT_NEAR(WrittenNumber(written, "BossCooldownLeft"), c.capped ? 1200.0 : 0.0, 60.0) << written;
+            EXPECT_LE(WrittenNumber(written, "UpgradeTimeLeft"), WrittenNumber(written, "UpgradeTime")) << written;
+            EXPECT_LE(WrittenNumber(written, "BossCooldownLeft"), WrittenNumber(written, "BossCooldownTotal")) << written;
+            EXPECT_EQ(WrittenNumber(written, "Value"), c.statZeroed ? 0.0 : 3.4e38) << written;
         }
     }
 }

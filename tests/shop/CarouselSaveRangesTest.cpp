@@ -15,12 +15,7 @@ namespace {
 
 using campfire::testing::TestGame;
 
-// The number a written document holds under `key` (NaN when it holds none, or text such as "NaN").
-double Written(const std::string& document, const std::string& key) {
-    std::smatch m;
-    if (!std::regex_search(document, m, std::regex("\"" + key + "\":(-?[0-9][0-9.eE+-]*)[,}]"))) return std::nan("");
-    return std::stod(m[1].str());
-}
+using testsupport::WrittenNumber;
 
 // A stored boost that no grant can leave (NaN, an infinity, a time or multiplier far past the
 // configured one) is brought back at boot and written back so, whether the record calls itself
@@ -57,10 +52,10 @@ TEST(CarouselSaves, BoostsNoGrantCanLeaveAreBroughtBackAndWrittenSoWhateverTheFr
             EXPECT_EQ(written.find("NaN"), std::string::npos) << written;
             for (int i = 0; i < 3; ++i) {
                 ASSERT_TRUE(configured[i]);
-                const double time = Written(written, times[i]);
+                const double time = WrittenNumber(written, times[i]);
                 EXPECT_LE(time, configured[i]->BoostTime) << times[i] << " in " << written;
                 EXPECT_NEAR(time, c.capped ? configured[i]->BoostTime : 0.0, 60.0) << times[i] << " in " << written;
-                EXPECT_EQ(Written(written, multipliers[i]), c.capped ? configured[i]->Multiplier : 0.0)
+                EXPECT_EQ(WrittenNumber(written, multipliers[i]), c.capped ? configured[i]->Multiplier : 0.0)
                     << multipliers[i] << " in " << written;
             }
         }

@@ -15,12 +15,7 @@ namespace {
 
 using campfire::testing::TestGame;
 
-// The number a written document holds under `key` (NaN when it holds none, or text such as "NaN").
-double Written(const std::string& document, const std::string& key) {
-    std::smatch m;
-    if (!std::regex_search(document, m, std::regex("\"" + key + "\":(-?[0-9][0-9.eE+-]*)[,}]"))) return std::nan("");
-    return std::stod(m[1].str());
-}
+using testsupport::WrittenNumber;
 
 // A free offer's reload timer, its videos and the rotation's timer that no reload can leave
 // (NaN, an infinity, a time far past the 8 h reload, a video count at the top of an int) are
@@ -51,11 +46,11 @@ TEST(ShopSaves, TimersAndVideosNoReloadCanLeaveAreBroughtBackAndWrittenSoWhateve
             EXPECT_EQ(written.find("Infinity"), std::string::npos) << written;
             EXPECT_EQ(written.find("NaN"), std::string::npos) << written;
             EXPECT_NE(written.find(R"("fresh":false)"), std::string::npos) << written;
-            const double reload = Written(written, "TimeLeftToAvailable");
+            const double reload = WrittenNumber(written, "TimeLeftToAvailable");
             EXPECT_LE(reload, ShopFreeOffer::kTimeToReloadFreeOffer) << written;
             EXPECT_NEAR(reload, c.capped ? ShopFreeOffer::kTimeToReloadFreeOffer : 0.0, 60.0) << written;
-            EXPECT_EQ(Written(written, "RewardedLeft"), 1.0) << "one video a reload: " << written;
-            EXPECT_EQ(Written(written, "TimeLeftToNextOffers"), 0.0) << written;
+            EXPECT_EQ(WrittenNumber(written, "RewardedLeft"), 1.0) << "one video a reload: " << written;
+            EXPECT_EQ(WrittenNumber(written, "TimeLeftToNextOffers"), 0.0) << written;
         }
     }
 }

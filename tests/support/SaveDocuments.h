@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,13 @@ inline std::filesystem::path SaveDocumentPath(const std::filesystem::path& dataR
 inline void PutSaveDocument(const std::filesystem::path& dataRoot, std::string_view name, std::string_view text) {
     ASSERT_TRUE(engine::platform::FileSystem::WriteFileAtomic(SaveDocumentPath(dataRoot, name),
                                                               engine::platform::TextEncoding::EncodeUtf16LeWithBom(text)));
+}
+
+// The number a written document holds under `key` (NaN when it holds none, or text such as "NaN").
+inline double WrittenNumber(const std::string& document, const std::string& key) {
+    std::smatch m;
+    if (!std::regex_search(document, m, std::regex("\"" + key + "\":(-?[0-9][0-9.eE+-]*)[,}]"))) return std::nan("");
+    return std::stod(m[1].str());
 }
 
 }  // namespace testsupport
