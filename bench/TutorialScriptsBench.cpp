@@ -166,6 +166,11 @@ void BM_TutorialRunFromItsSave(benchmark::State& state) {
         state.PauseTiming();
         island.reset();
         state.ResumeTiming();
+        // A run that stood still timed a stall, not the tutorial.
+        if (!completed) {
+            state.SkipWithError("the tutorial stood still before its end");
+            break;
+        }
     }
     state.counters["completed"] = completed ? 1 : 0;
     state.SetLabel("T" + std::to_string(static_cast<int>(f.tutorial)));
