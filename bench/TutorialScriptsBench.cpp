@@ -1,179 +1,91 @@
-// Each shipped tutorial played through from its prepared save as the driver of the tests plays
-// it (dialogs closed with two taps, each click step's marker tapped where its hand points),
-// headless; the time is the run's CPU from the tutorial's start to its end or to the step that
-// waits for a window the game does not have yet. The boot is not timed.
+// Each shipped tutorial played through from its prepared save by the driver of the tests (dialogs
+// closed with two taps, each click step's marker tapped where its hand points, a loot box opened
+// card by card), headless; the time is the run's CPU from the tutorial's start to its end (goal:
+// under 1 s each in release). The boot and the fixture's setup are not timed.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/core/Runtime.h"
-#include "engine/di/ProcessRoot.h"
-#include "engine/input/InputEvents.h"
-#include "engine/input/InputQueue.h"
-#include "engine/log/Log.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/ui/UiEventSystem.h"
-#include "engine/ui/UiWalker.h"
-#include "game/Game.h"
-#include "progression/tutorial/ATutorial.h"
-#include "progression/tutorial/DialogWindow.h"
 #include "progression/tutorial/TutorialModel.h"
-#include "progression/tutorial/TutorialPointer.h"
-#include "progression/tutorial/TutorialUtilsModel.h"
-#include "progression/tutorial/steps/ClickOnButtonStep.h"
-#include "progression/tutorial/steps/DialogTutorialStep.h"
 #include "survivors/SurvivorsModel.h"
-#include "ui/tutorial/TutorialMarker.h"
-#include "ui/tutorial/TutorialMarkerRegistry.h"
-#include "world/camera/CameraController.h"
-
-#ifndef CAMPFIRE_TEST_DATA_DIR
-#define CAMPFIRE_TEST_DATA_DIR "tests/data"
-#endif
+#include "tests/harness/TestGame.h"
+#include "tests/harness/TutorialDriver.h"
+#include "world/resources/ResourcesModel.h"
+#include "world/storage/StorageModel.h"
 
 namespace {
 
 using campfire::eTutorials;
-constexpr std::int64_t kFrame = 16667;
+using campfire::testing::TestGame;
 
 struct Fixture {
     eTutorials tutorial;
     const char* data;
-    std::function<void(engine::Runtime&)> start;
+    std::function<void(TestGame&)> start;
 };
 
-void ByHand(engine::Runtime& rt, eTutorials t) { rt.Injection().Get<campfire::TutorialModel>().StartTutorial(t); }
+void ByHand(TestGame& g, eTutorials t) { g.Model<campfire::TutorialModel>().StartTutorial(t); }
 
+// The saves and starts of the tests that play each script to its end.
 const Fixture kFixtures[] = {
     {eTutorials::T1_SurvivorsAssignment, nullptr, nullptr},
-    {eTutorials::T2_ResourceSales, "SurvivorsAssignmentDone", [](engine::Runtime& rt) { ByHand(rt, eTutorials::T2_ResourceSales); }},
-    {eTutorials::T3_CraftUpgrades, "CraftUpgradesTutorialWaits", [](engine::Runtime& rt) { ByHand(rt, eTutorials::T3_CraftUpgrades); }},
+    {eTutorials::T2_ResourceSales, "SurvivorsAssignmentDone",
+     [](TestGame& g) {
+         g.Model<campfire::ResourcesModel>().AddResource(campfire::eResourceItem::Wood, 200);
+         g.Advance(0.2);
+         auto& tutorials = g.Model<campfire::TutorialModel>();
+         if (!tutorials.IsTutorialActive(eTutorials::T2_ResourceSales)) tutorials.StartTutorial(eTutorials::T2_ResourceSales);
+     }},
+    // The campfire upgrade the player can pay; the castaway it frees keeps its dialog to itself.
+    {eTutorials::T3_CraftUpgrades, "CraftUpgradesTutorialWaits",
+     [](TestGame& g) {
+         g.Model<campfire::ResourcesModel>().AddResource(campfire::eResourceItem::Wood, 60);
+         g.Model<campfire::StorageModel>().Add(campfire::eStorageItem::Soft, 40);
+         g.Model<campfire::TutorialModel>().SetDialogsDisabled();
+         ByHand(g, eTutorials::T3_CraftUpgrades);
+     }},
     {eTutorials::T4_SecondSurvivorAssignment, "SurvivorOneFreed", nullptr},
     {eTutorials::T5_NightZone, "NightZoneWaits",
-     [](engine::Runtime& rt) { rt.Injection().Get<campfire::SurvivorsModel>().SetSurvivorDangerZoneStatus(0, true); }},
-    {eTutorials::T6_FirstFight, "FirstFightWaits", [](engine::Runtime& rt) { ByHand(rt, eTutorials::T6_FirstFight); }},
+     [](TestGame& g) { g.Model<campfire::SurvivorsModel>().SetSurvivorDangerZoneStatus(0, true); }},
+    {eTutorials::T6_FirstFight, "FirstFightWaits", [](TestGame& g) { ByHand(g, eTutorials::T6_FirstFight); }},
     {eTutorials::T7_NextRegionInfo, "SurvivorFourFreed", nullptr},
     {eTutorials::T8_Gacha, "SurvivorTwoFreed", nullptr},
     {eTutorials::T9_RefineryIntroduction, "RefineryBuilt", nullptr},
     {eTutorials::T10_SlimesIntroduction, "SurvivorThreeFreed", nullptr},
-    {eTutorials::T11_ShopIntroduction, "ShopTutorialWaits", [](engine::Runtime& rt) { ByHand(rt, eTutorials::T11_ShopIntroduction); }},
-};
-
-struct Island {
-    std::filesystem::path data;
-    std::unique_ptr<campfire::Game> game;
-
-    explicit Island(const Fixture& f) {
-        data = std::filesystem::temp_directory_path() / ("campfire-scripts-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        if (f.data) std::filesystem::copy(std::filesystem::path(CAMPFIRE_TEST_DATA_DIR) / f.data, data, std::filesystem::copy_options::recursive);
-        engine::log::SetSink([](engine::log::Level, std::string_view) {});
-        game = std::make_unique<campfire::Game>(
-            campfire::GameOptions{.contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = data, .acceptConsent = true});
-        game->Runtime().SetLockstepWorkers(true);
-        game->Start();
-        for (int i = 0; i < 1200 && !game->StartSequenceFinished(); ++i) game->Tick(kFrame);
-    }
-    ~Island() {
-        game.reset();
-        engine::log::SetSink({});
-        std::filesystem::remove_all(data);
-    }
-    void Tap(glm::vec2 at) {
-        using P = engine::input::PointerEvent;
-        auto& input = game->Runtime().Input();
-        input.Push(P{P::Phase::Down, 0, at.x, at.y});
-        game->Tick(kFrame);
-        input.Push(P{P::Phase::Up, 0, at.x, at.y});
-        game->Tick(kFrame);
-        game->Tick(kFrame);
-    }
-    void TapMarker(campfire::TutorialMarker& marker) {
-        auto& rt = game->Runtime();
-        engine::UiNode node;
-        if (engine::UiWalker::Locate(marker.PointerTransform().Owner(), rt.UiEvents().Screen(), node)) {
-            const auto r = node.toScreen.Bounds(node.rect);
-            Tap({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
-            return;
-        }
-        auto& camera = rt.Injection().Get<campfire::CameraController>();
-        const glm::vec3 s = camera.WorldToScreen(marker.Object().GetTransform().Position() + glm::vec3(0.f, 0.85f, 0.f));
-        const float toCanvas = 540.f / std::max(1.f, camera.Lens().screenSize.x);
-        Tap({s.x * toCanvas, s.y * toCanvas});
-    }
-    // Plays the running tutorial; false when a step stood still for 12 s.
-    bool Play(eTutorials id) {
-        auto& rt = game->Runtime();
-        auto& tutorials = rt.Injection().Get<campfire::TutorialModel>();
-        auto& utils = rt.Injection().Get<campfire::TutorialUtilsModel>();
-        auto& markers = rt.Injection().Get<campfire::TutorialMarkerRegistry>();
-        campfire::ATutorialStep* acted = nullptr;
-        campfire::ATutorialStep* watched = nullptr;
-        int still = 0;
-        while (!tutorials.IsTutorialCompleted(id)) {
-            campfire::ATutorial* running = tutorials.CurrentTutorial();
-            if (!running) return false;
-            campfire::ATutorialStep* step = running->CurrentStep();
-            if (step != watched) watched = step, still = 0;
-            if (step && step != acted) {
-                if (dynamic_cast<campfire::DialogTutorialStep*>(step)) {
-                    const bool shown = (utils.LeftDialog() && utils.LeftDialog()->Object().ActiveInHierarchy()) ||
-                                       (utils.RightDialog() && utils.RightDialog()->Object().ActiveInHierarchy());
-                    if (shown) {
-                        acted = step;
-                        Tap({270.f, 480.f});
-                        Tap({270.f, 480.f});
-                        continue;
-                    }
-                } else if (auto* click = dynamic_cast<campfire::ClickOnButtonStep*>(step)) {
-                    if (auto* marker = markers.Get(click->MarkerType()); marker && utils.Pointer() && utils.Pointer()->Object().ActiveInHierarchy()) {
-                        acted = step;
-                        TapMarker(*marker);
-                        continue;
-                    }
-                }
-            }
-            if (++still > 12 * 60) return false;
-            game->Tick(kFrame);
-        }
-        return true;
-    }
+    {eTutorials::T11_ShopIntroduction, "ShopTutorialWaits", [](TestGame& g) { ByHand(g, eTutorials::T11_ShopIntroduction); }},
 };
 
 void BM_TutorialRunFromItsSave(benchmark::State& state) {
     const Fixture& f = kFixtures[state.range(0)];
-    bool completed = false;
+    state.SetLabel("T" + std::to_string(static_cast<int>(f.tutorial)));
+    std::string stall;
     for (auto _ : state) {
         state.PauseTiming();
-        auto island = std::make_unique<Island>(f);
-        auto& rt = island->game->Runtime();
-        if (f.start) f.start(rt);
-        island->game->Tick(kFrame);
-        auto& tutorials = rt.Injection().Get<campfire::TutorialModel>();
-        if (!tutorials.IsTutorialActive(f.tutorial)) {
+        TestGame::Options o;
+        o.tutorialsDone = false;
+        if (f.data) o.preparedData = {f.data};
+        auto game = TestGame::Boot(std::move(o));
+        if (f.start) f.start(*game);
+        game->Frame();
+        if (!game->Model<campfire::TutorialModel>().IsTutorialActive(f.tutorial)) {
             state.SkipWithError("the tutorial did not start");
             break;
         }
+        campfire::testing::TutorialDriver driver(*game, f.tutorial);
         state.ResumeTiming();
-        completed = island->Play(f.tutorial);
+        const auto run = driver.Run();
         state.PauseTiming();
-        island.reset();
+        game.reset();
         state.ResumeTiming();
         // A run that stood still timed a stall, not the tutorial.
-        if (!completed) {
-            state.SkipWithError("the tutorial stood still before its end");
+        if (!run.completed) {
+            stall = "the tutorial stood still before its end at step " + std::to_string(run.stoppedAtStep) + ", " + run.stoppedOn;
+            state.SkipWithError(stall.c_str());
             break;
         }
     }
-    state.counters["completed"] = completed ? 1 : 0;
-    state.SetLabel("T" + std::to_string(static_cast<int>(f.tutorial)));
 }
 BENCHMARK(BM_TutorialRunFromItsSave)->DenseRange(0, 10)->Iterations(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
