@@ -18,6 +18,7 @@
 #include "progression/missions/MissionsModel.h"
 #include "engine/ui/RectTransform.h"
 #include "pickaxe/PickaxeModel.h"
+#include "progression/missions/ui/ActiveMissionItemState.h"
 #include "progression/missions/ui/MissionCompleteNotification.h"
 #include "progression/missions/ui/MissionItem.h"
 #include "progression/missions/ui/MissionItemSlot.h"
@@ -240,6 +241,23 @@ TEST(MissionsProgress, TheRunningMilestoneFillsWithItsMission) {
     g.EarnCoins(30);
     g.game->Advance(0.3);
     EXPECT_TRUE(first->IsComplete());
+}
+
+// The item and the row follow the mission once a frame: several counted events between two frames
+// read as their sum at the frame's end, and both bars slide to it.
+TEST(MissionsProgress, SeveralEventsInOneFrameShowTheirSumAtTheFramesEnd) {
+    ItemGame g({Mission(0, "CollectCoins", {}, 40), Mission(1, "CollectCoins")});
+    auto* state = g.item->_activeState->GetComponent<ActiveMissionItemState>();
+    auto* row = g.game->Game().Runtime().Scenes().FindObjectOfType<MissionsProgress>(true);
+    ASSERT_TRUE(state && state->_progressText && row);
+    const MissionMilestoneItem* first = row->Slots()[0]->MissionItem();
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < 3; ++i) g.EarnCoins(5);
+    g.game->Frame();
+    EXPECT_EQ(state->_progressText->text, "15/40");
+    g.game->Advance(0.3);
+    EXPECT_FLOAT_EQ(g.item->ShownProgress(), 0.375f);
+    EXPECT_FLOAT_EQ(first->ShownProgress(), 0.375f);
 }
 
 // The notification drops in for a mission met on the expedition, and only there; leaving the

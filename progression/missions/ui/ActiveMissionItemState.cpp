@@ -21,11 +21,22 @@ void ActiveMissionItemState::SetMissionData(AMission* mission, ResourcesModel* r
     if (!mission) return;
     _canAnimateSlider = completeOnStart;
     _completeOnStart = completeOnStart;
-    _updated = mission->OnMissionUpdated.Subscribe([this](float current, float target) { SetSlider(current, target); });
+    _updated = mission->OnMissionUpdated.Subscribe([this](float current, float target) {
+        _pendingCurrent = current;
+        _pendingTarget = target;
+        _pending = true;
+    });
     if (_icon) _icon->sprite = mission->Params().Icon;
     if (_description) _description->text = mission->Params().Description;
+    _pending = false;
     SetSlider(mission->Params().CurrentValue, mission->Params().TargetValue);
     _canAnimateSlider = true;
+}
+
+void ActiveMissionItemState::RefreshPending() {
+    if (!_pending) return;
+    _pending = false;
+    SetSlider(_pendingCurrent, _pendingTarget);
 }
 
 // The first look at a running mission sets the bar; later progress slides; a mission met at its
@@ -55,6 +66,7 @@ void ActiveMissionItemState::SetSlider(float current, float target) {
 
 void ActiveMissionItemState::Reset() {
     _updated.Reset();
+    _pending = false;
     _completeOnStart = false;
     _mission = nullptr;
 }

@@ -28,12 +28,18 @@ public:
     float ShownProgress() const;
 
 protected:
+    void OnEnable() override { RefreshPending(); }
+    void LateUpdate() override { RefreshPending(); }
     void OnDestroy() override { Reset(); }
 
 private:
     void SetSlider(float current, float target);
+    // Progress arrives per event; the bar and its count follow once a frame.
+    void RefreshPending();
 
     bool _canAnimateSlider = false;
+    bool _pending = false;
+    float _pendingCurrent = 0.f, _pendingTarget = 0.f;
     bool _completeOnStart = false;
     engine::Subscription _updated;
 };

@@ -37,7 +37,12 @@ void MissionMilestoneItem::SetActiveMissionState(AMission* mission) {
     SetActive(_checkmark, false);
     SetActive(_rewardIcon, true);
     SetActive(_progressFill, true);
-    _updated = mission->OnMissionUpdated.Subscribe([this](float current, float target) { SetSlider(current, target); });
+    _updated = mission->OnMissionUpdated.Subscribe([this](float current, float target) {
+        _pendingCurrent = current;
+        _pendingTarget = target;
+        _pending = true;
+    });
+    _pending = false;
     _firstProgressUpdate = true;
     SetSlider(mission->Params().CurrentValue, mission->Params().TargetValue);
     _firstProgressUpdate = false;
@@ -72,6 +77,12 @@ void MissionMilestoneItem::SetSlider(float current, float target) {
     if (mission->IsCompleted()) SetCompletedMissionState();
 }
 
+void MissionMilestoneItem::RefreshPending() {
+    if (!_pending) return;
+    _pending = false;
+    SetSlider(_pendingCurrent, _pendingTarget);
+}
+
 void MissionMilestoneItem::SetCompletedMissionState() {
     SetActive(_checkmark, true);
     SetActive(_rewardIcon, false);
@@ -91,6 +102,7 @@ void MissionMilestoneItem::SetNextMissionState() {
 
 void MissionMilestoneItem::DisableCurrentMission() {
     _updated.Reset();
+    _pending = false;
     _isCurrent = false;
     _mission = nullptr;
 }

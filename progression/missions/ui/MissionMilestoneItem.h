@@ -52,10 +52,14 @@ public:
     float ShownProgress() const;
 
 protected:
+    void OnEnable() override { RefreshPending(); }
+    void LateUpdate() override { RefreshPending(); }
     void OnDestroy() override;
 
 private:
     void SetSlider(float current, float target);
+    // Progress arrives per event; the bar follows once a frame.
+    void RefreshPending();
     // Re-parents the milestone without moving it on screen (the row's places are siblings).
     void ReparentKeepingPlace(engine::SceneObject& parent);
 
@@ -64,6 +68,8 @@ private:
     AMission* _mission = nullptr;
     MissionItemSlot* _slot = nullptr;
     bool _isCurrent = false, _isComplete = false, _firstProgressUpdate = false;
+    bool _pending = false;
+    float _pendingCurrent = 0.f, _pendingTarget = 0.f;
     engine::Subscription _updated;
 };
 
