@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/support/BenchUiScreen.h"
+#include "core/tutorial/ITutorialProgress.h"
 #include "crafting/ui/CraftUpgradesWindow.h"
 #include "crafting/upgrades/CraftUpgradesWindowRequest.h"
 #include "engine/core/Runtime.h"
@@ -30,6 +31,9 @@
 
 #ifndef CAMPFIRE_CONTENT_DIR
 #define CAMPFIRE_CONTENT_DIR "content"
+#endif
+#ifndef CAMPFIRE_TEST_DATA_DIR
+#define CAMPFIRE_TEST_DATA_DIR "tests/data"
 #endif
 
 namespace {
@@ -58,6 +62,10 @@ void BM_CraftUpgradeTreeDraggedWithAHundredNodes(benchmark::State& state) {
     std::filesystem::remove_all(base);
     std::filesystem::create_directories(base);
     std::filesystem::copy(CAMPFIRE_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    // A new player's first tutorial shades the screen and takes every touch off its target: the
+    // player who drags the tree has finished the tutorials.
+    std::filesystem::create_directories(data);
+    std::filesystem::copy(std::filesystem::path(CAMPFIRE_TEST_DATA_DIR) / "TutorialsDone", data, std::filesystem::copy_options::recursive);
     std::ofstream(content / "Json" / "CraftUpgrades.json") << HundredNodes();
     engine::log::SetSink([](engine::log::Level, std::string_view) {});
     {
@@ -75,6 +83,11 @@ void BM_CraftUpgradeTreeDraggedWithAHundredNodes(benchmark::State& state) {
         auto* window = rt.Scenes().FindObjectOfType<campfire::CraftUpgradesWindow>();
         if (!window || window->Items().size() != 100) {
             state.SkipWithError("the tree window did not open with its hundred nodes");
+            engine::log::SetSink({});
+            return;
+        }
+        if (rt.Injection().Get<campfire::ITutorialProgress>().IsAnyTutorialRunning()) {
+            state.SkipWithError("a tutorial runs over the tree window and takes the touches");
             engine::log::SetSink({});
             return;
         }
