@@ -23,7 +23,9 @@ void UIButtonsHider::OnUiBlocked() {
     if (!rect || !_blocker) return;
     // y grows downwards here: one height down takes the row off the bottom edge.
     const float y = _blocker->IsUiBlocked() ? rect->WorldRect().h : 0.f;
-    GetRuntime().Tweens().AnchoredMove(*rect, glm::vec2(rect->anchoredPosition.x, y), kDuration);
+    // Real time: a tutorial pauses the game right after lifting a block and then points at
+    // these buttons, so a slide on game time would leave them off screen.
+    GetRuntime().Tweens().AnchoredMove(*rect, glm::vec2(rect->anchoredPosition.x, y), kDuration).SetUnscaled();
 }
 
 }  // namespace campfire

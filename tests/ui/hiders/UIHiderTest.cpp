@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/FrameClock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/hiders/HideHUDCanvas.h"
@@ -240,6 +241,27 @@ TEST_F(Hiders, ButtonsSlideAwayWhileInputIsBlocked) {
     EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 70.f);
     blocker.Unblock();
     Seconds(0.55);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 0.f);
+}
+
+// The game paused as the block lifts (a tutorial's next step) still brings the row back.
+TEST_F(Hiders, ButtonsComeBackWhenTheGameIsPausedAsTheBlockLifts) {
+    auto& blockerObject = rt->Scenes().CreateObject("Blocker");
+    auto& blocker = blockerObject.AddComponent<UiOverlayInputBlockerController>();
+    rt->Injection().BindValue<UiOverlayInputBlockerController>(blocker);
+    auto& o = rt->Scenes().CreateObject("NavigationBar");
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = glm::vec2(0.f);
+    rect.sizeDelta = glm::vec2(540.f, 112.f);
+    o.AddComponent<UIButtonsHider>();
+    Seconds(0.05);
+
+    blocker.Block();
+    Seconds(0.6);
+    ASSERT_FLOAT_EQ(rect.anchoredPosition.y, 112.f);
+    blocker.Unblock();
+    rt->Time().SetTimeScale(0.f);
+    Seconds(0.6);
     EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 0.f);
 }
 
