@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -64,6 +65,7 @@ void SceneManager::DontDestroyOnLoad(SceneObject& object) {
     const bool wasActive = object.ActiveInHierarchy();
     auto self = object.Detach();
     object._parent = nullptr;
+    object.GetTransform().OnParentChanged();
     object.SetSceneRecursive(_persistent.get());
     _persistent->_roots.push_back(std::move(self));
     SceneObject::TreeChanged();
