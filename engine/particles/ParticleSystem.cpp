@@ -115,7 +115,11 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::Update() {
     Runtime& rt = Object().GetRuntime();
     // Where nothing draws the world, particles nobody sees are not made (nothing else reads them).
-    if (rt.SkipsUndrawn() && !rt.GetRenderer()) return;
+    // A headless game never gains a renderer: the system leaves the scene's update list.
+    if (rt.SkipsUndrawn() && !rt.GetRenderer()) {
+        Component::Update();
+        return;
+    }
     Simulate(rt.Time().DeltaTime());
 }
 

@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -64,6 +65,7 @@ void SceneManager::DontDestroyOnLoad(SceneObject& object) {
     const bool wasActive = object.ActiveInHierarchy();
     auto self = object.Detach();
     object._parent = nullptr;
+    object.GetTransform().OnParentChanged();
     object.SetSceneRecursive(_persistent.get());
     _persistent->_roots.push_back(std::move(self));
     SceneObject::TreeChanged();
@@ -184,9 +186,9 @@ bool SceneManager::Forget(std::vector<Component*>& list, Component* c, std::size
 }
 
 void SceneManager::ForgetEverywhere(Component& c) {
-    _holed |= Forget(_running, &c, c._runningSlot);
-    _holed |= Forget(_updaters, &c, c._updateSlot);
-    _holed |= Forget(_lateUpdaters, &c, c._lateUpdateSlot);
+    _runningHoles += Forget(_running, &c, c._runningSlot);
+    _updateHoles += Forget(_updaters, &c, c._updateSlot);
+    _lateUpdateHoles += Forget(_lateUpdaters, &c, c._lateUpdateSlot);
 }
 
 void SceneManager::Compact(std::vector<Component*>& list, std::size_t Component::*slot) {
@@ -274,7 +276,7 @@ void SceneManager::RunUpdate() {
         if (!c || !c->_running || !c->_started) continue;
         Guard(*c, "Update", [c] { c->Update(); });
         // The slot is null when the call stopped the component.
-        if (_updaters[i] == c && c->_skipsUpdate) _holed |= Forget(_updaters, c, c->_updateSlot);
+        if (_updaters[i] == c && c->_skipsUpdate) _updateHoles += Forget(_updaters, c, c->_updateSlot);
     }
     --_updateDepth;
 }
@@ -285,21 +287,20 @@ void SceneManager::RunLateUpdate() {
         Component* c = _lateUpdaters[i];
         if (!c || !c->_running || !c->_started) continue;
         Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
-        if (_lateUpdaters[i] == c && c->_skipsLateUpdate) _holed |= Forget(_lateUpdaters, c, c->_lateUpdateSlot);
+        if (_lateUpdaters[i] == c && c->_skipsLateUpdate) _lateUpdateHoles += Forget(_lateUpdaters, c, c->_lateUpdateSlot);
     }
     --_updateDepth;
-    if (_updateDepth == 0 && _holed) {
+    if (_updateDepth == 0) {
         // Renumbering touches every component in a list: done once an eighth of it is holes,
         // not whenever one stops (the loops skip the holes meanwhile).
-        _holed = false;
-        const auto tidy = [this](std::vector<Component*>& list, std::size_t Component::*slot) {
-            const auto holes = static_cast<std::size_t>(std::count(list.begin(), list.end(), nullptr));
-            if (holes * 8 > list.size()) Compact(list, slot);
-            else if (holes > 0) _holed = true;
+        const auto tidy = [](std::vector<Component*>& list, std::size_t& holes, std::size_t Component::*slot) {
+            if (holes * 8 <= list.size()) return;
+            Compact(list, slot);
+            holes = 0;
         };
-        tidy(_running, &Component::_runningSlot);
-        tidy(_updaters, &Component::_updateSlot);
-        tidy(_lateUpdaters, &Component::_lateUpdateSlot);
+        tidy(_running, _runningHoles, &Component::_runningSlot);
+        tidy(_updaters, _updateHoles, &Component::_updateSlot);
+        tidy(_lateUpdaters, _lateUpdateHoles, &Component::_lateUpdateSlot);
     }
 }
 
@@ -357,7 +358,7 @@ void SceneManager::DestroyAll() {
     _running.clear();
     _updaters.clear();
     _lateUpdaters.clear();
-    _holed = false;
+    _runningHoles = _updateHoles = _lateUpdateHoles = 0;
     _pendingStart.clear();
     _toDestroy.clear();
     _pending.clear();

@@ -117,7 +117,10 @@ private:
     std::vector<SceneObject*> _toDestroy;
     std::vector<Pending> _pending;
     int _updateDepth = 0;
-    bool _holed = false;  // a list has an emptied slot
+    // Emptied slots per list, kept as they happen so a frame need not count them.
+    std::size_t _runningHoles = 0;
+    std::size_t _updateHoles = 0;
+    std::size_t _lateUpdateHoles = 0;
 };
 
 }  // namespace engine

@@ -61,6 +61,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     const bool wasActive = ActiveInHierarchy();
     std::unique_ptr<SceneObject> self = Detach();
     _parent = parent;
+    _transform->OnParentChanged();
     TreeChanged();
     if (parent) {
         SetSceneRecursive(parent->_scene);

@@ -12,9 +12,21 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, _localScale);
 }
 
-glm::mat4 Transform::WorldMatrix() const {
+void Transform::RebuildWorld() const {
     const SceneObject* parent = _owner.Parent();
-    return parent ? parent->GetTransform().WorldMatrix() * LocalMatrix() : LocalMatrix();
+    _world = parent ? parent->GetTransform().WorldMatrix() * LocalMatrix() : LocalMatrix();
+    _stale &= ~kMatrixStale;
+}
+
+void Transform::RebuildRotation() const {
+    const SceneObject* parent = _owner.Parent();
+    _worldRotation = parent ? parent->GetTransform().Rotation() * _localRotation : _localRotation;
+    _stale &= ~kRotationStale;
+}
+
+void Transform::MarkSubtreeDirty() {
+    _stale = kAllStale;
+    for (std::size_t i = 0, n = _owner.ChildCount(); i < n; ++i) _owner.Child(i).GetTransform().MarkWorldDirty();
 }
 
 glm::vec3 Transform::Position() const { return glm::vec3(WorldMatrix()[3]); }
@@ -22,20 +34,20 @@ glm::vec3 Transform::Position() const { return glm::vec3(WorldMatrix()[3]); }
 void Transform::SetPosition(const glm::vec3& world) {
     const SceneObject* parent = _owner.Parent();
     if (!parent) {
-        _localPosition = world;
+        SetLocalPosition(world);
         return;
     }
-    _localPosition = glm::vec3(glm::inverse(parent->GetTransform().WorldMatrix()) * glm::vec4(world, 1.f));
+    SetLocalPosition(glm::vec3(glm::inverse(parent->GetTransform().WorldMatrix()) * glm::vec4(world, 1.f)));
 }
 
 glm::quat Transform::Rotation() const {
-    const SceneObject* parent = _owner.Parent();
-    return parent ? parent->GetTransform().Rotation() * _localRotation : _localRotation;
+    if (_stale & kRotationStale) RebuildRotation();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     const SceneObject* parent = _owner.Parent();
-    _localRotation = parent ? glm::inverse(parent->GetTransform().Rotation()) * world : world;
+    SetLocalRotation(parent ? glm::inverse(parent->GetTransform().Rotation()) * world : world);
 }
 
 glm::vec3 Transform::LossyScale() const {

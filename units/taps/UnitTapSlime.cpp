@@ -56,7 +56,11 @@ void UnitTapSlime::Clicked() {
     if (modules.Stats->HasHealth() && _audio) _audio->PlaySound(eSoundType::SlimeDestroy);
     if (_tapParticles) _tapParticles->Play();
     // The slimes' tutorial waits for this tap on its marked slime.
-    if (auto* handler = unit->Object().GetComponentInChildren<TutorialButtonsHandler>()) handler->ButtonClick();
+    if (const auto version = engine::SceneObject::TreeVersion(); version != _tutorialLookupVersion) {
+        _tutorialHandler = unit->Object().GetComponentInChildren<TutorialButtonsHandler>(true);
+        _tutorialLookupVersion = version;
+    }
+    if (_tutorialHandler && _tutorialHandler->Object().ActiveInHierarchy()) _tutorialHandler->ButtonClick();
 }
 
 }  // namespace campfire

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "units/core/AUnitModule.h"
 #include "world/camera/IClickableObject.h"
 
@@ -14,6 +16,7 @@ class SceneObject;
 namespace campfire {
 
 class AudioService;
+class TutorialButtonsHandler;
 
 // A tap on a slime: 1 damage, a "-1" over its bar, a squash of its body and a splash. Picked
 // before every other clickable.
@@ -36,6 +39,9 @@ public:
 
 private:
     AudioService* _audio = nullptr;
+    // The tutorial's marker under the slime, looked up again only once some object tree changed.
+    TutorialButtonsHandler* _tutorialHandler = nullptr;
+    std::uint64_t _tutorialLookupVersion = ~std::uint64_t{0};
 };
 
 }  // namespace campfire

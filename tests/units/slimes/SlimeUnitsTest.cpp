@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "tests/harness/TestGame.h"
 #include "ui/hud/ShowHUDParticleAnimationSignal.h"
+#include "ui/tutorial/TutorialButtonsHandler.h"
 #include "units/ai/tasks/rewards/IRewardPrices.h"
 #include "units/animation/UnitAnimate.h"
 #include "units/core/Unit.h"
@@ -134,6 +135,27 @@ TEST_F(SlimeUnits, ATapTakesOneHealthSquashesTheBodyAndAtZeroTheSlimeBurstsAndPa
     EXPECT_EQ(game->Model<StorageModel>().Peek(eStorageItem::Soft), before + 3.0);
     EXPECT_EQ(Slimes().ActiveSlimes(), 0);
     heard.Reset();
+}
+
+// The slimes' tutorial marks a slime that may already have been tapped: a tap reaches the
+// marker put on it since, and skips it while it is hidden.
+TEST_F(SlimeUnits, ATapReachesATutorialMarkerPutOnTheSlimeAfterEarlierTaps) {
+    Unit& big = Make(eSlimeType::Big);
+    auto* tap = big.Object().GetComponentInChildren<UnitTapSlime>();
+    ASSERT_NE(tap, nullptr);
+    tap->Clicked();
+    auto& marker = game->Game().Runtime().Scenes().CreateObject("marker", &big.Object());
+    auto& handler = marker.AddComponent<TutorialButtonsHandler>();
+    int heard = 0;
+    handler.SubscribeOnClickAction([&] { ++heard; });
+    tap->Clicked();
+    EXPECT_EQ(heard, 1);
+    marker.SetActive(false);
+    tap->Clicked();
+    EXPECT_EQ(heard, 1) << "a hidden marker takes no tap";
+    marker.SetActive(true);
+    tap->Clicked();
+    EXPECT_EQ(heard, 2);
 }
 
 TEST_F(SlimeUnits, ABurstComesAtTheDeathSignalOrTwoSecondsWithoutOne) {

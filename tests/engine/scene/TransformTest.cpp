@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace {
+
+using engine::SceneObject;
+
+// The world values worked out afresh up the parent chain, in the order the transform uses.
+glm::mat4 FreshWorld(const SceneObject& o) {
+    const glm::mat4 local = o.GetTransform().LocalMatrix();
+    return o.Parent() ? FreshWorld(*o.Parent()) * local : local;
+}
+glm::quat FreshRotation(const SceneObject& o) {
+    const glm::quat local = o.GetTransform().LocalRotation();
+    return o.Parent() ? FreshRotation(*o.Parent()) * local : local;
+}
+
+struct Chain {
+    engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1, .workerThreads = 1}};
+    SceneObject& root = rt.Scenes().CreateObject("root");
+    SceneObject& mid = rt.Scenes().CreateObject("mid", &root);
+    SceneObject& leaf = rt.Scenes().CreateObject("leaf", &mid);
+    SceneObject& other = rt.Scenes().CreateObject("other");
+
+    Chain() {
+        root.GetTransform().SetLocalPosition({1.f, 2.f, 3.f});
+        root.GetTransform().SetLocalRotation(glm::angleAxis(0.3f, glm::vec3(0.f, 1.f, 0.f)));
+        mid.GetTransform().SetLocalPosition({0.f, 1.f, -2.f});
+        mid.GetTransform().SetLocalScale({2.f, 2.f, 2.f});
+        leaf.GetTransform().SetLocalPosition({0.5f, 0.f, 0.25f});
+        leaf.GetTransform().SetLocalRotation(glm::angleAxis(-0.7f, glm::vec3(1.f, 0.f, 0.f)));
+        other.GetTransform().SetLocalPosition({-4.f, 0.f, 9.f});
+        other.GetTransform().SetLocalRotation(glm::angleAxis(1.1f, glm::vec3(0.f, 0.f, 1.f)));
+    }
+};
+
+// A world value read once is kept; whatever changes it above or at the object must show on the
+// next read, exactly as worked out afresh.
+TEST(Transform, KeptWorldValuesFollowEveryChangeAboveOrAtTheObject) {
+    const struct {
+        std::string what;
+        std::function<void(Chain&)> change;
+    } cases[] = {
+        {"the root moves", [](Chain& c) { c.root.GetTransform().SetLocalPosition({7.f, -1.f, 0.f}); }},
+        {"the root turns", [](Chain& c) { c.root.GetTransform().SetLocalRotation(glm::angleAxis(2.f, glm::vec3(0.f, 1.f, 0.f))); }},
+        {"the middle one grows", [](Chain& c) { c.mid.GetTransform().SetLocalScale({0.5f, 3.f, 1.f}); }},
+        {"the middle one is put at a world point", [](Chain& c) { c.mid.GetTransform().SetPosition({10.f, 0.f, -10.f}); }},
+        {"the middle one is turned in the world", [](Chain& c) { c.mid.GetTransform().SetRotation(glm::angleAxis(0.9f, glm::vec3(0.f, 0.f, 1.f))); }},
+        {"the leaf is put at a world point", [](Chain& c) { c.leaf.GetTransform().SetPosition({-3.f, 5.f, 1.f}); }},
+        {"the leaf moves under another parent", [](Chain& c) { c.leaf.SetParent(&c.other); }},
+        {"the middle one moves under another parent, staying put", [](Chain& c) { c.mid.SetParent(&c.other, true); }},
+        {"the middle one becomes a root", [](Chain& c) { c.mid.SetParent(nullptr); }},
+        {"the middle one is kept across scene loads", [](Chain& c) { c.rt.Scenes().DontDestroyOnLoad(c.mid); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Chain c;
+        // Fill every kept value first, the parents' included.
+        (void)c.leaf.GetTransform().Position();
+        (void)c.leaf.GetTransform().Rotation();
+        (void)c.other.GetTransform().WorldMatrix();
+        k.change(c);
+        for (SceneObject* o : {&c.root, &c.mid, &c.leaf}) {
+            EXPECT_TRUE(o->GetTransform().WorldMatrix() == FreshWorld(*o)) << o->Name();
+            EXPECT_TRUE(o->GetTransform().Position() == glm::vec3(FreshWorld(*o)[3])) << o->Name();
+            EXPECT_TRUE(o->GetTransform().Rotation() == FreshRotation(*o)) << o->Name();
+        }
+    }
+}
+
+// A child made after its parent's world was read takes the parent's current place.
+TEST(Transform, AChildMadeUnderAReadParentFollowsItsLaterMoves) {
+    Chain c;
+    (void)c.mid.GetTransform().Position();
+    SceneObject& late = c.rt.Scenes().CreateObject("late", &c.mid);
+    late.GetTransform().SetLocalPosition({1.f, 0.f, 0.f});
+    (void)late.GetTransform().Position();
+    c.root.GetTransform().SetLocalPosition({-2.f, 4.f, 8.f});
+    EXPECT_TRUE(late.GetTransform().WorldMatrix() == FreshWorld(late));
+}
+
+}  // namespace
