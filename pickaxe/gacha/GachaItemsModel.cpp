@@ -293,7 +293,6 @@ std::vector<GachaItemBenefit> GachaItemsModel::GetListOfActiveBenefits() const {
 // Gear levels start at 1 and points are never negative; a slot holds nothing or an item the
 // player owns, and is busy exactly when it holds one; two items never share an id.
 void GachaItemsModel::CheckRanges() {
-    if (SaveData->FreshSave) return;
     SaveRangeCheck check("GachaItemsModelSave");
     check.Within("last_benefit", SaveData->LastBenefitType, 0, static_cast<std::int64_t>(eGachaItemBenefit::BoostEnemyLoot));
     for (auto& item : SaveData->Items) {

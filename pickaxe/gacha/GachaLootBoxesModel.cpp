@@ -29,7 +29,6 @@ GachaLootBoxesModel::GachaLootBoxesModel(engine::di::Injector& injector)
 }
 
 void GachaLootBoxesModel::CheckRanges() {
-    if (SaveData->FreshSave) return;
     SaveRangeCheck check("GachaLootBoxesModelSave");
     check.AtLeast("opened", SaveData->OpenLootBoxesCount, 0);
     if (check.Report()) SavesUpdate();

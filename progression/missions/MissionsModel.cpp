@@ -323,7 +323,6 @@ void MissionsModel::CompleteCurrentMissionByCheats() {
 
 // Progress is finite, not negative and never past its target; ids and counts are not negative.
 void MissionsModel::CheckRanges() {
-    if (SaveData->FreshSave) return;
     SaveRangeCheck check("MissionsModelSave");
     if (auto& m = SaveData->CurrentMission) {
         check.AtLeast("id", m->Id, 0);

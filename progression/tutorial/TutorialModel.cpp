@@ -278,7 +278,6 @@ TutorialMarker& TutorialModel::AddTutorialButtonMarkerComponent(engine::SceneObj
 // Only tutorials the game has: an unknown last one counts as none, and an unknown or repeated
 // completed entry is left out.
 void TutorialModel::CheckRanges() {
-    if (SaveData->FreshSave) return;
     SaveRangeCheck check("TutorialModelSave");
     check.Member("active", SaveData->LastActiveTutorial, eTutorials::Undefined);
     std::vector<eTutorials> seen;

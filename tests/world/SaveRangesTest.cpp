@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/TextEncoding.h"
@@ -9,6 +10,7 @@
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/map/MapsModel.h"
 #include "tests/support/LogWatch.h"
+#include "tests/support/SaveDocuments.h"
 
 namespace campfire {
 namespace {
@@ -69,10 +71,10 @@ TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
         {"slime wave and timings", "MapSlimesModelSave",
          R"({"idx":-5,"reward":false,"time":{"timer":"NaN","total":-3,"group":0.0,"debuff":"Infinity"},)"
          R"("attack":{"active":false,"toSpawn":-2,"total":4,"left":9,"portals":[],"slimes":[]},)" + fresh,
-         R"({"idx":1,"reward":false,"time":{"timer":0.0,"total":0.0,"group":0.0,"debuff":31536000.0},)"
+         R"({"idx":1,"reward":false,"time":{"timer":0.0,"total":0.0,"group":0.0,"debuff":60.0},)"
          R"("attack":{"active":false,"toSpawn":0,"total":4,"left":4,"portals":[],"slimes":[]},)" + fresh,
          "MapSlimesModelSave holds values out of range; brought to the nearest sane ones: \"idx\" -5 -> 1, \"timer\" NaN -> 0, "
-         "\"total\" -3 -> 0, \"debuff\" Infinity -> 31536000, \"toSpawn\" -2 -> 0, \"left\" 9 -> 4",
+         "\"total\" -3 -> 0, \"debuff\" Infinity -> 60, \"toSpawn\" -2 -> 0, \"left\" 9 -> 4",
          false, true},
         {"an enemy recorded twice", "MapEnemiesModellSave",
          R"({"enemies":[{"id":99901,"lvl":1,"cd":-1.0},{"id":99901,"lvl":2,"cd":-1.0}],)" + fresh, R"({"id":99901,"lvl":1,"cd":-1.0})",
@@ -219,6 +221,76 @@ TEST(SaveRanges, ValuesOutOfRangeAreBroughtBackThroughABootAndWrittenSo) {
         EXPECT_EQ(aside.has_value(), c.keptAside);
         if (aside) {
             EXPECT_EQ(TextEncoding::DecodeDocument(*aside), c.document);
+        }
+    }
+}
+
+// The "fresh" flag is part of the document and may be as damaged as the rest: a record that
+// calls itself fresh, holding values no play can leave, is brought back the same and written so.
+TEST(SaveRanges, ARecordThatCallsItselfFreshIsHeldToTheSameRanges) {
+    testsupport::AllowLog(R"(.* holds values out of range; .*)");
+    testsupport::AllowLog(R"(FACILITIES :: the campfire level was asked before a campfire was on the map)");
+    struct Bound {
+        const char* key;
+        double lo, hi;  // the configured range
+    };
+    struct Case {
+        const char* record;
+        std::string document;  // up to the "fresh" flag, which is true
+        std::vector<std::string> gone;  // what the written document no longer holds
+        std::vector<Bound> bounds;
+        bool onTheIsland = false;
+    };
+    const Case cases[] = {
+        // The longest wave cooldown is 600 s, the longest campfire freeze 60 s.
+        {"MapSlimesModelSave",
+         R"({"idx":1,"reward":false,"time":{"timer":2147483008,"total":150.0,"group":0.0,"debuff":2147483648},)"
+         R"("attack":{"active":false,"toSpawn":0,"total":0,"left":0,"portals":[],"slimes":[]},)",
+         {},
+         {{"timer", 0, 600}, {"debuff", 0, 60}},
+         true},
+        {"GachaLootBoxesModelSave", R"({"opened":-58,)", {"-58"}, {{"opened", 0, 0}}},
+        {"GachaItemsModelSave", R"({"slots":[],"items":[],"last_benefit":-2,)", {}, {{"last_benefit", 0, 0}}},
+        {"TutorialModelSave",
+         R"({"active":0,"fin":[{"TutorialType":1},{"TutorialType":31536000}],"cin_finish":false,"dial_dis":false,"speed_up":false,)",
+         {"31536000"},
+         {}},
+        {"MissionsModelSave",
+         R"({"cur_miss":{"id":3,"type":1,"params":{"target":1,"current":5,"complete":false},"uniq_values":{"id":-1,"value":"NaN"}},)"
+         R"("seq":{"is_comp":false,"number":-2,"missions":[4,-1],"comp_missions":[]},)",
+         {"\"number\":-2", "-1]"},
+         {{"current", 0, 1}}},
+        {"MapSoulsModelSave", R"({"souls":[{"id":99,"cd":20},{"id":1,"cd":"Infinity"}],)", {"\"id\":99"}, {}, true},
+        {"MapDepositesModelSave",
+         R"({"deposites":[{"id":9901,"type":1,"lvl":-3,"resources":[{"type":1,"max":25,"cur":1000}],"cd":"NaN","zone":99}],)",
+         {"\"lvl\":-3", "\"cur\":1000", "\"zone\":99"},
+         {},
+         true},
+        {"MapEnemiesModellSave",
+         R"({"enemies":[{"id":99902,"lvl":1,"cd":-1.0},{"id":99901,"lvl":2,"cd":"Infinity"},{"id":99902,"lvl":3,"cd":-1.0}],)",
+         {R"({"id":99902,"lvl":3)"},
+         {},
+         true},
+        {"MapsModelSave", R"({"map":100,"mapId":999,)", {"999"}, {{"mapId", 1, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        EconomyGame setup;
+        setup.saves[c.record] = c.document + R"("fresh":true})";
+        auto game = setup.Boot();
+        ASSERT_TRUE(game->StartSequenceFinished());
+        if (c.onTheIsland) game->Advance(8.5);
+        game->Game().Quit();
+        EXPECT_TRUE(game->Logged(std::string(c.record) + " holds values out of range"));
+        const std::string written = game->SaveOnDisk(c.record).Text();
+        EXPECT_NE(written.find(R"("fresh":false})"), std::string::npos) << written;
+        EXPECT_EQ(written.find("NaN"), std::string::npos) << written;
+        EXPECT_EQ(written.find("Infinity"), std::string::npos) << written;
+        for (const auto& gone : c.gone) EXPECT_EQ(written.find(gone), std::string::npos) << gone << " in " << written;
+        for (const auto& b : c.bounds) {
+            const double v = testsupport::WrittenNumber(written, b.key);
+            EXPECT_GE(v, b.lo) << b.key << " in " << written;
+            EXPECT_LE(v, b.hi) << b.key << " in " << written;
         }
     }
 }

@@ -70,11 +70,12 @@ constexpr float kFarthestPosition = 10000.f;
 constexpr double kLongestPlay = 10.0 * 365 * 24 * 3600;
 }  // namespace
 
-// Waves count from 1 and every timer is finite and not negative; counters are not negative and
-// no larger than the wave's recipe can make them; live slimes and portals stand on the map.
-
+// Waves count from 1 and every timer is finite and not negative, no longer than the longest
+// configured cooldown between waves or the wave's planned spawning time, and a freeze
+// no longer than the longest configured one; counters are not negative and no larger than the
+// wave's recipe can make them; live slimes and portals stand on the map. Run whatever the
+// record's "fresh" flag says: a record made here holds only first values, which pass.
 void MapSlimesModel::CheckRanges() {
-    if (SaveData->FreshSave) return;
     SaveRangeCheck check("MapSlimesModelSave");
     // A wave comes at most once a shortest cooldown.
     double shortest = 0.0;
@@ -83,11 +84,6 @@ void MapSlimesModel::CheckRanges() {
     const std::int64_t lastWave =
         shortest > 0.0 ? static_cast<std::int64_t>(kLongestPlay / shortest) + 1 : std::numeric_limits<std::int32_t>::max() - 1;
     check.Within("idx", SaveData->WaveIdx, 1, lastWave);
-    auto& t = SaveData->Timings;
-    check.Time("timer", t.Timer);
-    check.Time("total", t.TimeTotal);
-    check.Time("debuff", t.CampfireDebuffTimer);
-    if (!std::isfinite(t.GroupDelay)) check.Time("group", t.GroupDelay);
     auto& a = SaveData->Attack;
     // The wave's recipe: its groups, its portals and the largest group it can draw.
     const SlimeWaveInfo* wave = GetWaveInfo();
@@ -100,6 +96,28 @@ void MapSlimesModel::CheckRanges() {
         for (const std::int32_t id : wave->AvailableGroups)
             if (const SlimeGroupInfo* g = GetGroupInfo(id)) largestGroup = std::max<std::int64_t>({largestGroup, g->UnitsCount.Min, g->UnitsCount.Max});
     }
+    auto& t = SaveData->Timings;
+    // Between waves a timer is set to a wave's cooldown; during one to the wave's planned spawning
+    // time, or to the last volley's tail.
+    double longestTimer = shortest > 0.0 ? 0.0 : 365.0 * 24 * 3600;
+    for (const auto& w : _jsonGeneration.Wave)
+        if (std::isfinite(w.Cooldown)) longestTimer = std::max<double>(longestTimer, w.Cooldown);
+    if (wave) {
+        const int groups = static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(groupsTop, 1), 1 << 20));
+        const int largest = static_cast<int>(std::min<std::int64_t>(largestGroup, 1 << 20));
+        const double planned = PlannedSpawnTime(std::max(kFirstVolleyDelay, kTutorialFirstVolleyDelay), std::max(wave->NextUnitDelay, 0.f),
+                                                largest, std::max(wave->NextGroupDelay, 0.f), groups);
+        const double tail = std::max(wave->NextUnitDelay, 0.f) * std::max(largest - 1, 0) + kLastVolleyTail;
+        longestTimer = std::isfinite(planned) && std::isfinite(tail) ? std::max({longestTimer, planned, tail}) : 365.0 * 24 * 3600;
+    }
+    check.Time("timer", t.Timer, longestTimer);
+    check.Time("total", t.TimeTotal, longestTimer);
+    // A freeze adds up to the campfire level's configured freeze.
+    double longestFreeze = _jsonCommon.Campfire.empty() ? kDefaultFreezeTime : 0.0;
+    for (const auto& c : _jsonCommon.Campfire)
+        if (std::isfinite(c.FreezeTime)) longestFreeze = std::max<double>(longestFreeze, c.FreezeTime);
+    check.Time("debuff", t.CampfireDebuffTimer, longestFreeze);
+    if (!std::isfinite(t.GroupDelay)) check.Time("group", t.GroupDelay);
     check.Within("toSpawn", a.GroupsToSpawn, 0, groupsTop);
     check.Within("total", a.SlimesTotal, 0, wave ? groupsTop * largestGroup : std::numeric_limits<std::int32_t>::max());
     check.Within("left", a.SlimesLeft, 0, std::max(a.SlimesTotal, 0));

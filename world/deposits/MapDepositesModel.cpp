@@ -50,7 +50,6 @@ MapDepositesModel::MapDepositesModel(engine::di::Injector& injector)
 // Stock never negative nor above the deposit's capacity, levels not negative, a cooldown finite
 // (anything negative means none, as -1 does).
 void MapDepositesModel::CheckRanges() {
-    if (SaveData->FreshSave) return;
     SaveRangeCheck check("MapDepositesModelSave");
     for (auto& d : SaveData->Deposits) {
         check.AtLeast("lvl", d.DepositLevel, 0);

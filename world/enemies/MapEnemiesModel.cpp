@@ -71,7 +71,6 @@ void MapEnemiesModel::Start(std::vector<MapDataEnemyJson> configs) {
 // the best survivor's level (0 until the first spawn). A cooldown is finite and at most the
 // longest respawn time; anything at or below 0 already means "may spawn", as -1 does.
 void MapEnemiesModel::CheckRanges() {
-    if (SaveData->FreshSave) return;
     const int campfire = std::max({1, _campfireMaxLevel, _campfireLevel ? _campfireLevel() : 1});
     const int top = _survivorLevels ? std::max(1, _survivorLevels().second) : 1;
     float longest = 0.f;

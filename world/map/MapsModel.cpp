@@ -47,7 +47,9 @@ void MapsModel::Start() {
         return true;
     });
     SavesLoad();
-    if (!SaveData->FreshSave) CheckRanges();
+    // A record made here names no map yet and takes the first one below; a stored one is checked
+    // whatever its "fresh" flag says.
+    if (!SaveData->FreshSave || SaveData->CurrentMap != eGameMaps::Undefined) CheckRanges();
     if (SaveData->CurrentMap == eGameMaps::Undefined) {
         // The crash site, or the first region the content configures when it has none.
         const bool crashSite = _configs.empty() || std::any_of(_configs.begin(), _configs.end(), [](const MapsConfigJson& c) {

@@ -83,7 +83,6 @@ void MapSoulsModel::Start(std::vector<MapDataSoulsJson> configs) {
 // A waiting soul belongs to a zone that has souls, and waits no longer than that zone's respawn
 // time has been at any campfire level so far; a zone without souls can never take it back.
 void MapSoulsModel::CheckRanges() {
-    if (SaveData->FreshSave) return;
     SaveRangeCheck check("MapSoulsModelSave");
     std::erase_if(SaveData->Souls, [&](const SoulSaveData& s) {
         if (_configs.contains(s.ZoneID)) return false;
