@@ -16,6 +16,7 @@
 #include "tests/core/connectivity/LocalHttpServer.h"
 #include "tests/harness/ScriptedPlayer.h"
 #include "tests/harness/TestGame.h"
+#include "tests/support/LogWatch.h"
 #include "world/camera/CameraController.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
@@ -82,6 +83,8 @@ struct Kept {
 // minutes (its close button takes no tap there) and the early moments meet their windows.
 TEST(PlayThrough, DISABLED_ANewGamePlayedByTapsAloneMeetsThePacingAndBeatsTheFirstBoss) {
     testsupport::LocalHttpServer page{200};
+    // The objective's popup is pinned over the map and opens without a show, as its window says.
+    testsupport::AllowLog(R"(WINDOWS :: \[MapObjectivesPopup\] has no animation strategy)");
     const auto folder = std::filesystem::temp_directory_path() / ("play-through-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     Kept before;
