@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include <glm/gtc/quaternion.hpp>
+#include "ui/buttons/UIButtonComponent.h"
 #include "ui/scroll/LimitedScrollRect.h"
 #include "ui/windows/WindowsService.h"
 #include "ui/windows/WindowTemplates.h"
@@ -77,6 +78,8 @@ CraftUpgradeItem* CraftUpgradesWindow::ItemOf(const CraftUpgrade& upgrade) const
 void CraftUpgradesWindow::OnOpened() {
     _statusChanged = _model->OnUpgradeStatusChanged.Subscribe([this](const CraftUpgrade& u) { OnUpgradeStatusChanged(u); });
     if (_resources) _resourceUpdated = _resources->OnResourceUpdated.Subscribe([this](eResourceItem) { CheckPurchaseNotifications(); });
+    // The tree opens from the campfire and from missions too, away from its tab: its own button closes it.
+    if (closeButton) _closeClick = closeButton->OnClicked.Subscribe([this] { Close(); });
     if (!_isInitialized) {
         Build();
         _isInitialized = true;
@@ -212,6 +215,7 @@ void CraftUpgradesWindow::OnBeforeClose() {
     StopRoutine(_focusRoutine);
     _statusChanged.Reset();
     _resourceUpdated.Reset();
+    _closeClick.Reset();
     if (_model && contentRoot) _model->SetContentPosition(contentRoot->anchoredPosition.x, contentRoot->anchoredPosition.y);
 }
 

@@ -24,6 +24,7 @@ class CraftUpgradesModel;
 class ITutorialProgress;
 class LimitedScrollRect;
 class ResourcesModel;
+class UIButtonComponent;
 class WindowsService;
 
 // The craft-upgrade tree as a map of node buttons joined by links, dragged within limits that
@@ -52,6 +53,7 @@ public:
     std::string linkTemplate;
     engine::RectTransform* upgradesPanel = nullptr;
     LimitedScrollRect* scrollRect = nullptr;
+    UIButtonComponent* closeButton = nullptr;
 
     const std::vector<CraftUpgradeItem*>& Items() const { return _items; }
     CraftUpgradeItem* ItemOf(const CraftUpgrade& upgrade) const;
@@ -80,7 +82,7 @@ private:
     bool _isInitialized = false;
     ScrollRectLimits _scrollLimits;
     engine::RoutineHandle _focusRoutine;
-    engine::Subscription _statusChanged, _resourceUpdated;
+    engine::Subscription _statusChanged, _resourceUpdated, _closeClick;
 };
 
 }  // namespace campfire

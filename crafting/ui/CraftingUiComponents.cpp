@@ -146,6 +146,7 @@ void RegisterCraftingUiComponents(engine::ComponentRegistry& r) {
         f.Read("linkTemplate", w.linkTemplate);
         f.ReadRef("upgradesPanel", w.upgradesPanel);
         f.ReadRef("scrollRect", w.scrollRect);
+        f.ReadRef("closeButton", w.closeButton);
     });
     r.Register<CraftUpgradeResourceItem>("CraftUpgradeResourceItem", [](CraftUpgradeResourceItem& i, const engine::ComponentFields& f) {
         f.ReadRef("resourceIcon", i.resourceIcon);

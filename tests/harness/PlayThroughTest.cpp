@@ -16,6 +16,7 @@
 #include "tests/core/connectivity/LocalHttpServer.h"
 #include "tests/harness/ScriptedPlayer.h"
 #include "tests/harness/TestGame.h"
+#include "tests/support/LogWatch.h"
 #include "world/camera/CameraController.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
@@ -78,10 +79,13 @@ struct Kept {
 // alone it confirms consent, watches the cutscene, plays every tutorial the game ships and beats
 // the first boss, each moment of the pacing table in its window. A reboot of the folder then finds
 // every tutorial done and the gear and wallet as saved.
-// Off until the player gets past the upgrade tree it opens from the campfire at about nineteen
-// minutes (its close button takes no tap there) and the early moments meet their windows.
+// Off until the slimes tutorial, started by the fourth campfire level bought over the open upgrade
+// tree, raises its button above the shading (at about 37 minutes it stays covered), and the first
+// wood reaches the storage within its window.
 TEST(PlayThrough, DISABLED_ANewGamePlayedByTapsAloneMeetsThePacingAndBeatsTheFirstBoss) {
     testsupport::LocalHttpServer page{200};
+    // The objective's popup is pinned over the map and opens without a show, as its window says.
+    testsupport::AllowLog(R"(WINDOWS :: \[MapObjectivesPopup\] has no animation strategy)");
     const auto folder = std::filesystem::temp_directory_path() / ("play-through-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     Kept before;

@@ -13,11 +13,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/FrameClock.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiWalker.h"
 #include "pickaxe/PickaxeModel.h"
+#include "pickaxe/lootboxes/GachaLootBoxWindow.h"
 #include "pickaxe/hud/PickaxeHUDBoss.h"
 #include "pickaxe/popups/PickaxeBossDefeatPopup.h"
 #include "pickaxe/popups/PickaxeBossPopup.h"
@@ -52,12 +56,14 @@
 #include "ui/consent/ConsentWindow.h"
 #include "ui/navigation/NavigationBar.h"
 #include "ui/navigation/NavigationBarButton.h"
+#include "ui/tutorial/TutorialMarker.h"
 #include "ui/tutorial/TutorialMarkerRegistry.h"
 #include "ui/windows/AWindowBase.h"
 #include "ui/windows/WindowsService.h"
 #include "units/battles/MapBattlesModel.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/MapFacility.h"
+#include "world/objectives/MapObjectivesPopup.h"
 #include "world/resources/RawResource.h"
 #include "world/resources/ResourcesModel.h"
 #include "world/storage/StorageModel.h"
@@ -117,12 +123,35 @@ void ScriptedPlayer::Await(const std::string& step) {
 
 bool ScriptedPlayer::Usable(const UIButtonComponent* button) const { return Shown(button) && button->IsInteractable(); }
 
+// What covers the button where the finger would go (a shading fading out, a show): empty when the
+// finger meets the button.
+std::string ScriptedPlayer::CoverOf(const UIButtonComponent& button) {
+    _game.Layout();
+    auto& rt = _game.Game().Runtime();
+    engine::UiNode node;
+    if (!engine::UiWalker::Locate(button.Object(), rt.UiEvents().Screen(), node)) return "";
+    const auto r = node.toScreen.Bounds(node.rect);
+    engine::SceneObject* hit = rt.UiEvents().RaycastTop(rt.Scenes(), {r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    for (engine::SceneObject* o = hit; o; o = o->Parent())
+        if (o == &button.Object()) return "";
+    return hit ? hit->Path() : "";
+}
+
 bool ScriptedPlayer::Press(UIButtonComponent* button, const std::string& what, double settle) {
     if (!Usable(button)) return false;
+    // A player waits for what lies over the button to go.
+    if (const std::string cover = CoverOf(*button); !cover.empty()) {
+        Await(what + ", covered by " + cover);
+        return false;
+    }
     bool clicked = false;
+    // A hold button acts on the press and may turn inactive before the finger lifts (the last
+    // level it could pay): its action counts as the tap taken.
     auto seen = button->onClick.Subscribe([&] { clicked = true; });
+    auto acted = button->OnClicked.Subscribe([&] { clicked = true; });
     _game.TapOn(button);
     seen.Reset();
+    acted.Reset();
     if (!clicked) _faults.push_back("the tap on " + what + " missed it at " + std::to_string(Now()) + " s");
     if (settle > 0) _game.Advance(settle);
     return clicked;
@@ -248,14 +277,43 @@ bool ScriptedPlayer::PlayTutorial() {
     ATutorial* running = tutorials.CurrentTutorial();
     if (!running) return false;
     ATutorialStep* step = running->CurrentStep();
-    Await("tutorial " + std::to_string(static_cast<int>(running->TutorialType())) + " step " +
-          std::to_string(running->CurrentStepIndex()) + ", " + TutorialMarkerTap::Describe(step));
+    const std::string named = "tutorial " + std::to_string(static_cast<int>(running->TutorialType())) + " step " +
+                              std::to_string(running->CurrentStepIndex()) + ", " + TutorialMarkerTap::Describe(step);
     auto* click = dynamic_cast<ClickOnButtonStep*>(step);
+    // The step's name with what the finger meets, so a wait behind a cover counts as one step.
+    std::string cover;
+    // The gacha tutorial lets the player open the reward's boxes and close their window.
+    if (!click && PlayLootBox()) {
+        Await(named);
+        return true;
+    }
     // A button that could not act yet (a price not met) is tapped again a while later.
-    if (!click || (step == _tapped && Now() - _tappedAt < 3.0)) return true;
+    if (!click || (step == _tapped && Now() - _tappedAt < 3.0)) {
+        if (!click || _step.rfind(named, 0) != 0) Await(named);
+        return true;
+    }
     auto& utils = _game.Model<TutorialUtilsModel>();
     TutorialMarker* marker = _game.Model<TutorialMarkerRegistry>().Get(click->MarkerType());
-    if (!marker || !utils.Pointer() || !utils.Pointer()->Object().ActiveInHierarchy()) return true;
+    if (!marker || !utils.Pointer() || !utils.Pointer()->Object().ActiveInHierarchy()) {
+        if (_step.rfind(named, 0) != 0) Await(named);
+        return true;
+    }
+    // A widget under the shading (not raised yet, or still sliding in) is waited for, not tapped.
+    if (marker->GetComponent<engine::RectTransform>()) {
+        _game.Layout();
+        auto& rt = _game.Game().Runtime();
+        engine::SceneObject& target = marker->PointerTransform().Owner();
+        engine::UiNode node;
+        if (engine::UiWalker::Locate(target, rt.UiEvents().Screen(), node)) {
+            const auto r = node.toScreen.Bounds(node.rect);
+            engine::SceneObject* hit = rt.UiEvents().RaycastTop(rt.Scenes(), {r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+            bool reaches = false;
+            for (engine::SceneObject* o = hit; o && !reaches; o = o->Parent()) reaches = o == &target || o == &marker->Object();
+            if (!reaches) cover = ", covered by " + (hit ? hit->Path() : std::string("nothing"));
+        }
+    }
+    Await(named + cover);
+    if (!cover.empty()) return true;
     _tapped = step;
     _tappedAt = Now();
     TutorialMarkerTap::Tap(_game, *marker);
@@ -277,8 +335,28 @@ bool ScriptedPlayer::PlayWindow(AWindowBase& window) {
         if (Press(boss->_fightButton, "the boss popup's fight button")) return true;
         return Press(boss->_closeButton, "the boss popup's close button");
     }
+    if (dynamic_cast<GachaLootBoxWindow*>(&window)) {
+        Await("the loot box's cards");
+        PlayLootBox();
+        return true;
+    }
     if (auto* won = dynamic_cast<PickaxeBossVictoryPopup*>(&window)) return Press(won->_claimButton, "the victory popup's claim button");
     if (auto* lost = dynamic_cast<PickaxeBossDefeatPopup*>(&window)) return Press(lost->_okayButton, "the defeat popup's okay button");
+    if (auto* objective = dynamic_cast<MapObjectivesPopup*>(&window)) {
+        Await("the map objective");
+        if (objective->CanComplete() && Press(objective->_completeButton, "the objective's button", 1.0)) return true;
+        // Short of its price: a tap on the map beside the popup closes it.
+        glm::vec2 at{270.f, 700.f};
+        engine::UiNode node;
+        _game.Layout();
+        if (objective->_body && engine::UiWalker::Locate(objective->_body->Object(), _game.Game().Runtime().UiEvents().Screen(), node)) {
+            const auto box = node.toScreen.Bounds(node.rect);
+            at = {box.x + box.w * 0.5f, box.y + box.h + 120.f < 820.f ? box.y + box.h + 120.f : box.y - 120.f};
+        }
+        _game.Tap(at);
+        _game.Advance(0.3);
+        return true;
+    }
     if (dynamic_cast<PickaxeMainWindow*>(&window)) return PlayExpedition(window);
     if (dynamic_cast<ManagementWindow*>(&window)) return PlayManagement(window);
     if (dynamic_cast<StorageWindow*>(&window)) return PlayStorage(window);
@@ -316,19 +394,39 @@ bool ScriptedPlayer::PlayManagement(AWindowBase& window) {
         for (SurvivorAssignCard* card : panel->UnassignedCards())
             if (card->GetSurvivor() && !card->GetSurvivor()->IsAssigned() && Usable(card->button))
                 return Press(card->button, "an idle survivor's card", 0.6);
+        // No idle hands for the mission's resource: one worker moves over from elsewhere.
+        const eResourceItem wanted = MissionResource();
+        if (panel->Resource() && panel->Resource()->ResourceType() == wanted && Workers(wanted) == 0)
+            for (SurvivorAssignCard* card : panel->AssignedCards())
+                if (card->GetSurvivor() && card->GetSurvivor()->AssignedResource() != wanted && Usable(card->button))
+                    return Press(card->button, "a busy survivor's card", 0.6);
         return Press(panel->confirmButton, "the selection's confirm button") || CloseWindow(window);
     }
-    if (survivors.GetUnassignedSurvivors().empty() || !management.resourcesTab) return CloseWindow(window);
+    const eResourceItem mission = MissionResource();
+    const bool idle = !survivors.GetUnassignedSurvivors().empty();
+    if ((!idle && (mission == eResourceItem::Undefined || Workers(mission) > 0)) || !management.resourcesTab) return CloseWindow(window);
     Await("the collection list");
-    auto& resources = _game.Model<ResourcesModel>();
-    eResourceItem wanted = eResourceItem::Wood;
-    if (AMission* mission = _game.Model<MissionsModel>().ActiveMission()) {
-        const eResourceItem r = mission->Config().ResourceType;
-        if (r != eResourceItem::Undefined && resources.GetRawResource(r) && resources.IsResourceUnlocked(r)) wanted = r;
-    }
+    const eResourceItem wanted = mission != eResourceItem::Undefined ? mission : eResourceItem::Wood;
     for (ResourceInfoItem* row : management.resourcesTab->InfoItems())
         if (row->Resource() && row->Resource()->ResourceType() == wanted) return Press(row->button, "the resource row");
     return CloseWindow(window);
+}
+
+// The raw resource the active mission asks for, once it can be gathered.
+eResourceItem ScriptedPlayer::MissionResource() const {
+    auto& resources = _game.Model<ResourcesModel>();
+    AMission* mission = _game.Model<MissionsModel>().ActiveMission();
+    if (!mission || mission->IsCompleted()) return eResourceItem::Undefined;
+    const eResourceItem r = mission->Config().ResourceType;
+    if (r != eResourceItem::Undefined && resources.GetRawResource(r) && resources.IsResourceUnlocked(r)) return r;
+    return eResourceItem::Undefined;
+}
+
+int ScriptedPlayer::Workers(eResourceItem resource) const {
+    int n = 0;
+    for (const auto& s : _game.Model<SurvivorsModel>().Survivors())
+        if (s->IsUnlocked() && s->IsAssigned() && s->AssignedResource() == resource) ++n;
+    return n;
 }
 
 // Sells what the next campfire node does not need.
@@ -356,7 +454,9 @@ bool ScriptedPlayer::PlayStorage(AWindowBase& window) {
                 if (engine::UiWalker::Locate(panel->slider->Object(), _game.Game().Runtime().UiEvents().Screen(), at)) {
                     const auto box = at.toScreen.Bounds(at.rect);
                     const float y = box.y + box.h * 0.5f;
-                    const float from = box.x + box.w * panel->slider->Value(), to = box.x + box.w * share;
+                    // The finger goes down inside the bar: at its very edge it would miss it.
+                    const auto inside = [&](float x) { return std::clamp(x, box.x + 2.f, box.x + box.w - 2.f); };
+                    const float from = inside(box.x + box.w * panel->slider->Value()), to = inside(box.x + box.w * share);
                     _game.Drag({from, y}, {to, y}, 6, 0.1);
                 }
             }
@@ -382,7 +482,7 @@ bool ScriptedPlayer::PlaySurvivorUpgrade(AWindowBase& window) {
     const double coins = _game.Model<StorageModel>().Peek(eStorageItem::Soft);
     if (mission && mission->MissionType() == eMissionType::LevelUpSurvivor && !mission->IsCompleted() && coins != _coinsAtLevelUp) {
         for (SurvivorAbilityItem* line : upgrade.abilityItems)
-            if (Usable(line->button)) {
+            if (line->CanUpgradeAbility() && Usable(line->button)) {
                 Await("a survivor's level");
                 _coinsAtLevelUp = coins;
                 return Press(line->button, "an ability's buy button");
@@ -421,6 +521,19 @@ bool ScriptedPlayer::PlayExpedition(AWindowBase& window) {
     auto* tab = Tab(_game, eNavigationBarItemType::Pickaxe);
     _nextTrip = Now() + 60.0;
     return tab && Press(tab->button, "the expedition tab");
+}
+
+// Card by card, each let land, then the close button once its panel has faded in.
+bool ScriptedPlayer::PlayLootBox() {
+    auto& windows = _game.Model<WindowsService>();
+    auto* box = windows.IsWindowOpened<GachaLootBoxWindow>() ? dynamic_cast<GachaLootBoxWindow*>(windows.FindInstance("GachaLootBoxWindow")) : nullptr;
+    if (!box) return false;
+    if (!box->IsAllCardsShown()) {
+        if (box->CanClick() && !box->IsCardAnimationPlaying()) _game.Tap({270.f, 420.f});
+        return true;
+    }
+    if (box->_closePanel && box->_closePanel->alpha >= 1.f && box->_closePanel->blocksRaycasts) Press(box->_closeButton, "the loot box's close button");
+    return true;
 }
 
 const CraftUpgrade* ScriptedPlayer::NextCampfireNode() const {
@@ -468,7 +581,9 @@ bool ScriptedPlayer::ClaimNow() const {
 // expedition, else the mission's go button.
 bool ScriptedPlayer::PlayIsland() {
     auto* item = _game.Game().Runtime().Scenes().FindObjectOfType<MissionItem>();
-    if (item && Usable(item->_rewardButton) && item->_rewardState && item->_rewardState->ActiveInHierarchy() && ClaimNow()) {
+    // The mission item is claimed from the island, not through a window still on it.
+    const bool clear = _game.Model<WindowsService>().OpenedWindows().empty();
+    if (clear && item && Usable(item->_rewardButton) && item->_rewardState && item->_rewardState->ActiveInHierarchy() && ClaimNow()) {
         Await("the mission's claim");
         return Press(item->_rewardButton, "the mission's claim button", 1.0);
     }

@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "base/enums/eResourceItem.h"
 #include "base/enums/eTutorials.h"
 
 namespace engine {
@@ -68,11 +69,15 @@ private:
     bool PlayUpgradesWindow(AWindowBase& window);
     bool PlaySurvivorUpgrade(AWindowBase& window);
     bool PlayExpedition(AWindowBase& window);
+    bool PlayLootBox();
     bool CloseWindow(AWindowBase& window);
     bool ClaimNow() const;
+    eResourceItem MissionResource() const;
+    int Workers(eResourceItem resource) const;
     // The taps: each checks that its button took the click.
     bool Press(UIButtonComponent* button, const std::string& what, double settle = 0.3);
     bool Usable(const UIButtonComponent* button) const;
+    std::string CoverOf(const UIButtonComponent& button);
     void Await(const std::string& step);
     const CraftUpgrade* NextCampfireNode() const;
     const CraftUpgrade* AffordableNode() const;

@@ -277,5 +277,35 @@ TEST(CampfireTap, OpensTheTreeOnTheCampfiresNextNodeOnceTheCraftUpgradesTutorial
     }
 }
 
+// Opened from the campfire, away from its tab, the tree is left by its own close button: a tap on
+// it through the UI closes it (it took the tap and did nothing, keeping the player in the tree).
+TEST(CampfireTap, TheTreeItOpensClosesByItsOwnCloseButton) {
+    TestGame::Options options;
+    options.preparedData = {"SalesDone", "CraftUpgradesOpen"};
+    auto game = TestGame::BootOnTheIsland(std::move(options));
+    ASSERT_TRUE(game->StartSequenceFinished());
+    const auto* fire = game->Model<MapFacilitiesModel>().GetFacility(eFacilityType::CampFire);
+    ASSERT_TRUE(fire);
+    game->TapWorld(fire->Position() + glm::vec3(0.f, 0.5f, 0.f), 1.0);
+    auto* popup = game->Game().Runtime().Scenes().FindObjectOfType<CraftUpgradePopup>();
+    ASSERT_TRUE(popup && popup->Object().ActiveInHierarchy()) << "the focused node's popup";
+    game->TapOn(popup->closeButton, 1.0);
+    auto& windows = game->Model<WindowsService>();
+    ASSERT_TRUE(windows.IsWindowOpened<CraftUpgradesWindow>());
+    ASSERT_FALSE(windows.IsWindowOpened<CraftUpgradePopup>());
+    auto* tree = game->Game().Runtime().Scenes().FindObjectOfType<CraftUpgradesWindow>();
+    ASSERT_TRUE(tree);
+    // The button the player sees, found by its drawn place in the window, not through the window's field.
+    UIButtonComponent* close = nullptr;
+    std::vector<UIButtonComponent*> buttons;
+    tree->Object().GetComponentsInChildren<UIButtonComponent>(buttons, false);
+    for (auto* b : buttons)
+        if (b->Object().Name() == "Close") close = b;
+    ASSERT_TRUE(close && close->Object().ActiveInHierarchy()) << "the tree shows a close button";
+    game->TapOn(close, 1.0);
+    EXPECT_FALSE(windows.IsWindowOpened<CraftUpgradesWindow>());
+    EXPECT_FALSE(windows.IsAnyWindowOpened()) << "back on the island";
+}
+
 }  // namespace
 }  // namespace campfire
