@@ -211,6 +211,11 @@ glm::vec3 TutorialUtilsModel::MarkerPointerPosition(const TutorialMarker& marker
     return {r.x + r.w * 0.5f, r.y + r.h * 0.5f, 0.f};
 }
 
+void TutorialUtilsModel::ShowPointerAt(const TutorialMarker& marker, bool isRight, bool isUpend, bool isWorld) {
+    const bool world = isWorld && !marker.PointerTransform().Owner().GetComponent<engine::RectTransform>();
+    ShowPointer(MarkerPointerPosition(marker, world), isRight, isUpend, world);
+}
+
 void TutorialUtilsModel::HideAll() {
     HidePointer();
     HideShading(false);

@@ -69,6 +69,9 @@ public:
     // Where a pointer at the marker goes: its pointer transform's world position with
     // `isWorld`, else the middle of that element on the screen (canvas pixels).
     glm::vec3 MarkerPointerPosition(const TutorialMarker& marker, bool isWorld) const;
+    // The pointer at the marker. An element on a canvas is pointed at where it shows even when
+    // the script asks for a world point: its transform holds canvas units, not a place on the map.
+    void ShowPointerAt(const TutorialMarker& marker, bool isRight, bool isUpend, bool isWorld);
 
     // Pointer, both shadings (fading), both dialogs and the information panel, those that
     // exist; the screen blocker stays as it is.

@@ -184,6 +184,12 @@ void TestGame::TapOnMarker(const std::string& name, double settle) {
     }
     const auto r = node.toScreen.Bounds(node.rect);
     const glm::vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    // The hit test reaches past the edges; a finger does not.
+    const glm::vec2 screen = rt.UiEvents().Screen().canvasSize;
+    if (at.x < 0.f || at.y < 0.f || at.x > screen.x || at.y > screen.y) {
+        ADD_FAILURE() << "the marker \"" << name << "\" is off the screen, at " << at.x << "," << at.y;
+        return;
+    }
     // What the player's finger meets there: the marked element, or what covers it.
     engine::SceneObject* hit = rt.UiEvents().RaycastTop(rt.Scenes(), at);
     bool reaches = false;

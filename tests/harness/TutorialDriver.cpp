@@ -5,6 +5,7 @@
 #include <fstream>
 #include <typeinfo>
 
+#include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
@@ -82,6 +83,14 @@ TutorialDriver::Result TutorialDriver::Run(double stallSeconds, int untilStep) {
                 if (markers.Get(click->MarkerType()) && utils.Pointer() && utils.Pointer()->Object().ActiveInHierarchy()) {
                     acted = step;
                     result.taps.push_back(click->MarkerType());
+                    // The hand shows where the finger goes: on an element of a canvas, its middle.
+                    if (auto* marker = markers.Get(click->MarkerType()); marker->GetComponent<engine::RectTransform>()) {
+                        const glm::vec3 target = utils.MarkerPointerPosition(*marker, false);
+                        if (auto* hand = utils.Pointer()->GetComponent<engine::RectTransform>()) {
+                            EXPECT_LT(glm::distance(hand->anchoredPosition, glm::vec2(target)), 2.f)
+                                << "the hand points away from \"" << click->MarkerType() << "\"";
+                        }
+                    }
                     TapMarker(*markers.Get(click->MarkerType()));
                     continue;
                 }

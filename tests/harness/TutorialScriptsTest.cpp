@@ -283,7 +283,7 @@ namespace {
 // carousel and the wheel open after it.
 TEST(TutorialScripts, TheGachaTutorialPlaysTheFirstExpeditionToTheEquippedHeadItem) {
     TestGame::Options o;
-    o.tutorialScripts = std::make_shared<TutorialScripts>(TutorialScripts::Set::All);  // held back from players
+    o.tutorialScripts = std::make_shared<TutorialScripts>();
     o.tutorialsDone = false;
     o.preparedData = {"SurvivorTwoFreed"};
     auto game = TestGame::Boot(std::move(o));
@@ -351,7 +351,7 @@ TEST(TutorialScripts, TheCampfiresThirdLevelStartsTheGachaTutorialAndItsFirstLoo
                                  R"({"active":6,"fin":[{"TutorialType":1},{"TutorialType":2},{"TutorialType":3},{"TutorialType":4},{"TutorialType":5},{"TutorialType":6}],"cin_finish":true,"dial_dis":false,"speed_up":true,"fresh":false})");
     {
         TestGame::Options o;
-        o.tutorialScripts = std::make_shared<TutorialScripts>(TutorialScripts::Set::All);  // held back from players
+        o.tutorialScripts = std::make_shared<TutorialScripts>();
         o.tutorialsDone = false;
         o.dataDir = data;
         auto game = TestGame::Boot(std::move(o));

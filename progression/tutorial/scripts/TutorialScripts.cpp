@@ -26,7 +26,7 @@ std::unique_ptr<ATutorial> TutorialScripts::CreateTutorial(eTutorials id) {
         case eTutorials::T5_NightZone: return std::make_unique<T5_NightZone>();
         case eTutorials::T6_FirstFight: return std::make_unique<T6_FirstFight>();
         case eTutorials::T7_NextRegionInfo: return std::make_unique<T7_NextRegionInfo>();
-        case eTutorials::T8_Gacha: return _set == Set::All ? std::make_unique<T8_Gacha>() : nullptr;
+        case eTutorials::T8_Gacha: return std::make_unique<T8_Gacha>();
         case eTutorials::T9_RefineryIntroduction: return std::make_unique<T9_RefineryIntroduction>();
         case eTutorials::T10_SlimesIntroduction: return std::make_unique<T10_SlimesIntroduction>();
         case eTutorials::T11_ShopIntroduction: return std::make_unique<T11_ShopIntroduction>();

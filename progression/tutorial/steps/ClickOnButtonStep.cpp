@@ -9,7 +9,7 @@ namespace campfire {
 void ClickOnButtonStep::Start() {
     WithMarker(_markerType, [this](TutorialMarker& marker) {
         _marker = &marker;
-        _utils->ShowPointer(_utils->MarkerPointerPosition(marker, _isWorld), _isPointerRight, _isPointerUpend, _isWorld);
+        _utils->ShowPointerAt(marker, _isPointerRight, _isPointerUpend, _isWorld);
         if (_needAddCanvas) marker.AddCanvas(false, TutorialMarker::kTutorialSortingOrder);
         if (_needShowShading) _utils->ShowShading(true, false);
         if (!marker.ButtonsHandler())

@@ -12,7 +12,7 @@ void ShowPointerStep::Start() {
         return;
     }
     WithMarker(_markerType, [this](TutorialMarker& marker) {
-        _utils->ShowPointer(_utils->MarkerPointerPosition(marker, _isWorld), _isPointerRight, _isPointerUpend, _isWorld);
+        _utils->ShowPointerAt(marker, _isPointerRight, _isPointerUpend, _isWorld);
         FinishStep();
     });
 }

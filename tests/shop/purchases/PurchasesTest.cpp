@@ -253,7 +253,7 @@ TEST(Purchases, AGearOfferEquipsWithoutLeavingTheRun) {
 // Before the expedition's tutorial has started no loot run begins: its first loots are fixed.
 TEST(Purchases, NoLootRunBeforeTheExpeditionTutorial) {
     ShopGame shop;
-    auto game = shop.Boot({8, 9, 10, 11}, std::make_shared<TutorialScripts>(TutorialScripts::Set::All));
+    auto game = shop.Boot({8, 9, 10, 11}, std::make_shared<TutorialScripts>());
     auto& pickaxe = game->Model<PickaxeModel>();
     game->Model<StorageModel>().Add(eStorageItem::Pickaxe, 1.0);
     const double picks = game->Model<StorageModel>().Count(eStorageItem::Pickaxe);

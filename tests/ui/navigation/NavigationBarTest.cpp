@@ -236,20 +236,18 @@ TEST_F(NavigationBarGame, ATouchOnATabActsAtOnceAndAQuickSecondTouchCounts) {
     EXPECT_TRUE(windows().IsWindowOpened<StorageWindow>());
 }
 
-// The shipped bar slides off the bottom edge by its own height while input is blocked (the
-// campfire upgrade blocks it), and back.
-TEST_F(NavigationBarGame, TheBarSlidesAwayWhileInputIsBlocked) {
+// The shipped bar stays where it is while input is blocked: the tutorials lift a block and point
+// the hand at one of its tabs in the same frame, and the hand is placed once.
+TEST_F(NavigationBarGame, TheBarStaysOnTheScreenWhileInputIsBlocked) {
     auto* rect = bar().GetComponent<engine::RectTransform>();
     ASSERT_NE(rect, nullptr);
-    const float height = rect->WorldRect().h;
-    ASSERT_GT(height, 0.f);
     auto& blocker = game->Model<UiOverlayInputBlockerController>();
+    const glm::vec2 before = rect->anchoredPosition;
     blocker.Block();
-    game->Advance(0.6);
-    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, height);
+    game->Advance(0.3);
+    EXPECT_EQ(rect->anchoredPosition, before);
     blocker.Unblock();
-    game->Advance(0.6);
-    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 0.f);
+    EXPECT_EQ(rect->anchoredPosition, before);
 }
 
 // A tab window opened from the map highlights its tab; closed by its own button, every tab is
