@@ -4,22 +4,31 @@
 
 namespace engine::sdl {
 
-// A GL buffer written anew each frame, draw after draw: each write goes after the frame's
-// earlier ones, and the storage keeps its size from frame to frame (orphaned at a frame's first
-// write, grown only when a frame outgrows it), so the uploads neither wait for draws still
-// reading the buffer nor allocate each frame. Needs a current GL ES context.
+// GL buffers written anew each frame, draw after draw: each write goes after the frame's earlier
+// ones. Frames take turns over a few buffers, each keeping its storage from turn to turn (grown
+// only when a frame outgrows it), so an upload neither waits for the draws of the frames before
+// nor makes the driver hand out fresh storage each frame. Needs a current GL ES context.
 class GlStreamBuffer {
 public:
-    // The next write starts a new frame's run.
-    void NewFrame() { _fresh = true; }
-    // Writes `bytes` of `data` to the buffer bound to `target`, aligned to `align` bytes, and
-    // returns where it went (bytes from the buffer's start).
+    // The next write starts a new frame's run, in the next buffer; the frame before is fenced.
+    void NewFrame();
+    // Binds this frame's buffer to `target`, writes `bytes` of `data` to it aligned to `align`
+    // bytes, and returns where it went (bytes from the buffer's start).
     std::size_t Write(unsigned target, const void* data, std::size_t bytes, std::size_t align);
-    // The buffer was deleted: the next write sets up its storage again.
+    // Deletes the buffers (the context is still current).
+    void Release();
+    // The context is gone with the buffers: the next write sets them up again.
     void Forget();
 
 private:
-    std::size_t _capacity = 0;
+    static constexpr int kTurns = 3;  // frames a driver may still be drawing behind the one being built
+    struct Storage {
+        unsigned buffer = 0;
+        std::size_t capacity = 0;
+        void* drawn = nullptr;  // fence after the last frame that wrote here
+    };
+    Storage _turns[kTurns];
+    int _turn = 0;
     std::size_t _end = 0;
     bool _fresh = true;
 };

@@ -171,6 +171,8 @@ void GlesRenderer::Release() {
         if (_indexBuffer) glDeleteBuffers(1, &_indexBuffer);
         if (_vertexArray) glDeleteVertexArrays(1, &_vertexArray);
         if (_program.handle) glDeleteProgram(_program.handle);
+        _vertexStream.Release();
+        _indexStream.Release();
     }
     _textures.clear();
     _atlases.clear();

@@ -327,9 +327,9 @@ void GlesWorld::Release() {
     if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
     if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
     _color = _depth = _framebuffer = _instanceBuffer = 0;
-    _instanceStream.Forget();
-    _streamVertices.Forget();
-    _streamIndices.Forget();
+    _instanceStream.Release();
+    _streamVertices.Release();
+    _streamIndices.Release();
     if (_stream.vertexArray) {
         glDeleteVertexArrays(1, &_stream.vertexArray);
         glDeleteBuffers(1, &_stream.vertexBuffer);
