@@ -7,6 +7,7 @@
 #include "progression/tutorial/steps/AnalyticsStep.h"
 #include "progression/tutorial/steps/BlockInputStep.h"
 #include "progression/tutorial/steps/ClickOnButtonStep.h"
+#include "progression/tutorial/steps/CloseAllWindowsStep.h"
 #include "progression/tutorial/steps/DialogTutorialStep.h"
 #include "progression/tutorial/steps/MoveCameraStep.h"
 #include "progression/tutorial/steps/MoveCameraToSlimeStep.h"
@@ -22,8 +23,11 @@ namespace campfire {
 
 std::vector<std::unique_ptr<ATutorialStep>> T10_SlimesIntroduction::Steps() {
     std::vector<std::unique_ptr<ATutorialStep>> s;
-    s.reserve(51);
+    s.reserve(52);
     s.push_back(std::make_unique<AnalyticsStep>(10, 0));
+    // It starts when a castaway's unlock ends, whatever window the player opened meanwhile; its
+    // hand goes to the slimes button, which steps aside while a window is open.
+    s.push_back(std::make_unique<CloseAllWindowsStep>());
     s.push_back(std::make_unique<BlockInputStep>(true));
     s.push_back(std::make_unique<ShowActiveMissionStep>(false));
     s.push_back(std::make_unique<WaitStep>(0.5f));
