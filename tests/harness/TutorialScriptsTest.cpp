@@ -15,6 +15,7 @@
 #include "crafting/resources/CraftingReceipt.h"
 #include "crafting/resources/ResourcesCraftingModel.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "pickaxe/PickaxeLootGenerator.h"
 #include "pickaxe/PickaxeModel.h"
 #include "units/pickaxe/IPickaxeBattleData.h"
@@ -23,7 +24,9 @@
 #include "pickaxe/gacha/GachaLootBoxesModel.h"
 #include "pickaxe/lootboxes/GachaLootBoxWindow.h"
 #include "shop/carousel/RewardedCarouselModel.h"
+#include "shop/carousel/ui/CarouselButton.h"
 #include "shop/wheel/RewardedLuckyWheelModel.h"
+#include "shop/wheel/ui/LuckyWheelButton.h"
 #include "ui/windows/WindowsService.h"
 #include "shop/rewarded/RewardedModel.h"
 #include "survivors/locked/IdleLocledSpawner.h"
@@ -332,6 +335,26 @@ TEST(TutorialScripts, TheGachaTutorialPlaysTheFirstExpeditionToTheEquippedHeadIt
     game->Advance(1.0);
     EXPECT_LT(carousel.CurrentTimeLeft(), rest) << "the carousel rests towards its first offer";
     ExpectHandedBack(*game);
+
+    // The bonus buttons are the island's: the expedition entered by its tab hides them, leaving it
+    // brings them back.
+    auto wheels = game->Game().Runtime().Scenes().FindObjectsOfType<LuckyWheelButton>(true);
+    auto carousels = game->Game().Runtime().Scenes().FindObjectsOfType<CarouselButton>(true);
+    ASSERT_EQ(wheels.size(), 1u);
+    ASSERT_EQ(carousels.size(), 1u);
+    ASSERT_NE(wheels.front()->_buttonHolder, nullptr);
+    ASSERT_NE(carousels.front()->_showTransform, nullptr);
+    auto shown = [&] {
+        return std::make_pair(wheels.front()->_buttonHolder->ActiveInHierarchy(),
+                              carousels.front()->_showTransform->Object().ActiveInHierarchy());
+    };
+    ASSERT_FALSE(pickaxe.IsPickaxeActive()) << "the inventory was opened from the expedition's bar, which leaves it";
+    EXPECT_EQ(shown(), std::make_pair(true, true));
+    for (const bool onExpedition : {true, false}) {
+        game->TapOn(Tab(*game, eNavigationBarItemType::Pickaxe), 1.0);
+        ASSERT_EQ(pickaxe.IsPickaxeActive(), onExpedition);
+        EXPECT_EQ(shown(), std::make_pair(!onExpedition, !onExpedition)) << (onExpedition ? "on the expedition" : "back on the island");
+    }
 }
 
 }  // namespace

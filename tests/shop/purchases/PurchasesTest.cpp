@@ -264,11 +264,19 @@ TEST(Purchases, NoLootRunBeforeTheExpeditionTutorial) {
     EXPECT_TRUE(game->Logged("no loot run before the expedition's tutorial has started"));
 }
 
-// The shipped game holds the expedition's tutorial back: a new player at the expedition loots
-// at once, rather than waiting for a tutorial that never comes.
+// A catalogue without the expedition's script.
+class ScriptsWithoutTheGacha : public TutorialScripts {
+public:
+    std::unique_ptr<ATutorial> CreateTutorial(eTutorials id) override {
+        return id == eTutorials::T8_Gacha ? nullptr : TutorialScripts::CreateTutorial(id);
+    }
+};
+
+// Without the expedition's script a player at the expedition loots at once, rather than waiting
+// for a tutorial that never comes.
 TEST(Purchases, WithoutTheExpeditionTutorialsScriptALootRunStartsAtOnce) {
     ShopGame shop;
-    auto game = shop.Boot({8, 9, 10, 11});
+    auto game = shop.Boot({8, 9, 10, 11}, std::make_shared<ScriptsWithoutTheGacha>());
     ASSERT_FALSE(game->Model<TutorialModel>().HasScript(eTutorials::T8_Gacha));
     auto& pickaxe = game->Model<PickaxeModel>();
     game->Model<StorageModel>().Add(eStorageItem::Pickaxe, 1.0);
