@@ -174,21 +174,27 @@ void TestGame::TapOnMarker(const std::string& name, double settle) {
         ADD_FAILURE() << "no tutorial marker \"" << name << "\" to tap";
         return;
     }
-    Layout();
     engine::SceneObject& target = marker->PointerTransform().Owner();
     engine::UiNode node;
     auto& rt = _game->Runtime();
-    if (!engine::UiWalker::Locate(target, rt.UiEvents().Screen(), node)) {
-        ADD_FAILURE() << "the marker \"" << name << "\" is on no canvas";
-        return;
-    }
-    const auto r = node.toScreen.Bounds(node.rect);
-    const glm::vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-    // The hit test reaches past the edges; a finger does not.
+    // A finger only reaches what is on the screen: the player waits up to a second for a marked
+    // button sliding in, and one that stays off the edge is no tap.
     const glm::vec2 screen = rt.UiEvents().Screen().canvasSize;
-    if (at.x < 0.f || at.y < 0.f || at.x > screen.x || at.y > screen.y) {
-        ADD_FAILURE() << "the marker \"" << name << "\" is off the screen, at " << at.x << "," << at.y;
-        return;
+    glm::vec2 at{};
+    for (int frame = 0;; ++frame) {
+        Layout();
+        if (!engine::UiWalker::Locate(target, rt.UiEvents().Screen(), node)) {
+            ADD_FAILURE() << "the marker \"" << name << "\" is on no canvas";
+            return;
+        }
+        const auto r = node.toScreen.Bounds(node.rect);
+        at = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        if (at.x >= 0.f && at.y >= 0.f && at.x <= screen.x && at.y <= screen.y) break;
+        if (frame == 60) {
+            ADD_FAILURE() << "the marker \"" << name << "\" stays off the screen at " << at.x << "," << at.y;
+            return;
+        }
+        Frame();
     }
     // What the player's finger meets there: the marked element, or what covers it.
     engine::SceneObject* hit = rt.UiEvents().RaycastTop(rt.Scenes(), at);
