@@ -116,8 +116,8 @@ public:
     // (a drawn frame would have); a widget outside its scroll view's visible part fails the test.
     void TapOn(const engine::Component* widget, double settle = 0.0);
     // A tap at the pointer of the live tutorial marker of that name, through the real hit test;
-    // a marker that is missing, off the screen, or covered where the pointer goes, fails the
-    // test untapped.
+    // a marker that is missing, still off the screen after a second of frames, or covered where
+    // the pointer goes, fails the test untapped.
     void TapOnMarker(const std::string& marker, double settle = 0.0);
     // Lays the canvases out as a drawn frame does.
     void Layout();
