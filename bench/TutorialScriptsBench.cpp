@@ -24,6 +24,8 @@ struct Fixture {
     eTutorials tutorial;
     const char* data;
     std::function<void(TestGame&)> start;
+    // How long one step may stand still before the run counts as stuck (the boss fight runs long).
+    double stallSeconds = 12.0;
 };
 
 void ByHand(TestGame& g, eTutorials t) { g.Model<campfire::TutorialModel>().StartTutorial(t); }
@@ -51,7 +53,7 @@ const Fixture kFixtures[] = {
      [](TestGame& g) { g.Model<campfire::SurvivorsModel>().SetSurvivorDangerZoneStatus(0, true); }},
     {eTutorials::T6_FirstFight, "FirstFightWaits", [](TestGame& g) { ByHand(g, eTutorials::T6_FirstFight); }},
     {eTutorials::T7_NextRegionInfo, "SurvivorFourFreed", nullptr},
-    {eTutorials::T8_Gacha, "SurvivorTwoFreed", nullptr},
+    {eTutorials::T8_Gacha, "SurvivorTwoFreed", nullptr, 90.0},
     {eTutorials::T9_RefineryIntroduction, "RefineryBuilt", nullptr},
     {eTutorials::T10_SlimesIntroduction, "SurvivorThreeFreed", nullptr},
     {eTutorials::T11_ShopIntroduction, "ShopTutorialWaits", [](TestGame& g) { ByHand(g, eTutorials::T11_ShopIntroduction); }},
@@ -75,7 +77,7 @@ void BM_TutorialRunFromItsSave(benchmark::State& state) {
         }
         campfire::testing::TutorialDriver driver(*game, f.tutorial);
         state.ResumeTiming();
-        const auto run = driver.Run();
+        const auto run = driver.Run(f.stallSeconds);
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
