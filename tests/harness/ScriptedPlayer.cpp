@@ -48,7 +48,9 @@
 #include "survivors/ui/SurvivorAssignCard.h"
 #include "survivors/ui/SurvivorsAssignPanel.h"
 #include "survivors/ui/SurvivorAbilityItem.h"
+#include "survivors/ui/SurvivorCard.h"
 #include "survivors/ui/SurvivorUpgradeWindow.h"
+#include "survivors/ui/SurvivorsWindow.h"
 #include "tests/harness/SurvivorUnits.h"
 #include "tests/harness/TestGame.h"
 #include "tests/harness/TutorialMarkerTap.h"
@@ -61,6 +63,10 @@
 #include "ui/windows/AWindowBase.h"
 #include "ui/windows/WindowsService.h"
 #include "units/battles/MapBattlesModel.h"
+#include "units/core/Unit.h"
+#include "units/core/UnitsModel.h"
+#include "units/core/eUnitType.h"
+#include "world/camera/CameraController.h"
 #include "world/facilities/MapFacilitiesModel.h"
 #include "world/facilities/MapFacility.h"
 #include "world/objectives/MapObjectivesPopup.h"
@@ -363,6 +369,7 @@ bool ScriptedPlayer::PlayWindow(AWindowBase& window) {
     if (dynamic_cast<CraftUpgradePopup*>(&window)) return PlayUpgradePopup(window);
     if (dynamic_cast<CraftUpgradesWindow*>(&window)) return PlayUpgradesWindow(window);
     if (dynamic_cast<SurvivorUpgradeWindow*>(&window)) return PlaySurvivorUpgrade(window);
+    if (dynamic_cast<SurvivorsWindow*>(&window)) return PlaySurvivors(window);
     return CloseWindow(window);
 }
 
@@ -475,12 +482,34 @@ bool ScriptedPlayer::PlayStorage(AWindowBase& window) {
     return CloseWindow(window);
 }
 
+// A mission that asks for levels: abilities' (their own) or survivors' (abilities give the experience).
+bool ScriptedPlayer::MissionWantsLevels() const {
+    AMission* mission = _game.Model<MissionsModel>().ActiveMission();
+    return mission && !mission->IsCompleted() &&
+           (mission->MissionType() == eMissionType::LevelUpSurvivor || mission->MissionType() == eMissionType::RankUpSurvivors);
+}
+
+// The first survivor's card for a mission that asks for levels, now and then; else closed.
+bool ScriptedPlayer::PlaySurvivors(AWindowBase& window) {
+    auto& roster = dynamic_cast<SurvivorsWindow&>(window);
+    if (MissionWantsLevels() && Now() >= _nextCard) {
+        std::vector<SurvivorCard*> cards;
+        roster.Object().GetComponentsInChildren<SurvivorCard>(cards, false);
+        for (SurvivorCard* card : cards)
+            if (Usable(card->button)) {
+                Await("a survivor's card");
+                _nextCard = Now() + 15.0;
+                return Press(card->button, "a survivor's card", 0.6);
+            }
+    }
+    return Press(roster.closeButton, "the survivors window's close button") || CloseWindow(window);
+}
+
 // A level for the mission that asks for levels, while the coins last.
 bool ScriptedPlayer::PlaySurvivorUpgrade(AWindowBase& window) {
     auto& upgrade = dynamic_cast<SurvivorUpgradeWindow&>(window);
-    AMission* mission = _game.Model<MissionsModel>().ActiveMission();
     const double coins = _game.Model<StorageModel>().Peek(eStorageItem::Soft);
-    if (mission && mission->MissionType() == eMissionType::LevelUpSurvivor && !mission->IsCompleted() && coins != _coinsAtLevelUp) {
+    if (MissionWantsLevels() && coins != _coinsAtLevelUp) {
         for (SurvivorAbilityItem* line : upgrade.abilityItems)
             if (line->CanUpgradeAbility() && Usable(line->button)) {
                 Await("a survivor's level");
@@ -625,6 +654,21 @@ bool ScriptedPlayer::PlayIsland() {
         (_game.Model<StorageModel>().Peek(eStorageItem::Pickaxe) >= 1 || Now() >= _nextTrip)) {
         auto* tab = Tab(_game, eNavigationBarItemType::Pickaxe);
         if (tab && !tab->IsLocked() && Press(tab->button, "the expedition tab", 1.0)) return true;
+    }
+    // A soul the mission asks for, once the go button's camera shows it: tapped where it floats.
+    if (AMission* m = _game.Model<MissionsModel>().ActiveMission(); m && m->MissionType() == eMissionType::CollectGhosty && !m->IsCompleted()) {
+        Unit* soul = _game.Model<UnitsModel>().GetUnitWithType(eUnitType::SurvivorSoul);
+        if (soul && Now() >= _nextSoulTap) {
+            const auto& camera = _game.Model<CameraController>();
+            const glm::vec3 at = camera.WorldToScreen(soul->Position());
+            const glm::vec2 size = camera.Lens().screenSize;
+            if (at.z > 0.f && at.x >= 0.f && at.y >= 0.f && at.x <= size.x && at.y <= size.y) {
+                Await("a tap on a soul");
+                _nextSoulTap = Now() + 2.0;
+                _game.TapWorld(soul->Position(), 0.5);
+                return true;
+            }
+        }
     }
     if (item && Usable(item->_goButton) && Now() >= _nextGo) {
         Await("the mission's go button");

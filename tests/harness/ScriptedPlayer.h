@@ -68,6 +68,8 @@ private:
     bool PlayUpgradePopup(AWindowBase& window);
     bool PlayUpgradesWindow(AWindowBase& window);
     bool PlaySurvivorUpgrade(AWindowBase& window);
+    bool PlaySurvivors(AWindowBase& window);
+    bool MissionWantsLevels() const;
     bool PlayExpedition(AWindowBase& window);
     bool PlayLootBox();
     bool CloseWindow(AWindowBase& window);
@@ -94,7 +96,7 @@ private:
     double _topSince = 0;
     ATutorialStep* _tapped = nullptr;
     double _tappedAt = 0;
-    double _nextLook = 0, _nextGo = 0, _nextCampfireTap = 0, _nextTrip = 0;
+    double _nextLook = 0, _nextGo = 0, _nextCampfireTap = 0, _nextTrip = 0, _nextSoulTap = 0, _nextCard = 0;
     bool _consentBehind = false;
     int _frames = 0;
     double _coinsBefore = 0, _coinsAtLevelUp = -1;
