@@ -13,6 +13,8 @@
 #include <glm/glm.hpp>
 
 #include "bench/support/BenchIsland.h"
+#include "bench/support/SurvivorOnRing.h"
+#include "bench/support/SixtySlimes.h"
 #include "bench/support/ThreadCpu.h"
 #include "config/eFacilityType.h"
 #include "core/pools/IPoolService.h"
@@ -43,50 +45,8 @@ namespace {
 constexpr int kSurvivors = 30;
 constexpr int kEnemies = 10;
 constexpr int kFirstWolf = 1200;  // clear of the spawners' ids (theirs + 1000)
-constexpr int kSlimes = 60;
-constexpr int kGroups = 6;
+constexpr int kSlimes = kBenchSlimes;
 constexpr int kCheckFrames = 600;
-
-campfire::SlimeUnitsInfo SlimeKind(campfire::eSlimeType type) {
-    campfire::SlimeUnitsInfo u;
-    u.Type = type;
-    // Taps never empty them, and they walk slowly enough to stay on the way for the whole measure.
-    for (auto [stat, value] : {std::pair{campfire::eUnitStats::Health, 1e9}, std::pair{campfire::eUnitStats::Speed, 0.05},
-                               std::pair{campfire::eUnitStats::Damage, 20.0}}) {
-        campfire::UnitStatBalanceFormula f;
-        f.Param = stat;
-        f.FormulaType = campfire::eFormulaType::Static_A;
-        f.A = value;
-        u.Balance.push_back(f);
-        u.Formulas.try_emplace(stat, f);
-    }
-    return u;
-}
-
-void SixtySlimes(campfire::MapSlimesModel& slimes) {
-    using campfire::eSlimeType;
-    campfire::MapDataSlimesCommonJson common;
-    common.Common.FeatureUnlockedAt = 1;
-    common.Campfire = {{1, 30.f}};
-    campfire::MapDataSlimesGenerationJson g;
-    campfire::SlimeWaveInfo w;
-    w.StartFromWave = 1;
-    w.Cooldown = 60.f;
-    w.Portals.Min = w.Portals.Max = 1;
-    w.NextGroupDelay = 0.1f;
-    w.NextUnitDelay = 0.05f;
-    w.AvailableGroups = {1};
-    w.GroupsCount = kGroups;
-    g.Wave = {w};
-    campfire::SlimeGroupInfo group;
-    group.ID = 1;
-    group.UnitsCount.Min = group.UnitsCount.Max = kSlimes / kGroups;
-    group.UnitsIDs = {eSlimeType::Regular, eSlimeType::Big, eSlimeType::Angel, eSlimeType::Ninja};
-    group.UnitWeight = {1.f, 1.f, 1.f, 1.f};
-    g.Groups = {group};
-    g.Units = {SlimeKind(eSlimeType::Regular), SlimeKind(eSlimeType::Big), SlimeKind(eSlimeType::Angel), SlimeKind(eSlimeType::Ninja)};
-    slimes.ApplyConfigs(common, g);
-}
 
 struct FullIsland {
     BenchIsland island{"campfire-full-island-bench", 4000, 60};
@@ -117,22 +77,14 @@ struct FullIsland {
             island.Get<campfire::SurvivorAssignSignal>().Dispatch(model.GetSurvivor(id), resources.GetRawResource(campfire::eResourceItem::Wood));
         const auto* campfire = island.Get<campfire::MapFacilitiesModel>().GetFacility(campfire::eFacilityType::CampFire);
         if (!campfire) return Fail("no campfire");
-        auto& mesh = engine::nav::NavWorld::Of(rt).Mesh();
         auto& pool = island.Get<campfire::IPoolService>();
         for (auto* u : island.Get<campfire::UnitsModel>().GetUnitsWithType(campfire::eUnitType::Survivor)) survivors.push_back(u);
         for (int i = 0; static_cast<int>(survivors.size()) < kSurvivors && i < 200; ++i) {
             const int id = i % 6;
-            const float a = static_cast<float>(i) * 0.7f;
-            const auto at = mesh.NearestPoint(campfire->Position() + glm::vec3(std::cos(a) * 4.f, 0.f, std::sin(a) * 4.f), 3.f);
-            if (!at) continue;
-            auto tmpl = rt.GetAssets().LoadTemplate("Templates", "Survivor_" + std::to_string(id));
-            if (!tmpl) return Fail("no template for survivor " + std::to_string(id));
-            auto& object = pool.GetOrCreateObject(tmpl, true);
-            auto* unit = object.GetComponent<campfire::Unit>();
-            if (!unit) return Fail("a survivor template without a unit");
-            object.GetTransform().SetPosition(*at);
-            unit->InitUnit();
-            survivors.push_back(unit);
+            std::string why;
+            auto* unit = SurvivorOnRing(rt, pool, campfire->Position(), i, id, why);
+            if (!why.empty()) return Fail(why);
+            if (unit) survivors.push_back(unit);
         }
         if (static_cast<int>(survivors.size()) != kSurvivors) return Fail("thirty survivors did not get onto the island");
         return true;
@@ -166,7 +118,7 @@ struct FullIsland {
 
     bool Wave() {
         auto& model = island.Get<campfire::MapSlimesModel>();
-        SixtySlimes(model);
+        SixtySlimes(model, 1e9, 0.05);
         model.StartSlimeAttack();
         for (int i = 0; i < 60 * 10 && model.ActiveSlimes() < kSlimes; ++i) Frame();
         for (auto* zone : island.game->Runtime().Scenes().FindObjectsOfType<campfire::SlimeSpawnZone>())

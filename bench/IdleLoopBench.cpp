@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "bench/support/BenchIsland.h"
+#include "bench/support/SurvivorOnRing.h"
 #include "bench/support/ThreadCpu.h"
 #include "config/eFacilityType.h"
 #include "core/saves/LocalSaveManagerService.h"
@@ -55,7 +56,6 @@ struct ThirtySurvivors {
             island.Get<campfire::SurvivorAssignSignal>().Dispatch(survivors.GetSurvivor(id), resources.GetRawResource(campfire::eResourceItem::Wood));
         const auto* campfire = island.Get<campfire::MapFacilitiesModel>().GetFacility(campfire::eFacilityType::CampFire);
         if (!campfire) return Fail("no campfire");
-        auto& mesh = engine::nav::NavWorld::Of(rt).Mesh();
         auto& pool = island.Get<campfire::IPoolService>();
         for (auto* u : island.Get<campfire::UnitsModel>().GetUnitsWithType(campfire::eUnitType::Survivor)) units.push_back(u);
         for (int i = 0; static_cast<int>(units.size()) < kSurvivors && i < 200; ++i) {
@@ -63,17 +63,10 @@ struct ThirtySurvivors {
             int working = 0;
             for (auto* u : units) working += u->ConfigID < 4 ? 1 : 0;
             const int id = working < kWorkers ? i % 4 : 4 + i % 2;
-            const float a = static_cast<float>(i) * 0.7f;
-            const auto at = mesh.NearestPoint(campfire->Position() + glm::vec3(std::cos(a) * 4.f, 0.f, std::sin(a) * 4.f), 3.f);
-            if (!at) continue;
-            auto tmpl = rt.GetAssets().LoadTemplate("Templates", "Survivor_" + std::to_string(id));
-            if (!tmpl) return Fail("no template for survivor " + std::to_string(id));
-            auto& object = pool.GetOrCreateObject(tmpl, true);
-            auto* unit = object.GetComponent<campfire::Unit>();
-            if (!unit) return Fail("a survivor template without a unit");
-            object.GetTransform().SetPosition(*at);
-            unit->InitUnit();
-            units.push_back(unit);
+            std::string why;
+            auto* unit = SurvivorOnRing(rt, pool, campfire->Position(), i, id, why);
+            if (!why.empty()) return Fail(why);
+            if (unit) units.push_back(unit);
         }
         if (static_cast<int>(units.size()) != kSurvivors) return Fail("thirty survivors did not get onto the island");
         return true;

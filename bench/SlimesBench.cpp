@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/support/BenchIsland.h"
+#include "bench/support/SixtySlimes.h"
 #include "bench/support/ThreadCpu.h"
 #include "core/saves/LocalSaveManagerService.h"
 #include <glm/geometric.hpp>
@@ -24,50 +25,7 @@
 
 namespace {
 
-constexpr int kSlimes = 60;
-constexpr int kGroups = 6;
-
-campfire::SlimeUnitsInfo Kind(campfire::eSlimeType type) {
-    campfire::SlimeUnitsInfo u;
-    u.Type = type;
-    // Taps never empty them, and they walk slowly enough to be all on the way for half a minute.
-    for (auto [stat, value] : {std::pair{campfire::eUnitStats::Health, 1e6}, std::pair{campfire::eUnitStats::Speed, 0.15},
-                               std::pair{campfire::eUnitStats::Damage, 20.0}}) {
-        campfire::UnitStatBalanceFormula f;
-        f.Param = stat;
-        f.FormulaType = campfire::eFormulaType::Static_A;
-        f.A = value;
-        u.Balance.push_back(f);
-        u.Formulas.try_emplace(stat, f);
-    }
-    return u;
-}
-
-// Six groups of ten, each of the four kinds, out of the camp's portal within a few seconds.
-void SixtySlimes(campfire::MapSlimesModel& slimes) {
-    using campfire::eSlimeType;
-    campfire::MapDataSlimesCommonJson common;
-    common.Common.FeatureUnlockedAt = 1;
-    common.Campfire = {{1, 30.f}};
-    campfire::MapDataSlimesGenerationJson g;
-    campfire::SlimeWaveInfo w;
-    w.StartFromWave = 1;
-    w.Cooldown = 60.f;
-    w.Portals.Min = w.Portals.Max = 1;
-    w.NextGroupDelay = 0.1f;
-    w.NextUnitDelay = 0.05f;
-    w.AvailableGroups = {1};
-    w.GroupsCount = kGroups;
-    g.Wave = {w};
-    campfire::SlimeGroupInfo group;
-    group.ID = 1;
-    group.UnitsCount.Min = group.UnitsCount.Max = kSlimes / kGroups;
-    group.UnitsIDs = {eSlimeType::Regular, eSlimeType::Big, eSlimeType::Angel, eSlimeType::Ninja};
-    group.UnitWeight = {1.f, 1.f, 1.f, 1.f};
-    g.Groups = {group};
-    g.Units = {Kind(eSlimeType::Regular), Kind(eSlimeType::Big), Kind(eSlimeType::Angel), Kind(eSlimeType::Ninja)};
-    slimes.ApplyConfigs(common, g);
-}
+constexpr int kSlimes = kBenchSlimes;
 
 struct SlimeWaveIsland {
     BenchIsland island{"campfire-slimes-bench", 4000, 120};
@@ -76,7 +34,7 @@ struct SlimeWaveIsland {
     void Frame() { island.game->Tick(16667); }
     bool StartWave() {
         auto& model = island.Get<campfire::MapSlimesModel>();
-        SixtySlimes(model);
+        SixtySlimes(model, 1e6, 0.15);
         model.StartSlimeAttack();
         for (int i = 0; i < 60 * 10 && model.ActiveSlimes() < kSlimes; ++i) Frame();
         for (auto* zone : island.game->Runtime().Scenes().FindObjectsOfType<campfire::SlimeSpawnZone>())
