@@ -38,6 +38,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         LayerRun run;
         run.weight = l.weight;
         run.stateParts.resize(l.states.size());
+        run.behaviours.resize(l.states.size());
         _layers.push_back(std::move(run));
     }
     for (const auto& slot : _controller->slots) _values.push_back(slot.defaultValue);
@@ -128,7 +129,7 @@ bool Animator::AddBehaviour(int layer, std::string_view state, std::shared_ptr<S
                      " for a behaviour");
         return false;
     }
-    _layers[static_cast<std::size_t>(layer)].behaviours[index].push_back(std::move(behaviour));
+    _layers[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(index)].push_back(std::move(behaviour));
     return true;
 }
 
@@ -224,9 +225,8 @@ void Animator::Exit(int layer) {
     const int state = run.current;
     if (state < 0) return;
     const AnimatorStateInfo info = InfoOf(layer);
-    auto found = run.behaviours.find(state);
-    if (found == run.behaviours.end()) return;
-    const auto behaviours = found->second;  // a behaviour may add behaviours
+    if (run.behaviours[static_cast<std::size_t>(state)].empty()) return;
+    const auto behaviours = run.behaviours[static_cast<std::size_t>(state)];  // a behaviour may add behaviours
     for (const auto& b : behaviours) b->OnStateExit(*this, info, layer);
 }
 
@@ -235,9 +235,8 @@ void Animator::Enter(int layer, int state, double normalizedTime) {
     run.current = state;
     run.normalizedTime = normalizedTime;
     const AnimatorStateInfo info = InfoOf(layer);
-    auto found = run.behaviours.find(state);
-    if (found != run.behaviours.end()) {
-        const auto behaviours = found->second;
+    if (!run.behaviours[static_cast<std::size_t>(state)].empty()) {
+        const auto behaviours = run.behaviours[static_cast<std::size_t>(state)];
         for (const auto& b : behaviours) b->OnStateEnter(*this, info, layer);
     }
     // Events placed at the very start fire on entry.
@@ -366,11 +365,18 @@ void Animator::Step(float seconds) {
                 continue;
             }
         }
-        auto found = _layers[static_cast<std::size_t>(layer)].behaviours.find(state);
-        if (found != _layers[static_cast<std::size_t>(layer)].behaviours.end()) {
+        const auto& attached = _layers[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
+        if (!attached.empty()) {
             const AnimatorStateInfo info = InfoOf(layer);
-            const auto behaviours = found->second;
-            for (const auto& b : behaviours) b->OnStateUpdate(*this, info, layer);
+            // A behaviour may add behaviours or set another controller: those attached when the
+            // frame began hear it, kept alive here (one held without copying the list).
+            if (attached.size() == 1) {
+                const std::shared_ptr<StateMachineBehaviour> b = attached.front();
+                b->OnStateUpdate(*this, info, layer);
+            } else {
+                const auto behaviours = attached;
+                for (const auto& b : behaviours) b->OnStateUpdate(*this, info, layer);
+            }
         }
     }
     if (!ShouldPose()) return;

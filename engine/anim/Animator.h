@@ -78,7 +78,7 @@ private:
         float weight = 1.f;
         int current = -1;
         double normalizedTime = 0.0;
-        std::map<int, std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;  // by state index
+        std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;  // by state index
         std::vector<StateParts> stateParts;  // by state index
         // The state and parameter version whose transitions without exit time were last found
         // not to hold: until either changes, only those with an exit time can newly hold.

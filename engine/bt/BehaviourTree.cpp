@@ -19,11 +19,16 @@ void BehaviourTree::SetTree(std::shared_ptr<const TreeAsset> tree) {
     _runs.resize(_tree->nodes.size());
     for (std::size_t i = 0; i < _tree->nodes.size(); ++i) {
         const auto& def = _tree->nodes[i];
+        _runs[i].kind = def.kind;
+        _runs[i].abort = def.abort;
+        _runs[i].children = def.children.data();
+        _runs[i].childCount = static_cast<int>(def.children.size());
         if (def.kind != Kind::Task) continue;
         TaskFields fields(def.fields);
         _runs[i].task = def.factory(fields);
         _runs[i].task->_owner = this;
         _runs[i].task->_typeName = &def.type;
+        _runs[i].conditional = _runs[i].task->IsConditional();
     }
     for (auto& r : _runs)
         if (r.task) r.task->OnAwake();
@@ -108,13 +113,11 @@ TaskStatus BehaviourTree::Checked(int node, TaskStatus s) {
 }
 
 void BehaviourTree::ResetChildren(int node) {
-    for (int c : _tree->nodes[static_cast<std::size_t>(node)].children) {
-        _runs[static_cast<std::size_t>(c)].last = TaskStatus::Inactive;
-    }
+    const NodeRun& r = _runs[static_cast<std::size_t>(node)];
+    for (int k = 0; k < r.childCount; ++k) _runs[static_cast<std::size_t>(r.children[k])].last = TaskStatus::Inactive;
 }
 
 TaskStatus BehaviourTree::Run(int node) {
-    const auto& def = _tree->nodes[static_cast<std::size_t>(node)];
     NodeRun& r = _runs[static_cast<std::size_t>(node)];
     const bool fresh = r.status != TaskStatus::Running;
     if (fresh) {
@@ -124,30 +127,31 @@ TaskStatus BehaviourTree::Run(int node) {
         ResetChildren(node);
     }
     TaskStatus s = TaskStatus::Running;
-    switch (def.kind) {
+    switch (r.kind) {
         case Kind::Task: s = RunTask(node, fresh); break;
         case Kind::Sequence:
         case Kind::Selector: s = RunBranch(node, fresh); break;
         case Kind::Parallel: s = RunParallel(node, fresh); break;
         case Kind::Inverter:
-            s = Run(def.children[0]);
+            s = Run(r.children[0]);
             if (s == TaskStatus::Success)
                 s = TaskStatus::Failure;
             else if (s == TaskStatus::Failure)
                 s = TaskStatus::Success;
             break;
         case Kind::ForceSuccess:
-            s = Run(def.children[0]);
+            s = Run(r.children[0]);
             if (s != TaskStatus::Running) s = TaskStatus::Success;
             break;
         case Kind::UntilFailure:
             // One run of the child per tick at most, so a child that finishes at once cannot spin.
-            s = Run(def.children[0]) == TaskStatus::Failure ? TaskStatus::Success : TaskStatus::Running;
+            s = Run(r.children[0]) == TaskStatus::Failure ? TaskStatus::Success : TaskStatus::Running;
             break;
         case Kind::Repeat: {
-            const TaskStatus child = Run(def.children[0]);
+            const TaskStatus child = Run(r.children[0]);
             if (child == TaskStatus::Running) break;
             ++r.count;
+            const auto& def = _tree->nodes[static_cast<std::size_t>(node)];
             if (def.endOnFailure && child == TaskStatus::Failure)
                 s = TaskStatus::Failure;
             else if (def.repeatCount > 0 && r.count >= def.repeatCount)
@@ -190,9 +194,11 @@ TaskStatus BehaviourTree::Evaluate(int node) {
 
 bool BehaviourTree::AskLowerPriority(int composite) {
     bool changed = false;
-    for (int c : _tree->nodes[static_cast<std::size_t>(composite)].children) {
+    const NodeRun& branch = _runs[static_cast<std::size_t>(composite)];
+    for (int k = 0; k < branch.childCount; ++k) {
+        const int c = branch.children[k];
         NodeRun& r = _runs[static_cast<std::size_t>(c)];
-        if (!r.task || !r.task->IsConditional() || r.last == TaskStatus::Inactive) continue;
+        if (!r.conditional || r.last == TaskStatus::Inactive) continue;
         const TaskStatus s = Evaluate(c);
         if (s == TaskStatus::Running) Abort(c);
         if (s != r.last) {
@@ -204,9 +210,9 @@ bool BehaviourTree::AskLowerPriority(int composite) {
 }
 
 TaskStatus BehaviourTree::RunBranch(int node, bool fresh) {
-    const auto& def = _tree->nodes[static_cast<std::size_t>(node)];
     NodeRun& r = _runs[static_cast<std::size_t>(node)];
-    const bool sequence = def.kind == Kind::Sequence;
+    const int* children = r.children;
+    const bool sequence = r.kind == Kind::Sequence;
     bool pending = false;
     TaskStatus pendingStatus = TaskStatus::Inactive;
 
@@ -214,23 +220,22 @@ TaskStatus BehaviourTree::RunBranch(int node, bool fresh) {
         // Conditional aborts: earlier (higher-priority) children are asked again, in order.
         const int running = r.index;
         for (int k = 0; k < running && !pending; ++k) {
-            const int child = def.children[static_cast<std::size_t>(k)];
+            const int child = children[k];
             NodeRun& cr = _runs[static_cast<std::size_t>(child)];
-            const auto& cdef = _tree->nodes[static_cast<std::size_t>(child)];
-            if (AbortsSelf(def.abort) && cr.task && cr.task->IsConditional()) {
+            if (AbortsSelf(r.abort) && cr.conditional) {
                 const TaskStatus before = cr.last;
                 const TaskStatus now = Evaluate(child);
                 if (_state != RunState::Running) return TaskStatus::Failure;
                 if (now == before) continue;
-                Abort(def.children[static_cast<std::size_t>(running)]);
+                Abort(children[running]);
                 if (now != TaskStatus::Running) cr.last = now;
                 r.index = k;
                 pending = true;
                 pendingStatus = now;
-            } else if (IsBranch(cdef.kind) && AbortsLowerPriority(cdef.abort)) {
+            } else if (IsBranch(cr.kind) && AbortsLowerPriority(cr.abort)) {
                 if (!AskLowerPriority(child)) continue;
                 if (_state != RunState::Running) return TaskStatus::Failure;
-                Abort(def.children[static_cast<std::size_t>(running)]);
+                Abort(children[running]);
                 Abort(child);
                 r.index = k;
                 break;  // the composite runs again from its start below
@@ -239,9 +244,9 @@ TaskStatus BehaviourTree::RunBranch(int node, bool fresh) {
         if (_state != RunState::Running) return TaskStatus::Failure;
     }
 
-    const int n = static_cast<int>(def.children.size());
+    const int n = r.childCount;
     while (true) {
-        const int child = def.children[static_cast<std::size_t>(r.index)];
+        const int child = children[r.index];
         const TaskStatus s = pending ? pendingStatus : Run(child);
         pending = false;
         if (_state != RunState::Running) return TaskStatus::Failure;
@@ -252,14 +257,17 @@ TaskStatus BehaviourTree::RunBranch(int node, bool fresh) {
 }
 
 TaskStatus BehaviourTree::RunParallel(int node, bool /*fresh*/) {
-    const auto& def = _tree->nodes[static_cast<std::size_t>(node)];
+    const NodeRun& r = _runs[static_cast<std::size_t>(node)];
+    const int* children = r.children;
+    const int n = r.childCount;
     bool all = true;
-    for (int c : def.children) {
+    for (int k = 0; k < n; ++k) {
+        const int c = children[k];
         if (_runs[static_cast<std::size_t>(c)].last == TaskStatus::Success) continue;  // done in this run
         const TaskStatus s = Run(c);
         if (_state != RunState::Running) return TaskStatus::Failure;
         if (s == TaskStatus::Failure) {
-            for (int other : def.children) Abort(other);
+            for (int j = 0; j < n; ++j) Abort(children[j]);
             return s;
         }
         if (s == TaskStatus::Running) all = false;
@@ -270,7 +278,7 @@ TaskStatus BehaviourTree::RunParallel(int node, bool /*fresh*/) {
 void BehaviourTree::Abort(int node) {
     NodeRun& r = _runs[static_cast<std::size_t>(node)];
     if (r.status != TaskStatus::Running) return;
-    for (int c : _tree->nodes[static_cast<std::size_t>(node)].children) Abort(c);
+    for (int k = 0; k < r.childCount; ++k) Abort(r.children[k]);
     r.status = TaskStatus::Inactive;
     if (r.task) r.task->OnEnd();
 }

@@ -63,6 +63,13 @@ private:
         int index = 0;                             // sequence and selector: the current child
         int count = 0;                             // repeat: finished runs of the child
         bool warned = false;
+        // Copied from the node and the task when the tree is set: the per-frame walk reads them
+        // here, beside the run state, instead of from the shared node or through the task.
+        bool conditional = false;
+        TreeAsset::Kind kind = TreeAsset::Kind::Task;
+        AbortType abort = AbortType::None;
+        const int* children = nullptr;  // into the shared tree, kept alive by _tree
+        int childCount = 0;
         std::unique_ptr<Task> task;
     };
 

@@ -172,6 +172,39 @@ TEST_F(TreeFixture, SelfAbortCutsTheRunningTaskWhenItsConditionChanges) {
     }
 }
 
+TEST_F(TreeFixture, ATreeSetAgainRunsByTheNewTreesShapeAndAborts) {
+    // The instance keeps each node's kind, abort and children beside its run state: a second
+    // tree of another shape must replace them all, in either direction.
+    const auto sequence = [](const char* abort, const char* work) {
+        return std::string(R"({"type": "Sequence", "abort": ")") + abort + R"(", "children": [
+                {"type": "Flag", "var": "ok"}, {"type": "Probe", "name": ")" + work + R"(", "ticks": 100}]})";
+    };
+    const std::string onlyProbe = R"({"type": "Probe", "name": "first", "ticks": 100})";
+    struct Case {
+        std::string first, second;
+        Strings afterChange;  // the frame after ok turns false under the second tree
+    };
+    const Case cases[] = {
+        {sequence("Self", "first"), sequence("None", "work"), {"update work"}},
+        {sequence("None", "first"), sequence("Self", "work"), {"ask ok", "end work"}},
+        {onlyProbe, sequence("Self", "work"), {"ask ok", "end work"}},
+        {sequence("Self", "first"), R"({"type": "Selector", "children": [{"type": "Probe", "name": "work", "ticks": 100}]})",
+         {"update work"}},
+    };
+    const std::string vars = R"("variables": [{"name": "ok", "type": "Bool", "value": true}],)";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        Use(c.first, vars);
+        Frame();
+        Frame();
+        Use(c.second, vars);
+        Frame();
+        Frame();
+        tree.Variables().Set<bool>("ok", false);
+        EXPECT_EQ(Frame(), c.afterChange);
+    }
+}
+
 TEST_F(TreeFixture, LowerPriorityAbortCutsALaterBranchAndRestartsTheComposite) {
     Use(R"({"type": "Repeat", "children": [{"type": "Selector", "children": [
             {"type": "Sequence", "abort": "LowerPriority", "children": [
