@@ -6,6 +6,13 @@
 
 namespace engine {
 
+namespace {
+// Beside the stale bits of the header: set when marking reached every child, cleared when a
+// child rebuilds a world value from this one. While it is set every child is wholly stale, so
+// marking again (a unit moving each frame, its figure unread headless) need not visit them.
+constexpr unsigned char kChildrenStale = 4;
+}  // namespace
+
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.f), _localPosition);
     m *= glm::mat4_cast(_localRotation);
@@ -14,18 +21,22 @@ glm::mat4 Transform::LocalMatrix() const {
 
 void Transform::RebuildWorld() const {
     const SceneObject* parent = _owner.Parent();
+    if (parent) parent->GetTransform()._stale &= ~kChildrenStale;
     _world = parent ? parent->GetTransform().WorldMatrix() * LocalMatrix() : LocalMatrix();
     _stale &= ~kMatrixStale;
 }
 
 void Transform::RebuildRotation() const {
     const SceneObject* parent = _owner.Parent();
+    if (parent) parent->GetTransform()._stale &= ~kChildrenStale;
     _worldRotation = parent ? parent->GetTransform().Rotation() * _localRotation : _localRotation;
     _stale &= ~kRotationStale;
 }
 
 void Transform::MarkSubtreeDirty() {
-    _stale = kAllStale;
+    const bool childrenStale = (_stale & kChildrenStale) != 0;
+    _stale = kAllStale | kChildrenStale;
+    if (childrenStale) return;
     for (std::size_t i = 0, n = _owner.ChildCount(); i < n; ++i) _owner.Child(i).GetTransform().MarkWorldDirty();
 }
 

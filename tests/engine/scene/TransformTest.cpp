@@ -77,6 +77,47 @@ TEST(Transform, KeptWorldValuesFollowEveryChangeAboveOrAtTheObject) {
     }
 }
 
+// Moves repeated while the objects below go unread skip them; one read in between (of any
+// value, at any depth) must bring every later move to it, as worked out afresh.
+TEST(Transform, AnObjectReadBetweenTwoMovesAboveItFollowsTheSecond) {
+    const struct {
+        std::string what;
+        std::function<void(Chain&)> read;
+    } reads[] = {
+        {"nothing read", [](Chain&) {}},
+        {"the leaf's position", [](Chain& c) { (void)c.leaf.GetTransform().Position(); }},
+        {"the leaf's rotation only", [](Chain& c) { (void)c.leaf.GetTransform().Rotation(); }},
+        {"the middle one's matrix only", [](Chain& c) { (void)c.mid.GetTransform().WorldMatrix(); }},
+        {"the leaf, after it moved under the middle one again", [](Chain& c) {
+             c.leaf.SetParent(&c.other);
+             (void)c.leaf.GetTransform().Position();
+             c.leaf.SetParent(&c.mid);
+             (void)c.leaf.GetTransform().Rotation();
+         }},
+    };
+    const struct {
+        std::string what;
+        std::function<void(Chain&, float)> move;
+    } moves[] = {
+        {"the root moves", [](Chain& c, float k) { c.root.GetTransform().SetPosition({k, 0.f, -k}); }},
+        {"the root turns", [](Chain& c, float k) { c.root.GetTransform().SetRotation(glm::angleAxis(k, glm::vec3(0.f, 1.f, 0.f))); }},
+        {"the middle one moves", [](Chain& c, float k) { c.mid.GetTransform().SetLocalPosition({0.f, k, 0.f}); }},
+    };
+    for (const auto& m : moves)
+        for (const auto& r : reads) {
+            SCOPED_TRACE(m.what + ", then " + r.what);
+            Chain c;
+            (void)c.root.GetTransform().Position();
+            for (float k : {1.f, 2.f}) m.move(c, k);  // the second move finds everything below stale
+            r.read(c);
+            m.move(c, 3.f);
+            for (SceneObject* o : {&c.root, &c.mid, &c.leaf}) {
+                EXPECT_TRUE(o->GetTransform().WorldMatrix() == FreshWorld(*o)) << o->Name();
+                EXPECT_TRUE(o->GetTransform().Rotation() == FreshRotation(*o)) << o->Name();
+            }
+        }
+}
+
 // A child made after its parent's world was read takes the parent's current place.
 TEST(Transform, AChildMadeUnderAReadParentFollowsItsLaterMoves) {
     Chain c;
