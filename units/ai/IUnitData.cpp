@@ -5,7 +5,10 @@
 
 namespace campfire {
 
-UnitBehaviorTree* IUnitData::OwnerUnit() const { return dynamic_cast<UnitBehaviorTree*>(Owner()); }
+UnitBehaviorTree* IUnitData::OwnerUnit() const {
+    if (!_ownerUnit) _ownerUnit = dynamic_cast<UnitBehaviorTree*>(Owner());
+    return _ownerUnit;
+}
 
 Unit* IUnitData::GetUnit() const {
     UnitBehaviorTree* tree = OwnerUnit();

@@ -24,6 +24,11 @@ public:
     UnitControllers* Controllers() const;
     UnitAiContext* Context() const;
     UnitAiVariables* Variables() const;
+
+private:
+    // A task's tree is set once, when the tree builds it: the unit's tree, found on first use,
+    // is kept (not found is asked again: the answer is then empty each time anyway).
+    mutable UnitBehaviorTree* _ownerUnit = nullptr;
 };
 
 }  // namespace campfire
