@@ -51,6 +51,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
         cur.promise().child = {};
         cur = next;
     }
+    NoteSleep(*entry);
     const RoutineHandle handle{entry->id};
     _byId.emplace(entry->id, entry.get());
     _entries.push_back(std::move(entry));
@@ -78,6 +79,22 @@ bool RoutineScheduler::Ready(Routine::promise_type& p, bool endOfFramePass) cons
     return false;
 }
 
+void RoutineScheduler::NoteSleep(Entry& entry) const {
+    const auto& p = entry.stack.back().promise();
+    const bool timed = p.wait == Routine::WaitKind::Seconds || p.wait == Routine::WaitKind::Realtime;
+    entry.sleep = timed ? p.wait : Routine::WaitKind::None;
+    entry.wakeMicros = p.targetMicros;
+}
+
+// True only where Ready would be false for the top: its time has not come in either pass.
+bool RoutineScheduler::Asleep(const Entry& entry) const {
+    switch (entry.sleep) {
+        case Routine::WaitKind::Seconds: return _clock.TimeMicros() < entry.wakeMicros;
+        case Routine::WaitKind::Realtime: return _clock.UnscaledTimeMicros() < entry.wakeMicros;
+        default: return false;
+    }
+}
+
 void RoutineScheduler::Drive(Entry& entry, bool endOfFramePass) {
     while (!entry.stopped && !entry.stack.empty()) {
         Routine::Handle top = entry.stack.back();
@@ -86,6 +103,7 @@ void RoutineScheduler::Drive(Entry& entry, bool endOfFramePass) {
             if (!Ready(p, endOfFramePass)) return;
             p.wait = Routine::WaitKind::None;
             p.until = nullptr;
+            entry.sleep = Routine::WaitKind::None;
             top.resume();
             if (entry.stopped) return;
         }
@@ -126,9 +144,11 @@ void RoutineScheduler::Drive(Entry& entry, bool endOfFramePass) {
                 cur.promise().child = {};
                 cur = next;
             }
+            NoteSleep(entry);
             return;
         }
         Resolve(p, endOfFramePass);
+        NoteSleep(entry);
         return;
     }
 }
@@ -158,7 +178,7 @@ void RoutineScheduler::RunFramePass() {
     // at least until the next frame, so looking at them now is harmless.
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         Entry* e = _entries[i].get();
-        if (!e->stopped) Drive(*e, false);
+        if (!e->stopped && !Asleep(*e)) Drive(*e, false);
     }
     --_passDepth;
     Compact();
@@ -169,7 +189,7 @@ void RoutineScheduler::RunEndOfFramePass() {
     _inEndOfFrame = true;
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         Entry* e = _entries[i].get();
-        if (!e->stopped) Drive(*e, true);
+        if (!e->stopped && !Asleep(*e)) Drive(*e, true);
     }
     _inEndOfFrame = false;
     --_passDepth;

@@ -48,11 +48,17 @@ private:
         const void* owner = nullptr;
         std::vector<Routine::Handle> stack;  // bottom = the started routine, top = the innermost child
         bool stopped = false;
+        // The top's timed wait, copied when it suspends: a pass skips a routine still asleep
+        // without touching its frames. None while it waits on anything else.
+        Routine::WaitKind sleep = Routine::WaitKind::None;
+        std::int64_t wakeMicros = 0;
     };
 
     void Resolve(Routine::promise_type& p, bool endOfFramePass);
     bool Ready(Routine::promise_type& p, bool endOfFramePass) const;
     void Drive(Entry& entry, bool endOfFramePass);
+    void NoteSleep(Entry& entry) const;
+    bool Asleep(const Entry& entry) const;
     void Destroy(Entry& entry);
     void Compact();
 

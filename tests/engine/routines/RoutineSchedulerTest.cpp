@@ -76,6 +76,65 @@ TEST_F(RoutineFixture, AwaitingAChildResumesTheParentWhenTheChildEnds) {
     EXPECT_EQ(log, (std::vector<std::string>{"child done", "parent resumed"}));
 }
 
+// A routine asleep on a timed wait is passed over without being looked at; it must still wake
+// on the very frame (and pass) its time comes. Each case runs beside a witness that waits on
+// the clock itself through a predicate, which is never passed over.
+struct Step {
+    enum Kind { Seconds, Realtime, Frame, EndFrame, InChild } kind;
+    float seconds = 0.f;
+};
+Routine Timed(float seconds, bool real, bool witness, const engine::FrameClock& clock) {
+    if (!witness) {
+        if (real) co_await engine::WaitRealtime{seconds};
+        else co_await engine::WaitSeconds{seconds};
+        co_return;
+    }
+    const auto micros = static_cast<std::int64_t>(static_cast<double>(seconds) * 1e6 + 0.5);
+    const std::int64_t target = (real ? clock.UnscaledTimeMicros() : clock.TimeMicros()) + micros;
+    engine::WaitUntil until{[&clock, real, target] { return (real ? clock.UnscaledTimeMicros() : clock.TimeMicros()) >= target; }};
+    co_await until;
+}
+Routine Walk(std::vector<Step> steps, bool witness, const engine::FrameClock& clock, std::vector<std::string>& log) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& s = steps[i];
+        if (s.kind == Step::Frame) co_await engine::NextFrame{};
+        else if (s.kind == Step::EndFrame) co_await engine::EndOfFrame{};
+        else if (s.kind == Step::InChild) co_await Timed(s.seconds, false, witness, clock);
+        else co_await Timed(s.seconds, s.kind == Step::Realtime, witness, clock);
+        log.push_back(std::to_string(i) + " at frame " + std::to_string(clock.FrameCount()));
+    }
+}
+
+TEST_F(RoutineFixture, ASleepingRoutineWakesOnTheFrameItsTimeComes) {
+    using K = Step::Kind;
+    const struct {
+        std::string what;
+        std::vector<Step> steps;
+        float scaleAfterThreeFrames;
+    } cases[] = {
+        {"asleep, awake a frame, asleep again", {{K::Seconds, 0.05f}, {K::Frame}, {K::Seconds, 0.1f}}, 1.f},
+        {"asleep at its first step, then an end of frame", {{K::Seconds, 0.02f}, {K::EndFrame}, {K::Seconds, 0.03f}}, 1.f},
+        {"a child asleep, the parent asleep after it", {{K::InChild, 0.05f}, {K::Seconds, 0.04f}}, 1.f},
+        {"game time slowed during the wait", {{K::Seconds, 0.2f}, {K::Seconds, 0.1f}}, 0.25f},
+        {"game time stopped, real time going on", {{K::Realtime, 0.1f}, {K::Seconds, 0.05f}, {K::Realtime, 0.05f}}, 0.f},
+        {"waits shorter than a frame", {{K::Seconds, 0.001f}, {K::Seconds, 0.f}, {K::Realtime, 0.016f}}, 1.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Runtime runtime{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+        std::vector<std::string> slept, watched;
+        runtime.Routines().Start(Walk(c.steps, false, runtime.Time(), slept));
+        runtime.Routines().Start(Walk(c.steps, true, runtime.Time(), watched));
+        for (int f = 0; f < 120; ++f) {
+            if (f == 3) runtime.Time().SetTimeScale(c.scaleAfterThreeFrames);
+            if (f == 60) runtime.Time().SetTimeScale(1.f);  // the stopped clock goes on again
+            runtime.Tick(16667);
+        }
+        EXPECT_EQ(slept.size(), c.steps.size());
+        EXPECT_EQ(slept, watched);
+    }
+}
+
 TEST_F(RoutineFixture, StoppingClearsTheHandleAndDisablingAComponentStopsItsRoutines) {
     int ticks = 0;
     auto h = rt.Routines().Start([&]() -> Routine {
