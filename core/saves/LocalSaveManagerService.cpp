@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/files/LocalFilesService.h"
+#include "core/saves/SaveDocumentName.h"
 #include "core/services/CoroutineProviderService.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/FrameClock.h"
@@ -38,6 +39,7 @@ void LocalSaveManagerService::LoadLocalSaveData(const std::string& name, const S
     const auto file = _files.ReadJsonFile(SAVES_SUB_FOLDER, name);
     std::shared_ptr<ASaveData> record = codec.create();
     std::string error = file.reason;
+    const SaveDocumentName reading(name);
     if (file.unreadable || codec.read(file.text, *record, &error) == SaveJson::Result::Rejected) {
         KeepAside(name, error);
         record = codec.create();
