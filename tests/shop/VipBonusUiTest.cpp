@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -15,6 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiWalker.h"
+#include "engine/core/Runtime.h"
 #include "pickaxe/PickaxeModel.h"
 #include "shop/rewarded/IRVService.h"
 #include "shop/rewarded/LocalAdNetwork.h"
@@ -119,6 +123,32 @@ TEST_F(VipUi, FourGrantedVideosShowFourSteps) {
     OpenPopup();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(popup().stepItems[i]->IsCompleted(), i < 4) << "step " << i;
     EXPECT_EQ(popup().bonusDescriptionText->text, line) << "fixed, not counting down";
+}
+
+// The line joining two steps runs between their circles: a later step draws over an earlier
+// one, so a line reaching into a circle would strike through its number.
+TEST_F(VipUi, TheStepLinesRunBetweenTheCirclesNotOverTheirNumbers) {
+    Available();
+    OpenPopup();
+    game->Layout();
+    const auto& screen = game->Game().Runtime().UiEvents().Screen();
+    const auto bounds = [&](engine::SceneObject& o) {
+        engine::UiNode node;
+        EXPECT_TRUE(engine::UiWalker::Locate(o, screen, node)) << o.Name();
+        return node.toScreen.Bounds(node.rect);
+    };
+    const auto& steps = popup().stepItems;
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto line = bounds(steps[i]->lineImage->Object());
+        EXPECT_GT(line.w, 4.f) << "a line to see";
+        for (std::size_t j = 0; j < steps.size(); ++j)
+            for (engine::SceneObject* circle : {steps[j]->notCompleted, steps[j]->completed}) {
+                const auto c = bounds(*circle);
+                const float overlap = std::min(line.x + line.w, c.x + c.w) - std::max(line.x, c.x);
+                EXPECT_LE(overlap, 0.5f) << "the line into step " << j << "'s circle";
+            }
+    }
 }
 
 // No video and no ticket: the get button looks inactive and a tap starts nothing; a ticket

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -128,6 +130,50 @@ TEST_F(GachaInventory, TheGridSortsByRarityLevelThenIdAndKeepsTies) {
     GachaItem& rare = Give("hat_rare_1");
     OpenInventory();
     EXPECT_EQ(Shown(T::Head), (std::vector<const GachaItem*>{&rare, &capHigh, &capFirst, &capSecond, &cap2}));
+}
+
+// What the player reads: the head cards of mixed rarities, won out of order, laid out on the
+// screen row by row, left to right, epic first, each in its own rarity's frame; the same after
+// a reopening whose kept grid gets better items than it had.
+TEST_F(GachaInventory, OnTheScreenTheHeadsReadEpicRareThenCommon) {
+    const auto onScreen = [this] {
+        game->Layout();
+        struct Card {
+            glm::vec2 at;
+            const GachaItem* item;
+        };
+        std::vector<Card> cards;
+        for (auto* w : Inventory()->TabOf(T::Head)->ItemWidgets()) {
+            engine::UiNode node;
+            EXPECT_TRUE(engine::UiWalker::Locate(w->Object(), game->Game().Runtime().UiEvents().Screen(), node));
+            const auto r = node.toScreen.Bounds(node.rect);
+            cards.push_back({{r.x, r.y}, w->Item()});
+            const eGachaItemRarity rarity = w->Item()->Rarity();
+            EXPECT_EQ(w->containerImage->sprite, rarity == eGachaItemRarity::Epic   ? "GearFrameEpic"
+                                                 : rarity == eGachaItemRarity::Rare ? "GearFrameRare"
+                                                                                    : "GearFrameCommon")
+                << w->Item()->Id();
+        }
+        std::stable_sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) {
+            return std::abs(a.at.y - b.at.y) > 1.f ? a.at.y < b.at.y : a.at.x < b.at.x;
+        });
+        std::vector<std::string> read;
+        for (const Card& c : cards) read.push_back(c.item->Id() + " " + std::to_string(c.item->Level()));
+        return read;
+    };
+    Give("cap_1");
+    Give("cap_2", 3);
+    Give("helmet_epic_1");
+    OpenInventory();
+    using Read = std::vector<std::string>;
+    EXPECT_EQ(onScreen(), (Read{"helmet_epic_1 1", "cap_2 3", "cap_1 1"}));
+    game->TapOn(EquipmentTab(), 0.8);
+    ASSERT_EQ(Inventory(), nullptr);
+
+    Give("hat_rare_1");
+    Give("helmet_epic_1", 2);
+    OpenInventory();
+    EXPECT_EQ(onScreen(), (Read{"helmet_epic_1 2", "helmet_epic_1 1", "hat_rare_1 1", "cap_2 3", "cap_1 1"}));
 }
 
 // A new item marks the bar's tab, its grid tab and its card; its details clear all three, and

@@ -637,5 +637,40 @@ TEST_F(Shop, ADirectOfferReadsGetAndAPaidOneItsPrice) {
     close(shop);
 }
 
+// Each coin card reads what its tap pays: the pouch its fixed "x250", the chest the amount that
+// follows the survivors' dearest upgrades, written bare; both bought with the gems they ask.
+TEST_F(Shop, EachCoinCardReadsWhatItsTapPays) {
+    TestGame::Options options;
+    options.tutorialsDone = true;
+    Boot(std::move(options));
+    auto request = std::make_shared<ShopWindowWindowRequest>();
+    request->StartTab = eShopCategory::Consumables;
+    auto& shop = open(request);
+    auto* coins = consumables(shop)->SectionOf(eShopOfferType::Consumable);
+    ASSERT_NE(coins, nullptr);
+    struct Case {
+        const char* id;
+        bool byFormula;
+    };
+    for (const Case c : {Case{"COINS_T11", false}, Case{"COINS_FORMULA_1", true}}) {
+        SCOPED_TRACE(c.id);
+        ShopItemConsumable* card = nullptr;
+        for (auto* item : coins->Items())
+            if (item->Offer()->Id() == c.id) card = item;
+        ASSERT_NE(card, nullptr);
+        const double pays = c.byFormula ? game->Model<ShopModel>().GetSoftRewardByFormula(*card->Offer()) : 250.0;
+        ASSERT_GT(pays, 0.0);
+        EXPECT_EQ(card->valueText->text, c.byFormula ? TextFormatterExtensions::exToIdleFormat(pays, 1, 1) : std::string("x250"));
+        const auto& price = card->Offer()->PurchaseData();
+        wallet().Take(eStorageItem::Hard, wallet().Count(eStorageItem::Hard));
+        wallet().Add(eStorageItem::Hard, price.Amount);
+        const double before = wallet().Count(eStorageItem::Soft);
+        game->TapOn(card->button, 0.6);
+        EXPECT_DOUBLE_EQ(wallet().Count(eStorageItem::Soft) - before, pays);
+        EXPECT_EQ(wallet().Count(eStorageItem::Hard), 0.0) << "its price taken";
+    }
+    close(shop);
+}
+
 }  // namespace
 }  // namespace campfire
