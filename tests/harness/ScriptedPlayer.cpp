@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "core/overlays/UiOverlayInputBlockerController.h"
 #include "crafting/ui/CraftUpgradeItem.h"
@@ -17,6 +19,7 @@
 #include "engine/time/FrameClock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiWalker.h"
@@ -49,6 +52,7 @@
 #include "survivors/ui/SurvivorsAssignPanel.h"
 #include "survivors/ui/SurvivorAbilityItem.h"
 #include "survivors/ui/SurvivorCard.h"
+#include "survivors/ui/SurvivorUpgradePopup.h"
 #include "survivors/ui/SurvivorUpgradeWindow.h"
 #include "survivors/ui/SurvivorsWindow.h"
 #include "tests/harness/SurvivorUnits.h"
@@ -87,6 +91,13 @@ constexpr double kDialogLinger = 1.0;
 // A mission's go button is not pressed again before this.
 constexpr double kGoEvery = 20.0;
 constexpr double kWindowSettle = 0.6;
+// The node that opens each raw resource's collection.
+constexpr std::pair<eResourceItem, eCraftUpgradeType> kCollections[] = {
+    {eResourceItem::Stone, eCraftUpgradeType::UnlockStoneCollection},
+    {eResourceItem::Food, eCraftUpgradeType::UnlockFoodCollection},
+    {eResourceItem::Herb, eCraftUpgradeType::UnlockHerbCollection},
+    {eResourceItem::IronOre, eCraftUpgradeType::UnlockIronCollection},
+};
 
 bool Shown(const engine::Component* c) { return c && c->Object().ActiveInHierarchy(); }
 
@@ -143,11 +154,30 @@ std::string ScriptedPlayer::CoverOf(const UIButtonComponent& button) {
     return hit ? hit->Path() : "";
 }
 
+// A row outside its list's view: a drag inside the view moves the row towards the view's middle.
+bool ScriptedPlayer::ScrollTo(const UIButtonComponent& button) {
+    engine::ScrollRect* list = nullptr;
+    for (engine::SceneObject* o = button.Object().Parent(); o && !list; o = o->Parent()) list = o->GetComponent<engine::ScrollRect>();
+    if (!list) return false;
+    _game.Layout();
+    const auto& screen = _game.Game().Runtime().UiEvents().Screen();
+    engine::UiNode row, view;
+    if (!engine::UiWalker::Locate(button.Object(), screen, row) || !engine::UiWalker::Locate(list->Object(), screen, view)) return false;
+    const auto r = row.toScreen.Bounds(row.rect), v = view.toScreen.Bounds(view.rect);
+    const float middle = v.y + v.h * 0.5f;
+    const float by = std::clamp(middle - (r.y + r.h * 0.5f), -v.h * 0.4f, v.h * 0.4f);
+    if (std::abs(by) < 4.f) return false;
+    const float x = v.x + v.w * 0.5f;
+    _game.Drag({x, middle - by * 0.5f}, {x, middle + by * 0.5f}, 8, 0.6);
+    return true;
+}
+
 bool ScriptedPlayer::Press(UIButtonComponent* button, const std::string& what, double settle) {
     if (!Usable(button)) return false;
-    // A player waits for what lies over the button to go.
+    // A player waits for what lies over the button to go, or drags its list to bring it in.
     if (const std::string cover = CoverOf(*button); !cover.empty()) {
         Await(what + ", covered by " + cover);
+        ScrollTo(*button);
         return false;
     }
     bool clicked = false;
@@ -170,6 +200,12 @@ bool ScriptedPlayer::Ready() const {
 }
 
 void ScriptedPlayer::Play() {
+    PlayOnce();
+    // What the last frame changed is seen before the caller asks whether the game is over.
+    if (Ready()) Watch();
+}
+
+void ScriptedPlayer::PlayOnce() {
     // Before the game's models are bound there is the loader and the consent screen.
     if (!Ready()) {
         PlayConsent();
@@ -368,7 +404,8 @@ bool ScriptedPlayer::PlayWindow(AWindowBase& window) {
     if (dynamic_cast<StorageWindow*>(&window)) return PlayStorage(window);
     if (dynamic_cast<CraftUpgradePopup*>(&window)) return PlayUpgradePopup(window);
     if (dynamic_cast<CraftUpgradesWindow*>(&window)) return PlayUpgradesWindow(window);
-    if (dynamic_cast<SurvivorUpgradeWindow*>(&window)) return PlaySurvivorUpgrade(window);
+    if (auto* upgrade = dynamic_cast<SurvivorUpgradeWindow*>(&window)) return PlaySurvivorUpgrade(window, upgrade->ShownSurvivor(), upgrade->abilityItems, upgrade->closeButton);
+    if (auto* popup = dynamic_cast<SurvivorUpgradePopup*>(&window)) return PlaySurvivorUpgrade(window, popup->ShownSurvivor(), popup->abilityItems, popup->closeButton);
     if (dynamic_cast<SurvivorsWindow*>(&window)) return PlaySurvivors(window);
     return CloseWindow(window);
 }
@@ -401,11 +438,12 @@ bool ScriptedPlayer::PlayManagement(AWindowBase& window) {
         for (SurvivorAssignCard* card : panel->UnassignedCards())
             if (card->GetSurvivor() && !card->GetSurvivor()->IsAssigned() && Usable(card->button))
                 return Press(card->button, "an idle survivor's card", 0.6);
-        // No idle hands for the mission's resource: one worker moves over from elsewhere.
+        // No idle hands for the wanted resource: one worker moves over from a resource that keeps another.
         const eResourceItem wanted = MissionResource();
         if (panel->Resource() && panel->Resource()->ResourceType() == wanted && Workers(wanted) == 0)
             for (SurvivorAssignCard* card : panel->AssignedCards())
-                if (card->GetSurvivor() && card->GetSurvivor()->AssignedResource() != wanted && Usable(card->button))
+                if (card->GetSurvivor() && card->GetSurvivor()->AssignedResource() != wanted &&
+                    Workers(card->GetSurvivor()->AssignedResource()) >= 2 && Usable(card->button))
                     return Press(card->button, "a busy survivor's card", 0.6);
         return Press(panel->confirmButton, "the selection's confirm button") || CloseWindow(window);
     }
@@ -420,12 +458,15 @@ bool ScriptedPlayer::PlayManagement(AWindowBase& window) {
 }
 
 // The raw resource the active mission asks for, once it can be gathered.
+// Else one the node it saves for lacks and nobody gathers.
 eResourceItem ScriptedPlayer::MissionResource() const {
     auto& resources = _game.Model<ResourcesModel>();
+    const auto gatherable = [&](eResourceItem r) { return r != eResourceItem::Undefined && resources.GetRawResource(r) && resources.IsResourceUnlocked(r); };
     AMission* mission = _game.Model<MissionsModel>().ActiveMission();
-    if (!mission || mission->IsCompleted()) return eResourceItem::Undefined;
-    const eResourceItem r = mission->Config().ResourceType;
-    if (r != eResourceItem::Undefined && resources.GetRawResource(r) && resources.IsResourceUnlocked(r)) return r;
+    if (mission && !mission->IsCompleted() && gatherable(mission->Config().ResourceType)) return mission->Config().ResourceType;
+    if (const CraftUpgrade* node = SavingFor())
+        for (const auto& line : node->GetRequiredResources())
+            if (gatherable(line.Type) && resources.ResourceAmount(line.Type) < line.Amount && Workers(line.Type) == 0) return line.Type;
     return eResourceItem::Undefined;
 }
 
@@ -436,10 +477,10 @@ int ScriptedPlayer::Workers(eResourceItem resource) const {
     return n;
 }
 
-// Sells what the next campfire node does not need.
+// Sells what the node it saves for does not need.
 bool ScriptedPlayer::PlayStorage(AWindowBase& window) {
     auto& storage = dynamic_cast<StorageWindow&>(window);
-    const CraftUpgrade* node = NextCampfireNode();
+    const CraftUpgrade* node = SavingFor();
     const auto need = [&](eResourceItem r) {
         double n = 0;
         if (node)
@@ -495,30 +536,41 @@ bool ScriptedPlayer::PlaySurvivors(AWindowBase& window) {
     if (MissionWantsLevels() && Now() >= _nextCard) {
         std::vector<SurvivorCard*> cards;
         roster.Object().GetComponentsInChildren<SurvivorCard>(cards, false);
+        // The lowest level is the cheapest to raise.
+        SurvivorCard* pick = nullptr;
         for (SurvivorCard* card : cards)
-            if (Usable(card->button)) {
-                Await("a survivor's card");
-                _nextCard = Now() + 15.0;
-                return Press(card->button, "a survivor's card", 0.6);
-            }
+            if (Usable(card->button) && card->GetSurvivor() && (!pick || card->GetSurvivor()->Level() < pick->GetSurvivor()->Level()))
+                pick = card;
+        if (pick) {
+            Await("a survivor's card");
+            _nextCard = Now() + 15.0;
+            return Press(pick->button, "a survivor's card", 0.6);
+        }
     }
     return Press(roster.closeButton, "the survivors window's close button") || CloseWindow(window);
 }
 
 // A level for the mission that asks for levels, while the coins last.
-bool ScriptedPlayer::PlaySurvivorUpgrade(AWindowBase& window) {
-    auto& upgrade = dynamic_cast<SurvivorUpgradeWindow&>(window);
+// The survivor window (a mission's go button) and the popup (a card of the survivors window) show
+// the same ability lines.
+bool ScriptedPlayer::PlaySurvivorUpgrade(AWindowBase& window, const Survivor* survivor, const std::vector<SurvivorAbilityItem*>& lines,
+                                         UIButtonComponent* close) {
     const double coins = _game.Model<StorageModel>().Peek(eStorageItem::Soft);
     if (MissionWantsLevels() && coins != _coinsAtLevelUp) {
-        for (SurvivorAbilityItem* line : upgrade.abilityItems)
-            if (line->CanUpgradeAbility() && Usable(line->button)) {
-                Await("a survivor's level");
-                _coinsAtLevelUp = coins;
-                return Press(line->button, "an ability's buy button");
-            }
+        // The ability at the lowest level is the cheapest experience.
+        SurvivorAbilityItem* pick = nullptr;
+        for (SurvivorAbilityItem* line : lines)
+            if (line->CanUpgradeAbility() && Usable(line->button) &&
+                (!pick || !survivor || survivor->GetAbilityLevel(line->AbilityType()) < survivor->GetAbilityLevel(pick->AbilityType())))
+                pick = line;
+        if (pick) {
+            Await("a survivor's level");
+            _coinsAtLevelUp = coins;
+            return Press(pick->button, "an ability's buy button");
+        }
     }
     _coinsAtLevelUp = -1;
-    return Press(upgrade.closeButton, "the survivor window's close button") || CloseWindow(window);
+    return Press(close, "the survivor window's close button") || CloseWindow(window);
 }
 
 bool ScriptedPlayer::PlayUpgradePopup(AWindowBase& window) {
@@ -572,12 +624,55 @@ const CraftUpgrade* ScriptedPlayer::NextCampfireNode() const {
     return next;
 }
 
-// Campfire first, then any node the wallet pays.
+// The node the mission asks for while it is not bought, else the next campfire level: what the
+// sales leave in storage.
+const CraftUpgrade* ScriptedPlayer::SavingFor() const {
+    if (AMission* m = _game.Model<MissionsModel>().ActiveMission(); m && !m->IsCompleted() && m->MissionType() == eMissionType::PurchaseCraftUpgrade)
+        for (CraftUpgrade* u : _game.Model<CraftUpgradesModel>().Upgrades())
+            if (u->Type() == m->Config().CraftUpgradeType && u->Level() == m->Config().TargetID && u->State() != eState::Purchased) return u;
+    return NextCampfireNode();
+}
+
+// Campfire first: then the node the mission asks for or the collection the saved-for node's price
+// needs, and any other node only with the campfire's coins left over.
 const CraftUpgrade* ScriptedPlayer::AffordableNode() const {
     auto& tree = _game.Model<CraftUpgradesModel>();
-    if (const CraftUpgrade* c = NextCampfireNode(); c && tree.CanPurchaseUpgrade(*c)) return c;
-    for (CraftUpgrade* u : tree.Upgrades())
-        if (u->State() != eState::Purchased && tree.CanPurchaseUpgrade(*u)) return u;
+    const CraftUpgrade* fire = NextCampfireNode();
+    if (fire && tree.CanPurchaseUpgrade(*fire)) return fire;
+    auto& resources = _game.Model<ResourcesModel>();
+    const auto onTheWay = [&](const CraftUpgrade& u) {
+        if (AMission* m = _game.Model<MissionsModel>().ActiveMission();
+            m && !m->IsCompleted() && m->MissionType() == eMissionType::PurchaseCraftUpgrade && m->Config().CraftUpgradeType == u.Type())
+            return true;
+        const CraftUpgrade* saving = SavingFor();
+        if (!saving) return false;
+        for (const auto& line : saving->GetRequiredResources()) {
+            const auto it = std::find_if(std::begin(kCollections), std::end(kCollections), [&](const auto& c) { return c.first == line.Type; });
+            if (it != std::end(kCollections) && it->second == u.Type() && !resources.IsResourceUnlocked(line.Type)) return true;
+        }
+        return false;
+    };
+    double fireCoins = 0;
+    if (fire)
+        for (const auto& line : fire->GetRequiredCurrency())
+            if (line.Type == eStorageItem::Soft) fireCoins += line.Amount;
+    const double coins = _game.Model<StorageModel>().Peek(eStorageItem::Soft);
+    for (CraftUpgrade* u : tree.Upgrades()) {
+        if (u->State() == eState::Purchased || !tree.CanPurchaseUpgrade(*u)) continue;
+        if (onTheWay(*u)) return u;
+    }
+    for (CraftUpgrade* u : tree.Upgrades()) {
+        if (u->State() == eState::Purchased || !tree.CanPurchaseUpgrade(*u)) continue;
+        double price = 0;
+        for (const auto& line : u->GetRequiredCurrency())
+            if (line.Type == eStorageItem::Soft) price += line.Amount;
+        bool leaves = coins - price >= fireCoins;
+        if (fire)
+            for (const auto& line : u->GetRequiredResources())
+                for (const auto& need : fire->GetRequiredResources())
+                    if (need.Type == line.Type) leaves = leaves && resources.ResourceAmount(line.Type) - line.Amount >= need.Amount;
+        if (leaves) return u;
+    }
     return nullptr;
 }
 
@@ -616,8 +711,7 @@ bool ScriptedPlayer::PlayIsland() {
         Await("the mission's claim");
         return Press(item->_rewardButton, "the mission's claim button", 1.0);
     }
-    auto& tree = _game.Model<CraftUpgradesModel>();
-    if (const CraftUpgrade* c = NextCampfireNode(); c && tree.CanPurchaseUpgrade(*c) && Now() >= _nextCampfireTap) {
+    if (AffordableNode() && Now() >= _nextCampfireTap) {
         if (MapFacility* fire = _game.Model<MapFacilitiesModel>().GetFacility(eFacilityType::CampFire)) {
             Await("a tap on the campfire");
             _nextCampfireTap = Now() + 5.0;
@@ -625,12 +719,13 @@ bool ScriptedPlayer::PlayIsland() {
             return true;
         }
     }
-    if (!_game.Model<SurvivorsModel>().GetUnassignedSurvivors().empty()) {
+    if (const eResourceItem wanted = MissionResource();
+        !_game.Model<SurvivorsModel>().GetUnassignedSurvivors().empty() || (wanted != eResourceItem::Undefined && Workers(wanted) == 0)) {
         auto* tab = Tab(_game, eNavigationBarItemType::Assigment);
         if (tab && !tab->IsLocked() && Press(tab->button, "the assignment tab", 0.6)) return true;
     }
-    // Coins short for the next campfire node while something it does not need is stored.
-    if (const CraftUpgrade* c = NextCampfireNode()) {
+    // Coins short for the node it saves for while something that node does not need is stored.
+    if (const CraftUpgrade* c = SavingFor()) {
         double coins = 0;
         for (const auto& line : c->GetRequiredCurrency())
             if (line.Type == eStorageItem::Soft) coins += line.Amount;

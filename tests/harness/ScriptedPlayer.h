@@ -19,6 +19,8 @@ class ATutorialStep;
 class AWindowBase;
 class CraftUpgrade;
 class DialogWindow;
+class Survivor;
+class SurvivorAbilityItem;
 class UIButtonComponent;
 }  // namespace campfire
 
@@ -56,6 +58,7 @@ public:
     double StepSince() const { return _stepSince; }
 
 private:
+    void PlayOnce();
     bool Ready() const;
     void Watch();
     bool PlayConsent();
@@ -67,7 +70,7 @@ private:
     bool PlayStorage(AWindowBase& window);
     bool PlayUpgradePopup(AWindowBase& window);
     bool PlayUpgradesWindow(AWindowBase& window);
-    bool PlaySurvivorUpgrade(AWindowBase& window);
+    bool PlaySurvivorUpgrade(AWindowBase& window, const Survivor* survivor, const std::vector<SurvivorAbilityItem*>& lines, UIButtonComponent* close);
     bool PlaySurvivors(AWindowBase& window);
     bool MissionWantsLevels() const;
     bool PlayExpedition(AWindowBase& window);
@@ -80,8 +83,10 @@ private:
     bool Press(UIButtonComponent* button, const std::string& what, double settle = 0.3);
     bool Usable(const UIButtonComponent* button) const;
     std::string CoverOf(const UIButtonComponent& button);
+    bool ScrollTo(const UIButtonComponent& button);
     void Await(const std::string& step);
     const CraftUpgrade* NextCampfireNode() const;
+    const CraftUpgrade* SavingFor() const;
     const CraftUpgrade* AffordableNode() const;
 
     TestGame& _game;
