@@ -129,7 +129,9 @@ bool Animator::AddBehaviour(int layer, std::string_view state, std::shared_ptr<S
                      " for a behaviour");
         return false;
     }
-    _layers[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(index)].push_back(std::move(behaviour));
+    LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    run.behaviours[static_cast<std::size_t>(index)].push_back(std::move(behaviour));
+    if (run.current == index) run.currentHasBehaviours = true;
     return true;
 }
 
@@ -233,6 +235,7 @@ void Animator::Exit(int layer) {
 void Animator::Enter(int layer, int state, double normalizedTime) {
     LayerRun& run = _layers[static_cast<std::size_t>(layer)];
     run.current = state;
+    run.currentHasBehaviours = !run.behaviours[static_cast<std::size_t>(state)].empty();
     run.normalizedTime = normalizedTime;
     const AnimatorStateInfo info = InfoOf(layer);
     if (!run.behaviours[static_cast<std::size_t>(state)].empty()) {
@@ -365,8 +368,8 @@ void Animator::Step(float seconds) {
                 continue;
             }
         }
-        const auto& attached = _layers[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
-        if (!attached.empty()) {
+        if (_layers[static_cast<std::size_t>(layer)].currentHasBehaviours) {
+            const auto& attached = _layers[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
             const AnimatorStateInfo info = InfoOf(layer);
             // A behaviour may add behaviours or set another controller: those attached when the
             // frame began hear it, kept alive here (one held without copying the list).

@@ -79,6 +79,7 @@ private:
         int current = -1;
         double normalizedTime = 0.0;
         std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;  // by state index
+        bool currentHasBehaviours = false;  // those of `current`, known without looking into them
         std::vector<StateParts> stateParts;  // by state index
         // The state and parameter version whose transitions without exit time were last found
         // not to hold: until either changes, only those with an exit time can newly hold.

@@ -250,13 +250,17 @@ engine::Routine UnitMove::WalkPointsRoutine(bool setAnimState, Completed onCompl
         remaining += glm::distance(Position(), p);
         direction = Normalized(p - Position());
         _moveDirection = direction;
+        // The way to this point is faced the same each frame: worked out once, as
+        // LookSmoothDirection would each time.
+        const glm::quat facing = Facing(direction);
         float step = speed * DeltaTime();
         // At most one move per frame; a point nearer than the frame's step is passed over, its
         // uncovered distance carried on toward the next one.
         while (step < remaining) {
             const glm::vec3 at = Position();
             MoveUnit(glm::mix(at, p, std::clamp(step / remaining, 0.f, 1.f)) - at);
-            LookSmoothDirection(direction, 8.f);
+            const float weight = std::clamp(DeltaTime() * 8.f, 0.f, 1.f);
+            GetTransform().SetRotation(glm::slerp(GetTransform().Rotation(), facing, weight));
             remaining -= step;
             co_await engine::NextFrame{};
             step = speed * DeltaTime();

@@ -61,8 +61,12 @@ void UnitStats::PrepareStats() {
 }
 
 void UnitStats::SetStat(eUnitStats stat, UnitStat value) {
+    // Health lives in _hp alone (GetStat answers it from there): a hit each frame writes no map.
+    if (stat == eUnitStats::Health) {
+        _hp = value;
+        return;
+    }
     _stats[static_cast<std::int32_t>(stat)] = value;
-    if (stat == eUnitStats::Health) _hp = value;
 }
 
 UnitStat UnitStats::GetStat(eUnitStats stat) const {

@@ -113,6 +113,36 @@ TEST_F(AnimatorFixture, TriggersAreUsedUpByTheTransitionTheyFireAndExitTimeWaits
     EXPECT_TRUE(animator.IsInState("Idle"));  // no trigger left over
 }
 
+// A state's behaviours hear each frame the layer stays in it, whenever they were added: before
+// the first step, while in that state, or while in another one.
+TEST(AnimatorBehaviours, ABehaviourAddedAtAnyTimeHearsEachFrameItsStateGoesOn) {
+    const struct {
+        const char* state;
+        int addAtFrame;
+    } cases[] = {{"Idle", 0}, {"Idle", 3}, {"Attack", 2}, {"Attack", 6}, {"Idle", 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " from frame " + std::to_string(c.addAtFrame));
+        engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+        Animator& animator = rt.Scenes().CreateObject("unit").AddComponent<Animator>();
+        animator.SetController(UnitController());
+        std::vector<std::string> log;
+        auto recorder = std::make_shared<Recorder>(&log, c.state);
+        int expected = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            if (frame == c.addAtFrame) {
+                ASSERT_TRUE(animator.AddBehaviour(0, c.state, recorder));
+            }
+            if (frame == 4 || frame == 12) animator.SetTrigger("attack");  // Attack plays 0.5 s each time
+            const std::string before = animator.CurrentStateName();
+            rt.Tick(100000);
+            // Worked out from the states seen: heard on a frame that began and ended in the state.
+            if (frame >= c.addAtFrame && before == c.state && animator.CurrentStateName() == c.state) ++expected;
+        }
+        EXPECT_GT(expected, 0);
+        EXPECT_EQ(recorder->updates, expected);
+    }
+}
+
 TEST_F(AnimatorFixture, AnyStateTransitionsAndPlayAndLayerWeights) {
     Frames(1);
     animator.SetBool("dead", true);
