@@ -23,6 +23,7 @@
 #include "pickaxe/lootboxes/GachaLootBoxWindow.h"
 #include "pickaxe/popups/PickaxeBossDefeatPopup.h"
 #include "pickaxe/popups/PickaxeBossVictoryPopup.h"
+#include "shop/popups/PickaxeSpecialOfferPopup.h"
 #include "shop/rewarded/IRVService.h"
 #include "shop/rewarded/LocalRVService.h"
 #include "shop/rewarded/RewardedModel.h"
@@ -251,6 +252,36 @@ TEST(PickaxeBossDefeatPopup, OkaySendsTheHeroToIdleOnlyWhenNotThereAlready) {
         EXPECT_EQ(e.pickaxe->CurrentMode(), ePickaxeMode::Idle);
         EXPECT_EQ(idles, fighting ? 1 : 0);
     }
+}
+
+// The shipped link, by taps: at campfire 3 the third boss beats the bare hero in a real fight;
+// the gear offer opens in place of the defeat popup, and its close button sends him to idle.
+TEST(PickaxeBossDefeatPopup, ALostFightAtCampfireThreeOpensTheGearOfferWhoseCloseSendsTheHeroToIdle) {
+    TestGame::Options options;
+    options.tutorialsDone = true;
+    options.preparedData = {"CampfireThree"};
+    Expedition e(std::move(options));
+    ASSERT_NE(e.hud, nullptr);
+    e.Battle().CurrentBossIndex = 2;
+    e.Battle().BossCooldownLeft = 0.f;
+    e.pickaxe->SwitchToIdleMode();
+    e.game->Advance(0.3);
+    auto* popup = e.TapTheBossButton();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_LT(e.pickaxe->CalculatePowerLevel(e.pickaxe->CalculateCurrentPlayerStats()),
+              e.pickaxe->CalculatePowerLevel(e.pickaxe->CalculateCurrentBossStats()));
+    e.game->TapOn(popup->_fightButton, 0.6);
+    ASSERT_EQ(e.pickaxe->CurrentMode(), ePickaxeMode::BossFight);
+    auto* offer = static_cast<PickaxeSpecialOfferPopup*>(nullptr);
+    for (int i = 0; i < 120 && !(offer = e.Open<PickaxeSpecialOfferPopup>()); ++i) e.game->Advance(0.25);
+    ASSERT_NE(offer, nullptr) << "the lost fight brings the gear offer";
+    EXPECT_EQ(e.Open<PickaxeBossDefeatPopup>(), nullptr);
+    e.game->Advance(1.0);
+    EXPECT_EQ(e.Open<PickaxeBossDefeatPopup>(), nullptr) << "not after it either";
+    ASSERT_NE(offer->closeButton, nullptr);
+    e.game->TapOn(offer->closeButton, 0.6);
+    EXPECT_EQ(e.Open<PickaxeSpecialOfferPopup>(), nullptr);
+    EXPECT_EQ(e.pickaxe->CurrentMode(), ePickaxeMode::Idle);
 }
 
 }  // namespace
