@@ -151,6 +151,24 @@ TEST_F(VipUi, TheStepLinesRunBetweenTheCirclesNotOverTheirNumbers) {
     }
 }
 
+// The popup pictures coins and gems as the top bar counts them: a gem drawn as anything but
+// the bar's diamond reads as another currency.
+TEST_F(VipUi, TheRewardsShowTheTopBarsCurrencyIcons) {
+    Available();
+    OpenPopup();
+    engine::SceneObject* hud = button().Object().Parent() ? button().Object().Parent()->Parent() : nullptr;
+    ASSERT_NE(hud, nullptr);
+    const auto barIcon = [&](const char* path) {
+        engine::SceneObject* icon = hud->Find(path);
+        EXPECT_NE(icon, nullptr) << path;
+        auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+        return image ? image->sprite : std::string("no image at ") + path;
+    };
+    VipBonusPopup& p = popup();
+    EXPECT_EQ(p.reward->rewardImage->sprite, barIcon("Content/TopBar/Coins/Icon"));
+    EXPECT_EQ(p.bonusRewardIcon->sprite, barIcon("Content/TopBar/Gems/Icon"));
+}
+
 // No video and no ticket: the get button looks inactive and a tap starts nothing; a ticket
 // opens it, and spending it pays and closes the popup.
 TEST_F(VipUi, WithoutVideoOrTicketTheGetButtonIsDead) {

@@ -116,7 +116,7 @@ TEST(MapObjectivesPopup, ATapShowsTheRequirementsPinnedOverTheObjectiveAndTheBut
     EXPECT_TRUE(popup->_items[0]->Object().ActiveSelf());
     EXPECT_TRUE(popup->_items[1]->Object().ActiveSelf());
     EXPECT_FALSE(popup->_items[2]->Object().ActiveSelf());
-    EXPECT_EQ(popup->_items[0]->resourceIcon->sprite, "IconCoin");
+    EXPECT_EQ(popup->_items[0]->resourceIcon->sprite, "Icon_Coins");
     EXPECT_EQ(popup->_items[1]->resourceIcon->sprite, "Icon_Wood");
     EXPECT_EQ(popup->_items[0]->amountText->text, "0/150");
     EXPECT_EQ(popup->_items[1]->amountText->text, "0/40");
