@@ -5,6 +5,7 @@
 
 #include "config/eFacilityType.h"
 #include "core/pools/IPoolService.h"
+#include "core/tutorial/ITutorialProgress.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
@@ -30,6 +31,7 @@ void SurvivorUnitsSpawner::Inject(engine::di::Injector& injector) {
     _units = &injector.Get<UnitsModel>();
     _facilities = &injector.Get<MapFacilitiesModel>();
     _pool = &injector.Get<IPoolService>();
+    _tutorials = injector.TryGet<ITutorialProgress>();  // none: no tutorial is done
 }
 
 void SurvivorUnitsSpawner::Start() {
@@ -90,7 +92,14 @@ Unit* SurvivorUnitsSpawner::Spawn(std::int32_t survivorId) {
     InteractionPoints* points = view ? view->GetInteractionPoints() : nullptr;
     if (!points && view) points = view->Object().GetComponent<InteractionPoints>();
     std::optional<InteractionPointData> point;
-    if (points) point = points->RequestInteractionPoint();
+    // Until the first tutorial is done a castaway takes the fire's spot kept for it, the one his
+    // first walk to work starts from; else a random free one.
+    engine::SceneObject* kept = points ? points->TutorialSpawnPoint() : nullptr;
+    const bool firstTutorialDone = _tutorials && _tutorials->IsTutorialCompleted(eTutorials::T1_SurvivorsAssignment);
+    if (points && kept && !firstTutorialDone)
+        point = points->RequestInteractionPoint(kept->GetTransform().Position());
+    else if (points)
+        point = points->RequestInteractionPoint();
     glm::vec3 at = point ? point->InteractPoint : (campfire ? campfire->Position() : glm::vec3{0.f});
     object.GetTransform().SetPosition(at);
     unit->InitUnit();

@@ -10,6 +10,7 @@
 namespace campfire {
 
 class IPoolService;
+class ITutorialProgress;
 class MapFacilitiesModel;
 class Survivor;
 class SurvivorsModel;
@@ -43,6 +44,7 @@ private:
     UnitsModel* _units = nullptr;
     MapFacilitiesModel* _facilities = nullptr;
     IPoolService* _pool = nullptr;
+    ITutorialProgress* _tutorials = nullptr;
     std::vector<Unit*> _spawned;
     engine::Subscription _unlockToken;
 };

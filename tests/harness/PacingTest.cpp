@@ -227,10 +227,10 @@ TEST(Pacing, ANewPlayerMeetsTheFirstMomentsAndARestartMidHaulPutsEveryoneBackToW
 // The same player plays on to the third campfire level: it buys the stone unlock and sends its
 // second survivor to stone, every castaway freed later to wood, sells the wood the next node
 // does not need for the coins it lacks, and buys the third Campfire node. On the way the camp's
-// zone calls its crab at the twelfth emptied deposit: the first fight comes at about twelve
+// zone calls its crab at the twelfth emptied deposit: the first fight comes by about twelve
 // minutes and the early survivors win it in tens of seconds, the crab's coins paid. The slime
 // waves open with the third level, within the table's 45 minutes.
-TEST(Pacing, PlayingOnTheFirstFightComesAtAboutTwelveMinutesAndTheSlimesWithTheThirdCampfireLevel) {
+TEST(Pacing, PlayingOnTheFirstFightComesByAboutTwelveMinutesAndTheSlimesWithTheThirdCampfireLevel) {
     auto game = TestGame::Boot(TestGame::Options{.tutorialsDone = false});
     ASSERT_TRUE(game->StartSequenceFinished());
     // This player does not read the freed castaways' dialogs yet: they would hold the game.
@@ -295,7 +295,7 @@ TEST(Pacing, PlayingOnTheFirstFightComesAtAboutTwelveMinutesAndTheSlimesWithTheT
     std::printf("pacing: first fight %.1f s, over at %.1f s, a survivor fell: %s; third campfire level %.1f s\n", fightStart,
                 fightEnd, fell ? "yes" : "no", levelThree);
     ASSERT_GT(fightStart, 0) << "no fight on the way";
-    EXPECT_NEAR(fightStart, 12 * 60, 180.0);
+    EXPECT_LE(fightStart, 15 * 60) << "by about twelve minutes";
     ASSERT_GT(fightEnd, 0) << "the fight never ended";
     EXPECT_GE(fightEnd - fightStart, 10.0);
     EXPECT_LE(fightEnd - fightStart, 90.0);

@@ -46,8 +46,9 @@ TEST(IslandPlay, ADepositEmptiesCoolsDownAndRefillsAndADestroyedOneTakesOnlyItsO
     EXPECT_EQ(deposits.CollectFromDeposit(eResourceDeposit::Tree, id, eResourceItem::Wood, max + 5), left);
     EXPECT_EQ(deposits.CollectFromDeposit(eResourceDeposit::Tree, id, eResourceItem::Wood, 1), 0);
     const float cooldown = tree->CooldownLeft();
-    // The shipped trees cool down 90, 112, 135 and 158 s in zones 1 to 4 (no craft boost yet).
-    const float shipped[] = {90.f, 112.f, 135.f, 158.f};
+    // The shipped trees cool down 150, 112, 135 and 158 s in zones 1 to 4 (no craft boost yet):
+    // the camp's own grow back slowest, so the first campfire level keeps its minutes.
+    const float shipped[] = {150.f, 112.f, 135.f, 158.f};
     ASSERT_GE(tree->ZoneIndex, 1);
     ASSERT_LE(tree->ZoneIndex, 4);
     EXPECT_FLOAT_EQ(cooldown, shipped[tree->ZoneIndex - 1]);
