@@ -79,9 +79,8 @@ struct Kept {
 // alone it confirms consent, watches the cutscene, plays every tutorial the game ships and beats
 // the first boss, each moment of the pacing table in its window. A reboot of the folder then finds
 // every tutorial done and the gear and wallet as saved.
-// Off until the first wood reaches the storage within its window (at 0:48.9 it misses it; the
-// rest of the run meets its windows and ends at about 48 minutes).
-TEST(PlayThrough, DISABLED_ANewGamePlayedByTapsAloneMeetsThePacingAndBeatsTheFirstBoss) {
+// About 50 game minutes: ctest runs it as its own entry with a longer limit (tests/CMakeLists.txt).
+TEST(PlayThrough, ANewGamePlayedByTapsAloneMeetsThePacingAndBeatsTheFirstBoss) {
     testsupport::LocalHttpServer page{200};
     // The objective's popup is pinned over the map and opens without a show, as its window says.
     testsupport::AllowLog(R"(WINDOWS :: \[MapObjectivesPopup\] has no animation strategy)");
