@@ -36,12 +36,7 @@ void BM_PlayThrough(benchmark::State& state) {
     testsupport::LocalHttpServer page{200};  // online, as the test plays it
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
-        TestGame::Options o;
-        o.dataDir = folder;
-        o.probePage = page.Url();
-        o.acceptConsent = false;
-        o.tutorialsDone = false;
-        TestGame game(std::move(o));
+        TestGame game(TestGame::Options::NewPlayer(folder, page.Url()));
         const auto start = std::chrono::steady_clock::now();
         game.Start();
         ScriptedPlayer player(game);

@@ -88,12 +88,7 @@ TEST(PlayThrough, ANewGamePlayedByTapsAloneMeetsThePacingAndBeatsTheFirstBoss) {
     std::filesystem::remove_all(folder);
     Kept before;
     {
-        TestGame::Options o;
-        o.dataDir = folder;
-        o.probePage = page.Url();
-        o.acceptConsent = false;
-        o.tutorialsDone = false;
-        TestGame game(std::move(o));
+        TestGame game(TestGame::Options::NewPlayer(folder, page.Url()));
         game.Start();
         ScriptedPlayer player(game);
         std::string stalled;

@@ -76,6 +76,17 @@ public:
         // test of the tutorials or of a first start (a fresh folder then plays the cutscene and T1).
         // A folder an earlier game left keeps its own record either way.
         bool tutorialsDone = true;
+
+        // A new player in `folder`, online over `probePage`, consent not given yet: the game opens
+        // on the consent screen, then the cutscene and the first tutorial.
+        static Options NewPlayer(std::filesystem::path folder, std::string probePage) {
+            Options o;
+            o.dataDir = std::move(folder);
+            o.probePage = std::move(probePage);
+            o.acceptConsent = false;
+            o.tutorialsDone = false;
+            return o;
+        }
     };
 
     // The prepared save of a player who has seen the opening cutscene: the game starts on the island.
