@@ -26,11 +26,11 @@ void StorageModel::Start() {
         engine::log::Warning("STORAGE :: the stored count of currency " + std::to_string(item) + " was unusable; it is 0 now");
         count = 0;
     }
-    // Nor more than could ever have been earned.
+    if (SaveData->FreshSave) Add(eStorageItem::Pickaxe, kFreshPicks, false, eStorageSource::Base);
+    // Nor more than could ever have been earned, the fresh picks included.
     SaveRangeCheck check("StorageModelSave");
     for (auto& [item, count] : SaveData->StorageItems) check.Count("stor", count);
     if (check.Report()) SavesUpdate();
-    if (SaveData->FreshSave) Add(eStorageItem::Pickaxe, kFreshPicks, false, eStorageSource::Base);
 }
 
 double& StorageModel::Entry(eStorageItem item) {
