@@ -19,7 +19,7 @@ bool SaveTreeBuilder::key(std::string& name) {
     if (!level.container) return true;
     // A repeated key keeps its place and takes the later value, as the parser's own tree does.
     _member = &(*level.container)[name];
-    _lastKey = std::move(name);
+    _lastKey = name;  // a copy: the lexer reuses its buffer for the next token
     return true;
 }
 

@@ -42,7 +42,7 @@ public:
     bool number_integer(std::int64_t value) { return Value(value); }
     bool number_unsigned(std::uint64_t value) { return Value(value); }
     bool number_float(double value, const std::string&) { return Value(value); }
-    bool string(std::string& value) { return Value(std::move(value)); }
+    bool string(std::string& value) { return Value(value); }  // a copy: the lexer reuses its buffer
     bool binary(Json::binary_t& value) { return Value(std::move(value)); }
     bool start_object(std::size_t) { return Open(Json::value_t::object); }
     bool key(std::string& name);

@@ -18,6 +18,7 @@ public:
     void Execute() override;
 
 private:
+    engine::di::Injector& _injector;
     PickaxeModel& _pickaxe;
     PickaxeEquipData _data;
 };

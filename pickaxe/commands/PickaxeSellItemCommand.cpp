@@ -17,6 +17,8 @@ PickaxeSellItemCommand::PickaxeSellItemCommand(engine::di::Injector& injector, c
 
 void PickaxeSellItemCommand::Execute() {
     auto& pickaxe = _injector.Get<PickaxeModel>();
+    // The loot run's outcome: its pick leaves the saved wallet with the coins of the drop.
+    _injector.Get<StorageModel>().SettleHeld(eStorageItem::Pickaxe);
     // The piece itself does not change the price.
     const double reward = PickaxeSoftPrice::Draw(_injector.Get<engine::Runtime>().GetRandom(), pickaxe.CommonData().ItemSell.PriceGen,
                                                  _injector.Get<SurvivorsModel>().GetAvargeUpgradePrice());

@@ -23,7 +23,10 @@ void PickaxeStartLootCommand::Execute() {
         return;
     }
     auto& pickaxe = _injector.Get<PickaxeModel>();
-    storage.Take(eStorageItem::Pickaxe, 1.0);
+    // The run's piece lives only in its popup until it is equipped or dropped: until then the
+    // saved wallet keeps the pick, so a kill during the run gives the pick back, not nothing.
+    storage.SettleHeld(eStorageItem::Pickaxe);  // an earlier run whose piece was never taken
+    storage.Hold(eStorageItem::Pickaxe, 1.0);
     pickaxe.SwitchToLootMode();
     pickaxe.SaveWithWallet();
     if (auto* analytics = _injector.TryGet<AnalyticsModel>()) analytics->TrackPickaxeSpend(1.0);

@@ -14,8 +14,10 @@
 #include "crafting/upgrades/PurchaseCraftUpgradeSignal.h"
 #include "pickaxe/PickaxeModel.h"
 #include "core/rewarded/IRewardedTimeSkips.h"
+#include "pickaxe/commands/PickaxeEquipItemSignal.h"
 #include "pickaxe/commands/PickaxeSkipBossCooldownSignal.h"
 #include "pickaxe/commands/PickaxeSkipUpgradeSignal.h"
+#include "pickaxe/commands/PickaxeStartLootSignal.h"
 #include "pickaxe/commands/PickaxeStartUpgradeSignal.h"
 #include "survivors/Survivor.h"
 #include "units/pickaxe/IPickaxeBattleData.h"
@@ -44,6 +46,8 @@ std::string PickState(TestGame& g, eStorageItem paid) {
     return Num(g.Model<StorageModel>().Count(paid)) + " paid, pick level " + std::to_string(Pick(g).PickaxeLevel()) + ", upgrading " +
            std::to_string(Pick(g).IsUpgradeActive());
 }
+
+constexpr ePickaxeItems kLootedPiece = ePickaxeItems::px_epic_cap_1;
 
 // The cooldown a lost fight against the last boss leaves: a long one, so that a cut by one video
 // stands out from the seconds that tick away between a kill and the restart.
@@ -179,6 +183,31 @@ const std::vector<SharedChange>& Cases() {
              return g.Model<PickaxeModel>().BattleData().BossCooldownLeft() < left - 1.f;
          },
          CooldownState},
+        // The pick is spent at the run's start, and the piece lives only in the loot popup until
+        // it is worn: a kill in between must give the pick back, not keep it spent for nothing.
+        {"a loot run: the pick and the piece worn", {},
+         nullptr,
+         [](TestGame& g) {
+             auto& pickaxe = g.Model<PickaxeModel>();
+             pickaxe.EnterPickaxeMode();
+             g.Signal<PickaxeStartLootSignal>();
+             if (pickaxe.CurrentMode() != ePickaxeMode::LootCollect) return false;
+             g.Advance(5.0);  // the 4 s collect; the piece is drawn and its popup asked for
+             const auto& worn = pickaxe.SaveData->PickaxeBattle->PlayerInventory;
+             if (worn.empty()) return false;
+             PickaxeEquipData equip;
+             equip.Old = worn[0];
+             equip.New = equip.Old;
+             equip.New.Item = kLootedPiece;
+             equip.New.Level = 1;
+             g.Signal<PickaxeEquipItemSignal>(equip);
+             return pickaxe.CurrentMode() == ePickaxeMode::Idle;
+         },
+         [](TestGame& g) {
+             const auto& worn = g.Model<PickaxeModel>().SaveData->PickaxeBattle->PlayerInventory;
+             return "picks " + Num(g.Model<StorageModel>().Count(eStorageItem::Pickaxe)) + ", " +
+                    (!worn.empty() && worn[0].Item == kLootedPiece ? "the piece worn" : "the piece not worn");
+         }},
     };
     return cases;
 }

@@ -272,6 +272,8 @@ TEST(SaveRanges, ARecordThatCallsItselfFreshIsHeldToTheSameRanges) {
          {},
          true},
         {"MapsModelSave", R"({"map":100,"mapId":999,)", {"999"}, {{"mapId", 1, 1}}},
+        // The picks a fresh wallet gets come on top of what the document says: the cap holds for both.
+        {"StorageModelSave", R"({"stor":{"3":3.4e38},)", {}, {{"3", 15, 9007199254740992.0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);

@@ -26,11 +26,11 @@ void StorageModel::Start() {
         engine::log::Warning("STORAGE :: the stored count of currency " + std::to_string(item) + " was unusable; it is 0 now");
         count = 0;
     }
-    // Nor more than could ever have been earned.
+    if (SaveData->FreshSave) Add(eStorageItem::Pickaxe, kFreshPicks, false, eStorageSource::Base);
+    // Nor more than could ever have been earned, the fresh picks included.
     SaveRangeCheck check("StorageModelSave");
     for (auto& [item, count] : SaveData->StorageItems) check.Count("stor", count);
     if (check.Report()) SavesUpdate();
-    if (SaveData->FreshSave) Add(eStorageItem::Pickaxe, kFreshPicks, false, eStorageSource::Base);
 }
 
 double& StorageModel::Entry(eStorageItem item) {
@@ -55,20 +55,42 @@ void StorageModel::Add(eStorageItem item, double count, bool notUpdateInstant, e
 void StorageModel::Take(eStorageItem item, double count) {
     double& stored = Entry(item);
     if (!IsUsableCount("take", item, count)) return;
-    stored = std::max(stored - count, 0.0);
+    stored = std::max(stored - count, Held(item));
     SavesUpdate();
     OnCurrencyUpdated.Raise(item);
     OnSpendCurrency.Raise(item, count);
 }
 
-bool StorageModel::CanTake(eStorageItem item, double count) { return count <= Entry(item); }
+void StorageModel::Hold(eStorageItem item, double count) {
+    const double stored = Entry(item);
+    if (!IsUsableCount("hold", item, count)) return;
+    _held[item] = std::min(Held(item) + count, stored);
+    OnCurrencyUpdated.Raise(item);
+    OnSpendCurrency.Raise(item, count);
+}
 
-double StorageModel::Count(eStorageItem item) { return Entry(item); }
+void StorageModel::SettleHeld(eStorageItem item) {
+    const auto it = _held.find(item);
+    if (it == _held.end()) return;
+    double& stored = Entry(item);
+    stored = std::max(stored - it->second, 0.0);
+    _held.erase(it);
+    SavesUpdate();
+}
+
+double StorageModel::Held(eStorageItem item) const {
+    const auto it = _held.find(item);
+    return it == _held.end() ? 0.0 : it->second;
+}
+
+bool StorageModel::CanTake(eStorageItem item, double count) { return count <= Count(item); }
+
+double StorageModel::Count(eStorageItem item) { return Entry(item) - Held(item); }
 
 double StorageModel::Peek(eStorageItem item) const {
     if (!SaveData) return 0;
     const auto it = SaveData->StorageItems.find(static_cast<std::int32_t>(item));
-    return it == SaveData->StorageItems.end() ? 0 : it->second;
+    return it == SaveData->StorageItems.end() ? 0 : it->second - Held(item);
 }
 
 }  // namespace campfire

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/saves/ASavableModel.h"
 #include "engine/core/Event.h"
 #include "world/storage/AddCurrencyData.h"
@@ -18,6 +20,12 @@ public:
 
     void Add(eStorageItem item, double count, bool notUpdateInstant = false, eStorageSource source = eStorageSource::Base);
     void Take(eStorageItem item, double count);
+    // Spent from what the wallet shows and can spend, while its record keeps the count until
+    // SettleHeld: a spend whose outcome is still to come (a loot run's piece) is not lost to a
+    // kill before that outcome is saved.
+    void Hold(eStorageItem item, double count);
+    // The held count leaves the record too, saved with the outcome's own records.
+    void SettleHeld(eStorageItem item);
     bool CanTake(eStorageItem item, double count);
     double Count(eStorageItem item);
     // The count without creating an entry for it (what a display reads: showing the wallet never
@@ -31,7 +39,10 @@ public:
 private:
     void Start();
     double& Entry(eStorageItem item);
+    double Held(eStorageItem item) const;
     static bool IsUsableCount(const char* operation, eStorageItem item, double count);
+
+    std::map<eStorageItem, double> _held;
 };
 
 }  // namespace campfire
