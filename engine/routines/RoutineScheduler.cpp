@@ -45,7 +45,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
     // Take over the chain of children the first step may already be waiting on.
     Routine::Handle cur = routine.Release();
     while (cur) {
-        entry->stack.push_back(cur);
+        Push(*entry, cur);
         Resolve(cur.promise(), _inEndOfFrame);
         Routine::Handle next = cur.promise().child;
         cur.promise().child = {};
@@ -80,7 +80,7 @@ bool RoutineScheduler::Ready(Routine::promise_type& p, bool endOfFramePass) cons
 }
 
 void RoutineScheduler::NoteSleep(Entry& entry) const {
-    const auto& p = entry.stack.back().promise();
+    const auto& p = entry.top.promise();
     const bool timed = p.wait == Routine::WaitKind::Seconds || p.wait == Routine::WaitKind::Realtime;
     entry.sleep = timed ? p.wait : Routine::WaitKind::None;
     entry.wakeMicros = p.targetMicros;
@@ -96,8 +96,8 @@ bool RoutineScheduler::Asleep(const Entry& entry) const {
 }
 
 void RoutineScheduler::Drive(Entry& entry, bool endOfFramePass) {
-    while (!entry.stopped && !entry.stack.empty()) {
-        Routine::Handle top = entry.stack.back();
+    while (!entry.stopped && entry.top) {
+        Routine::Handle top = entry.top;
         auto& p = top.promise();
         if (!top.done()) {
             if (!Ready(p, endOfFramePass)) return;
@@ -115,18 +115,20 @@ void RoutineScheduler::Drive(Entry& entry, bool endOfFramePass) {
             } catch (...) {
                 log::Error("ROUTINE :: routine failed");
             }
-            entry.stopped = true;
+            entry.stopped = _anyStopped = true;
             return;
         }
         if (top.done()) {
             top.destroy();
-            entry.stack.pop_back();
-            if (entry.stack.empty()) {
-                entry.stopped = true;
+            if (entry.below.empty()) {
+                entry.top = {};
+                entry.stopped = _anyStopped = true;
                 return;
             }
+            entry.top = entry.below.back();
+            entry.below.pop_back();
             // The parent's wait for this child is over: resume it in the same pass.
-            auto& parent = entry.stack.back().promise();
+            auto& parent = entry.top.promise();
             parent.wait = Routine::WaitKind::None;
             parent.suspendFrame = -1;
             continue;
@@ -138,7 +140,7 @@ void RoutineScheduler::Drive(Entry& entry, bool endOfFramePass) {
             Resolve(p, endOfFramePass);
             Routine::Handle cur = child;
             while (cur) {
-                entry.stack.push_back(cur);
+                Push(entry, cur);
                 Resolve(cur.promise(), endOfFramePass);
                 Routine::Handle next = cur.promise().child;
                 cur.promise().child = {};
@@ -153,15 +155,24 @@ void RoutineScheduler::Drive(Entry& entry, bool endOfFramePass) {
     }
 }
 
+void RoutineScheduler::Push(Entry& entry, Routine::Handle frame) {
+    if (entry.top) entry.below.push_back(entry.top);
+    entry.top = frame;
+}
+
 void RoutineScheduler::Destroy(Entry& entry) {
     // Taken out first: a frame's destructor may stop routines and compact the list again.
-    std::vector<Routine::Handle> stack = std::move(entry.stack);
-    entry.stack.clear();
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
+    const Routine::Handle top = std::exchange(entry.top, {});
+    std::vector<Routine::Handle> below = std::move(entry.below);
+    entry.below.clear();
+    if (top) top.destroy();
+    for (auto it = below.rbegin(); it != below.rend(); ++it) it->destroy();
 }
 
 void RoutineScheduler::Compact() {
-    if (_passDepth > 0) return;
+    if (_passDepth > 0 || !_anyStopped) return;
+    // Cleared first: an entry stopped by a frame's destructor below sets it again.
+    _anyStopped = false;
     auto dead = std::remove_if(_entries.begin(), _entries.end(), [this](const std::unique_ptr<Entry>& e) {
         if (!e->stopped) return false;
         Destroy(*e);
@@ -202,7 +213,7 @@ void RoutineScheduler::Stop(RoutineHandle& handle) {
     handle = {};
     if (found == _byId.end() || found->second->stopped) return;
     Entry& entry = *found->second;
-    entry.stopped = true;
+    entry.stopped = _anyStopped = true;
     if (_passDepth > 0) return;  // the pass compacts when it ends
     // Its frames go now, as they always did; the list is compacted in one go later.
     Destroy(entry);
@@ -218,12 +229,12 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 void RoutineScheduler::StopAllOwnedBy(const void* owner) {
     if (!owner) return;
     for (auto& e : _entries)
-        if (e->owner == owner) e->stopped = true;
+        if (e->owner == owner) e->stopped = _anyStopped = true;
     Compact();
 }
 
 void RoutineScheduler::StopAll() {
-    for (auto& e : _entries) e->stopped = true;
+    for (auto& e : _entries) e->stopped = _anyStopped = true;
     Compact();
 }
 

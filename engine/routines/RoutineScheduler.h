@@ -46,7 +46,11 @@ private:
     struct Entry {
         std::uint64_t id = 0;
         const void* owner = nullptr;
-        std::vector<Routine::Handle> stack;  // bottom = the started routine, top = the innermost child
+        // The innermost child (the started routine when it waits on none), read each frame, and
+        // below it the frames waiting on their children, bottom = the started routine: a routine
+        // with no child allocates nothing here.
+        Routine::Handle top{};
+        std::vector<Routine::Handle> below;
         bool stopped = false;
         // The top's timed wait, copied when it suspends: a pass skips a routine still asleep
         // without touching its frames. None while it waits on anything else.
@@ -60,6 +64,7 @@ private:
     void NoteSleep(Entry& entry) const;
     bool Asleep(const Entry& entry) const;
     void Destroy(Entry& entry);
+    static void Push(Entry& entry, Routine::Handle frame);
     void Compact();
 
     const FrameClock& _clock;
@@ -70,6 +75,8 @@ private:
     std::size_t _stoppedWaiting = 0;  // stopped outside a pass, still in _entries
     std::uint64_t _nextId = 1;
     int _passDepth = 0;
+    // Set with any entry's stopped flag, so a pass in which nothing ended sweeps nothing.
+    bool _anyStopped = false;
     bool _inEndOfFrame = false;
 };
 

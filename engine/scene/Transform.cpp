@@ -24,6 +24,7 @@ void Transform::RebuildWorld() const {
     if (parent) parent->GetTransform()._stale &= ~kChildrenStale;
     _world = parent ? parent->GetTransform().WorldMatrix() * LocalMatrix() : LocalMatrix();
     _stale &= ~kMatrixStale;
+    _inverseKept = false;
 }
 
 void Transform::RebuildRotation() const {
@@ -48,7 +49,7 @@ void Transform::SetPosition(const glm::vec3& world) {
         SetLocalPosition(world);
         return;
     }
-    SetLocalPosition(glm::vec3(glm::inverse(parent->GetTransform().WorldMatrix()) * glm::vec4(world, 1.f)));
+    SetLocalPosition(glm::vec3(parent->GetTransform().WorldInverse() * glm::vec4(world, 1.f)));
 }
 
 glm::quat Transform::Rotation() const {

@@ -35,6 +35,16 @@ public:
         if (_stale & kMatrixStale) RebuildWorld();
         return _world;
     }
+    // The inverse of WorldMatrix, kept until the world matrix is rebuilt: children placed in
+    // world space under a still parent need it once, not at every move.
+    const glm::mat4& WorldInverse() const {
+        if (_stale & kMatrixStale) RebuildWorld();
+        if (!_inverseKept) {
+            _worldInverse = glm::inverse(_world);
+            _inverseKept = true;
+        }
+        return _worldInverse;
+    }
     // The parent changed: the kept world values of this object and its children are stale.
     void OnParentChanged() {
         _stale = 0;
@@ -67,6 +77,8 @@ private:
     mutable glm::mat4 _world{1.f};
     mutable glm::quat _worldRotation{1.f, 0.f, 0.f, 0.f};
     mutable unsigned char _stale = kAllStale;
+    mutable bool _inverseKept = false;
+    mutable glm::mat4 _worldInverse{1.f};
 };
 
 }  // namespace engine

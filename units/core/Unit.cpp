@@ -72,11 +72,6 @@ void Unit::FillEmptySlots() {
     WatchHealth();
 }
 
-UnitControllers& Unit::Controllers() {
-    FillEmptySlots();
-    return _modules;
-}
-
 UnitInfo& Unit::Info() { return *Controllers().Info; }
 
 UnitAiVariables* Unit::AiVariables() const {

@@ -47,7 +47,12 @@ public:
     std::vector<AUnitModule*> _nonPublicModules;
     IUnitBrain* _brain = nullptr;
 
-    UnitControllers& Controllers();
+    // Code may set a slot through the reference, so every call looks again; with every slot
+    // held and its health watched there is nothing to fill.
+    UnitControllers& Controllers() {
+        if (!_modules.Full() || _watchedStats != _modules.Stats) FillEmptySlots();
+        return _modules;
+    }
     // The blackboard of the behaviour's current run; null until it was first started.
     UnitAiVariables* AiVariables() const;
     UnitInfo& Info();

@@ -35,6 +35,9 @@ struct UnitControllers {
     UnitHealthbar* Healthbar = nullptr;
     UnitAudio* Audio = nullptr;
 
+    bool Full() const {
+        return Move && Animate && Stats && Objects && Resources && Emoji && Info && Interactions && Healthbar && Audio;
+    }
     // The module in slot `index` (slot order), null when the slot is empty.
     AUnitModule* Slot(std::size_t index) const;
 };

@@ -57,7 +57,17 @@ void UnitStats::Init(Unit* unit) {
 
 void UnitStats::PrepareStats() {
     _stats.clear();
-    for (auto stat : EnumInfo<eUnitStats>::Values()) _stats[static_cast<std::int32_t>(stat)] = UnitStat(0.f, 0.f);
+    _inTable.fill(false);
+    // Health's entry too, as ever: GetStat answers health from _hp, so it is never read.
+    for (auto stat : EnumInfo<eUnitStats>::Values()) {
+        const auto id = static_cast<std::int32_t>(stat);
+        if (id >= 0 && id < kTableStats) {
+            _table[static_cast<std::size_t>(id)] = UnitStat(0.f, 0.f);
+            _inTable[static_cast<std::size_t>(id)] = true;
+        } else {
+            _stats[id] = UnitStat(0.f, 0.f);
+        }
+    }
 }
 
 void UnitStats::SetStat(eUnitStats stat, UnitStat value) {
@@ -66,12 +76,20 @@ void UnitStats::SetStat(eUnitStats stat, UnitStat value) {
         _hp = value;
         return;
     }
-    _stats[static_cast<std::int32_t>(stat)] = value;
+    const auto id = static_cast<std::int32_t>(stat);
+    if (id >= 0 && id < kTableStats) {
+        _table[static_cast<std::size_t>(id)] = value;
+        _inTable[static_cast<std::size_t>(id)] = true;
+        return;
+    }
+    _stats[id] = value;
 }
 
 UnitStat UnitStats::GetStat(eUnitStats stat) const {
     if (stat == eUnitStats::Health) return _hp;
-    auto it = _stats.find(static_cast<std::int32_t>(stat));
+    const auto id = static_cast<std::int32_t>(stat);
+    if (id >= 0 && id < kTableStats) return _inTable[static_cast<std::size_t>(id)] ? _table[static_cast<std::size_t>(id)] : UnitStat{};
+    auto it = _stats.find(id);
     return it == _stats.end() ? UnitStat{} : it->second;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -57,6 +58,11 @@ protected:
     float Draw() const;
     double Now() const;
 
+    // The enumeration's ids index a flat table (read every frame by the moves); any other id
+    // a configuration names goes to the map.
+    static constexpr std::int32_t kTableStats = 32;
+    std::array<UnitStat, kTableStats> _table{};
+    std::array<bool, kTableStats> _inTable{};
     std::map<std::int32_t, UnitStat> _stats;
     UnitStat _hp{1.f, 1.f};
     double _lastHealTime = -1e9;

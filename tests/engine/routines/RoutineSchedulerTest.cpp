@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,74 @@ TEST_F(RoutineFixture, AStopEndsTheRoutineAtOnceAndTheOthersKeepRunning) {
     EXPECT_TRUE(routines.IsRunning(handles[99]));
     Frames(1);
     EXPECT_EQ(ticks, 121);
+}
+
+// However a routine ends, its frames and their locals are gone by the end of that frame, the
+// innermost child's first, even when nothing else ends that frame.
+struct Gone {
+    std::vector<std::string>& log;
+    std::string name;
+    ~Gone() { log.push_back(name); }
+};
+Routine Inner(std::vector<std::string>& gone, bool fails) {
+    Gone g{gone, "inner"};
+    co_await engine::NextFrame{};
+    if (fails) throw std::runtime_error("inner broke");
+    co_await engine::NextFrame{};
+}
+Routine Middle(std::vector<std::string>& gone, bool fails, bool endless) {
+    Gone g{gone, "middle"};
+    co_await Inner(gone, fails);
+    while (endless) co_await engine::NextFrame{};
+}
+Routine Outer(std::vector<std::string>& gone, bool fails, bool endless) {
+    Gone g{gone, "outer"};
+    co_await Middle(gone, fails, endless);
+}
+
+TEST_F(RoutineFixture, HoweverARoutineEndsItsFramesGoInnermostFirstThatFrame) {
+    struct Owner : engine::Component {};
+    auto& owner = rt.Scenes().CreateObject("Owner").AddComponent<Owner>();
+    const std::vector<std::string> all{"inner", "middle", "outer"};
+    const struct {
+        std::string what;
+        bool fails = false;
+        bool endless = false;
+        std::function<void(RoutineFixture&, engine::RoutineHandle&)> end;
+        std::vector<std::string> expected;
+        std::size_t left = 0;
+    } cases[] = {
+        {"it runs to its end", false, false, [](RoutineFixture& f, engine::RoutineHandle&) { f.Frames(2); }, all},
+        {"its inner child fails", true, false, [](RoutineFixture& f, engine::RoutineHandle&) { f.Frames(1); }, all},
+        {"it is stopped between frames while a child waits", false, false,
+         [](RoutineFixture& f, engine::RoutineHandle& h) { f.rt.Routines().Stop(h); }, all},
+        {"it is stopped by another routine in a pass", false, true,
+         [](RoutineFixture& f, engine::RoutineHandle& h) {
+             f.Frames(2);  // the inner child is done: it waits in its own loop
+             // It goes on after the stop, so that only the stop can end the pass with a sweep.
+             f.rt.Routines().Start([&f, &h]() -> Routine {
+                 co_await engine::NextFrame{};
+                 f.rt.Routines().Stop(h);
+                 while (true) co_await engine::NextFrame{};
+             });
+             f.Frames(1);
+         },
+         all, 1},
+        {"its owner is disabled", false, true, [&owner](RoutineFixture&, engine::RoutineHandle&) { owner.SetEnabled(false); }, all},
+        {"every routine is stopped", false, true, [](RoutineFixture& f, engine::RoutineHandle&) { f.rt.Routines().StopAll(); }, all},
+    };
+    testsupport::ExpectLog("ROUTINE :: routine failed: inner broke");
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        owner.SetEnabled(true);
+        std::vector<std::string> gone;
+        auto h = rt.Routines().Start(Outer(gone, k.fails, k.endless), &owner);
+        ASSERT_TRUE(h);
+        k.end(*this, h);
+        EXPECT_EQ(gone, k.expected);
+        EXPECT_EQ(rt.Routines().Count(), k.left);
+        rt.Routines().StopAll();
+    }
 }
 
 TEST_F(RoutineFixture, ErrorInARoutineIsContainedAndLogged) {

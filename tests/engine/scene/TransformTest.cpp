@@ -118,6 +118,39 @@ TEST(Transform, AnObjectReadBetweenTwoMovesAboveItFollowsTheSecond) {
         }
 }
 
+// A child put at a world point twice, with a change above it between the two, takes its local
+// place from its parent's world as it is at the second, worked out afresh.
+TEST(Transform, AChildPutAtAWorldPointAfterAChangeAboveItUsesTheParentsNewPlace) {
+    const struct {
+        std::string what;
+        std::function<void(Chain&)> change;
+    } cases[] = {
+        {"nothing changes", [](Chain&) {}},
+        {"the parent moves", [](Chain& c) { c.mid.GetTransform().SetLocalPosition({3.f, 0.f, 1.f}); }},
+        {"the parent grows", [](Chain& c) { c.mid.GetTransform().SetLocalScale({0.5f, 4.f, 1.f}); }},
+        {"the parent is put at a world point", [](Chain& c) { c.mid.GetTransform().SetPosition({-6.f, 1.f, 2.f}); }},
+        {"the root turns", [](Chain& c) { c.root.GetTransform().SetLocalRotation(glm::angleAxis(1.7f, glm::vec3(0.f, 1.f, 0.f))); }},
+        {"the root moves after the parent was read", [](Chain& c) {
+             (void)c.mid.GetTransform().WorldMatrix();
+             c.root.GetTransform().SetPosition({0.f, -5.f, 2.f});
+         }},
+        {"the leaf moves under another parent", [](Chain& c) { c.leaf.SetParent(&c.other); }},
+        {"the parent moves under another parent, staying put", [](Chain& c) { c.mid.SetParent(&c.other, true); }},
+        {"the parent becomes a root", [](Chain& c) { c.mid.SetParent(nullptr); }},
+    };
+    const glm::vec3 first{2.f, 0.f, -1.f}, second{-1.5f, 3.f, 4.f};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Chain c;
+        c.leaf.GetTransform().SetPosition(first);
+        k.change(c);
+        c.leaf.GetTransform().SetPosition(second);
+        const glm::vec3 local(glm::inverse(FreshWorld(*c.leaf.Parent())) * glm::vec4(second, 1.f));
+        EXPECT_TRUE(c.leaf.GetTransform().LocalPosition() == local);
+        EXPECT_TRUE(c.leaf.GetTransform().WorldMatrix() == FreshWorld(c.leaf));
+    }
+}
+
 // A child made after its parent's world was read takes the parent's current place.
 TEST(Transform, AChildMadeUnderAReadParentFollowsItsLaterMoves) {
     Chain c;

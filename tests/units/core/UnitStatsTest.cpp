@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <utility>
 
 #include "tests/units/core/UnitRig.h"
 #include "units/core/UnitStats.h"
@@ -29,6 +31,32 @@ TEST_F(StatsRig, InitResetsEveryStatAndHealthToOne) {
     EXPECT_EQ(s.GetStat(eUnitStats::Health), UnitStat(1.f, 1.f));
     EXPECT_TRUE(s.HasHealth());
     EXPECT_EQ(s.GetStat(static_cast<eUnitStats>(77)), UnitStat(0.f, 0.f)) << "not a stat";
+}
+
+// Any id a configuration names reads back what was last written to it, known stat or not,
+// and nothing else; Init forgets them all. Checked against a plain map of the writes.
+TEST_F(StatsRig, EveryIdReadsBackItsLastWriteAndInitForgetsThem) {
+    UnitStats& s = Fresh();
+    std::map<int, UnitStat> written;
+    const auto expected = [&](int id) {
+        if (id == static_cast<int>(eUnitStats::Health)) return s.GetStat(eUnitStats::Health);  // health has its own rules
+        auto it = written.find(id);
+        return it == written.end() ? UnitStat{} : it->second;
+    };
+    for (auto stat : EnumInfo<eUnitStats>::Values()) written[static_cast<int>(stat)] = UnitStat(0.f, 0.f);
+    const std::pair<int, UnitStat> writes[] = {{1, UnitStat(4.f)},  {31, UnitStat(2.f, 3.f)}, {32, UnitStat(5.f)},
+                                               {-1, UnitStat(7.f)}, {77, UnitStat(1.f)},      {2, UnitStat(3.f, 8.f)},
+                                               {1, UnitStat(6.f)},  {24, UnitStat(0.5f)},     {0, UnitStat(9.f)}};
+    for (const auto& [id, value] : writes) {
+        s.SetStat(static_cast<eUnitStats>(id), value);
+        written[id] = value;
+        for (int read = -2; read <= 80; ++read)
+            ASSERT_EQ(s.GetStat(static_cast<eUnitStats>(read)), expected(read)) << "id " << read << " after writing " << id;
+    }
+    s.Init(s.OwnerUnit());
+    written.clear();
+    for (auto stat : EnumInfo<eUnitStats>::Values()) written[static_cast<int>(stat)] = UnitStat(0.f, 0.f);
+    for (int read = -2; read <= 80; ++read) EXPECT_EQ(s.GetStat(static_cast<eUnitStats>(read)), expected(read)) << "id " << read;
 }
 
 TEST_F(StatsRig, HealthMovesOnlyWithinZeroAndItsMaximum) {

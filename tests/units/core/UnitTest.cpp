@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,36 @@ TEST_F(UnitRig, EverySlotIsFilledOnAUnitMadeInCode) {
     for (std::size_t i = 0; i < UnitControllers::kSlotCount; ++i)
         EXPECT_NE(u.Controllers().Slot(i), nullptr) << UnitControllers::kSlotNames[i];
     EXPECT_EQ(u.Modules().size(), UnitControllers::kSlotCount);
+}
+
+// Code may empty or swap a slot through the reference Controllers() hands out: the next look
+// fills it again, and a swapped health module is the one watched for the unit's death.
+TEST_F(UnitRig, ASlotEmptiedThroughTheControllersIsFilledAtTheNextLook) {
+    const std::function<void(UnitControllers&)> empty[] = {
+        [](UnitControllers& m) { m.Move = nullptr; },         [](UnitControllers& m) { m.Animate = nullptr; },
+        [](UnitControllers& m) { m.Stats = nullptr; },        [](UnitControllers& m) { m.Objects = nullptr; },
+        [](UnitControllers& m) { m.Resources = nullptr; },    [](UnitControllers& m) { m.Emoji = nullptr; },
+        [](UnitControllers& m) { m.Info = nullptr; },         [](UnitControllers& m) { m.Interactions = nullptr; },
+        [](UnitControllers& m) { m.Healthbar = nullptr; },    [](UnitControllers& m) { m.Audio = nullptr; },
+    };
+    for (std::size_t i = 0; i < UnitControllers::kSlotCount; ++i) {
+        SCOPED_TRACE(std::string(UnitControllers::kSlotNames[i]));
+        Unit& u = Make(eUnitType::Enemy, 1);
+        u.InitUnit();
+        empty[i](u.Controllers());
+        EXPECT_NE(u.Controllers().Slot(i), nullptr);
+    }
+}
+
+TEST_F(UnitRig, AHealthModuleSetThroughTheControllersIsTheOneWhoseEmptyingKillsTheUnit) {
+    Unit& u = Make(eUnitType::Enemy, 1);
+    u.InitUnit();
+    auto& second = u.Object().AddComponent<UnitStats>();
+    second.Init(&u);
+    u.Controllers().Stats = &second;
+    (void)u.Controllers();
+    second.HitUnit(100.f);
+    EXPECT_TRUE(u.IsDead());
 }
 
 std::string UnitTemplate(const std::string& name, const std::string& leaveOut) {
