@@ -51,10 +51,10 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
         cur.promise().child = {};
         cur = next;
     }
-    NoteSleep(*entry);
     const RoutineHandle handle{entry->id};
     _byId.emplace(entry->id, entry.get());
-    _entries.push_back(std::move(entry));
+    _entries.push_back(Slot{std::move(entry)});
+    NoteWait(_entries.back());
     return handle;
 }
 
@@ -79,23 +79,28 @@ bool RoutineScheduler::Ready(Routine::promise_type& p, bool endOfFramePass) cons
     return false;
 }
 
-void RoutineScheduler::NoteSleep(Entry& entry) const {
-    const auto& p = entry.top.promise();
-    const bool timed = p.wait == Routine::WaitKind::Seconds || p.wait == Routine::WaitKind::Realtime;
-    entry.sleep = timed ? p.wait : Routine::WaitKind::None;
-    entry.wakeMicros = p.targetMicros;
+void RoutineScheduler::NoteWait(Slot& slot) {
+    const auto& p = slot.entry->top.promise();
+    slot.wait = p.wait;
+    slot.wakeMicros = p.targetMicros;
 }
 
-// True only where Ready would be false for the top: its time has not come in either pass.
-bool RoutineScheduler::Asleep(const Entry& entry) const {
-    switch (entry.sleep) {
-        case Routine::WaitKind::Seconds: return _clock.TimeMicros() < entry.wakeMicros;
-        case Routine::WaitKind::Realtime: return _clock.UnscaledTimeMicros() < entry.wakeMicros;
+// True only where Ready would be false for the top: the end-of-frame pass resumes only an
+// end-of-frame wait, the frame pass never does, and a timed wait's time has not come.
+bool RoutineScheduler::Idle(const Slot& slot, bool endOfFramePass) const {
+    using K = Routine::WaitKind;
+    if (endOfFramePass) return slot.wait != K::EndOfFrame;
+    switch (slot.wait) {
+        case K::EndOfFrame: return true;
+        case K::Seconds: return _clock.TimeMicros() < slot.wakeMicros;
+        case K::Realtime: return _clock.UnscaledTimeMicros() < slot.wakeMicros;
         default: return false;
     }
 }
 
-void RoutineScheduler::Drive(Entry& entry, bool endOfFramePass) {
+// `slot` by index: a routine started while this one runs may move the array.
+void RoutineScheduler::Drive(std::size_t slot, bool endOfFramePass) {
+    Entry& entry = *_entries[slot].entry;
     while (!entry.stopped && entry.top) {
         Routine::Handle top = entry.top;
         auto& p = top.promise();
@@ -103,7 +108,7 @@ void RoutineScheduler::Drive(Entry& entry, bool endOfFramePass) {
             if (!Ready(p, endOfFramePass)) return;
             p.wait = Routine::WaitKind::None;
             p.until = nullptr;
-            entry.sleep = Routine::WaitKind::None;
+            _entries[slot].wait = Routine::WaitKind::None;
             top.resume();
             if (entry.stopped) return;
         }
@@ -146,11 +151,11 @@ void RoutineScheduler::Drive(Entry& entry, bool endOfFramePass) {
                 cur.promise().child = {};
                 cur = next;
             }
-            NoteSleep(entry);
+            NoteWait(_entries[slot]);
             return;
         }
         Resolve(p, endOfFramePass);
-        NoteSleep(entry);
+        NoteWait(_entries[slot]);
         return;
     }
 }
@@ -173,7 +178,8 @@ void RoutineScheduler::Compact() {
     if (_passDepth > 0 || !_anyStopped) return;
     // Cleared first: an entry stopped by a frame's destructor below sets it again.
     _anyStopped = false;
-    auto dead = std::remove_if(_entries.begin(), _entries.end(), [this](const std::unique_ptr<Entry>& e) {
+    auto dead = std::remove_if(_entries.begin(), _entries.end(), [this](const Slot& slot) {
+        Entry* e = slot.entry.get();
         if (!e->stopped) return false;
         Destroy(*e);
         _byId.erase(e->id);
@@ -187,10 +193,8 @@ void RoutineScheduler::RunFramePass() {
     ++_passDepth;
     // Routines started during the pass are appended; they already ran their first step and wait
     // at least until the next frame, so looking at them now is harmless.
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        Entry* e = _entries[i].get();
-        if (!e->stopped && !Asleep(*e)) Drive(*e, false);
-    }
+    for (std::size_t i = 0; i < _entries.size(); ++i)
+        if (!Idle(_entries[i], false) && !_entries[i].entry->stopped) Drive(i, false);
     --_passDepth;
     Compact();
 }
@@ -198,10 +202,8 @@ void RoutineScheduler::RunFramePass() {
 void RoutineScheduler::RunEndOfFramePass() {
     ++_passDepth;
     _inEndOfFrame = true;
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        Entry* e = _entries[i].get();
-        if (!e->stopped && !Asleep(*e)) Drive(*e, true);
-    }
+    for (std::size_t i = 0; i < _entries.size(); ++i)
+        if (!Idle(_entries[i], true) && !_entries[i].entry->stopped) Drive(i, true);
     _inEndOfFrame = false;
     --_passDepth;
     Compact();
@@ -228,20 +230,20 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 
 void RoutineScheduler::StopAllOwnedBy(const void* owner) {
     if (!owner) return;
-    for (auto& e : _entries)
-        if (e->owner == owner) e->stopped = _anyStopped = true;
+    for (auto& slot : _entries)
+        if (slot.entry->owner == owner) slot.entry->stopped = _anyStopped = true;
     Compact();
 }
 
 void RoutineScheduler::StopAll() {
-    for (auto& e : _entries) e->stopped = _anyStopped = true;
+    for (auto& slot : _entries) slot.entry->stopped = _anyStopped = true;
     Compact();
 }
 
 std::size_t RoutineScheduler::Count() const {
     std::size_t n = 0;
-    for (const auto& e : _entries)
-        if (!e->stopped) ++n;
+    for (const auto& slot : _entries)
+        if (!slot.entry->stopped) ++n;
     return n;
 }
 

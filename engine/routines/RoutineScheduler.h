@@ -52,23 +52,28 @@ private:
         Routine::Handle top{};
         std::vector<Routine::Handle> below;
         bool stopped = false;
-        // The top's timed wait, copied when it suspends: a pass skips a routine still asleep
-        // without touching its frames. None while it waits on anything else.
-        Routine::WaitKind sleep = Routine::WaitKind::None;
+    };
+    // What a pass looks at first, side by side in one array: the top's wait as of its last
+    // suspension (it changes only while the routine runs) and its wake time when timed, so a
+    // pass passes over a routine asleep or waiting on the other pass without touching its entry
+    // or its frames.
+    struct Slot {
+        std::unique_ptr<Entry> entry;
+        Routine::WaitKind wait = Routine::WaitKind::None;
         std::int64_t wakeMicros = 0;
     };
 
     void Resolve(Routine::promise_type& p, bool endOfFramePass);
     bool Ready(Routine::promise_type& p, bool endOfFramePass) const;
-    void Drive(Entry& entry, bool endOfFramePass);
-    void NoteSleep(Entry& entry) const;
-    bool Asleep(const Entry& entry) const;
+    void Drive(std::size_t slot, bool endOfFramePass);
+    static void NoteWait(Slot& slot);
+    bool Idle(const Slot& slot, bool endOfFramePass) const;
     void Destroy(Entry& entry);
     static void Push(Entry& entry, Routine::Handle frame);
     void Compact();
 
     const FrameClock& _clock;
-    std::vector<std::unique_ptr<Entry>> _entries;
+    std::vector<Slot> _entries;
     // The entries still in _entries, by id: a stop finds its routine at once, and the list is
     // compacted once stopped entries make up half of it (or at the end of a pass).
     std::unordered_map<std::uint64_t, Entry*> _byId;

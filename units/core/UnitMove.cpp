@@ -69,7 +69,10 @@ void UnitMove::OnDisable() {
 }
 
 glm::vec3 UnitMove::Position() const { return GetTransform().Position(); }
-float UnitMove::DeltaTime() const { return GetRuntime().Time().DeltaTime(); }
+float UnitMove::DeltaTime() const {
+    if (!_clock) _clock = &GetRuntime().Time();
+    return _clock->DeltaTime();
+}
 const engine::nav::NavMesh& UnitMove::Mesh() const { return engine::nav::NavWorld::Of(GetRuntime()).Mesh(); }
 
 float UnitMove::Speed() const {

@@ -12,6 +12,7 @@
 
 namespace engine {
 class ComponentFields;
+class FrameClock;
 }
 
 namespace campfire {
@@ -95,6 +96,8 @@ private:
     engine::nav::NavPath _distancePath;
     std::vector<glm::vec3> _pathPoints;
     std::vector<glm::vec3> _tempPath;
+    // The runtime's clock, found on the first read: a walking unit reads it twice a frame.
+    mutable const engine::FrameClock* _clock = nullptr;
 };
 
 }  // namespace campfire

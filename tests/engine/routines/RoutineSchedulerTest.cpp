@@ -136,6 +136,51 @@ TEST_F(RoutineFixture, ASleepingRoutineWakesOnTheFrameItsTimeComes) {
     }
 }
 
+// An end-of-frame wait resumes in the end pass of the frame it was set in, or of the next one
+// when it was set in an end pass; nothing else resumes there. "late N" marks the point between
+// frame N's two passes.
+enum class Wait { Frame, EndFrame, ChildEndFrame, StartEndFrameWalker };
+Routine EndOfFrameChild() { co_await engine::EndOfFrame{}; }
+Routine Waits(std::vector<Wait> waits, engine::Runtime& rt, std::vector<std::string>& log, std::string name) {
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        if (waits[i] == Wait::Frame) co_await engine::NextFrame{};
+        else if (waits[i] == Wait::EndFrame) co_await engine::EndOfFrame{};
+        else if (waits[i] == Wait::ChildEndFrame) co_await EndOfFrameChild();
+        else rt.Routines().Start(Waits({Wait::EndFrame}, rt, log, "started in the end pass"));
+        log.push_back(name + " " + std::to_string(i) + " at " + std::to_string(rt.Time().FrameCount()));
+    }
+}
+
+TEST_F(RoutineFixture, AnEndOfFrameWaitResumesInTheEndPassOfItsFrame) {
+    struct Late : engine::Component {
+        std::vector<std::string>* log = nullptr;
+        void LateUpdate() override { log->push_back("late " + std::to_string(GetRuntime().Time().FrameCount())); }
+    };
+    using W = Wait;
+    const struct {
+        std::string what;
+        std::vector<Wait> waits;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"two in a row, then a frame", {W::EndFrame, W::EndFrame, W::Frame},
+         {"late 1", "w 0 at 1", "late 2", "w 1 at 2", "w 2 at 3", "late 3"}},
+        {"after a frame", {W::Frame, W::EndFrame, W::Frame}, {"w 0 at 1", "late 1", "w 1 at 1", "w 2 at 2", "late 2", "late 3"}},
+        // The parent of a child ended in an end pass goes on in the next frame pass.
+        {"in a child", {W::ChildEndFrame, W::Frame, W::ChildEndFrame}, {"late 1", "w 0 at 2", "late 2", "w 1 at 3", "late 3"}},
+        {"a routine started in an end pass", {W::EndFrame, W::StartEndFrameWalker, W::Frame},
+         {"late 1", "w 0 at 1", "w 1 at 1", "w 2 at 2", "late 2", "started in the end pass 0 at 2", "late 3"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        engine::Runtime runtime{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+        std::vector<std::string> seen;
+        runtime.Scenes().CreateObject("Late").AddComponent<Late>().log = &seen;
+        runtime.Routines().Start(Waits(k.waits, runtime, seen, "w"));
+        for (int f = 0; f < 3; ++f) runtime.Tick(16667);
+        EXPECT_EQ(seen, k.expected);
+    }
+}
+
 TEST_F(RoutineFixture, StoppingClearsTheHandleAndDisablingAComponentStopsItsRoutines) {
     int ticks = 0;
     auto h = rt.Routines().Start([&]() -> Routine {
