@@ -1,13 +1,17 @@
 // Stopping one routine among many, as the game does each time a delay restarts (a save's delay
 // after every change), and killing one object's tweens among many (an icon on each gathering
-// loop): each should cost its own work, not the length of the whole list.
+// loop): each should cost its own work, not the length of the whole list. And a frame's two
+// routine passes over a crowd like the island's: units stepping every frame, many more asleep,
+// and an object switched off and on again, whose component stops what it owns.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
@@ -68,5 +72,43 @@ void BM_KillOneTargetsTweensAmong(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KillOneTargetsTweensAmong)->Arg(100)->Arg(2000)->Unit(benchmark::kNanosecond);
+
+engine::Routine Stepping(std::int64_t& steps) {
+    while (true) {
+        ++steps;
+        co_await engine::NextFrame{};
+    }
+}
+
+// `range` stepping routines beside four times as many asleep, each frame a component switched
+// off and on (its own routine stopped and started again); a frame of a runtime with nothing
+// else in it is timed.
+void BM_RoutinePassesOfACrowd(benchmark::State& state) {
+    struct Owner : engine::Component {};
+    engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1, .workerThreads = 1}};
+    auto& routines = rt.Routines();
+    const auto stepping = state.range(0);
+    std::int64_t steps = 0;
+    for (std::int64_t i = 0; i < stepping; ++i) {
+        routines.Start(Stepping(steps));
+        for (int k = 0; k < 4; ++k) routines.Start(Waiting());
+    }
+    auto& owner = rt.Scenes().CreateObject("owner").AddComponent<Owner>();
+    std::int64_t ownersSteps = 0;
+    rt.Tick(16667);
+    for (auto _ : state) {
+        owner.StartRoutine(Stepping(ownersSteps));
+        const std::int64_t before = steps;
+        rt.Tick(16667);
+        owner.Object().SetActive(false);
+        owner.Object().SetActive(true);
+        if (steps != before + stepping) {
+            state.SkipWithError("a stepping routine did not step");
+            return;
+        }
+    }
+    if (routines.Count() != static_cast<std::size_t>(stepping * 5)) state.SkipWithError("the crowd did not stay");
+}
+BENCHMARK(BM_RoutinePassesOfACrowd)->Arg(100)->Arg(1000)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -41,7 +41,6 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
 
     auto entry = std::make_unique<Entry>();
     entry->id = _nextId++;
-    entry->owner = owner;
     // Take over the chain of children the first step may already be waiting on.
     Routine::Handle cur = routine.Release();
     while (cur) {
@@ -53,7 +52,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
     }
     const RoutineHandle handle{entry->id};
     _byId.emplace(entry->id, entry.get());
-    _entries.push_back(Slot{std::move(entry)});
+    _entries.push_back(Slot{std::move(entry), Routine::WaitKind::None, 0, owner});
     NoteWait(_entries.back());
     return handle;
 }
@@ -231,7 +230,7 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 void RoutineScheduler::StopAllOwnedBy(const void* owner) {
     if (!owner) return;
     for (auto& slot : _entries)
-        if (slot.entry->owner == owner) slot.entry->stopped = _anyStopped = true;
+        if (slot.owner == owner) slot.entry->stopped = _anyStopped = true;
     Compact();
 }
 

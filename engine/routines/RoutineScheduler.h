@@ -45,7 +45,6 @@ public:
 private:
     struct Entry {
         std::uint64_t id = 0;
-        const void* owner = nullptr;
         // The innermost child (the started routine when it waits on none), read each frame, and
         // below it the frames waiting on their children, bottom = the started routine: a routine
         // with no child allocates nothing here.
@@ -61,6 +60,7 @@ private:
         std::unique_ptr<Entry> entry;
         Routine::WaitKind wait = Routine::WaitKind::None;
         std::int64_t wakeMicros = 0;
+        const void* owner = nullptr;  // the entry's, here too: a stop by owner scans only this array
     };
 
     void Resolve(Routine::promise_type& p, bool endOfFramePass);
