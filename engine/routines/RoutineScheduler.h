@@ -60,7 +60,7 @@ private:
         std::unique_ptr<Entry> entry;
         Routine::WaitKind wait = Routine::WaitKind::None;
         std::int64_t wakeMicros = 0;
-        const void* owner = nullptr;  // the entry's, here too: a stop by owner scans only this array
+        const void* owner = nullptr;  // here, so a stop by owner scans only this array
     };
 
     void Resolve(Routine::promise_type& p, bool endOfFramePass);
