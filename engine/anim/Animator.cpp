@@ -30,6 +30,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
     _controller = std::move(controller);
     _layers.clear();
+    _layerParts.clear();
     _values.clear();
     _parts.clear();
     _partIndex.clear();
@@ -37,16 +38,18 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (const auto& l : _controller->layers) {
         LayerRun run;
         run.weight = l.weight;
-        run.stateParts.resize(l.states.size());
-        run.behaviours.resize(l.states.size());
-        _layers.push_back(std::move(run));
+        _layers.push_back(run);
+        LayerParts parts;
+        parts.stateParts.resize(l.states.size());
+        parts.behaviours.resize(l.states.size());
+        _layerParts.push_back(std::move(parts));
     }
     for (const auto& slot : _controller->slots) _values.push_back(slot.defaultValue);
     for (std::size_t l = 0; l < _controller->layers.size(); ++l) {
         const auto& states = _controller->layers[l].states;
         for (std::size_t s = 0; s < states.size(); ++s)
             for (const auto& make : states[s].behaviours)
-                if (auto b = make ? make() : nullptr) _layers[l].behaviours[static_cast<int>(s)].push_back(std::move(b));
+                if (auto b = make ? make() : nullptr) _layerParts[l].behaviours[s].push_back(std::move(b));
     }
 }
 
@@ -97,7 +100,7 @@ void Animator::Pose(int layer) {
     const float at = static_cast<float>(fraction) * clip.length;
     // Layer 0 sets the pose whatever its weight; the layers above blend over it.
     const float w = layer == 0 ? 1.f : std::min(run.weight, 1.f);
-    StateParts& found = run.stateParts[static_cast<std::size_t>(run.current)];
+    StateParts& found = _layerParts[static_cast<std::size_t>(layer)].stateParts[static_cast<std::size_t>(run.current)];
     if (!found.found) {
         found.found = true;
         found.parts.clear();
@@ -129,8 +132,8 @@ bool Animator::AddBehaviour(int layer, std::string_view state, std::shared_ptr<S
                      " for a behaviour");
         return false;
     }
+    _layerParts[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(index)].push_back(std::move(behaviour));
     LayerRun& run = _layers[static_cast<std::size_t>(layer)];
-    run.behaviours[static_cast<std::size_t>(index)].push_back(std::move(behaviour));
     if (run.current == index) run.currentHasBehaviours = true;
     return true;
 }
@@ -152,7 +155,8 @@ const float* Animator::Parameter(std::string_view name) const {
 void Animator::Write(float* slot, float value) {
     if (*slot == value) return;
     *slot = value;
-    ++_valuesVersion;
+    const std::uint64_t bit = AnimatorController::SlotBit(static_cast<int>(slot - _values.data()));
+    for (LayerRun& run : _layers) run.written |= bit;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -227,19 +231,21 @@ void Animator::Exit(int layer) {
     const int state = run.current;
     if (state < 0) return;
     const AnimatorStateInfo info = InfoOf(layer);
-    if (run.behaviours[static_cast<std::size_t>(state)].empty()) return;
-    const auto behaviours = run.behaviours[static_cast<std::size_t>(state)];  // a behaviour may add behaviours
+    const auto& attached = _layerParts[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
+    if (attached.empty()) return;
+    const auto behaviours = attached;  // a behaviour may add behaviours
     for (const auto& b : behaviours) b->OnStateExit(*this, info, layer);
 }
 
 void Animator::Enter(int layer, int state, double normalizedTime) {
     LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    const auto& attached = _layerParts[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
     run.current = state;
-    run.currentHasBehaviours = !run.behaviours[static_cast<std::size_t>(state)].empty();
+    run.currentHasBehaviours = !attached.empty();
     run.normalizedTime = normalizedTime;
     const AnimatorStateInfo info = InfoOf(layer);
-    if (!run.behaviours[static_cast<std::size_t>(state)].empty()) {
-        const auto behaviours = run.behaviours[static_cast<std::size_t>(state)];
+    if (!attached.empty()) {
+        const auto behaviours = attached;
         for (const auto& b : behaviours) b->OnStateEnter(*this, info, layer);
     }
     // Events placed at the very start fire on entry.
@@ -332,32 +338,32 @@ void Animator::Step(float seconds) {
         if (_layers[static_cast<std::size_t>(layer)].current != state) continue;
 
         const AnimatorController::Transition* fire = nullptr;
-        // A transition without exit time holds on the state and the parameters alone: one found
-        // not to hold cannot until either changes, so the same first one holds.
-        const bool unchanged = run.checkedState == state && run.checkedVersion == _valuesVersion;
-        if (static_cast<std::size_t>(state) < def.transitionsFrom.size()) {
-            // Only those that may leave this state: the same first one holds.
-            for (const int k : def.transitionsFrom[static_cast<std::size_t>(state)]) {
-                if (static_cast<std::size_t>(k) >= def.transitions.size()) break;
-                const auto& t = def.transitions[static_cast<std::size_t>(k)];
-                if (unchanged && !t.hasExitTime) continue;
-                if (Holds(t, layer)) {
-                    fire = &t;
-                    break;
-                }
-            }
+        // A transition without exit time holds on the state and the values it reads alone: one
+        // found not to hold cannot until the state changes or one of those values is written, so
+        // asking only the others finds the same first one.
+        const bool sameState = run.checkedState == state;
+        const auto pick = [&](int k) {
+            if (static_cast<std::size_t>(k) >= def.transitions.size()) return false;
+            const auto& t = def.transitions[static_cast<std::size_t>(k)];
+            if (!Holds(t, layer)) return false;
+            fire = &t;
+            return true;
+        };
+        if (static_cast<std::size_t>(state) >= def.ways.size()) {
+            for (std::size_t k = 0; k < def.transitions.size(); ++k)
+                if (pick(static_cast<int>(k))) break;
+        } else if (sameState && run.written == 0) {
+            for (const int k : def.timedFrom[static_cast<std::size_t>(state)])
+                if (pick(k)) break;
         } else {
-            for (const auto& t : def.transitions) {
-                if (unchanged && !t.hasExitTime) continue;
-                if (Holds(t, layer)) {
-                    fire = &t;
-                    break;
-                }
+            for (const auto& way : def.ways[static_cast<std::size_t>(state)]) {
+                if (sameState && !way.timed && !(way.reads & run.written)) continue;
+                if (pick(way.transition)) break;
             }
         }
         if (!fire) {
             run.checkedState = state;
-            run.checkedVersion = _valuesVersion;
+            run.written = 0;
         }
         if (fire) {
             const int to = fire->toState;
@@ -369,7 +375,7 @@ void Animator::Step(float seconds) {
             }
         }
         if (_layers[static_cast<std::size_t>(layer)].currentHasBehaviours) {
-            const auto& attached = _layers[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
+            const auto& attached = _layerParts[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
             const AnimatorStateInfo info = InfoOf(layer);
             // A behaviour may add behaviours or set another controller: those attached when the
             // frame began hear it, kept alive here (one held without copying the list).
@@ -394,8 +400,8 @@ void Animator::Step(float seconds) {
 }
 
 void Animator::Update() {
-    const FrameClock& clock = GetRuntime().Time();
-    Step(unscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime());
+    if (!_clock) _clock = &GetRuntime().Time();  // the runtime outlives its components
+    Step(unscaledTime ? _clock->UnscaledDeltaTime() : _clock->DeltaTime());
 }
 
 }  // namespace engine::anim

@@ -14,6 +14,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Component.h"
 
+namespace engine {
+class FrameClock;
+}
+
 namespace engine::anim {
 
 // Plays an AnimatorController: per layer one current state whose normalised time runs with
@@ -74,17 +78,22 @@ private:
         bool found = false;
         std::vector<int> parts;  // indices into _parts
     };
+    // What a step reads of a layer, kept apart from the rest so the layers of an animator sit
+    // together.
     struct LayerRun {
-        float weight = 1.f;
-        int current = -1;
         double normalizedTime = 0.0;
-        std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;  // by state index
+        int current = -1;
+        float weight = 1.f;
         bool currentHasBehaviours = false;  // those of `current`, known without looking into them
-        std::vector<StateParts> stateParts;  // by state index
-        // The state and parameter version whose transitions without exit time were last found
-        // not to hold: until either changes, only those with an exit time can newly hold.
+        // The state whose transitions without exit time were last found not to hold, and the
+        // slots (AnimatorController::SlotBit) written since: until the state changes, only
+        // those with an exit time or reading a written slot can newly hold.
         int checkedState = -1;
-        std::uint64_t checkedVersion = 0;
+        std::uint64_t written = 0;
+    };
+    struct LayerParts {
+        std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;  // by state index
+        std::vector<StateParts> stateParts;  // by state index
     };
 
     int FindState(int layer, std::string_view name) const;
@@ -104,8 +113,9 @@ private:
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<LayerRun> _layers;
+    std::vector<LayerParts> _layerParts;  // by layer
     std::vector<float> _values;  // by the controller's parameter slots
-    std::uint64_t _valuesVersion = 1;  // moves on whenever a value changes
+    const FrameClock* _clock = nullptr;  // the runtime's, found on the first update
     struct PartRest {
         Transform* transform = nullptr;  // nullptr: missing (logged once)
         glm::vec3 position{0.f};
