@@ -29,7 +29,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         controller = std::move(copy);
     }
     _controller = std::move(controller);
-    _layers.clear();
+    _firstLayers = {};
+    _moreLayers.clear();
+    _layerCount = 0;
     _layerParts.clear();
     _values.clear();
     _parts.clear();
@@ -38,7 +40,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (const auto& l : _controller->layers) {
         LayerRun run;
         run.weight = l.weight;
-        _layers.push_back(run);
+        if (_layerCount < kInlineLayers)
+            _firstLayers[static_cast<std::size_t>(_layerCount)] = run;
+        else
+            _moreLayers.push_back(run);
+        ++_layerCount;
         LayerParts parts;
         parts.stateParts.resize(l.states.size());
         parts.behaviours.resize(l.states.size());
@@ -90,7 +96,7 @@ bool Animator::ShouldPose() const {
 }
 
 void Animator::Pose(int layer) {
-    LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    LayerRun& run = Run(layer);
     if (run.current < 0 || (layer > 0 && !(run.weight > 0.f))) return;
     const auto& s = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.current)];
     if (!s.motion) return;
@@ -133,7 +139,7 @@ bool Animator::AddBehaviour(int layer, std::string_view state, std::shared_ptr<S
         return false;
     }
     _layerParts[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(index)].push_back(std::move(behaviour));
-    LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    LayerRun& run = Run(layer);
     if (run.current == index) run.currentHasBehaviours = true;
     return true;
 }
@@ -156,7 +162,7 @@ void Animator::Write(float* slot, float value) {
     if (*slot == value) return;
     *slot = value;
     const std::uint64_t bit = AnimatorController::SlotBit(static_cast<int>(slot - _values.data()));
-    for (LayerRun& run : _layers) run.written |= bit;
+    for (int layer = 0; layer < _layerCount; ++layer) Run(layer).written |= bit;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -195,7 +201,7 @@ bool Animator::HasParameter(std::string_view name) const { return Parameter(name
 AnimatorStateInfo Animator::InfoOf(int layer) const {
     AnimatorStateInfo info;
     if (!_controller || !ValidLayer(layer)) return info;
-    const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    const LayerRun& run = Run(layer);
     if (run.current < 0) return info;
     const auto& s = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.current)];
     info.shortNameHash = s.hash;
@@ -212,22 +218,22 @@ bool Animator::IsInState(std::string_view state, int layer) const { return Curre
 
 const std::string& Animator::CurrentStateName(int layer) const {
     if (!_controller || !ValidLayer(layer)) return kNoState;
-    const int current = _layers[static_cast<std::size_t>(layer)].current;
+    const int current = Run(layer).current;
     if (current < 0) return kNoState;
     return _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(current)].name;
 }
 
 float Animator::GetLayerWeight(int layer) const {
-    return ValidLayer(layer) ? _layers[static_cast<std::size_t>(layer)].weight : 0.f;
+    return ValidLayer(layer) ? Run(layer).weight : 0.f;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (!ValidLayer(layer)) return;
-    _layers[static_cast<std::size_t>(layer)].weight = std::isfinite(weight) ? weight : 0.f;
+    Run(layer).weight = std::isfinite(weight) ? weight : 0.f;
 }
 
 void Animator::Exit(int layer) {
-    LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    LayerRun& run = Run(layer);
     const int state = run.current;
     if (state < 0) return;
     const AnimatorStateInfo info = InfoOf(layer);
@@ -238,7 +244,7 @@ void Animator::Exit(int layer) {
 }
 
 void Animator::Enter(int layer, int state, double normalizedTime) {
-    LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    LayerRun& run = Run(layer);
     const auto& attached = _layerParts[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
     run.current = state;
     run.currentHasBehaviours = !attached.empty();
@@ -267,7 +273,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
 
 void Animator::FireEvents(int layer, double from, double to) {
     if (!onStateEvent || to <= from) return;
-    const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    const LayerRun& run = Run(layer);
     const int state = run.current;
     const auto& s = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
     for (const auto& e : s.events) {
@@ -284,14 +290,14 @@ void Animator::FireEvents(int layer, double from, double to) {
         for (double k = first; k + at <= to && fired < kMaxEventLoopsPerStep; k += 1.0, ++fired) {
             if (k < 0.0) continue;
             onStateEvent(e.name, layer);
-            if (_layers[static_cast<std::size_t>(layer)].current != state) return;  // a listener changed state
+            if (Run(layer).current != state) return;  // a listener changed state
         }
     }
 }
 
 bool Animator::Holds(const AnimatorController::Transition& t, int layer) const {
     using M = AnimatorController::ConditionMode;
-    const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    const LayerRun& run = Run(layer);
     // Compared as the states' names: the name ids are those of the first state of each name.
     const int current = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.current)].nameId;
     if (t.fromState == AnimatorController::kAnyState ? t.toState == current : t.fromState != current) return false;
@@ -323,19 +329,24 @@ void Animator::Step(float seconds) {
     for (int layer = 0; layer < LayerCount(); ++layer) {
         const auto& def = _controller->layers[static_cast<std::size_t>(layer)];
         if (def.states.empty()) continue;
-        if (_layers[static_cast<std::size_t>(layer)].current < 0) {
+        if (Run(layer).current < 0) {
             Enter(layer, def.defaultIndex, 0.0);
             continue;
         }
-        LayerRun& run = _layers[static_cast<std::size_t>(layer)];
-        const auto& s = def.states[static_cast<std::size_t>(run.current)];
+        LayerRun& run = Run(layer);
+        const std::size_t at = static_cast<std::size_t>(run.current);
+        const auto& s = at < def.timing.size()
+                            ? def.timing[at]
+                            : AnimatorController::Layer::Timing{def.states[at].length, def.states[at].speed, true};
         const double rate = static_cast<double>(speed) * s.speed;
         const double before = run.normalizedTime;
         // A state without length plays out in one step.
         run.normalizedTime += s.length > 0.f ? dt * rate / s.length : (dt > 0.0 ? 1.0 : 0.0);
         const int state = run.current;
-        FireEvents(layer, before, _layers[static_cast<std::size_t>(layer)].normalizedTime);
-        if (_layers[static_cast<std::size_t>(layer)].current != state) continue;
+        if (s.events) {
+            FireEvents(layer, before, Run(layer).normalizedTime);
+            if (Run(layer).current != state) continue;
+        }
 
         const AnimatorController::Transition* fire = nullptr;
         // A transition without exit time holds on the state and the values it reads alone: one
@@ -374,7 +385,7 @@ void Animator::Step(float seconds) {
                 continue;
             }
         }
-        if (_layers[static_cast<std::size_t>(layer)].currentHasBehaviours) {
+        if (Run(layer).currentHasBehaviours) {
             const auto& attached = _layerParts[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
             const AnimatorStateInfo info = InfoOf(layer);
             // A behaviour may add behaviours or set another controller: those attached when the

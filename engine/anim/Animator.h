@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,7 +56,7 @@ public:
     bool IsInState(std::string_view state, int layer = 0) const;
     const std::string& CurrentStateName(int layer = 0) const;
 
-    int LayerCount() const { return static_cast<int>(_layers.size()); }
+    int LayerCount() const { return _layerCount; }
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
@@ -109,10 +110,19 @@ private:
     float* Parameter(std::string_view name, const char* what);
     void Write(float* slot, float value);
     const float* Parameter(std::string_view name) const;
-    bool ValidLayer(int layer) const { return layer >= 0 && layer < static_cast<int>(_layers.size()); }
+    bool ValidLayer(int layer) const { return layer >= 0 && layer < _layerCount; }
+    LayerRun& Run(int layer) {
+        return layer < kInlineLayers ? _firstLayers[static_cast<std::size_t>(layer)]
+                                     : _moreLayers[static_cast<std::size_t>(layer - kInlineLayers)];
+    }
+    const LayerRun& Run(int layer) const { return const_cast<Animator*>(this)->Run(layer); }
 
     std::shared_ptr<const AnimatorController> _controller;
-    std::vector<LayerRun> _layers;
+    // The layers' runs: the first ones inside the animator itself, which a step reads anyway.
+    static constexpr int kInlineLayers = 2;
+    std::array<LayerRun, kInlineLayers> _firstLayers{};
+    std::vector<LayerRun> _moreLayers;
+    int _layerCount = 0;
     std::vector<LayerParts> _layerParts;  // by layer
     std::vector<float> _values;  // by the controller's parameter slots
     const FrameClock* _clock = nullptr;  // the runtime's, found on the first update

@@ -29,9 +29,11 @@ void AnimatorController::Resolve() {
                 if (layer.states[i].name == name) return static_cast<int>(i);
             return kNoState;
         };
+        layer.timing.clear();
         for (auto& s : layer.states) {
             s.hash = StringToHash(s.name);
             s.nameId = find(s.name);
+            layer.timing.push_back({s.length, s.speed, !s.events.empty()});
         }
         const int first = layer.defaultState.empty() ? 0 : find(layer.defaultState);
         layer.defaultIndex = first < 0 ? 0 : first;

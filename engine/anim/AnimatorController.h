@@ -86,6 +86,13 @@ struct AnimatorController {
         std::vector<std::vector<Way>> ways;
         // Resolve: per state, the transitions from transitionsFrom that wait for an exit time.
         std::vector<std::vector<int>> timedFrom;
+        // Resolve: per state, what each step reads of it, side by side.
+        struct Timing {
+            float length = 1.f;
+            float speed = 1.f;
+            bool events = false;  // it has timed events
+        };
+        std::vector<Timing> timing;
     };
 
     static constexpr int kAnyState = -1;

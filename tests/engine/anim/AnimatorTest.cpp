@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
@@ -163,6 +164,51 @@ TEST_F(AnimatorFixture, AnyStateTransitionsAndPlayAndLayerWeights) {
     EXPECT_EQ(animator.GetInteger("speed"), 3);
     animator.SetFloat("speed", 1e20f);  // read back as an int: limited, not undefined
     EXPECT_EQ(animator.GetInteger("speed"), std::numeric_limits<int>::max());
+}
+
+// Four layers, each with its own length, speed and events (the third without): every layer,
+// also those past the first two, keeps the time and events the formula gives and leaves by its
+// own trigger alone.
+TEST(AnimatorLayers, EachOfManyLayersKeepsItsOwnTimeEventsAndWayOut) {
+    struct Spec {
+        float length, speed;
+        bool events;
+    };
+    const Spec specs[] = {{1.f, 1.f, true}, {0.5f, 2.f, true}, {2.f, 0.5f, false}, {0.25f, 1.f, true}};
+    auto c = std::make_shared<C>();
+    for (int l = 0; l < 4; ++l) {
+        const std::string go = "go" + std::to_string(l);
+        c->parameters.push_back({go, C::ParameterType::Trigger});
+        C::Layer layer;
+        layer.name = "L" + std::to_string(l);
+        std::vector<C::StateEvent> events;
+        if (specs[l].events) events.push_back({0.5f, "e" + std::to_string(l)});
+        layer.states = {{"A", specs[l].length, specs[l].speed, true, events}, {"B", 1.f, 1.f, true, {}}};
+        layer.transitions = {{"A", "B", {{go, C::ConditionMode::If}}, false, 0.f}};
+        c->layers.push_back(layer);
+    }
+    engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+    Animator& animator = rt.Scenes().CreateObject("unit").AddComponent<Animator>();
+    animator.SetController(c);
+    animator.speed = 1.5f;
+    std::vector<int> heard(4, 0);
+    animator.onStateEvent = [&](std::string_view, int layer) { ++heard[static_cast<std::size_t>(layer)]; };
+    rt.Tick(100000);  // every layer enters A
+    const float dt = rt.Time().DeltaTime();
+    for (int i = 0; i < 7; ++i) rt.Tick(100000);
+    for (int l = 0; l < 4; ++l) {
+        SCOPED_TRACE(l);
+        double t = 0.0;
+        for (int i = 0; i < 7; ++i) t += static_cast<double>(dt) * (1.5 * specs[l].speed) / specs[l].length;
+        EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(l).normalizedTime, t, 1e-5);
+        const int passes = specs[l].events && t >= 0.5 ? static_cast<int>(std::floor(t - 0.5)) + 1 : 0;
+        EXPECT_EQ(heard[static_cast<std::size_t>(l)], passes);
+    }
+    for (int l : {3, 2}) {
+        animator.SetTrigger("go" + std::to_string(l));
+        rt.Tick(100000);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(animator.IsInState("B", k), k >= l) << "trigger " << l << ", layer " << k;
+    }
 }
 
 // Idle -> Run when "pace" > 3, Idle -> Sit when "seat" == 2, Idle -> Attack on "attack", any
