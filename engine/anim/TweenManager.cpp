@@ -164,9 +164,10 @@ std::size_t TweenManager::ActiveCount() const {
 void TweenManager::OnObjectDestroyed(const SceneObject* object) {
     if (_active.empty()) return;
     for (std::size_t i = 0; i < _active.size(); ++i) {
-        std::shared_ptr<TweenCore> t = _active[i];
-        if (t->nested || t->IsKilled()) continue;
-        if (std::find(t->lifeObjects.begin(), t->lifeObjects.end(), object) == t->lifeObjects.end()) continue;
+        const TweenCore& look = *_active[i];
+        if (look.nested || look.IsKilled()) continue;
+        if (std::find(look.lifeObjects.begin(), look.lifeObjects.end(), object) == look.lifeObjects.end()) continue;
+        const std::shared_ptr<TweenCore> t = _active[i];  // held while its kill callback runs
         t->onComplete = nullptr;
         t->onUpdate = nullptr;
         t->Kill(false);
