@@ -170,11 +170,11 @@ TEST_F(AnimatorFixture, AnyStateTransitionsAndPlayAndLayerWeights) {
 // also those past the first two, keeps the time and events the formula gives and leaves by its
 // own trigger alone.
 TEST(AnimatorLayers, EachOfManyLayersKeepsItsOwnTimeEventsAndWayOut) {
-    struct Spec {
+    struct Shape {
         float length, speed;
         bool events;
     };
-    const Spec specs[] = {{1.f, 1.f, true}, {0.5f, 2.f, true}, {2.f, 0.5f, false}, {0.25f, 1.f, true}};
+    const Shape shapes[] = {{1.f, 1.f, true}, {0.5f, 2.f, true}, {2.f, 0.5f, false}, {0.25f, 1.f, true}};
     auto c = std::make_shared<C>();
     for (int l = 0; l < 4; ++l) {
         const std::string go = "go" + std::to_string(l);
@@ -182,8 +182,8 @@ TEST(AnimatorLayers, EachOfManyLayersKeepsItsOwnTimeEventsAndWayOut) {
         C::Layer layer;
         layer.name = "L" + std::to_string(l);
         std::vector<C::StateEvent> events;
-        if (specs[l].events) events.push_back({0.5f, "e" + std::to_string(l)});
-        layer.states = {{"A", specs[l].length, specs[l].speed, true, events}, {"B", 1.f, 1.f, true, {}}};
+        if (shapes[l].events) events.push_back({0.5f, "e" + std::to_string(l)});
+        layer.states = {{"A", shapes[l].length, shapes[l].speed, true, events}, {"B", 1.f, 1.f, true, {}}};
         layer.transitions = {{"A", "B", {{go, C::ConditionMode::If}}, false, 0.f}};
         c->layers.push_back(layer);
     }
@@ -199,9 +199,9 @@ TEST(AnimatorLayers, EachOfManyLayersKeepsItsOwnTimeEventsAndWayOut) {
     for (int l = 0; l < 4; ++l) {
         SCOPED_TRACE(l);
         double t = 0.0;
-        for (int i = 0; i < 7; ++i) t += static_cast<double>(dt) * (1.5 * specs[l].speed) / specs[l].length;
+        for (int i = 0; i < 7; ++i) t += static_cast<double>(dt) * (1.5 * shapes[l].speed) / shapes[l].length;
         EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(l).normalizedTime, t, 1e-5);
-        const int passes = specs[l].events && t >= 0.5 ? static_cast<int>(std::floor(t - 0.5)) + 1 : 0;
+        const int passes = shapes[l].events && t >= 0.5 ? static_cast<int>(std::floor(t - 0.5)) + 1 : 0;
         EXPECT_EQ(heard[static_cast<std::size_t>(l)], passes);
     }
     for (int l : {3, 2}) {
