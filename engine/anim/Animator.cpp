@@ -29,7 +29,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         controller = std::move(copy);
     }
     _controller = std::move(controller);
-    _layers.clear();
+    _firstLayers = {};
+    _moreLayers.clear();
+    _layerCount = 0;
+    _layerParts.clear();
     _values.clear();
     _parts.clear();
     _partIndex.clear();
@@ -37,16 +40,22 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (const auto& l : _controller->layers) {
         LayerRun run;
         run.weight = l.weight;
-        run.stateParts.resize(l.states.size());
-        run.behaviours.resize(l.states.size());
-        _layers.push_back(std::move(run));
+        if (_layerCount < kInlineLayers)
+            _firstLayers[static_cast<std::size_t>(_layerCount)] = run;
+        else
+            _moreLayers.push_back(run);
+        ++_layerCount;
+        LayerParts parts;
+        parts.stateParts.resize(l.states.size());
+        parts.behaviours.resize(l.states.size());
+        _layerParts.push_back(std::move(parts));
     }
     for (const auto& slot : _controller->slots) _values.push_back(slot.defaultValue);
     for (std::size_t l = 0; l < _controller->layers.size(); ++l) {
         const auto& states = _controller->layers[l].states;
         for (std::size_t s = 0; s < states.size(); ++s)
             for (const auto& make : states[s].behaviours)
-                if (auto b = make ? make() : nullptr) _layers[l].behaviours[static_cast<int>(s)].push_back(std::move(b));
+                if (auto b = make ? make() : nullptr) _layerParts[l].behaviours[s].push_back(std::move(b));
     }
 }
 
@@ -87,7 +96,7 @@ bool Animator::ShouldPose() const {
 }
 
 void Animator::Pose(int layer) {
-    LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    LayerRun& run = Run(layer);
     if (run.current < 0 || (layer > 0 && !(run.weight > 0.f))) return;
     const auto& s = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.current)];
     if (!s.motion) return;
@@ -97,7 +106,7 @@ void Animator::Pose(int layer) {
     const float at = static_cast<float>(fraction) * clip.length;
     // Layer 0 sets the pose whatever its weight; the layers above blend over it.
     const float w = layer == 0 ? 1.f : std::min(run.weight, 1.f);
-    StateParts& found = run.stateParts[static_cast<std::size_t>(run.current)];
+    StateParts& found = _layerParts[static_cast<std::size_t>(layer)].stateParts[static_cast<std::size_t>(run.current)];
     if (!found.found) {
         found.found = true;
         found.parts.clear();
@@ -129,8 +138,8 @@ bool Animator::AddBehaviour(int layer, std::string_view state, std::shared_ptr<S
                      " for a behaviour");
         return false;
     }
-    LayerRun& run = _layers[static_cast<std::size_t>(layer)];
-    run.behaviours[static_cast<std::size_t>(index)].push_back(std::move(behaviour));
+    _layerParts[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(index)].push_back(std::move(behaviour));
+    LayerRun& run = Run(layer);
     if (run.current == index) run.currentHasBehaviours = true;
     return true;
 }
@@ -152,7 +161,8 @@ const float* Animator::Parameter(std::string_view name) const {
 void Animator::Write(float* slot, float value) {
     if (*slot == value) return;
     *slot = value;
-    ++_valuesVersion;
+    const std::uint64_t bit = AnimatorController::SlotBit(static_cast<int>(slot - _values.data()));
+    for (int layer = 0; layer < _layerCount; ++layer) Run(layer).written |= bit;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -191,7 +201,7 @@ bool Animator::HasParameter(std::string_view name) const { return Parameter(name
 AnimatorStateInfo Animator::InfoOf(int layer) const {
     AnimatorStateInfo info;
     if (!_controller || !ValidLayer(layer)) return info;
-    const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    const LayerRun& run = Run(layer);
     if (run.current < 0) return info;
     const auto& s = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.current)];
     info.shortNameHash = s.hash;
@@ -208,38 +218,40 @@ bool Animator::IsInState(std::string_view state, int layer) const { return Curre
 
 const std::string& Animator::CurrentStateName(int layer) const {
     if (!_controller || !ValidLayer(layer)) return kNoState;
-    const int current = _layers[static_cast<std::size_t>(layer)].current;
+    const int current = Run(layer).current;
     if (current < 0) return kNoState;
     return _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(current)].name;
 }
 
 float Animator::GetLayerWeight(int layer) const {
-    return ValidLayer(layer) ? _layers[static_cast<std::size_t>(layer)].weight : 0.f;
+    return ValidLayer(layer) ? Run(layer).weight : 0.f;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (!ValidLayer(layer)) return;
-    _layers[static_cast<std::size_t>(layer)].weight = std::isfinite(weight) ? weight : 0.f;
+    Run(layer).weight = std::isfinite(weight) ? weight : 0.f;
 }
 
 void Animator::Exit(int layer) {
-    LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    LayerRun& run = Run(layer);
     const int state = run.current;
     if (state < 0) return;
     const AnimatorStateInfo info = InfoOf(layer);
-    if (run.behaviours[static_cast<std::size_t>(state)].empty()) return;
-    const auto behaviours = run.behaviours[static_cast<std::size_t>(state)];  // a behaviour may add behaviours
+    const auto& attached = _layerParts[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
+    if (attached.empty()) return;
+    const auto behaviours = attached;  // a behaviour may add behaviours
     for (const auto& b : behaviours) b->OnStateExit(*this, info, layer);
 }
 
 void Animator::Enter(int layer, int state, double normalizedTime) {
-    LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    LayerRun& run = Run(layer);
+    const auto& attached = _layerParts[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
     run.current = state;
-    run.currentHasBehaviours = !run.behaviours[static_cast<std::size_t>(state)].empty();
+    run.currentHasBehaviours = !attached.empty();
     run.normalizedTime = normalizedTime;
     const AnimatorStateInfo info = InfoOf(layer);
-    if (!run.behaviours[static_cast<std::size_t>(state)].empty()) {
-        const auto behaviours = run.behaviours[static_cast<std::size_t>(state)];
+    if (!attached.empty()) {
+        const auto behaviours = attached;
         for (const auto& b : behaviours) b->OnStateEnter(*this, info, layer);
     }
     // Events placed at the very start fire on entry.
@@ -261,7 +273,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
 
 void Animator::FireEvents(int layer, double from, double to) {
     if (!onStateEvent || to <= from) return;
-    const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    const LayerRun& run = Run(layer);
     const int state = run.current;
     const auto& s = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
     for (const auto& e : s.events) {
@@ -278,14 +290,14 @@ void Animator::FireEvents(int layer, double from, double to) {
         for (double k = first; k + at <= to && fired < kMaxEventLoopsPerStep; k += 1.0, ++fired) {
             if (k < 0.0) continue;
             onStateEvent(e.name, layer);
-            if (_layers[static_cast<std::size_t>(layer)].current != state) return;  // a listener changed state
+            if (Run(layer).current != state) return;  // a listener changed state
         }
     }
 }
 
 bool Animator::Holds(const AnimatorController::Transition& t, int layer) const {
     using M = AnimatorController::ConditionMode;
-    const LayerRun& run = _layers[static_cast<std::size_t>(layer)];
+    const LayerRun& run = Run(layer);
     // Compared as the states' names: the name ids are those of the first state of each name.
     const int current = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.current)].nameId;
     if (t.fromState == AnimatorController::kAnyState ? t.toState == current : t.fromState != current) return false;
@@ -317,47 +329,52 @@ void Animator::Step(float seconds) {
     for (int layer = 0; layer < LayerCount(); ++layer) {
         const auto& def = _controller->layers[static_cast<std::size_t>(layer)];
         if (def.states.empty()) continue;
-        if (_layers[static_cast<std::size_t>(layer)].current < 0) {
+        if (Run(layer).current < 0) {
             Enter(layer, def.defaultIndex, 0.0);
             continue;
         }
-        LayerRun& run = _layers[static_cast<std::size_t>(layer)];
-        const auto& s = def.states[static_cast<std::size_t>(run.current)];
+        LayerRun& run = Run(layer);
+        const std::size_t at = static_cast<std::size_t>(run.current);
+        const auto& s = at < def.timing.size()
+                            ? def.timing[at]
+                            : AnimatorController::Layer::Timing{def.states[at].length, def.states[at].speed, true};
         const double rate = static_cast<double>(speed) * s.speed;
         const double before = run.normalizedTime;
         // A state without length plays out in one step.
         run.normalizedTime += s.length > 0.f ? dt * rate / s.length : (dt > 0.0 ? 1.0 : 0.0);
         const int state = run.current;
-        FireEvents(layer, before, _layers[static_cast<std::size_t>(layer)].normalizedTime);
-        if (_layers[static_cast<std::size_t>(layer)].current != state) continue;
+        if (s.events) {
+            FireEvents(layer, before, Run(layer).normalizedTime);
+            if (Run(layer).current != state) continue;
+        }
 
         const AnimatorController::Transition* fire = nullptr;
-        // A transition without exit time holds on the state and the parameters alone: one found
-        // not to hold cannot until either changes, so the same first one holds.
-        const bool unchanged = run.checkedState == state && run.checkedVersion == _valuesVersion;
-        if (static_cast<std::size_t>(state) < def.transitionsFrom.size()) {
-            // Only those that may leave this state: the same first one holds.
-            for (const int k : def.transitionsFrom[static_cast<std::size_t>(state)]) {
-                if (static_cast<std::size_t>(k) >= def.transitions.size()) break;
-                const auto& t = def.transitions[static_cast<std::size_t>(k)];
-                if (unchanged && !t.hasExitTime) continue;
-                if (Holds(t, layer)) {
-                    fire = &t;
-                    break;
-                }
-            }
+        // A transition without exit time holds on the state and the values it reads alone: one
+        // found not to hold cannot until the state changes or one of those values is written, so
+        // asking only the others finds the same first one.
+        const bool sameState = run.checkedState == state;
+        const auto pick = [&](int k) {
+            if (static_cast<std::size_t>(k) >= def.transitions.size()) return false;
+            const auto& t = def.transitions[static_cast<std::size_t>(k)];
+            if (!Holds(t, layer)) return false;
+            fire = &t;
+            return true;
+        };
+        if (static_cast<std::size_t>(state) >= def.ways.size()) {
+            for (std::size_t k = 0; k < def.transitions.size(); ++k)
+                if (pick(static_cast<int>(k))) break;
+        } else if (sameState && run.written == 0) {
+            for (const int k : def.timedFrom[static_cast<std::size_t>(state)])
+                if (pick(k)) break;
         } else {
-            for (const auto& t : def.transitions) {
-                if (unchanged && !t.hasExitTime) continue;
-                if (Holds(t, layer)) {
-                    fire = &t;
-                    break;
-                }
+            for (const auto& way : def.ways[static_cast<std::size_t>(state)]) {
+                if (sameState && !way.timed && !(way.reads & run.written)) continue;
+                if (pick(way.transition)) break;
             }
         }
         if (!fire) {
             run.checkedState = state;
-            run.checkedVersion = _valuesVersion;
+            run.written = 0;
         }
         if (fire) {
             const int to = fire->toState;
@@ -368,8 +385,8 @@ void Animator::Step(float seconds) {
                 continue;
             }
         }
-        if (_layers[static_cast<std::size_t>(layer)].currentHasBehaviours) {
-            const auto& attached = _layers[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
+        if (Run(layer).currentHasBehaviours) {
+            const auto& attached = _layerParts[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
             const AnimatorStateInfo info = InfoOf(layer);
             // A behaviour may add behaviours or set another controller: those attached when the
             // frame began hear it, kept alive here (one held without copying the list).
@@ -394,8 +411,8 @@ void Animator::Step(float seconds) {
 }
 
 void Animator::Update() {
-    const FrameClock& clock = GetRuntime().Time();
-    Step(unscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime());
+    if (!_clock) _clock = &GetRuntime().Time();  // the runtime outlives its components
+    Step(unscaledTime ? _clock->UnscaledDeltaTime() : _clock->DeltaTime());
 }
 
 }  // namespace engine::anim

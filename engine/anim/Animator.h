@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,6 +14,10 @@
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Component.h"
+
+namespace engine {
+class FrameClock;
+}
 
 namespace engine::anim {
 
@@ -51,7 +56,7 @@ public:
     bool IsInState(std::string_view state, int layer = 0) const;
     const std::string& CurrentStateName(int layer = 0) const;
 
-    int LayerCount() const { return static_cast<int>(_layers.size()); }
+    int LayerCount() const { return _layerCount; }
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
@@ -74,17 +79,22 @@ private:
         bool found = false;
         std::vector<int> parts;  // indices into _parts
     };
+    // What a step reads of a layer, kept apart from the rest so the layers of an animator sit
+    // together.
     struct LayerRun {
-        float weight = 1.f;
-        int current = -1;
         double normalizedTime = 0.0;
-        std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;  // by state index
+        int current = -1;
+        float weight = 1.f;
         bool currentHasBehaviours = false;  // those of `current`, known without looking into them
-        std::vector<StateParts> stateParts;  // by state index
-        // The state and parameter version whose transitions without exit time were last found
-        // not to hold: until either changes, only those with an exit time can newly hold.
+        // The state whose transitions without exit time were last found not to hold, and the
+        // slots (AnimatorController::SlotBit) written since: until the state changes, only
+        // those with an exit time or reading a written slot can newly hold.
         int checkedState = -1;
-        std::uint64_t checkedVersion = 0;
+        std::uint64_t written = 0;
+    };
+    struct LayerParts {
+        std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;  // by state index
+        std::vector<StateParts> stateParts;  // by state index
     };
 
     int FindState(int layer, std::string_view name) const;
@@ -100,12 +110,22 @@ private:
     float* Parameter(std::string_view name, const char* what);
     void Write(float* slot, float value);
     const float* Parameter(std::string_view name) const;
-    bool ValidLayer(int layer) const { return layer >= 0 && layer < static_cast<int>(_layers.size()); }
+    bool ValidLayer(int layer) const { return layer >= 0 && layer < _layerCount; }
+    LayerRun& Run(int layer) {
+        return layer < kInlineLayers ? _firstLayers[static_cast<std::size_t>(layer)]
+                                     : _moreLayers[static_cast<std::size_t>(layer - kInlineLayers)];
+    }
+    const LayerRun& Run(int layer) const { return const_cast<Animator*>(this)->Run(layer); }
 
     std::shared_ptr<const AnimatorController> _controller;
-    std::vector<LayerRun> _layers;
+    // The layers' runs: the first ones inside the animator itself, which a step reads anyway.
+    static constexpr int kInlineLayers = 2;
+    std::array<LayerRun, kInlineLayers> _firstLayers{};
+    std::vector<LayerRun> _moreLayers;
+    int _layerCount = 0;
+    std::vector<LayerParts> _layerParts;  // by layer
     std::vector<float> _values;  // by the controller's parameter slots
-    std::uint64_t _valuesVersion = 1;  // moves on whenever a value changes
+    const FrameClock* _clock = nullptr;  // the runtime's, found on the first update
     struct PartRest {
         Transform* transform = nullptr;  // nullptr: missing (logged once)
         glm::vec3 position{0.f};

@@ -76,6 +76,23 @@ struct AnimatorController {
         // Resolve: per state, the transitions that may leave it, in order (those from it and
         // those from any state to another), so a step asks only their timing and conditions.
         std::vector<std::vector<int>> transitionsFrom;
+        // Resolve: the same per state, each with what decides it beside the state: whether it
+        // waits for an exit time, and the slots its conditions read (as SlotBit).
+        struct Way {
+            int transition = 0;
+            bool timed = false;
+            std::uint64_t reads = 0;
+        };
+        std::vector<std::vector<Way>> ways;
+        // Resolve: per state, the transitions from transitionsFrom that wait for an exit time.
+        std::vector<std::vector<int>> timedFrom;
+        // Resolve: per state, what each step reads of it, side by side.
+        struct Timing {
+            float length = 1.f;
+            float speed = 1.f;
+            bool events = false;  // it has timed events
+        };
+        std::vector<Timing> timing;
     };
 
     static constexpr int kAnyState = -1;
@@ -99,6 +116,10 @@ struct AnimatorController {
     std::vector<Slot> slots;
     // The slot of a parameter name; -1 when there is none.
     int SlotOf(std::string_view name) const;
+    // A slot's bit in a set of slots; the slots from 63 on share the last bit.
+    static std::uint64_t SlotBit(int slot) {
+        return slot < 0 ? 0 : std::uint64_t{1} << (slot < 63 ? slot : 63);
+    }
 
     // A stable 32-bit hash of a state or parameter name (FNV-1a), as the animator reports it.
     static std::int32_t StringToHash(std::string_view name);

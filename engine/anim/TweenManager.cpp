@@ -84,16 +84,22 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     // Tweens made during the pass (by callbacks) wait for the next one.
     const std::size_t count = _active.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<TweenCore> t = _active[i];
-        if (!t->IsActive() || t->nested) continue;
+        if (!_active[i]->IsActive() || _active[i]->nested) continue;
+        const std::shared_ptr<TweenCore> t = _active[i];  // its callbacks may grow the list
         t->Advance(t->unscaled ? unscaledDelta : scaledDelta);
     }
     --_updating;
-    // Drop what ended; a completed tween is killed on the way out (its kill callback runs).
+    // Drop what ended, in order; a completed tween is killed on the way out (its kill callback runs).
+    const auto ends = [](const std::shared_ptr<TweenCore>& t) { return !t->IsActive() || t->nested; };
+    auto keep = std::find_if(_active.begin(), _active.end(), ends);
+    if (keep == _active.end()) return;
     std::vector<std::shared_ptr<TweenCore>> ended;
-    auto keep = std::stable_partition(_active.begin(), _active.end(),
-                                      [](const auto& t) { return t->IsActive() && !t->nested; });
-    ended.assign(std::make_move_iterator(keep), std::make_move_iterator(_active.end()));
+    for (auto it = keep; it != _active.end(); ++it) {
+        if (ends(*it))
+            ended.push_back(std::move(*it));
+        else
+            *keep++ = std::move(*it);
+    }
     _active.erase(keep, _active.end());
     for (auto& t : ended) Drop(*t);
     for (auto& t : ended)
@@ -158,9 +164,10 @@ std::size_t TweenManager::ActiveCount() const {
 void TweenManager::OnObjectDestroyed(const SceneObject* object) {
     if (_active.empty()) return;
     for (std::size_t i = 0; i < _active.size(); ++i) {
-        std::shared_ptr<TweenCore> t = _active[i];
-        if (t->nested || t->IsKilled()) continue;
-        if (std::find(t->lifeObjects.begin(), t->lifeObjects.end(), object) == t->lifeObjects.end()) continue;
+        const TweenCore& look = *_active[i];
+        if (look.nested || look.IsKilled()) continue;
+        if (std::find(look.lifeObjects.begin(), look.lifeObjects.end(), object) == look.lifeObjects.end()) continue;
+        const std::shared_ptr<TweenCore> t = _active[i];  // held while its kill callback runs
         t->onComplete = nullptr;
         t->onUpdate = nullptr;
         t->Kill(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
@@ -63,6 +64,10 @@ private:
     bool _playOnAwake = false;
     std::uint64_t _deviceSerial = 0;
     audio::AudioDevice::SourceId _source = audio::AudioDevice::kNoSource;
+    // What LoadClip answered by name on the device with serial _clipsSerial: a sound played on
+    // every tap asks by name each time, and the device's own cache wants a whole path built.
+    std::map<std::string, audio::ClipPtr, std::less<>> _clips;
+    std::uint64_t _clipsSerial = 0;
 };
 
 }  // namespace engine

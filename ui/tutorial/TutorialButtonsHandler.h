@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,6 +17,11 @@ class WindowShadingClick;
 // handling runs as always; the handler only adds the step's listener.
 class TutorialButtonsHandler : public engine::Component {
 public:
+    TutorialButtonsHandler() { _generation.fetch_add(1, std::memory_order_relaxed); }
+    ~TutorialButtonsHandler() override { _generation.fetch_add(1, std::memory_order_relaxed); }
+    // Moves on whenever a handler is made or deleted, so a lookup of one can be kept until then.
+    static std::uint64_t Generation() { return _generation.load(std::memory_order_relaxed); }
+
     UIButtonComponent* _buttonComponent = nullptr;  // authored, or bound at run time
     WindowShadingClick* _shadingClick = nullptr;    // a popup shading's tap, authored
 
@@ -39,6 +46,7 @@ private:
     std::function<void()> _clickAction;
     std::vector<engine::Subscription> _clicks;
     std::vector<UIButtonComponent*> _bound;
+    static inline std::atomic<std::uint64_t> _generation{0};
 };
 
 }  // namespace campfire

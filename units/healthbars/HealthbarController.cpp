@@ -1,6 +1,7 @@
 #include "units/healthbars/HealthbarController.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -231,8 +232,18 @@ void HealthbarController::ShowNextInQueue(std::deque<DamageLabel*>& queue, engin
     if (!routine) routine = StartRoutine(QueueRoutine(&queue, &routine));
 }
 
+const std::string& HealthbarController::DamageText(double damage, bool negative) {
+    const auto bits = std::bit_cast<std::uint64_t>(damage);
+    if (_text.empty() || bits != _textDamageBits || negative != _textNegative) {
+        _text = std::string(negative ? "-" : "+") + TextFormatterExtensions::exToIdleFormat(damage, 1, 1);
+        _textDamageBits = bits;
+        _textNegative = negative;
+    }
+    return _text;
+}
+
 void HealthbarController::PushDamageLabel(double damage, eSpecialEffect effect, bool negative) {
-    const std::string text = std::string(negative ? "-" : "+") + TextFormatterExtensions::exToIdleFormat(damage, 1, 1);
+    const std::string& text = DamageText(damage, negative);
     DamageLabel* label = PrepareLabel(_damagePool, _availableDamageLables, _activeDamageLabels, effect, text);
     if (!label) return;
     _damageQueue.erase(std::remove(_damageQueue.begin(), _damageQueue.end(), label), _damageQueue.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -75,6 +76,8 @@ protected:
     DamageLabel* PrepareLabel(std::vector<DamageLabel>& pool, std::deque<DamageLabel*>& available,
                               std::vector<DamageLabel*>& active, eSpecialEffect tint, const std::string& text);
     void StartPop(DamageLabel& label);
+    // "-12" or "+3": the last text made is kept, since a bar mostly shows the same amount again.
+    const std::string& DamageText(double damage, bool negative);
     void ShowNextInQueue(std::deque<DamageLabel*>& queue, engine::RoutineHandle& routine);
 
     float _lastProgress = 1.f;
@@ -101,6 +104,9 @@ private:
     std::vector<engine::SceneObject*> _damageHolders;
     std::vector<engine::SceneObject*> _effectsHolders;
     bool _pooled = false;
+    std::uint64_t _textDamageBits = 0;
+    bool _textNegative = false;
+    std::string _text;
 };
 
 }  // namespace campfire

@@ -56,11 +56,22 @@ void UnitTapSlime::Clicked() {
     if (modules.Stats->HasHealth() && _audio) _audio->PlaySound(eSoundType::SlimeDestroy);
     if (_tapParticles) _tapParticles->Play();
     // The slimes' tutorial waits for this tap on its marked slime.
-    if (const auto version = engine::SceneObject::TreeVersion(); version != _tutorialLookupVersion) {
-        _tutorialHandler = unit->Object().GetComponentInChildren<TutorialButtonsHandler>(true);
-        _tutorialLookupVersion = version;
+    if (auto* handler = TutorialHandler(unit->Object()); handler && handler->Object().ActiveInHierarchy()) handler->ButtonClick();
+}
+
+TutorialButtonsHandler* UnitTapSlime::TutorialHandler(engine::SceneObject& slime) {
+    bool stale = TutorialButtonsHandler::Generation() != _tutorialGeneration;
+    if (!stale && _tutorialHandler) {
+        // Alive (it would have moved the generation on), but maybe moved elsewhere.
+        const engine::SceneObject* o = &_tutorialHandler->Object();
+        while (o && o != &slime) o = o->Parent();
+        stale = o == nullptr;
     }
-    if (_tutorialHandler && _tutorialHandler->Object().ActiveInHierarchy()) _tutorialHandler->ButtonClick();
+    if (stale) {
+        _tutorialHandler = slime.GetComponentInChildren<TutorialButtonsHandler>(true);
+        _tutorialGeneration = TutorialButtonsHandler::Generation();
+    }
+    return _tutorialHandler;
 }
 
 }  // namespace campfire

@@ -39,9 +39,11 @@ public:
 
 private:
     AudioService* _audio = nullptr;
-    // The tutorial's marker under the slime, looked up again only once some object tree changed.
+    // The tutorial's marker under the slime, looked up again once a handler was made or deleted
+    // anywhere, or when the one found has left the slime.
+    TutorialButtonsHandler* TutorialHandler(engine::SceneObject& slime);
     TutorialButtonsHandler* _tutorialHandler = nullptr;
-    std::uint64_t _tutorialLookupVersion = ~std::uint64_t{0};
+    std::uint64_t _tutorialGeneration = ~std::uint64_t{0};
 };
 
 }  // namespace campfire

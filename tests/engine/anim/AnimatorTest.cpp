@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +166,51 @@ TEST_F(AnimatorFixture, AnyStateTransitionsAndPlayAndLayerWeights) {
     EXPECT_EQ(animator.GetInteger("speed"), std::numeric_limits<int>::max());
 }
 
+// Four layers, each with its own length, speed and events (the third without): every layer,
+// also those past the first two, keeps the time and events the formula gives and leaves by its
+// own trigger alone.
+TEST(AnimatorLayers, EachOfManyLayersKeepsItsOwnTimeEventsAndWayOut) {
+    struct Shape {
+        float length, speed;
+        bool events;
+    };
+    const Shape shapes[] = {{1.f, 1.f, true}, {0.5f, 2.f, true}, {2.f, 0.5f, false}, {0.25f, 1.f, true}};
+    auto c = std::make_shared<C>();
+    for (int l = 0; l < 4; ++l) {
+        const std::string go = "go" + std::to_string(l);
+        c->parameters.push_back({go, C::ParameterType::Trigger});
+        C::Layer layer;
+        layer.name = "L" + std::to_string(l);
+        std::vector<C::StateEvent> events;
+        if (shapes[l].events) events.push_back({0.5f, "e" + std::to_string(l)});
+        layer.states = {{"A", shapes[l].length, shapes[l].speed, true, events}, {"B", 1.f, 1.f, true, {}}};
+        layer.transitions = {{"A", "B", {{go, C::ConditionMode::If}}, false, 0.f}};
+        c->layers.push_back(layer);
+    }
+    engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+    Animator& animator = rt.Scenes().CreateObject("unit").AddComponent<Animator>();
+    animator.SetController(c);
+    animator.speed = 1.5f;
+    std::vector<int> heard(4, 0);
+    animator.onStateEvent = [&](std::string_view, int layer) { ++heard[static_cast<std::size_t>(layer)]; };
+    rt.Tick(100000);  // every layer enters A
+    const float dt = rt.Time().DeltaTime();
+    for (int i = 0; i < 7; ++i) rt.Tick(100000);
+    for (int l = 0; l < 4; ++l) {
+        SCOPED_TRACE(l);
+        double t = 0.0;
+        for (int i = 0; i < 7; ++i) t += static_cast<double>(dt) * (1.5 * shapes[l].speed) / shapes[l].length;
+        EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(l).normalizedTime, t, 1e-5);
+        const int passes = shapes[l].events && t >= 0.5 ? static_cast<int>(std::floor(t - 0.5)) + 1 : 0;
+        EXPECT_EQ(heard[static_cast<std::size_t>(l)], passes);
+    }
+    for (int l : {3, 2}) {
+        animator.SetTrigger("go" + std::to_string(l));
+        rt.Tick(100000);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(animator.IsInState("B", k), k >= l) << "trigger " << l << ", layer " << k;
+    }
+}
+
 // Idle -> Run when "pace" > 3, Idle -> Sit when "seat" == 2, Idle -> Attack on "attack", any
 // state -> Die on "dead"; Attack -> Idle by exit time. Each case idles long first, then changes
 // one thing: the transition it opens fires on the next step.
@@ -235,6 +282,81 @@ TEST(AnimatorWaiting, ATransitionThatDidNotHoldFiresOnTheStepAfterAParameterOrTh
     ASSERT_TRUE(animator.IsInState("Idle"));
     rt.Tick(100000);
     EXPECT_TRUE(animator.IsInState("Run"));
+}
+
+// An animator skips the transitions whose values were not written since they last failed: after
+// each series of writes it lands where a fresh animator given the same values lands, also with
+// more parameters than one bit each (the high slots share one).
+TEST(AnimatorWaiting, AfterWritesOfValuesATransitionReadsOrNotTheStateIsTheOneAFreshAnimatorReaches) {
+    auto controller = [] {
+        auto c = std::make_shared<C>();
+        for (int i = 0; i < 70; ++i) c->parameters.push_back({"p" + std::to_string(i), C::ParameterType::Float});
+        c->parameters.push_back({"attack", C::ParameterType::Trigger});
+        C::Layer base;
+        base.name = "Base";
+        base.states = {{"Idle", 1.f, 1.f, true, {}}, {"Run", 1.f, 1.f, true, {}}, {"Sit", 1.f, 1.f, true, {}},
+                       {"Attack", 1.f, 1.f, true, {}}};
+        base.transitions = {
+            {"Idle", "Run", {{"p65", C::ConditionMode::Greater, 3.f}}, false, 0.f},
+            {"Idle", "Sit", {{"p2", C::ConditionMode::Equals, 2.f}, {"p3", C::ConditionMode::Less, 1.f}}, false, 0.f},
+            {"Idle", "Attack", {{"attack", C::ConditionMode::If}}, false, 0.f},
+        };
+        C::Layer upper;
+        upper.name = "Upper";
+        upper.states = {{"Calm", 1.f, 1.f, true, {}}, {"Alert", 1.f, 1.f, true, {}}};
+        upper.transitions = {{"Calm", "Alert", {{"p2", C::ConditionMode::Greater, 1.f}}, false, 0.f}};
+        c->layers = {base, upper};
+        return c;
+    };
+    using Write = std::pair<const char*, float>;
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Write>> steps;  // the writes before each step
+    };
+    const std::vector<Case> cases = {
+        {"a value no transition reads, then one that opens", {{{"p10", 1.f}}, {{"p65", 4.f}}}},
+        {"a high value that does not open, then another high one that does", {{{"p66", 9.f}}, {{"p65", 4.f}}}},
+        {"one of two conditions, then the other", {{{"p3", 5.f}, {"p2", 2.f}}, {{"p10", 1.f}}, {{"p3", 0.f}}}},
+        {"the upper layer's value written while the base waits", {{{"p2", 2.f}, {"p3", 4.f}}, {}, {{"p3", 0.5f}}}},
+        {"a value that opens written back before the step", {{{"p65", 4.f}, {"p65", 0.f}}, {{"p66", 1.f}}, {{"p65", 3.5f}}}},
+        {"a trigger after unrelated writes", {{{"p69", 1.f}}, {{"p1", 1.f}}, {{"attack", 1.f}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+        Animator& run = rt.Scenes().CreateObject("unit").AddComponent<Animator>();
+        run.SetController(controller());
+        for (int i = 0; i < 5; ++i) rt.Tick(100000);
+        std::map<std::string, float> values;
+        for (const auto& writes : c.steps) {
+            for (const auto& [name, value] : writes) {
+                if (std::string(name) == "attack") {
+                    run.SetTrigger(name);
+                } else {
+                    run.SetFloat(name, value);
+                    values[name] = value;
+                }
+            }
+            // A layer still in its first state decides by the values alone, as a fresh one does.
+            const bool baseWaits = run.IsInState("Idle"), upperWaits = run.IsInState("Calm", 1);
+            rt.Tick(100000);
+            // A fresh animator: in its default states, then every value as written so far.
+            engine::Runtime freshRt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+            Animator& fresh = freshRt.Scenes().CreateObject("unit").AddComponent<Animator>();
+            fresh.SetController(controller());
+            freshRt.Tick(100000);
+            for (const auto& [name, value] : values) fresh.SetFloat(name, value);
+            if (!writes.empty() && std::string(writes.back().first) == "attack") fresh.SetTrigger("attack");
+            freshRt.Tick(100000);
+            if (baseWaits) {
+                EXPECT_EQ(run.CurrentStateName(0), fresh.CurrentStateName(0));
+            }
+            if (upperWaits) {
+                EXPECT_EQ(run.CurrentStateName(1), fresh.CurrentStateName(1));
+            }
+        }
+        EXPECT_FALSE(run.IsInState("Idle")) << "each case ends on a way out";
+    }
 }
 
 TEST_F(AnimatorFixture, UnknownNamesAndBadNumbersAreLoggedOrIgnored) {

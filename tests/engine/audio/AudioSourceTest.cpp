@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/audio/AudioSource.h"
@@ -101,6 +102,31 @@ TEST_F(AudioSourceTest, AClipThatCannotBeLoadedIsLoggedOnceAndPlaysNothing) {
     EXPECT_EQ(log.Count(engine::log::Level::Warning, "Missing.ogg"), 1);
     EXPECT_EQ(log.Count(engine::log::Level::Warning, "Outside.ogg"), 1);
     EXPECT_EQ(log.Errors(), 0);
+}
+
+// A source answers a name from what it loaded before: each answer is the clip the current
+// device itself gives for the name, also after the device was swapped.
+TEST_F(AudioSourceTest, AClipAskedForAgainIsTheOneTheCurrentDeviceHolds) {
+    auto& s = Make(R"("volume":0.5)");
+    const struct {
+        const char* name;
+        bool swapDevice;
+        bool found;
+    } steps[] = {{"Hit.ogg", false, true},  {"Hit.ogg", false, true},  {"Loop.ogg", false, true},
+                 {"Missing.ogg", false, false}, {"Hit.ogg", true, true}, {"Hit.ogg", false, true},
+                 {"Missing.ogg", false, false}, {"Loop.ogg", true, true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.name) + (step.swapDevice ? " after a new device" : ""));
+        if (step.swapDevice) rt->SetAudioDevice(std::make_unique<SilentAudioDevice>());
+        const auto clip = s.LoadClip(step.name);
+        EXPECT_EQ(clip, rt->Audio().LoadClip(rt->GetAssets().Root() / AudioSource::kSoundsFolder, step.name));
+        EXPECT_EQ(clip != nullptr, step.found);
+        s.PlayOneShot(clip);
+        if (step.found) {
+            EXPECT_EQ(Device().Events().back().clip, step.name);
+        }
+    }
+    EXPECT_EQ(log.Count(engine::log::Level::Warning, "Missing.ogg"), 2) << "once on each device";
 }
 
 TEST_F(AudioSourceTest, VolumeStaysBetweenZeroAndOneAndNotANumberKeepsThePreviousOne) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/format/TextFormatterExtensions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -105,6 +106,20 @@ TEST_F(BarRig, AnEnemysLabelsStartFourTenthsOfASecondApartAndASlimesTogether) {
     Seconds(0.45f);
     EXPECT_EQ(Text(effects[1]), "POISON");
     EXPECT_TRUE(Shown(effects[1]));
+}
+
+// The text of the last amount is kept: each label still reads what the amount formats to now.
+TEST_F(BarRig, EachLabelReadsItsOwnAmountWhenAmountsRepeatOrChange) {
+    auto& bar = Build<HealthbarSlimeController>(3, 1);
+    const std::pair<double, bool> pushes[] = {{1, true},    {1, true},       {1, false},  {2.5, false}, {1, true},
+                                              {1500, true}, {1500.4, true},  {0.0, true}, {-0.0, true}, {1e6, true}};
+    for (std::size_t i = 0; i < std::size(pushes); ++i) {
+        const auto [amount, negative] = pushes[i];
+        SCOPED_TRACE(std::to_string(i) + ": " + std::to_string(amount));
+        bar.PushDamageLabel(amount, eSpecialEffect::Undefined, negative);
+        EXPECT_EQ(Text(damage[i % damage.size()]),
+                  std::string(negative ? "-" : "+") + TextFormatterExtensions::exToIdleFormat(amount, 1, 1));
+    }
 }
 
 TEST_F(BarRig, WithEveryLabelBusyTheOldestIsCutShortAndUsedAgain) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -156,6 +158,55 @@ TEST_F(SlimeUnits, ATapReachesATutorialMarkerPutOnTheSlimeAfterEarlierTaps) {
     marker.SetActive(true);
     tap->Clicked();
     EXPECT_EQ(heard, 2);
+}
+
+// A tap keeps the marker it found: after each change of markers on two slimes (the game makes
+// them under a slime and destroys them), a tap on either reaches exactly the marker a fresh
+// search under that slime finds.
+TEST_F(SlimeUnits, ATapReachesTheMarkerAFreshSearchFindsAfterEachChangeOfMarkers) {
+    Unit& a = Make(eSlimeType::Big);
+    Unit& b = Make(eSlimeType::Big);
+    auto& scenes = game->Game().Runtime().Scenes();
+    std::map<const TutorialButtonsHandler*, int> heard;
+    engine::SceneObject* first = nullptr;
+    const auto mark = [&](engine::SceneObject& on, const char* name) {
+        auto& holder = scenes.CreateObject(name, &on);
+        auto& handler = holder.AddComponent<TutorialButtonsHandler>();
+        handler.SubscribeOnClickAction([&heard, h = &handler] { ++heard[h]; });
+        return &holder;
+    };
+    const auto body = [](Unit& u) -> engine::SceneObject& {
+        return u.Object().Children().empty() ? u.Object() : *u.Object().Children().front();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"no marker yet", [] {}},
+        {"a marker made deep in the first slime", [&] { first = mark(body(a), "first"); }},
+        {"a marker made on the first slime's own object", [&] { mark(a.Object(), "own"); }},
+        {"the deep marker moved off the slimes", [&] { first->SetParent(nullptr); }},
+        {"the moved marker destroyed", [&] {
+             first->Destroy();
+             game->Frame();
+         }},
+        {"a marker made on the second slime", [&] { mark(body(b), "second"); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        for (Unit* slime : {&a, &b}) {
+            const auto* fresh = slime->Object().GetComponentInChildren<TutorialButtonsHandler>(true);
+            const auto before = heard;
+            slime->Object().GetComponentInChildren<UnitTapSlime>()->Clicked();
+            for (const auto& [handler, count] : heard)
+                EXPECT_EQ(count - (before.count(handler) ? before.at(handler) : 0), handler == fresh ? 1 : 0);
+            if (fresh) {
+                EXPECT_EQ(heard[fresh], (before.count(fresh) ? before.at(fresh) : 0) + 1);
+            }
+        }
+    }
 }
 
 TEST_F(SlimeUnits, ABurstComesAtTheDeathSignalOrTwoSecondsWithoutOne) {
