@@ -16,6 +16,7 @@ void BehaviourTree::SetTree(std::shared_ptr<const TreeAsset> tree) {
     _tree = std::move(tree);
     _runs.clear();
     _tasks.clear();
+    _warmCount = 0;
     _steps = nullptr;
     _links = nullptr;
     _state = RunState::Stopped;
@@ -32,6 +33,7 @@ void BehaviourTree::SetTree(std::shared_ptr<const TreeAsset> tree) {
         _tasks[i] = def.factory(fields);
         _tasks[i]->_owner = this;
         _tasks[i]->_typeName = &def.type;
+        _runs[i].task = _tasks[i].get();
     }
     for (auto& t : _tasks)
         if (t) t->OnAwake();
@@ -95,6 +97,8 @@ Task* BehaviourTree::TaskAt(int node) const {
 
 void BehaviourTree::Tick() {
     if (_state != RunState::Running || _runs.empty()) return;
+    for (int i = 0; i < _warmCount; ++i) __builtin_prefetch(_warm[static_cast<std::size_t>(i)]);
+    _warmCount = 0;
     const TaskStatus s = Run(0);
     if (_state != RunState::Running) return;  // a task stopped or paused the tree
     _rootStatus = s;
@@ -172,28 +176,31 @@ TaskStatus BehaviourTree::Run(int node) {
 }
 
 TaskStatus BehaviourTree::RunTask(int node, bool fresh) {
-    Task& task = *_tasks[static_cast<std::size_t>(node)];
-    const TreeAsset::Step& step = _steps[node];
-    if (fresh && step.starts) task.OnStart();
+    NodeRun& r = _runs[static_cast<std::size_t>(node)];
+    Task& task = *r.task;
+    const bool ends = _steps[node].ends;
+    Warm(&r, &task);
+    if (fresh && _steps[node].starts) task.OnStart();
     if (_state != RunState::Running) return TaskStatus::Failure;
     const TaskStatus s = Checked(node, task.OnUpdate());
     if (s != TaskStatus::Running && _state == RunState::Running) {
         _runs[static_cast<std::size_t>(node)].status = kInactive;  // OnEnd may look
-        if (step.ends) task.OnEnd();
+        if (ends) task.OnEnd();
     }
     return s;
 }
 
 TaskStatus BehaviourTree::Evaluate(int node) {
     NodeRun& r = _runs[static_cast<std::size_t>(node)];
-    Task& task = *_tasks[static_cast<std::size_t>(node)];
-    const TreeAsset::Step& step = _steps[node];
+    Task& task = *r.task;
+    const bool ends = _steps[node].ends;
+    Warm(&r, &task);
     r.status = kRunning;
-    if (step.starts) task.OnStart();
+    if (_steps[node].starts) task.OnStart();
     const TaskStatus s = Checked(node, task.OnUpdate());
     if (s != TaskStatus::Running) {
         r.status = kInactive;
-        if (step.ends) task.OnEnd();
+        if (ends) task.OnEnd();
     }
     return s;
 }
@@ -290,7 +297,7 @@ void BehaviourTree::Abort(int node) {
     const int n = _steps[node].childCount;
     for (int k = 0; k < n; ++k) Abort(children[k]);
     r.status = kInactive;
-    if (Task* task = _tasks[static_cast<std::size_t>(node)].get(); task && _steps[node].ends) task->OnEnd();
+    if (r.task && _steps[node].ends) r.task->OnEnd();
 }
 
 }  // namespace engine::bt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -65,6 +66,7 @@ private:
         std::uint8_t last = 0;    // the last finished answer in the parent's run
         bool warned = false;
         int cursor = 0;  // sequence and selector: the current child; repeat: finished runs of the child
+        Task* task = nullptr;  // task nodes: owned by _tasks
     };
 
     static TaskStatus Of(std::uint8_t s) { return static_cast<TaskStatus>(s); }
@@ -88,6 +90,16 @@ private:
     const int* _links = nullptr;              // into _tree
     std::vector<NodeRun> _runs;
     std::vector<std::unique_ptr<Task>> _tasks;  // by node; null for composites
+    // The run entries and tasks the last tick called: a tick mostly calls the same ones again,
+    // so it asks for them all at once before the walk reaches them one by one.
+    static constexpr int kWarmSlots = 32;
+    std::array<const void*, kWarmSlots> _warm{};
+    int _warmCount = 0;
+    void Warm(const void* a, const void* b) {
+        if (_warmCount + 2 > kWarmSlots) return;
+        _warm[static_cast<std::size_t>(_warmCount++)] = a;
+        _warm[static_cast<std::size_t>(_warmCount++)] = b;
+    }
     Blackboard _variables;
     RunState _state = RunState::Stopped;
     TaskStatus _rootStatus = TaskStatus::Inactive;

@@ -41,6 +41,14 @@ void UnitBehaviorTree::StartController(Unit& unit) {
     EnableBehaviour();
 }
 
+// Nearly every task reads the unit's modules and its variables: asked for before the walk, the
+// lines come in beside the tree's own instead of one after another.
+void UnitBehaviorTree::Update() {
+    if (_unit) __builtin_prefetch(&_unit->_modules);
+    if (_vars) __builtin_prefetch(_vars.get());
+    engine::bt::BehaviourTree::Update();
+}
+
 void UnitBehaviorTree::StopController() {
     pauseWhenDisabled = false;
     DisableBehaviour();

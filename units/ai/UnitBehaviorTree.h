@@ -35,6 +35,9 @@ public:
 
     Unit* GetUnit() const { return _unit; }
 
+protected:
+    void Update() override;
+
 private:
     Unit* _unit = nullptr;
     std::unique_ptr<UnitAiVariables> _vars;
