@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -57,21 +59,19 @@ protected:
     virtual void OnTreeStart() {}
 
 private:
+    // One node's run state, packed so that a tick walks few cache lines; what never changes
+    // (kind, aborts, children) is read from the shared tree's steps.
     struct NodeRun {
-        TaskStatus status = TaskStatus::Inactive;  // Running while active
-        TaskStatus last = TaskStatus::Inactive;    // the last finished answer in the parent's run
-        int index = 0;                             // sequence and selector: the current child
-        int count = 0;                             // repeat: finished runs of the child
+        std::uint8_t status = 0;  // a TaskStatus: Running while active
+        std::uint8_t last = 0;    // the last finished answer in the parent's run
         bool warned = false;
-        // Copied from the node and the task when the tree is set: the per-frame walk reads them
-        // here, beside the run state, instead of from the shared node or through the task.
-        bool conditional = false;
-        TreeAsset::Kind kind = TreeAsset::Kind::Task;
-        AbortType abort = AbortType::None;
-        const int* children = nullptr;  // into the shared tree, kept alive by _tree
-        int childCount = 0;
-        std::unique_ptr<Task> task;
+        int cursor = 0;  // sequence and selector: the current child; repeat: finished runs of the child
+        Task* task = nullptr;  // task nodes: owned by _tasks
     };
+
+    static TaskStatus Of(std::uint8_t s) { return static_cast<TaskStatus>(s); }
+    static std::uint8_t To(TaskStatus s) { return static_cast<std::uint8_t>(s); }
+    const int* ChildrenOf(int node) const { return _links + _steps[node].firstChild; }
 
     void Begin();
     void Halt(bool pause);
@@ -86,7 +86,20 @@ private:
     void ResetChildren(int node);
 
     std::shared_ptr<const TreeAsset> _tree;
+    const TreeAsset::Step* _steps = nullptr;  // into _tree
+    const int* _links = nullptr;              // into _tree
     std::vector<NodeRun> _runs;
+    std::vector<std::unique_ptr<Task>> _tasks;  // by node; null for composites
+    // The run entries and tasks the last tick called: a tick mostly calls the same ones again,
+    // so it asks for them all at once before the walk reaches them one by one.
+    static constexpr int kWarmSlots = 32;
+    std::array<const void*, kWarmSlots> _warm{};
+    int _warmCount = 0;
+    void Warm(const void* a, const void* b) {
+        if (_warmCount + 2 > kWarmSlots) return;
+        _warm[static_cast<std::size_t>(_warmCount++)] = a;
+        _warm[static_cast<std::size_t>(_warmCount++)] = b;
+    }
     Blackboard _variables;
     RunState _state = RunState::Stopped;
     TaskStatus _rootStatus = TaskStatus::Inactive;

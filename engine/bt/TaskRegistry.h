@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/bt/Task.h"
@@ -17,26 +18,37 @@ class TaskRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Task>(TaskFields&)>;
 
+    // Whether a type has an OnStart and an OnEnd of its own: the walk skips the base's empty ones.
+    struct Hooks {
+        bool start = true;
+        bool end = true;
+    };
+
     template <class T>
     bool Register(std::string name, std::function<void(T&, TaskFields&)> readFields = {}) {
+        const Hooks hooks{!std::is_same_v<decltype(&T::OnStart), void (Task::*)()>,
+                          !std::is_same_v<decltype(&T::OnEnd), void (Task::*)()>};
         return Add(std::move(name), [readFields](TaskFields& f) -> std::unique_ptr<Task> {
             auto task = std::make_unique<T>();
             if (readFields) readFields(*task, f);
             return task;
-        });
+        }, hooks);
     }
 
     bool Has(std::string_view name) const { return _factories.find(std::string(name)) != _factories.end(); }
     // nullptr for a name never registered.
     const Factory* Find(std::string_view name) const;
+    // Both hooks for a name never registered.
+    Hooks HooksOf(std::string_view name) const;
 
     // The node types the run time itself provides.
     static bool IsComposite(std::string_view name);
 
 private:
-    bool Add(std::string name, Factory factory);
+    bool Add(std::string name, Factory factory, Hooks hooks);
 
     std::unordered_map<std::string, Factory> _factories;
+    std::unordered_map<std::string, Hooks> _hooks;
 };
 
 }  // namespace engine::bt

@@ -154,6 +154,8 @@ private:
         for (const auto& key : fields.UnusedKeys())
             throw Refusal{"node " + n.path + " (" + n.type + "): unknown field '" + key + "'"};
         n.factory = *factory;
+        n.conditional = probe->IsConditional();
+        n.hooks = _registry.HooksOf(n.type);
     }
 
     TreeAsset& _tree;
@@ -207,6 +209,24 @@ TreeAsset::Kind TreeAsset::KindOf(std::string_view type) {
     return Kind::Task;
 }
 
+void TreeAsset::Link() {
+    steps.assign(nodes.size(), Step{});
+    links.clear();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const Node& n = nodes[i];
+        Step& s = steps[i];
+        s.kind = n.kind;
+        s.abortsSelf = AbortsSelf(n.abort);
+        s.abortsLower = AbortsLowerPriority(n.abort);
+        s.conditional = n.conditional;
+        s.starts = n.hooks.start;
+        s.ends = n.hooks.end;
+        s.firstChild = static_cast<int>(links.size());
+        s.childCount = static_cast<int>(n.children.size());
+        links.insert(links.end(), n.children.begin(), n.children.end());
+    }
+}
+
 std::shared_ptr<const TreeAsset> TreeLibrary::Parse(std::string_view text, std::string_view name) const {
     auto tree = std::make_shared<TreeAsset>();
     tree->name = std::string(name);
@@ -223,6 +243,7 @@ std::shared_ptr<const TreeAsset> TreeLibrary::Parse(std::string_view text, std::
         auto root = doc.find("root");
         if (root == doc.end()) throw Refusal{"missing 'root'"};
         Builder(*tree, _registry).Add(*root, "root", 0);
+        tree->Link();
     } catch (const Refusal& r) {
         log::Error("BT :: Tree '" + tree->name + "' refused: " + r.message);
         return nullptr;

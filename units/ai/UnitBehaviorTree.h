@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -35,11 +36,16 @@ public:
 
     Unit* GetUnit() const { return _unit; }
 
+protected:
+    void Update() override;
+
 private:
     Unit* _unit = nullptr;
     std::unique_ptr<UnitAiVariables> _vars;
     bool _injected = false;
     bool _treeLoaded = false;
+    // The modules the last tick's tasks reached through the unit, asked for before the next.
+    std::array<const void*, 3> _modulesSeen{};
 };
 
 }  // namespace campfire

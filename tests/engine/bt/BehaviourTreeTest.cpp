@@ -205,6 +205,69 @@ TEST_F(TreeFixture, ATreeSetAgainRunsByTheNewTreesShapeAndAborts) {
     }
 }
 
+// Conditions whose start and end come from the type itself, from a base between it and the
+// run time's, or not at all: the walk skips only the run time's own empty hooks.
+struct Hooked : engine::bt::Conditional {
+    void OnStart() override { Trace().push_back("start"); }
+    TaskStatus OnUpdate() override {
+        Trace().push_back("ask");
+        return TaskStatus::Success;
+    }
+    void OnEnd() override { Trace().push_back("end"); }
+};
+struct InheritsHooks : Hooked {};
+struct OwnStart : engine::bt::Conditional {
+    void OnStart() override { Trace().push_back("start"); }
+    TaskStatus OnUpdate() override {
+        Trace().push_back("ask");
+        return TaskStatus::Success;
+    }
+};
+struct EndAbove : engine::bt::Conditional {
+    void OnEnd() override { Trace().push_back("end"); }
+};
+struct InheritsEnd : EndAbove {
+    TaskStatus OnUpdate() override {
+        Trace().push_back("ask");
+        return TaskStatus::Success;
+    }
+};
+struct NoHooks : engine::bt::Conditional {
+    TaskStatus OnUpdate() override {
+        Trace().push_back("ask");
+        return TaskStatus::Success;
+    }
+};
+
+TEST_F(TreeFixture, EveryHookATaskHasIsHeardWhereverItIsDeclared) {
+    registry.Register<Hooked>("Hooked");
+    registry.Register<InheritsHooks>("InheritsHooks");
+    registry.Register<OwnStart>("OwnStart");
+    registry.Register<InheritsEnd>("InheritsEnd");
+    registry.Register<NoHooks>("NoHooks");
+    struct Case {
+        const char* type;
+        Strings asked;  // one run of the condition: on its first tick and on each re-check
+    };
+    const Case cases[] = {
+        {"Hooked", {"start", "ask", "end"}},
+        {"InheritsHooks", {"start", "ask", "end"}},
+        {"OwnStart", {"start", "ask"}},
+        {"InheritsEnd", {"ask", "end"}},
+        {"NoHooks", {"ask"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Use(std::string(R"({"type": "Sequence", "abort": "Self", "children": [{"type": ")") + c.type +
+            R"("}, {"type": "Probe", "name": "work", "ticks": 100}]})");
+        Strings first = c.asked, again = c.asked;
+        first.insert(first.end(), {"start work", "update work"});
+        again.push_back("update work");
+        EXPECT_EQ(Frame(), first);
+        EXPECT_EQ(Frame(), again);  // the self abort asks it again
+    }
+}
+
 TEST_F(TreeFixture, LowerPriorityAbortCutsALaterBranchAndRestartsTheComposite) {
     Use(R"({"type": "Repeat", "children": [{"type": "Selector", "children": [
             {"type": "Sequence", "abort": "LowerPriority", "children": [
