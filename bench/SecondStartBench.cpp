@@ -1,7 +1,8 @@
 // A second start of the game (consent given and saves written by a first one) to the playable
 // island, the end of the start sequence: headless at 60 frames a second of wall time, as the open
 // ended headless run paces itself, and in an offscreen window drawing every frame as the windowed
-// game does. Wall time from the game's construction; the counter gives the frames it took.
+// game does. Wall time from the game's construction to the playable island (the game's quit and
+// teardown after it are not the start and are not timed); the counter gives the frames it took.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -39,6 +40,17 @@ namespace {
 
 constexpr int kMaxFrames = 3000;
 
+// One start: the frames to the playable island (-1 when it never got there) and the wall time
+// from the game's construction to the end of that frame.
+struct StartRun {
+    int frames = -1;
+    double seconds = 0;
+};
+
+double SecondsSince(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
 bool Playable(campfire::Game& game) { return game.StartSequenceFinished() && game.Runtime().Scenes().FindScene("Map_1"); }
 
 // A data folder a first start has played into: consent given, the opening through, saves written.
@@ -58,8 +70,10 @@ struct PlayedFolder {
     ~PlayedFolder() { std::filesystem::remove_all(path); }
 };
 
-// One headless start paced at 60 Hz; the frames it took, or -1 when it never got there.
-int PacedStart(const std::filesystem::path& data) {
+// One headless start paced at 60 Hz.
+StartRun PacedStart(const std::filesystem::path& data) {
+    const auto began = std::chrono::steady_clock::now();
+    StartRun run;
     campfire::Game game(campfire::GameOptions{.contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = data});
     game.Runtime().SetLockstepWorkers(true);  // as the headless run does
     game.Runtime().SetSkipUndrawn(true);
@@ -68,43 +82,47 @@ int PacedStart(const std::filesystem::path& data) {
     for (int frame = 1; frame <= kMaxFrames; ++frame) {
         game.Tick(16667);
         if (Playable(game)) {
-            game.Quit();
-            return frame;
+            run = {frame, SecondsSince(began)};
+            break;
         }
         next += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(next);
     }
     game.Quit();
-    return -1;
+    return run;
 }
 
 void BM_SecondStartHeadlessAt60Hz(benchmark::State& state) {
     engine::log::SetSink([](engine::log::Level, std::string_view) {});
     PlayedFolder folder;
-    if (!folder.ready || PacedStart(folder.path) < 0) {
+    if (!folder.ready || PacedStart(folder.path).frames < 0) {
         state.SkipWithError("the game never reached the playable island");
         engine::log::SetSink({});
         return;
     }
-    int frames = 0;
-    for (auto _ : state) frames = PacedStart(folder.path);
-    if (frames < 0) state.SkipWithError("a start never reached the playable island");
-    state.counters["frames"] = frames;
+    StartRun run;
+    for (auto _ : state) {
+        run = PacedStart(folder.path);
+        state.SetIterationTime(run.seconds);
+    }
+    if (run.frames < 0) state.SkipWithError("a start never reached the playable island");
+    state.counters["frames"] = run.frames;
     engine::log::SetSink({});
 }
-BENCHMARK(BM_SecondStartHeadlessAt60Hz)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3);
+BENCHMARK(BM_SecondStartHeadlessAt60Hz)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5)->Repetitions(3);
 
 #ifdef CAMPFIRE_HAS_WINDOW
 // The windowed game's loop: real frame times, a draw every frame, paced to the target rate.
-int WindowedStart(const std::filesystem::path& data, bool& opened) {
+StartRun WindowedStart(const std::filesystem::path& data, bool& opened) {
+    const auto began = std::chrono::steady_clock::now();
+    StartRun run;
     campfire::Game game(campfire::GameOptions{.contentOverlay = CAMPFIRE_LOOPBACK_CONTENT, .dataDir = data});
     auto& rt = game.Runtime();
     rt.SetSkipUndrawn(true);
     engine::sdl::SdlWindow window;
     engine::sdl::WindowOptions options;
     opened = window.Open(options);
-    if (!opened) return -1;
-    int frames = -1;
+    if (!opened) return run;
     {
         // As the game's window starts: fonts and sprites made beside the GL set-up and the first
         // frames, the world's shaders built at the first draw.
@@ -113,7 +131,7 @@ int WindowedStart(const std::filesystem::path& data, bool& opened) {
         engine::sdl::GlesWorld world;
         if (!renderer.Init()) {
             opened = false;
-            return -1;
+            return run;
         }
         bool worldBuilt = false;
         bool drew = false;  // this frame was drawn
@@ -139,7 +157,7 @@ int WindowedStart(const std::filesystem::path& data, bool& opened) {
             game.Tick(micros);
             // The island's first frame: playable, and drawn.
             if (Playable(game) && drew) {
-                frames = frame;
+                run = {frame, SecondsSince(began)};
                 break;
             }
             const int fps = rt.Time().TargetFrameRate();
@@ -155,7 +173,7 @@ int WindowedStart(const std::filesystem::path& data, bool& opened) {
         world.Release();
     }
     window.Close();
-    return frames;
+    return run;
 }
 
 void BM_SecondStartWindowedOffscreen(benchmark::State& state) {
@@ -163,18 +181,21 @@ void BM_SecondStartWindowedOffscreen(benchmark::State& state) {
     engine::log::SetSink([](engine::log::Level, std::string_view) {});
     PlayedFolder folder;
     bool opened = false;
-    if (!folder.ready || WindowedStart(folder.path, opened) < 0) {
+    if (!folder.ready || WindowedStart(folder.path, opened).frames < 0) {
         state.SkipWithError(opened ? "the game never reached the playable island" : "no GL ES window");
         engine::log::SetSink({});
         return;
     }
-    int frames = 0;
-    for (auto _ : state) frames = WindowedStart(folder.path, opened);
-    if (frames < 0) state.SkipWithError("a start never reached the playable island");
-    state.counters["frames"] = frames;
+    StartRun run;
+    for (auto _ : state) {
+        run = WindowedStart(folder.path, opened);
+        state.SetIterationTime(run.seconds);
+    }
+    if (run.frames < 0) state.SkipWithError("a start never reached the playable island");
+    state.counters["frames"] = run.frames;
     engine::log::SetSink({});
 }
-BENCHMARK(BM_SecondStartWindowedOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_SecondStartWindowedOffscreen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Repetitions(3);
 #endif
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/configs/ConfigDocumentReader.h"
 #include "core/configs/LocalConfigsService.h"
 #include "core/scenes/ISceneLoaderScreen.h"
+#include "core/scenes/ScenesData.h"
 #include "core/services/CoroutineProviderService.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
@@ -43,6 +44,11 @@ void AsyncPreloadConfigsCommand::Execute() {
     // Each routine counts itself in its first step, so the waiting routine never sees a total of 0.
     for (const auto& entry : _configs.Catalogue().Entries()) _coroutines.Run(LoadConfig(entry));
     _coroutines.Run(WaitForConfigs());
+    // The map scenes the start opens next are parsed with their templates behind the documents,
+    // while the start waits; the map's load takes the parse instead of reading them itself.
+    auto& runtime = _coroutines.GetRuntime();
+    for (const char* scene : {ScenesData::MAPS_MAP_1, ScenesData::MAPS_MAP_0_STARTCUTSCENE})
+        runtime.GetAssets().Prefetch("Scenes/" + std::string(scene) + ".json", runtime.Workers());
 }
 
 engine::Routine AsyncPreloadConfigsCommand::LoadConfig(ConfigCatalogue::Entry entry) {

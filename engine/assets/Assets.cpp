@@ -1,7 +1,9 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -9,26 +11,27 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/BoundedJsonParser.h"
 #include "engine/log/Log.h"
+#include "engine/platform/ThreadPool.h"
 
 namespace engine {
 
-Assets::Assets(std::filesystem::path contentRoot) : _root(std::move(contentRoot)) {}
+namespace {
 
-std::filesystem::path Assets::Resolve(std::string_view relativePath) const {
+std::filesystem::path ResolveIn(const std::filesystem::path& root, const std::filesystem::path& overlay,
+                                std::string_view relativePath) {
     // Content names come from our own documents; still, never leave the content folder.
     std::filesystem::path rel(relativePath);
     for (const auto& part : rel)
         if (part == "..") return {};
     if (rel.is_absolute()) return {};
-    if (!_overlay.empty()) {
+    if (!overlay.empty()) {
         std::error_code ec;
-        if (auto over = _overlay / rel; std::filesystem::is_regular_file(over, ec)) return over;
+        if (auto over = overlay / rel; std::filesystem::is_regular_file(over, ec)) return over;
     }
-    return _root / rel;
+    return root / rel;
 }
 
-std::optional<std::string> Assets::ReadText(std::string_view relativePath) const {
-    const auto path = Resolve(relativePath);
+std::optional<std::string> ReadTextAt(const std::filesystem::path& path) {
     if (path.empty()) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -40,6 +43,95 @@ std::optional<std::string> Assets::ReadText(std::string_view relativePath) const
         static_cast<unsigned char>(text[2]) == 0xBF)
         text.erase(0, 3);
     return text;
+}
+
+JsonDocument ParseAt(const std::filesystem::path& path) {
+    JsonDocument read;
+    const auto text = ReadTextAt(path);
+    if (!text) return read;
+    read.found = true;
+    auto json = std::make_shared<nlohmann::json>();
+    if (BoundedJsonParser::Parse(*text, *json, read.error)) read.json = std::move(json);
+    return read;
+}
+
+// The templates a scene or template document names, nested objects included.
+void CollectTemplateNames(const nlohmann::json& node, std::vector<std::string>& out) {
+    if (node.is_object()) {
+        if (auto t = node.find("template"); t != node.end() && t->is_string()) out.push_back(t->get<std::string>());
+        for (const auto& [key, value] : node.items())
+            if (value.is_object() || value.is_array()) CollectTemplateNames(value, out);
+    } else if (node.is_array()) {
+        for (const auto& value : node) CollectTemplateNames(value, out);
+    }
+}
+
+}  // namespace
+
+// Parses made ahead, by relative path, until one read takes them.
+struct Assets::Prefetched {
+    struct Entry {
+        bool done = false;
+        JsonDocument document;
+    };
+    std::mutex mutex;
+    std::condition_variable done;
+    std::unordered_map<std::string, std::shared_ptr<Entry>> entries;
+};
+
+Assets::Assets(std::filesystem::path contentRoot)
+    : _root(std::move(contentRoot)), _prefetched(std::make_shared<Prefetched>()) {}
+
+std::filesystem::path Assets::Resolve(std::string_view relativePath) const { return ResolveIn(_root, _overlay, relativePath); }
+
+std::optional<std::string> Assets::ReadText(std::string_view relativePath) const { return ReadTextAt(Resolve(relativePath)); }
+
+JsonDocument Assets::ReadJson(std::string_view relativePath) {
+    std::shared_ptr<Prefetched::Entry> entry;
+    {
+        std::unique_lock lock(_prefetched->mutex);
+        if (auto it = _prefetched->entries.find(std::string(relativePath)); it != _prefetched->entries.end()) {
+            entry = std::move(it->second);
+            _prefetched->entries.erase(it);
+            _prefetched->done.wait(lock, [&entry] { return entry->done; });
+        }
+    }
+    if (entry) return std::move(entry->document);
+    return ParseAt(Resolve(relativePath));
+}
+
+void Assets::Prefetch(std::string_view relativePath, platform::ThreadPool& workers) {
+    using Entry = Prefetched::Entry;
+    const std::shared_ptr<Prefetched> store = _prefetched;
+    // The entry a path gets for this prefetch; none when the path is claimed already.
+    auto claim = [store](const std::string& path) -> std::shared_ptr<Entry> {
+        std::lock_guard lock(store->mutex);
+        auto [it, fresh] = store->entries.emplace(path, nullptr);
+        if (!fresh) return nullptr;
+        it->second = std::make_shared<Entry>();
+        return it->second;
+    };
+    auto first = claim(std::string(relativePath));
+    if (!first) return;
+    workers.Submit([store, claim, first = std::make_pair(std::string(relativePath), first), root = _root, overlay = _overlay] {
+        std::vector<std::pair<std::string, std::shared_ptr<Entry>>> todo{first};
+        while (!todo.empty()) {
+            auto [path, entry] = std::move(todo.back());
+            todo.pop_back();
+            JsonDocument document = ParseAt(ResolveIn(root, overlay, path));
+            std::vector<std::string> named;
+            if (document.json) CollectTemplateNames(*document.json, named);
+            {
+                // A read may have taken the entry already and waits for it.
+                std::lock_guard lock(store->mutex);
+                entry->document = std::move(document);
+                entry->done = true;
+            }
+            store->done.notify_all();
+            for (const std::string& name : named)
+                if (auto next = claim(name + ".json")) todo.emplace_back(name + ".json", std::move(next));
+        }
+    });
 }
 
 bool Assets::Exists(std::string_view relativePath) const {
@@ -88,17 +180,16 @@ std::shared_ptr<const Template> Assets::LoadTemplate(std::string_view folder, st
         std::lock_guard lock(_mutex);
         if (auto it = _templates.find(key); it != _templates.end()) return it->second;
     }
-    const auto text = ReadText(key + ".json");
-    if (!text) {
+    JsonDocument read = ReadJson(key + ".json");
+    if (!read.found) {
         log::Error("ASSETS :: template \"" + key + "\" was not found");
         return nullptr;
     }
-    nlohmann::json doc;
-    std::string error;
-    if (!BoundedJsonParser::Parse(*text, doc, error) || !doc.is_object()) {
+    if (!read.json || !read.json->is_object()) {
         log::Error("ASSETS :: template \"" + key + "\" is not a readable JSON object");
         return nullptr;
     }
+    nlohmann::json& doc = *read.json;
     if (_checks && _checks->HasTemplateChecks()) {
         if (std::string why = RefusalOf(*_checks, doc); !why.empty()) {
             log::Error("ASSETS :: template \"" + key + "\" is refused: " + why);

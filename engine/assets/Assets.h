@@ -9,11 +9,24 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/assets/Template.h"
 
 namespace engine {
 
 class ComponentRegistry;
+namespace platform {
+class ThreadPool;
+}
+
+// A JSON document of the content: `found` false when it is missing; `json` null (and `error`
+// saying why) when it is not one readable JSON value.
+struct JsonDocument {
+    bool found = false;
+    std::shared_ptr<nlohmann::json> json;
+    std::string error;
+};
 
 // The shipped resource folders under the content root ("Json", "Configs", "Windows",
 // "SystemPrefabs", "Scenes", "BehaviourTrees", "Sounds", "Fonts").
@@ -30,6 +43,15 @@ public:
     // Safe to call from worker threads.
     std::optional<std::string> ReadText(std::string_view relativePath) const;
     bool Exists(std::string_view relativePath) const;
+
+    // The document at `relativePath` (with its extension), read and parsed now, or taken from
+    // what Prefetch made of it. Never throws.
+    JsonDocument ReadJson(std::string_view relativePath);
+    // Reads and parses the document, and every template it names (theirs too), on `workers`
+    // ahead of their use. ReadJson and LoadTemplate of those paths then take that parse, waiting
+    // for it when it is not done, instead of reading again: what they answer and log, and when,
+    // is as without it. Each parse is taken once; a later read reads the file again.
+    void Prefetch(std::string_view relativePath, platform::ThreadPool& workers);
 
     // Names (without extension) of the ".json" documents of a folder, sorted.
     std::vector<std::string> ListDocuments(std::string_view folder) const;
@@ -48,6 +70,8 @@ private:
     const ComponentRegistry* _checks = nullptr;
     std::mutex _mutex;
     std::unordered_map<std::string, std::shared_ptr<const Template>> _templates;
+    struct Prefetched;
+    std::shared_ptr<Prefetched> _prefetched;
 };
 
 }  // namespace engine

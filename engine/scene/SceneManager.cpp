@@ -127,18 +127,17 @@ void SceneManager::DoLoad(const Pending& p) {
     Scene& scene = *_scenes.back();
     if (!p.additive || !_active) _active = &scene;
 
-    const auto text = _runtime.GetAssets().ReadText("Scenes/" + p.name + ".json");
-    if (!text) {
+    // Read now, or parsed ahead while the start waited (Assets::Prefetch): the same document.
+    const JsonDocument read = _runtime.GetAssets().ReadJson("Scenes/" + p.name + ".json");
+    if (!read.found) {
         log::Error("SCENE :: scene \"" + p.name + "\" was not found in the content folder; it is opened empty");
         return;
     }
-    nlohmann::json document;
-    std::string error;
-    if (!BoundedJsonParser::Parse(*text, document, error) || !document.is_object()) {
+    if (!read.json || !read.json->is_object()) {
         log::Error("SCENE :: scene \"" + p.name + "\" is not a readable JSON object; it is opened empty");
         return;
     }
-    TemplateLoader::BuildScene(_runtime, document, scene);
+    TemplateLoader::BuildScene(_runtime, *read.json, scene);
 }
 
 void SceneManager::DoUnload(const Pending& p) {

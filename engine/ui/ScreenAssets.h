@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <future>
 
@@ -13,8 +14,9 @@ class Renderer;
 }
 
 // The fonts and painted sprites a window draws with. Loading and painting them is CPU work with
-// no GL in it, so it runs on a thread of its own from construction: the window's GL set-up and
-// the game's first frames run beside it. Main thread: poll Ready() (or WaitReady()); the first
+// no GL in it, so it runs on two threads of its own (sprites; fonts, with their common glyphs
+// rendered while the sprites are painted) from construction: the window's GL set-up and the
+// game's first frames run beside it. Main thread: poll Ready() (or WaitReady()); the first
 // time it holds, the sprites go to the renderer, and from then on the fields may be used.
 class ScreenAssets {
 public:
@@ -35,7 +37,9 @@ public:
 private:
     void Finish(render::Renderer& renderer);
 
-    std::future<void> _made;
+    std::atomic<bool> _spritesMade{false};
+    std::future<void> _made;  // the sprites
+    std::future<void> _fonts;
     bool _ready = false;
 };
 
