@@ -46,15 +46,7 @@ void UnitBehaviorTree::StartController(Unit& unit) {
 void UnitBehaviorTree::Update() {
     if (_unit) __builtin_prefetch(&_unit->_modules);
     if (_vars) __builtin_prefetch(_vars.get());
-    for (const void* m : _modulesSeen) {
-        if (!m) continue;
-        __builtin_prefetch(m);
-        __builtin_prefetch(static_cast<const char*>(m) + 64);
-        __builtin_prefetch(static_cast<const char*>(m) + 128);
-    }
     engine::bt::BehaviourTree::Update();
-    // Only ever a hint: a module gone by the next tick costs nothing but the wasted fetch.
-    if (_unit) _modulesSeen = {_unit->_modules.Stats, _unit->_modules.Move, _unit->_modules.Info};
 }
 
 void UnitBehaviorTree::StopController() {

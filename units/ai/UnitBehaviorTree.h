@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -44,8 +43,6 @@ private:
     std::unique_ptr<UnitAiVariables> _vars;
     bool _injected = false;
     bool _treeLoaded = false;
-    // The modules the last tick's tasks reached through the unit, asked for before the next.
-    std::array<const void*, 3> _modulesSeen{};
 };
 
 }  // namespace campfire
