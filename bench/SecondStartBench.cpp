@@ -103,9 +103,13 @@ void BM_SecondStartHeadlessAt60Hz(benchmark::State& state) {
     StartRun run;
     for (auto _ : state) {
         run = PacedStart(folder.path);
+        // A start that never got there has no time to report: it fails the run, not lowers it.
+        if (run.frames < 0) {
+            state.SkipWithError("a start never reached the playable island");
+            break;
+        }
         state.SetIterationTime(run.seconds);
     }
-    if (run.frames < 0) state.SkipWithError("a start never reached the playable island");
     state.counters["frames"] = run.frames;
     engine::log::SetSink({});
 }
@@ -189,9 +193,13 @@ void BM_SecondStartWindowedOffscreen(benchmark::State& state) {
     StartRun run;
     for (auto _ : state) {
         run = WindowedStart(folder.path, opened);
+        // A start that never got there has no time to report: it fails the run, not lowers it.
+        if (run.frames < 0) {
+            state.SkipWithError("a start never reached the playable island");
+            break;
+        }
         state.SetIterationTime(run.seconds);
     }
-    if (run.frames < 0) state.SkipWithError("a start never reached the playable island");
     state.counters["frames"] = run.frames;
     engine::log::SetSink({});
 }

@@ -57,13 +57,12 @@ void UnitStats::Init(Unit* unit) {
 
 void UnitStats::PrepareStats() {
     _stats.clear();
-    _inTable.fill(false);
+    _table.fill(UnitStat{});
     // Health's entry too, as ever: GetStat answers health from _hp, so it is never read.
     for (auto stat : EnumInfo<eUnitStats>::Values()) {
         const auto id = static_cast<std::int32_t>(stat);
         if (id >= 0 && id < kTableStats) {
             _table[static_cast<std::size_t>(id)] = UnitStat(0.f, 0.f);
-            _inTable[static_cast<std::size_t>(id)] = true;
         } else {
             _stats[id] = UnitStat(0.f, 0.f);
         }
@@ -79,7 +78,6 @@ void UnitStats::SetStat(eUnitStats stat, UnitStat value) {
     const auto id = static_cast<std::int32_t>(stat);
     if (id >= 0 && id < kTableStats) {
         _table[static_cast<std::size_t>(id)] = value;
-        _inTable[static_cast<std::size_t>(id)] = true;
         return;
     }
     _stats[id] = value;
@@ -88,7 +86,7 @@ void UnitStats::SetStat(eUnitStats stat, UnitStat value) {
 UnitStat UnitStats::GetStat(eUnitStats stat) const {
     if (stat == eUnitStats::Health) return _hp;
     const auto id = static_cast<std::int32_t>(stat);
-    if (id >= 0 && id < kTableStats) return _inTable[static_cast<std::size_t>(id)] ? _table[static_cast<std::size_t>(id)] : UnitStat{};
+    if (id >= 0 && id < kTableStats) return _table[static_cast<std::size_t>(id)];
     auto it = _stats.find(id);
     return it == _stats.end() ? UnitStat{} : it->second;
 }

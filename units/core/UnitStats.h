@@ -59,10 +59,9 @@ protected:
     double Now() const;
 
     // The enumeration's ids index a flat table (read every frame by the moves); any other id
-    // a configuration names goes to the map.
+    // a configuration names goes to the map. An entry never set reads as an absent one would.
     static constexpr std::int32_t kTableStats = 32;
     std::array<UnitStat, kTableStats> _table{};
-    std::array<bool, kTableStats> _inTable{};
     std::map<std::int32_t, UnitStat> _stats;
     UnitStat _hp{1.f, 1.f};
     double _lastHealTime = -1e9;
