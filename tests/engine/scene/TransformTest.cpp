@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -160,6 +163,56 @@ TEST(Transform, AChildMadeUnderAReadParentFollowsItsLaterMoves) {
     (void)late.GetTransform().Position();
     c.root.GetTransform().SetLocalPosition({-2.f, 4.f, 8.f});
     EXPECT_TRUE(late.GetTransform().WorldMatrix() == FreshWorld(late));
+}
+
+// Bit for bit, so a signed zero or a NaN worked out otherwise shows.
+bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const glm::mat4& a, const glm::mat4& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A place read before (or without) the world matrix is worked out alone; it must be the matrix's
+// last column exactly as the full product gives it, and go stale with it.
+TEST(Transform, APlaceReadAloneIsTheWorldMatrixsLastColumnBitForBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        std::string what;
+        std::function<void(Chain&)> change;
+    } cases[] = {
+        {"nothing changes", [](Chain&) {}},
+        {"the leaf moves", [](Chain& c) { c.leaf.GetTransform().SetLocalPosition({-2.f, 0.5f, 7.f}); }},
+        {"the leaf is put at a world point", [](Chain& c) { c.leaf.GetTransform().SetPosition({-3.f, 5.f, 1.f}); }},
+        {"the leaf turns in the world", [](Chain& c) { c.leaf.GetTransform().SetRotation(glm::angleAxis(0.4f, glm::vec3(0.f, 1.f, 0.f))); }},
+        {"the parent moves after its place alone was read", [](Chain& c) {
+             (void)c.mid.GetTransform().Position();
+             c.mid.GetTransform().SetLocalPosition({4.f, -1.f, 0.f});
+         }},
+        {"the parent moves, the leaf's place is read, the parent moves again", [](Chain& c) {
+             c.mid.GetTransform().SetLocalPosition({4.f, -1.f, 0.f});
+             (void)c.leaf.GetTransform().Position();
+             c.mid.GetTransform().SetLocalPosition({-1.f, 6.f, 2.f});
+         }},
+        {"the root turns after the parent's matrix was read", [](Chain& c) {
+             (void)c.mid.GetTransform().WorldMatrix();
+             c.root.GetTransform().SetRotation(glm::angleAxis(2.5f, glm::vec3(0.f, 1.f, 0.f)));
+         }},
+        {"the leaf moves under another parent", [](Chain& c) { c.leaf.SetParent(&c.other); }},
+        {"the parent becomes a root", [](Chain& c) { c.mid.SetParent(nullptr); }},
+        {"the root stands at signed zeros", [](Chain& c) { c.root.GetTransform().SetLocalPosition({-0.f, -0.f, -0.f}); }},
+        {"the root stands at an infinity", [inf](Chain& c) { c.root.GetTransform().SetLocalPosition({inf, 0.f, -0.f}); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Chain c;
+        (void)c.leaf.GetTransform().Position();
+        k.change(c);
+        // From the root down: a read builds only the matrices above it, so each place is worked
+        // out alone before its own matrix is read.
+        for (SceneObject* o : {&c.root, &c.mid, &c.leaf}) {
+            const glm::vec3 fresh(FreshWorld(*o)[3]);
+            EXPECT_TRUE(SameBits(o->GetTransform().Position(), fresh)) << o->Name();
+            EXPECT_TRUE(SameBits(o->GetTransform().Position(), fresh)) << o->Name() << ", read again";
+        }
+        for (SceneObject* o : {&c.leaf, &c.mid, &c.root}) EXPECT_TRUE(SameBits(o->GetTransform().WorldMatrix(), FreshWorld(*o))) << o->Name();
+    }
 }
 
 }  // namespace
