@@ -6,7 +6,10 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -45,10 +48,22 @@ bool Fail(const char* step) {
 }  // namespace
 
 struct NavMesh::Impl {
+    // The nearest polygon is a pure function of the mesh and the query's bits, and units ask it
+    // again and again for the same points (a standing unit for itself, everyone for deposits and
+    // the fire's spots): answers are kept per exact query until the mesh changes.
+    struct KeptNearest {
+        std::array<std::uint32_t, 4> key{};
+        dtPolyRef ref = 0;
+        float out[3]{};
+        bool used = false;
+    };
+    static constexpr std::size_t kKeptNearest = 256;
+
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
     int polygons = 0;
+    mutable std::array<KeptNearest, kKeptNearest> kept{};
 
     Impl() {
         // Every area: walkers take any polygon the mesh has.
@@ -62,12 +77,27 @@ struct NavMesh::Impl {
         query = nullptr;
         mesh = nullptr;
         polygons = 0;
+        for (KeptNearest& k : kept) k.used = false;
     }
     dtPolyRef Nearest(const glm::vec3& p, float radius, float* out) const {
+        const std::array<std::uint32_t, 4> key{std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y),
+                                               std::bit_cast<std::uint32_t>(p.z), std::bit_cast<std::uint32_t>(radius)};
+        std::uint32_t hash = 2166136261u;
+        for (std::uint32_t word : key) hash = (hash ^ word) * 16777619u;
+        KeptNearest& slot = kept[(hash ^ (hash >> 16)) % kKeptNearest];
+        if (slot.used && slot.key == key) {
+            // As the query does, the point is left as it was when no polygon is found.
+            if (slot.ref) std::copy(slot.out, slot.out + 3, out);
+            return slot.ref;
+        }
         const float extents[3] = {radius, std::max(radius, 4.f), radius};
         dtPolyRef ref = 0;
         const float at[3] = {p.x, p.y, p.z};
         if (dtStatusFailed(query->findNearestPoly(at, extents, &filter, &ref, out))) return 0;
+        slot.key = key;
+        slot.ref = ref;
+        if (ref) std::copy(out, out + 3, slot.out);
+        slot.used = true;
         return ref;
     }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -130,6 +131,68 @@ TEST(NavMeshTest, TallAndTurnedObstaclesAreSolidToTheGround) {
         EXPECT_FALSE(mesh.NearestPoint({4, 0, -4}, 0.8f).has_value()) << "inside the tall mesh";
         EXPECT_TRUE(mesh.NearestPoint({-4, 0, -5}, 0.5f).has_value());
         EXPECT_TRUE(mesh.FindPath({-8, 0, 5}, {0, 0, 5}).Complete()) << "round it";
+    }
+}
+
+// Nearest points are kept per exact query; after every change of the mesh (a rebuild on other
+// ground, a swap, a clear) each answer, asked twice, is the one a mesh built afresh gives.
+TEST(NavMeshTest, KeptNearestPointsAreTheAnswersOfAFreshMesh) {
+    const struct {
+        glm::vec3 p;
+        float radius;
+    } points[] = {{{0, 0, 0}, 2.f}, {{0, 0, 0}, 0.5f}, {{-0.f, 0, -0.f}, 2.f}, {{2, 1.5f, 4}, 1.f}, {{7, 0, 0.2f}, 1.5f}, {{40, 0, 40}, 1.f}};
+    const struct {
+        glm::vec3 from, to;
+    } paths[] = {{{-5, 0, -6}, {-5, 0, 6}}, {{0, 0, 0}, {7, 0, 0.2f}}, {{7, 0, 0.2f}, {0, 0, 0}}};
+    // `wallEnd` is the ground `mesh` stands on now; none when it is not built.
+    auto expectFresh = [&](const NavMesh& mesh, std::optional<float> wallEnd) {
+        NavMesh fresh;
+        if (wallEnd) {
+            ASSERT_TRUE(fresh.Build(Field(*wallEnd)));
+        }
+        for (int round = 0; round < 2; ++round) {
+            for (const auto& q : points) {
+                const auto kept = mesh.NearestPoint(q.p, q.radius), want = fresh.NearestPoint(q.p, q.radius);
+                EXPECT_EQ(kept.has_value(), want.has_value()) << q.p.x << " r " << q.radius;
+                if (kept && want) {
+                    EXPECT_TRUE(*kept == *want) << q.p.x << " r " << q.radius;
+                }
+            }
+            for (const auto& q : paths) {
+                const NavPath kept = mesh.FindPath(q.from, q.to), want = fresh.FindPath(q.from, q.to);
+                EXPECT_EQ(kept.status, want.status) << q.from.x << " to " << q.to.x;
+                EXPECT_TRUE(kept.corners == want.corners) << q.from.x << " to " << q.to.x;
+            }
+        }
+    };
+    NavMesh mesh, other;
+    ASSERT_TRUE(mesh.Build(Field(5.f)));
+    {
+        SCOPED_TRACE("built");
+        expectFresh(mesh, 5.f);
+    }
+    ASSERT_TRUE(mesh.Build(Field(-5.f)));
+    {
+        SCOPED_TRACE("rebuilt with the wall shorter");
+        expectFresh(mesh, -5.f);
+    }
+    ASSERT_TRUE(other.Build(Field(10.f)));
+    (void)other.NearestPoint({0, 0, 0}, 2.f);
+    mesh.Swap(other);
+    {
+        SCOPED_TRACE("swapped");
+        expectFresh(mesh, 10.f);
+        expectFresh(other, -5.f);
+    }
+    mesh.Clear();
+    {
+        SCOPED_TRACE("cleared");
+        expectFresh(mesh, std::nullopt);
+    }
+    ASSERT_TRUE(mesh.Build(Field(-5.f)));
+    {
+        SCOPED_TRACE("built again");
+        expectFresh(mesh, -5.f);
     }
 }
 
