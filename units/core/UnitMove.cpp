@@ -149,14 +149,15 @@ void UnitMove::TeleportTo(const glm::vec3& position) {
 void UnitMove::MoveUnit(const glm::vec3& moveOffset) { GetTransform().SetPosition(Position() + moveOffset); }
 
 void UnitMove::StepTowards(const glm::vec3& target) {
+    engine::Transform& transform = GetTransform();
     const float speed = Speed();
-    const glm::vec3 toTarget = target - Position();
+    const glm::vec3 toTarget = target - transform.Position();
     const glm::vec3 direction = Normalized(toTarget);
     if (UnitAnimate* animate = _unitModules ? _unitModules->Animate : nullptr) animate->SetWalkSpeedParam(speed);
     _moveDirection = direction;
     glm::vec3 step = direction * speed * DeltaTime();
     if (glm::length(step) > glm::length(toTarget)) step = toTarget;
-    MoveUnit(step);
+    transform.SetPosition(transform.Position() + step);  // as MoveUnit
 }
 
 void UnitMove::MoveToPosition(const glm::vec3& targetPosition, bool setAnimState, Completed onCompleted) {
@@ -246,12 +247,14 @@ bool UnitMove::MoveToPositionByNavmesh(const glm::vec3& targetPosition, bool set
 }
 
 engine::Routine UnitMove::WalkPointsRoutine(bool setAnimState, Completed onCompleted, float speed) {
+    // The object's transform lives as long as the object, which outlives this routine.
+    engine::Transform& transform = GetTransform();
     float remaining = 0.f;
     glm::vec3 direction(0.f);
     while (!_pathPoints.empty()) {
         const glm::vec3 p = _pathPoints.back();
-        remaining += glm::distance(Position(), p);
-        direction = Normalized(p - Position());
+        remaining += glm::distance(transform.Position(), p);
+        direction = Normalized(p - transform.Position());
         _moveDirection = direction;
         // The way to this point is faced the same each frame: worked out once, as
         // LookSmoothDirection would each time.
@@ -260,10 +263,12 @@ engine::Routine UnitMove::WalkPointsRoutine(bool setAnimState, Completed onCompl
         // At most one move per frame; a point nearer than the frame's step is passed over, its
         // uncovered distance carried on toward the next one.
         while (step < remaining) {
-            const glm::vec3 at = Position();
-            MoveUnit(glm::mix(at, p, std::clamp(step / remaining, 0.f, 1.f)) - at);
+            const glm::vec3 at = transform.Position();
+            // As MoveUnit: the place read again (the same `at`) plus the offset.
+            const glm::vec3 offset = glm::mix(at, p, std::clamp(step / remaining, 0.f, 1.f)) - at;
+            transform.SetPosition(transform.Position() + offset);
             const float weight = std::clamp(DeltaTime() * 8.f, 0.f, 1.f);
-            GetTransform().SetRotation(glm::slerp(GetTransform().Rotation(), facing, weight));
+            transform.SetRotation(glm::slerp(transform.Rotation(), facing, weight));
             remaining -= step;
             co_await engine::NextFrame{};
             step = speed * DeltaTime();
