@@ -89,7 +89,7 @@ int Animator::Part(const std::string& name) {
 }
 
 bool Animator::ShouldPose() const {
-    Runtime& rt = GetRuntime();
+    Runtime& rt = _runtime ? *_runtime : GetRuntime();
     if (!rt.SkipsUndrawn()) return true;
     // Drawn in the frame before this one (or in this one, drawn before the update).
     return Object().DrawnFrame() + 1 >= rt.Time().FrameCount();
@@ -203,12 +203,12 @@ AnimatorStateInfo Animator::InfoOf(int layer) const {
     if (!_controller || !ValidLayer(layer)) return info;
     const LayerRun& run = Run(layer);
     if (run.current < 0) return info;
-    const auto& s = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(run.current)];
-    info.shortNameHash = s.hash;
+    // The state's own values, as Enter copied them.
+    info.shortNameHash = run.hash;
     info.normalizedTime = static_cast<float>(run.normalizedTime);
-    info.length = s.length;
-    info.speed = s.speed;
-    info.loop = s.loop;
+    info.length = run.length;
+    info.speed = run.stateSpeed;
+    info.loop = run.loop;
     return info;
 }
 
@@ -249,6 +249,19 @@ void Animator::Enter(int layer, int state, double normalizedTime) {
     run.current = state;
     run.currentHasBehaviours = !attached.empty();
     run.normalizedTime = normalizedTime;
+    {
+        const auto& def = _controller->layers[static_cast<std::size_t>(layer)];
+        const auto& st = def.states[static_cast<std::size_t>(state)];
+        const std::size_t at = static_cast<std::size_t>(state);
+        const auto timing = at < def.timing.size() ? def.timing[at]
+                                                   : AnimatorController::Layer::Timing{st.length, st.speed, true};
+        run.length = timing.length;
+        run.stateSpeed = timing.speed;
+        run.events = timing.events;
+        run.loop = st.loop;
+        run.hash = st.hash;
+        run.quietUntil = -std::numeric_limits<double>::infinity();
+    }
     const AnimatorStateInfo info = InfoOf(layer);
     if (!attached.empty()) {
         const auto behaviours = attached;
@@ -323,10 +336,97 @@ void Animator::UseTriggers(const AnimatorController::Transition& t) {
         if (c.slot >= 0 && _controller->slots[static_cast<std::size_t>(c.slot)].trigger) Write(&_values[static_cast<std::size_t>(c.slot)], 0.f);
 }
 
+bool Animator::Transitions(int layer) {
+    const auto& def = _controller->layers[static_cast<std::size_t>(layer)];
+    LayerRun& run = Run(layer);
+    const int state = run.current;
+    const AnimatorController::Transition* fire = nullptr;
+    // A transition without exit time holds on the state and the values it reads alone: one
+    // found not to hold cannot until the state changes or one of those values is written, so
+    // asking only the others finds the same first one.
+    const bool sameState = run.checkedState == state;
+    const auto pick = [&](int k) {
+        if (static_cast<std::size_t>(k) >= def.transitions.size()) return false;
+        const auto& t = def.transitions[static_cast<std::size_t>(k)];
+        if (!Holds(t, layer)) return false;
+        fire = &t;
+        return true;
+    };
+    const bool hasWays = static_cast<std::size_t>(state) < def.ways.size();
+    if (!hasWays) {
+        for (std::size_t k = 0; k < def.transitions.size(); ++k)
+            if (pick(static_cast<int>(k))) break;
+    } else if (sameState && run.written == 0) {
+        for (const int k : def.timedFrom[static_cast<std::size_t>(state)])
+            if (pick(k)) break;
+    } else {
+        for (const auto& way : def.ways[static_cast<std::size_t>(state)]) {
+            if (sameState && !way.timed && !(way.reads & run.written)) continue;
+            if (pick(way.transition)) break;
+        }
+    }
+    if (!fire) {
+        run.checkedState = state;
+        run.written = 0;
+        // Every timed way was asked and failed: those whose exit time is passed failed on their
+        // values, the others cannot hold before their exit time.
+        double until = std::numeric_limits<double>::infinity();
+        if (hasWays && static_cast<std::size_t>(state) < def.timedFrom.size()) {
+            for (const int k : def.timedFrom[static_cast<std::size_t>(state)]) {
+                const auto& t = def.transitions[static_cast<std::size_t>(k)];
+                const double exit = t.exitTime;
+                if (run.normalizedTime < exit && exit < until) until = exit;
+            }
+        } else {
+            until = -std::numeric_limits<double>::infinity();
+        }
+        run.quietUntil = until;
+        return false;
+    }
+    run.quietUntil = -std::numeric_limits<double>::infinity();
+    const int to = fire->toState;
+    if (to < 0) return false;
+    UseTriggers(*fire);
+    Exit(layer);
+    Enter(layer, to, 0.0);
+    return true;
+}
+
+void Animator::UpdateBehaviours(int layer) {
+    if (!Run(layer).currentHasBehaviours) return;
+    const int state = Run(layer).current;
+    const auto& attached = _layerParts[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
+    const AnimatorStateInfo info = InfoOf(layer);
+    // A behaviour may add behaviours or set another controller: those attached when the
+    // frame began hear it, kept alive here (one held without copying the list).
+    if (attached.size() == 1) {
+        const std::shared_ptr<StateMachineBehaviour> b = attached.front();
+        b->OnStateUpdate(*this, info, layer);
+    } else {
+        const auto behaviours = attached;
+        for (const auto& b : behaviours) b->OnStateUpdate(*this, info, layer);
+    }
+}
+
 void Animator::Step(float seconds) {
     if (!_controller) return;
     const double dt = std::isfinite(seconds) && seconds > 0.f ? seconds : 0.0;
     for (int layer = 0; layer < LayerCount(); ++layer) {
+        LayerRun& quiet = Run(layer);
+        // A quiet layer: its state was checked and nothing fired, nothing was written since, no
+        // event can be heard and no exit time is reached. Its step is the time alone (the same
+        // sum as below), without reading the controller.
+        if (quiet.current >= 0 && quiet.checkedState == quiet.current && quiet.written == 0 &&
+            (!quiet.events || !onStateEvent)) {
+            const double rate = static_cast<double>(speed) * quiet.stateSpeed;
+            quiet.normalizedTime += quiet.length > 0.f ? dt * rate / quiet.length : (dt > 0.0 ? 1.0 : 0.0);
+            if (quiet.normalizedTime < quiet.quietUntil) {
+                if (quiet.currentHasBehaviours) UpdateBehaviours(layer);
+                continue;
+            }
+            if (!Transitions(layer)) UpdateBehaviours(layer);
+            continue;
+        }
         const auto& def = _controller->layers[static_cast<std::size_t>(layer)];
         if (def.states.empty()) continue;
         if (Run(layer).current < 0) {
@@ -334,70 +434,16 @@ void Animator::Step(float seconds) {
             continue;
         }
         LayerRun& run = Run(layer);
-        const std::size_t at = static_cast<std::size_t>(run.current);
-        const auto& s = at < def.timing.size()
-                            ? def.timing[at]
-                            : AnimatorController::Layer::Timing{def.states[at].length, def.states[at].speed, true};
-        const double rate = static_cast<double>(speed) * s.speed;
+        const double rate = static_cast<double>(speed) * run.stateSpeed;
         const double before = run.normalizedTime;
         // A state without length plays out in one step.
-        run.normalizedTime += s.length > 0.f ? dt * rate / s.length : (dt > 0.0 ? 1.0 : 0.0);
+        run.normalizedTime += run.length > 0.f ? dt * rate / run.length : (dt > 0.0 ? 1.0 : 0.0);
         const int state = run.current;
-        if (s.events) {
+        if (run.events) {
             FireEvents(layer, before, Run(layer).normalizedTime);
             if (Run(layer).current != state) continue;
         }
-
-        const AnimatorController::Transition* fire = nullptr;
-        // A transition without exit time holds on the state and the values it reads alone: one
-        // found not to hold cannot until the state changes or one of those values is written, so
-        // asking only the others finds the same first one.
-        const bool sameState = run.checkedState == state;
-        const auto pick = [&](int k) {
-            if (static_cast<std::size_t>(k) >= def.transitions.size()) return false;
-            const auto& t = def.transitions[static_cast<std::size_t>(k)];
-            if (!Holds(t, layer)) return false;
-            fire = &t;
-            return true;
-        };
-        if (static_cast<std::size_t>(state) >= def.ways.size()) {
-            for (std::size_t k = 0; k < def.transitions.size(); ++k)
-                if (pick(static_cast<int>(k))) break;
-        } else if (sameState && run.written == 0) {
-            for (const int k : def.timedFrom[static_cast<std::size_t>(state)])
-                if (pick(k)) break;
-        } else {
-            for (const auto& way : def.ways[static_cast<std::size_t>(state)]) {
-                if (sameState && !way.timed && !(way.reads & run.written)) continue;
-                if (pick(way.transition)) break;
-            }
-        }
-        if (!fire) {
-            run.checkedState = state;
-            run.written = 0;
-        }
-        if (fire) {
-            const int to = fire->toState;
-            if (to >= 0) {
-                UseTriggers(*fire);
-                Exit(layer);
-                Enter(layer, to, 0.0);
-                continue;
-            }
-        }
-        if (Run(layer).currentHasBehaviours) {
-            const auto& attached = _layerParts[static_cast<std::size_t>(layer)].behaviours[static_cast<std::size_t>(state)];
-            const AnimatorStateInfo info = InfoOf(layer);
-            // A behaviour may add behaviours or set another controller: those attached when the
-            // frame began hear it, kept alive here (one held without copying the list).
-            if (attached.size() == 1) {
-                const std::shared_ptr<StateMachineBehaviour> b = attached.front();
-                b->OnStateUpdate(*this, info, layer);
-            } else {
-                const auto behaviours = attached;
-                for (const auto& b : behaviours) b->OnStateUpdate(*this, info, layer);
-            }
-        }
+        if (!Transitions(layer)) UpdateBehaviours(layer);
     }
     if (!ShouldPose()) return;
     for (auto& rest : _parts)
@@ -411,7 +457,10 @@ void Animator::Step(float seconds) {
 }
 
 void Animator::Update() {
-    if (!_clock) _clock = &GetRuntime().Time();  // the runtime outlives its components
+    if (!_clock) {  // the runtime outlives its components
+        _runtime = &GetRuntime();
+        _clock = &_runtime->Time();
+    }
     Step(unscaledTime ? _clock->UnscaledDeltaTime() : _clock->DeltaTime());
 }
 

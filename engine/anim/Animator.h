@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 
 namespace engine {
 class FrameClock;
+class Runtime;
 }
 
 namespace engine::anim {
@@ -91,6 +93,17 @@ private:
         // those with an exit time or reading a written slot can newly hold.
         int checkedState = -1;
         std::uint64_t written = 0;
+        // What a step and its behaviours read of the current state, copied here when it is
+        // entered so a quiet step reads the animator alone.
+        float length = 1.f;
+        float stateSpeed = 1.f;
+        bool events = false;
+        bool loop = false;
+        std::int32_t hash = 0;
+        // Set when the last check of `checkedState` found nothing to fire: below this normalised
+        // time no transition can newly hold while nothing is written (the next exit time ahead;
+        // those already passed failed on values that have not changed since). -inf: ask them all.
+        double quietUntil = -std::numeric_limits<double>::infinity();
     };
     struct LayerParts {
         std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>> behaviours;  // by state index
@@ -106,6 +119,9 @@ private:
     bool ShouldPose() const;
     int Part(const std::string& name);
     bool Holds(const AnimatorController::Transition& t, int layer) const;
+    // Asks the current state's transitions; true when one fired (the layer is in a new state).
+    bool Transitions(int layer);
+    void UpdateBehaviours(int layer);
     void UseTriggers(const AnimatorController::Transition& t);
     float* Parameter(std::string_view name, const char* what);
     void Write(float* slot, float value);
@@ -126,6 +142,7 @@ private:
     std::vector<LayerParts> _layerParts;  // by layer
     std::vector<float> _values;  // by the controller's parameter slots
     const FrameClock* _clock = nullptr;  // the runtime's, found on the first update
+    Runtime* _runtime = nullptr;         // likewise
     struct PartRest {
         Transform* transform = nullptr;  // nullptr: missing (logged once)
         glm::vec3 position{0.f};

@@ -59,7 +59,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
     if (auto* s = Seq()) {
         auto step = std::make_shared<ProgressTween>(nullptr, nullptr, 0.f);
-        step->onComplete = std::move(callback);
+        step->SetOnComplete(std::move(callback));
         s->Insert(at, std::move(step));
     }
     return *this;

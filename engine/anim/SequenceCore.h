@@ -12,7 +12,10 @@ namespace engine::anim {
 // Sequences run linearly and once (loops and ease are not applied to the whole timeline).
 class SequenceCore final : public TweenCore {
 public:
-    SequenceCore() { SetDuration(0.f); }
+    SequenceCore() {
+        SetDuration(0.f);
+        DriveTimeItself();
+    }
 
     // Puts `child` on the timeline at `at` seconds (its own delay then counts from there).
     void Insert(float at, std::shared_ptr<TweenCore> child);
@@ -26,7 +29,6 @@ public:
     std::size_t ChildCount() const { return _children.size(); }
 
 protected:
-    bool DrivesTime() const override { return true; }
     void ApplyTime(double position, bool toEnd) override;
     void Apply(float, float) override {}
 

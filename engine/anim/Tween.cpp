@@ -42,22 +42,22 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 }
 
 Tween& Tween::OnStart(std::function<void()> callback) {
-    if (IsActive()) _core->onStart = std::move(callback);
+    if (IsActive()) _core->SetOnStart(std::move(callback));
     return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (IsActive()) _core->onUpdate = std::move(callback);
+    if (IsActive()) _core->SetOnUpdate(std::move(callback));
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (IsActive()) _core->onComplete = std::move(callback);
+    if (IsActive()) _core->SetOnComplete(std::move(callback));
     return *this;
 }
 
 Tween& Tween::OnKill(std::function<void()> callback) {
-    if (_core && !_core->IsKilled()) _core->onKill = std::move(callback);
+    if (_core && !_core->IsKilled()) _core->SetOnKill(std::move(callback));
     return *this;
 }
 

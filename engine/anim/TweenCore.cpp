@@ -21,20 +21,25 @@ void TweenCore::Begin() {
     if (_started) return;
     _started = true;
     OnStartValues();
-    if (onStart) onStart();
+    Call(&Callbacks::onStart);
 }
 
 void TweenCore::ApplyAt(double position, bool toEnd) {
-    if (DrivesTime()) {
+    if (_drivesTime) {
         ApplyTime(position, toEnd);
         return;
     }
     float raw = 1.f;
     if (!toEnd && _duration > 0.f) {
-        const double loopIndex = std::floor(position / _duration);
-        const double local = position - loopIndex * _duration;
-        raw = static_cast<float>(local / _duration);
-        if (loopType == LoopType::Yoyo && std::fmod(loopIndex, 2.0) == 1.0) raw = 1.f - raw;
+        const double cycles = position / _duration;
+        const double loopIndex = std::floor(cycles);
+        if (loopIndex == 0.0) {
+            raw = static_cast<float>(cycles);  // the first loop: position itself over the duration
+        } else {
+            const double local = position - loopIndex * _duration;
+            raw = static_cast<float>(local / _duration);
+            if (loopType == LoopType::Yoyo && std::fmod(loopIndex, 2.0) == 1.0) raw = 1.f - raw;
+        }
     } else if (toEnd && loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0) {
         raw = 0.f;  // an even number of yoyo loops ends where it started
     }
@@ -45,8 +50,8 @@ void TweenCore::ApplyAt(double position, bool toEnd) {
 
 void TweenCore::Finish() {
     _complete = true;
-    if (onUpdate) onUpdate();
-    if (onComplete) onComplete();
+    if (_hasOnUpdate) Call(&Callbacks::onUpdate);
+    Call(&Callbacks::onComplete);
 }
 
 void TweenCore::Advance(float step) {
@@ -71,7 +76,7 @@ void TweenCore::Advance(float step) {
         return;
     }
     ApplyAt(_position, false);
-    if (IsActive() && onUpdate) onUpdate();
+    if (IsActive() && _hasOnUpdate) Call(&Callbacks::onUpdate);
 }
 
 void TweenCore::Complete() {
@@ -87,7 +92,7 @@ void TweenCore::Kill(bool complete) {
     if (complete) Complete();
     if (_killed) return;
     _killed = true;
-    if (onKill) onKill();
+    Call(&Callbacks::onKill);
 }
 
 void TweenCore::SetTarget(const void* target) {

@@ -51,21 +51,25 @@ public:
     bool IsKilled() const { return _killed; }
     bool HasStarted() const { return _started; }
 
-    // Settings (chained through the handle).
+    // Settings (chained through the handle). What a frame's step reads comes first, so a tween
+    // without callbacks is stepped from its first cache lines.
     EaseCurve ease = EaseCurve::Unset;
     float delay = 0.f;
     bool unscaled = false;
     bool paused = false;
+    bool nested = false;  // owned by a sequence, no longer ticked by the manager
     int loops = 1;  // -1: forever
     LoopType loopType = LoopType::Restart;
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
-    std::function<void()> onKill;
 
-    // Scene objects whose destruction kills the tween (the objects it writes to).
-    std::vector<const SceneObject*> lifeObjects;
-    bool nested = false;  // owned by a sequence, no longer ticked by the manager
+    // Callbacks, kept apart and made only for a tween that has one; an empty one clears it.
+    void SetOnStart(std::function<void()> callback) { Set(&Callbacks::onStart, std::move(callback)); }
+    void SetOnUpdate(std::function<void()> callback) {
+        _hasOnUpdate = static_cast<bool>(callback);
+        Set(&Callbacks::onUpdate, std::move(callback));
+    }
+    void SetOnComplete(std::function<void()> callback) { Set(&Callbacks::onComplete, std::move(callback)); }
+    void SetOnKill(std::function<void()> callback) { Set(&Callbacks::onKill, std::move(callback)); }
+
 
     // What the tween is killed and completed by; the manager ticking it keeps its tweens by target.
     const void* Target() const { return _target; }
@@ -78,24 +82,51 @@ protected:
     // Writes the value for the eased fraction `eased` of a loop (`raw` is the fraction before
     // the ease). Called for every step, the last one with raw = 1.
     virtual void Apply(float eased, float raw) = 0;
-    // Sequences drive their children themselves: they get the raw time and no ease.
-    virtual bool DrivesTime() const { return false; }
+    // Sequences drive their children themselves: they get the raw time and no ease. A flag, not
+    // a virtual call, as every step of every tween asks it.
+    void DriveTimeItself() { _drivesTime = true; }
     virtual void ApplyTime(double /*position*/, bool /*toEnd*/) {}
 
 private:
+    struct Callbacks {
+        std::function<void()> onStart;
+        std::function<void()> onUpdate;
+        std::function<void()> onComplete;
+        std::function<void()> onKill;
+    };
+    void Set(std::function<void()> Callbacks::*which, std::function<void()> callback) {
+        if (!_callbacks) {
+            if (!callback) return;
+            _callbacks = std::make_unique<Callbacks>();
+        }
+        (*_callbacks).*which = std::move(callback);
+    }
+    // Runs one callback if set. The block is made once and never freed before the tween, so a
+    // callback that sets callbacks leaves it in place.
+    void Call(std::function<void()> Callbacks::*which) {
+        if (_callbacks && (*_callbacks).*which) ((*_callbacks).*which)();
+    }
     void Begin();
     void ApplyAt(double position, bool toEnd);
     void Finish();
 
     float _duration = 0.f;
-    double _delayLeft = -1.0;  // < 0: not yet armed from `delay`
-    double _position = 0.0;
     bool _started = false;
     bool _complete = false;
     bool _killed = false;
+    bool _hasOnUpdate = false;
+    bool _drivesTime = false;
+    double _delayLeft = -1.0;  // < 0: not yet armed from `delay`
+    double _position = 0.0;
     const void* _target = nullptr;
     friend class TweenManager;
     TweenManager* _manager = nullptr;  // the manager whose list holds it, if any
+    std::unique_ptr<Callbacks> _callbacks;
+
+public:
+    // Scene objects whose destruction kills the tween (the objects it writes to); after the
+    // state a step reads.
+    std::vector<const SceneObject*> lifeObjects;
 };
 
 }  // namespace engine::anim

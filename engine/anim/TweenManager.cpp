@@ -1,5 +1,7 @@
 #include "engine/anim/TweenManager.h"
 
+#include "engine/anim/TransformTween.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,16 +14,6 @@
 namespace engine::anim {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979323846f;
-
-// A damped swing: `vibrato` oscillations that shrink to nothing at the end; backward swings
-// scaled by `elasticity`.
-float Punch(float t, int vibrato, float elasticity) {
-    if (t <= 0.f || t >= 1.f) return 0.f;
-    const float s = std::sin(2.f * kPi * static_cast<float>(vibrato) * t) * (1.f - t);
-    return s < 0.f ? s * elasticity : s;
-}
 
 int SaneVibrato(int vibrato) { return vibrato < 1 ? 1 : vibrato; }
 float SaneElasticity(float e) { return std::isfinite(e) ? std::clamp(e, 0.f, 1.f) : 1.f; }
@@ -84,8 +76,10 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     // Tweens made during the pass (by callbacks) wait for the next one.
     const std::size_t count = _active.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!_active[i]->IsActive() || _active[i]->nested) continue;
-        const std::shared_ptr<TweenCore> t = _active[i];  // its callbacks may grow the list
+        // A plain pointer: callbacks may grow the list (moving its shared pointers), but nothing
+        // leaves it while `_updating` is set, so the list keeps the tween alive.
+        TweenCore* t = _active[i].get();
+        if (!t->IsActive() || t->nested) continue;
         t->Advance(t->unscaled ? unscaledDelta : scaledDelta);
     }
     --_updating;
@@ -168,8 +162,8 @@ void TweenManager::OnObjectDestroyed(const SceneObject* object) {
         if (look.nested || look.IsKilled()) continue;
         if (std::find(look.lifeObjects.begin(), look.lifeObjects.end(), object) == look.lifeObjects.end()) continue;
         const std::shared_ptr<TweenCore> t = _active[i];  // held while its kill callback runs
-        t->onComplete = nullptr;
-        t->onUpdate = nullptr;
+        t->SetOnComplete(nullptr);
+        t->SetOnUpdate(nullptr);
         t->Kill(false);
     }
     if (_updating == 0)
@@ -239,45 +233,26 @@ Tween TweenManager::LocalRotate(Transform& transform, const glm::quat& end, floa
 
 Tween TweenManager::PunchScale(Transform& transform, const glm::vec3& punch, float duration, int vibrato,
                                float elasticity) {
-    Transform* tr = &transform;
-    auto from = std::make_shared<glm::vec3>();
-    const int v = SaneVibrato(vibrato);
-    const float e = SaneElasticity(elasticity);
-    return Own(Progress([tr, from] { *from = tr->LocalScale(); },
-                        [tr, from, punch, v, e](float t) { tr->SetLocalScale(*from + punch * Punch(t, v, e)); },
-                        duration),
-               tr, &tr->Owner());
+    using S = TransformTween::Shape;
+    return Own(Add(std::make_shared<TransformTween>(S::PunchScale, transform, punch, SaneVibrato(vibrato),
+                                                    SaneElasticity(elasticity), duration)),
+               &transform, &transform.Owner());
 }
 
 Tween TweenManager::PunchPosition(Transform& transform, const glm::vec3& punch, float duration, int vibrato,
                                   float elasticity) {
-    Transform* tr = &transform;
-    auto from = std::make_shared<glm::vec3>();
-    const int v = SaneVibrato(vibrato);
-    const float e = SaneElasticity(elasticity);
-    return Own(Progress([tr, from] { *from = tr->LocalPosition(); },
-                        [tr, from, punch, v, e](float t) { tr->SetLocalPosition(*from + punch * Punch(t, v, e)); },
-                        duration),
-               tr, &tr->Owner());
+    using S = TransformTween::Shape;
+    return Own(Add(std::make_shared<TransformTween>(S::PunchPosition, transform, punch, SaneVibrato(vibrato),
+                                                    SaneElasticity(elasticity), duration)),
+               &transform, &transform.Owner());
 }
 
 Tween TweenManager::Jump(Transform& transform, const glm::vec3& worldEnd, float power, int jumps, float duration,
                          bool snapping) {
-    Transform* tr = &transform;
-    auto from = std::make_shared<glm::vec3>();
-    const int n = jumps < 1 ? 1 : jumps;
-    return Own(Progress([tr, from] { *from = tr->Position(); },
-                        [tr, from, worldEnd, power, n, snapping](float t) {
-                            glm::vec3 p = *from + (worldEnd - *from) * t;
-                            if (t < 1.f) {
-                                const float f = t * static_cast<float>(n) - std::floor(t * static_cast<float>(n));
-                                p.y += power * 4.f * f * (1.f - f);
-                            }
-                            if (snapping) p = glm::round(p);
-                            tr->SetPosition(p);
-                        },
-                        duration),
-               tr, &tr->Owner());
+    using S = TransformTween::Shape;
+    return Own(Add(std::make_shared<TransformTween>(S::Jump, transform, worldEnd, jumps < 1 ? 1 : jumps, power, duration,
+                                                    snapping)),
+               &transform, &transform.Owner());
 }
 
 Tween TweenManager::Fade(CanvasGroup& group, float end, float duration) {

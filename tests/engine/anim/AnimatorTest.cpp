@@ -457,4 +457,86 @@ TEST(AnimatorUndrawn, KeepsStatesEventsAndBehavioursAndPosesOnlyAFigureDrawnInTh
     EXPECT_EQ(undrawn.ArmY(), lastPosed) << "after the drawn frames it keeps the pose they left";
 }
 
+// A layer whose last check fired nothing steps its time alone until an exit time ahead comes or a
+// value is written: after every step of each script the state is the one a fresh animator, put
+// in the same state at the same time with the same values, reaches in that one step.
+TEST(AnimatorWaiting, AQuietLayerLandsWhereAFreshCheckOfTheSameStepLands) {
+    auto controller = [] {
+        auto c = std::make_shared<C>();
+        c->parameters = {{"go", C::ParameterType::Float}, {"tired", C::ParameterType::Bool},
+                         {"hit", C::ParameterType::Trigger}};
+        C::Layer base;
+        base.name = "Base";
+        base.states = {{"Idle", 1.f, 1.f, true, {}}, {"Walk", 1.f, 1.f, true, {}}, {"Rest", 2.f, 1.f, false, {}},
+                       {"Hit", 0.5f, 1.f, false, {}}};
+        base.transitions = {
+            {"", "Hit", {{"hit", C::ConditionMode::If}}, false, 0.f},
+            {"Idle", "Walk", {{"go", C::ConditionMode::Greater, 0.5f}}, true, 0.35f},
+            {"Idle", "Rest", {{"tired", C::ConditionMode::If}}, true, 0.75f},
+            {"Walk", "Idle", {{"go", C::ConditionMode::Less, 0.5f}}, true, 0.65f},
+            {"Walk", "Rest", {{"tired", C::ConditionMode::If}}, true, 1.45f},
+            {"Rest", "Idle", {}, true, 0.98f},
+            {"Hit", "Idle", {}, true, 0.98f},
+        };
+        c->layers = {base};
+        return c;
+    };
+    using Act = std::function<void(Animator&)>;
+    struct Case {
+        const char* what;
+        std::map<int, Act> before;  // acts before the step of that number
+    };
+    const auto go = [](float v) { return [v](Animator& a) { a.SetFloat("go", v); }; };
+    const std::vector<Case> cases = {
+        {"exit times passed closed, then a value opens the first", {{12, go(1.f)}}},
+        {"a value open before the first exit time", {{1, go(1.f)}}},
+        {"the second exit time, the first passed closed", {{1, [](Animator& a) { a.SetBool("tired", true); }}}},
+        {"a trigger on a waiting layer", {{5, [](Animator& a) { a.SetTrigger("hit"); }}}},
+        {"a way back whose exit time is ahead in the new state", {{1, go(1.f)}, {8, go(0.f)}, {30, go(1.f)}}},
+        {"a later exit time in the new state, values set long before", {{1, go(1.f)}, {2, [](Animator& a) { a.SetBool("tired", true); }}}},
+        {"played into another state and back between two steps",
+         {{6, [](Animator& a) {
+               a.Play("Walk");
+               a.Play("Idle", 0, 0.1f);
+           }},
+          {7, go(1.f)}}},
+        {"faster, then backwards, then forwards past the exit times",
+         {{1, [](Animator& a) { a.speed = 2.f; }},
+          {3, [](Animator& a) { a.speed = -1.f; }},
+          {6, [](Animator& a) { a.SetBool("tired", true); }},
+          {12, [](Animator& a) { a.speed = 1.3f; }}}},
+    };
+    constexpr float kStep = 0.1f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+        Animator& run = rt.Scenes().CreateObject("unit").AddComponent<Animator>();
+        run.SetController(controller());
+        run.Step(kStep);  // enters Idle
+        std::vector<std::string> visited;
+        for (int step = 0; step < 45; ++step) {
+            SCOPED_TRACE(step);
+            if (const auto act = c.before.find(step); act != c.before.end()) act->second(run);
+            const std::string state = run.CurrentStateName();
+            const float at = run.GetCurrentAnimatorStateInfo().normalizedTime;
+            const bool hit = run.GetBool("hit");
+            run.Step(kStep);
+            if (visited.empty() || visited.back() != run.CurrentStateName()) visited.push_back(run.CurrentStateName());
+
+            engine::Runtime freshRt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+            Animator& fresh = freshRt.Scenes().CreateObject("unit").AddComponent<Animator>();
+            fresh.SetController(controller());
+            fresh.Step(kStep);
+            fresh.speed = run.speed;
+            fresh.Play(state, 0, at);
+            fresh.SetFloat("go", run.GetFloat("go"));
+            fresh.SetBool("tired", run.GetBool("tired"));
+            if (hit) fresh.SetTrigger("hit");
+            fresh.Step(kStep);
+            ASSERT_EQ(run.CurrentStateName(), fresh.CurrentStateName()) << "from " << state << " at " << at;
+        }
+        EXPECT_GT(visited.size(), 1u) << "each script leaves Idle";
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,47 @@ TEST_F(TweenFixture, PunchSwingsAndComesBackJumpArcsAndLands) {
     EXPECT_NEAR(tr.Position().y, 2.f, 1e-4f);  // the top of the arc at half way
     Frames(5);
     EXPECT_EQ(tr.Position(), glm::vec3(4.f, 0.f, 0.f));
+}
+
+// A tween keeps whether it has an update callback beside the callback itself: through every way
+// of setting, replacing and clearing it, each frame hears exactly the callback set at that time.
+TEST_F(TweenFixture, EachFrameHearsTheUpdateCallbackSetAtThatTime) {
+    struct Case {
+        const char* what;
+        std::map<int, const char*> before;  // before that frame: the callback's name, "" to clear
+    };
+    const std::vector<Case> cases = {
+        {"set when made", {{0, "a"}}},
+        {"set later", {{3, "a"}}},
+        {"cleared", {{0, "a"}, {4, ""}}},
+        {"replaced", {{0, "a"}, {2, "b"}}},
+        {"cleared, then set again", {{0, "a"}, {2, ""}, {5, "b"}}},
+        {"cleared before any was set, then set", {{1, ""}, {6, "a"}}},
+        {"set on the last frame", {{9, "b"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        tr.SetLocalPosition({0.f, 0.f, 0.f});
+        Tween t = tweens.LocalMove(tr, {1.f, 0.f, 0.f}, 1.f).SetEase(EaseCurve::Linear);
+        std::vector<std::string> expected;
+        std::string current;
+        for (int frame = 0; frame < 10; ++frame) {
+            if (const auto set = c.before.find(frame); set != c.before.end()) {
+                current = set->second;
+                if (current.empty()) {
+                    t.OnUpdate(nullptr);
+                } else {
+                    const std::string name = current;
+                    t.OnUpdate([this, name] { log.push_back(name); });
+                }
+            }
+            Frames(1);
+            if (!current.empty()) expected.push_back(current);
+        }
+        EXPECT_TRUE(t.IsComplete());
+        EXPECT_EQ(log, expected);
+    }
 }
 
 }  // namespace
