@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -359,6 +362,69 @@ TEST_F(TreeFixture, RestartingTreesBeginAgainOnTheNextTick) {
     Frame();
     EXPECT_EQ(tree.State(), BehaviourTree::RunState::Running);
     EXPECT_EQ(ProbeAt(0).starts, 2);
+}
+
+// Tasks of unlike sizes and alignments that fill their own bytes when the instance is built and
+// check them when they run: however an instance lays its tasks out, none may overlap another or
+// sit misaligned, and each is destroyed exactly once, when its tree is replaced or goes.
+int& LiveTasks() {
+    static int live = 0;
+    return live;
+}
+template <std::size_t Bytes, std::size_t Align>
+struct alignas(Align) Sized : engine::bt::Action {
+    std::array<unsigned char, Bytes> payload{};
+    unsigned char mark = 0;
+    Sized() { ++LiveTasks(); }
+    ~Sized() override { --LiveTasks(); }
+    void OnAwake() override {
+        static unsigned char next = 0;
+        mark = ++next;
+        payload.fill(mark);
+    }
+    TaskStatus OnUpdate() override {
+        const bool aligned = reinterpret_cast<std::uintptr_t>(this) % Align == 0;
+        const bool intact = std::all_of(payload.begin(), payload.end(), [this](unsigned char b) { return b == mark; });
+        Trace().push_back(aligned && intact ? "ok" : "bad");
+        return aligned && intact ? TaskStatus::Success : TaskStatus::Failure;
+    }
+};
+
+TEST_F(TreeFixture, TasksOfEverySizeAndAlignmentKeepTheirOwnBytesAndDieOnce) {
+    registry.Register<Sized<1, 8>>("Tiny");
+    registry.Register<Sized<200, 8>>("Big");
+    registry.Register<Sized<8, 64>>("Wide");
+    registry.Register<Sized<3, 16>>("Odd");
+    struct Case {
+        std::string root;
+        int tasks;
+    };
+    const Case cases[] = {
+        {R"({"type": "Sequence", "children": [{"type": "Tiny"}, {"type": "Wide"}, {"type": "Big"}]})", 3},
+        {R"({"type": "Sequence", "children": [{"type": "Big"}, {"type": "Tiny"}, {"type": "Odd"}, {"type": "Wide"},
+            {"type": "Tiny"}]})", 5},
+        {R"({"type": "Sequence", "children": [{"type": "Odd"}, {"type": "Inverter", "children": [
+            {"type": "Inverter", "children": [{"type": "Wide"}]}]}, {"type": "Selector", "children": [
+            {"type": "Big"}, {"type": "Tiny"}]}, {"type": "Wide"}]})", 5},
+        {R"({"type": "Wide"})", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root);
+        Use(c.root);
+        EXPECT_EQ(LiveTasks(), c.tasks);  // the last case's tasks replaced, not added to
+        Frame();
+        EXPECT_EQ(tree.RootStatus(), TaskStatus::Success);
+        EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "bad"), 0);
+    }
+    tree.SetTree(nullptr);
+    EXPECT_EQ(LiveTasks(), 0);
+    {
+        engine::Runtime other{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 1}};
+        auto asset = library.Parse(std::string(R"({"name": "T", "root": )") + cases[1].root + "}", "T");
+        other.Scenes().CreateObject("unit").AddComponent<BehaviourTree>().SetTree(asset);
+        EXPECT_EQ(LiveTasks(), cases[1].tasks);
+    }
+    EXPECT_EQ(LiveTasks(), 0);  // gone with their tree
 }
 
 TEST(Blackboard, KeepsEachVariableToItsType) {
