@@ -83,6 +83,7 @@ void RoutineScheduler::NoteWait(Slot& slot) {
     const auto& p = slot.entry->top.promise();
     slot.wait = p.wait;
     slot.wakeMicros = p.targetMicros;
+    slot.frame = slot.entry->top.address();
 }
 
 // True only where Ready would be false for the top: the end-of-frame pass resumes only an
@@ -194,8 +195,25 @@ void RoutineScheduler::RunFramePass() {
     ++_passDepth;
     // Routines started during the pass are appended; they already ran their first step and wait
     // at least until the next frame, so looking at them now is harmless.
-    for (std::size_t i = 0; i < _entries.size(); ++i)
-        if (!Idle(_entries[i], false) && !_entries[i].entry->stopped) Drive(i, false);
+    // The pass waits on the first read of each entry and frame it resumes, each allocated on its
+    // own: the next one to resume is asked for while this one runs. Only a hint: a frame that has
+    // moved on meanwhile costs one wasted fetch.
+    std::size_t ahead = 0;
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        if (Idle(_entries[i], false)) continue;
+        if (ahead <= i) {
+            ahead = i + 1;
+            while (ahead < _entries.size() && Idle(_entries[ahead], false)) ++ahead;
+            if (ahead < _entries.size()) {
+                __builtin_prefetch(_entries[ahead].entry.get());
+                if (const auto* frame = static_cast<const char*>(_entries[ahead].frame)) {
+                    __builtin_prefetch(frame);
+                    __builtin_prefetch(frame + 64);
+                }
+            }
+        }
+        if (!_entries[i].entry->stopped) Drive(i, false);
+    }
     --_passDepth;
     Compact();
 }
