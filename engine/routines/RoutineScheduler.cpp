@@ -52,7 +52,6 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
     }
     const RoutineHandle handle{entry->id};
     _byId.emplace(entry->id, entry.get());
-    if (owner) ++_owned[owner];
     _entries.push_back(Slot{std::move(entry), Routine::WaitKind::None, 0, owner});
     NoteWait(_entries.back());
     return handle;
@@ -184,7 +183,6 @@ void RoutineScheduler::Compact() {
         if (!e->stopped) return false;
         Destroy(*e);
         _byId.erase(e->id);
-        if (slot.owner) Disown(slot.owner);
         return true;
     });
     _entries.erase(dead, _entries.end());
@@ -247,17 +245,10 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     return found != _byId.end() && !found->second->stopped;
 }
 
-void RoutineScheduler::Disown(const void* owner) {
-    const auto it = _owned.find(owner);
-    if (it != _owned.end() && --it->second == 0) _owned.erase(it);
-}
-
-// Every component stops its routines when disabled, and most own none: those are not a scan.
 void RoutineScheduler::StopAllOwnedBy(const void* owner) {
     if (!owner) return;
-    if (_owned.contains(owner))
-        for (auto& slot : _entries)
-            if (slot.owner == owner) slot.entry->stopped = _anyStopped = true;
+    for (auto& slot : _entries)
+        if (slot.owner == owner) slot.entry->stopped = _anyStopped = true;
     Compact();
 }
 

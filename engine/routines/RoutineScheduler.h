@@ -70,7 +70,6 @@ private:
     void Drive(std::size_t slot, bool endOfFramePass);
     static void NoteWait(Slot& slot);
     bool Idle(const Slot& slot, bool endOfFramePass) const;
-    void Disown(const void* owner);
     void Destroy(Entry& entry);
     static void Push(Entry& entry, Routine::Handle frame);
     void Compact();
@@ -80,8 +79,6 @@ private:
     // The entries still in _entries, by id: a stop finds its routine at once, and the list is
     // compacted once stopped entries make up half of it (or at the end of a pass).
     std::unordered_map<std::uint64_t, Entry*> _byId;
-    // How many entries in _entries each owner has, stopped or not; an owner with none is absent.
-    std::unordered_map<const void*, std::size_t> _owned;
     std::size_t _stoppedWaiting = 0;  // stopped outside a pass, still in _entries
     std::uint64_t _nextId = 1;
     int _passDepth = 0;

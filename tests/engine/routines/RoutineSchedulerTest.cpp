@@ -319,10 +319,9 @@ TEST_F(RoutineFixture, HoweverARoutineEndsItsFramesGoInnermostFirstThatFrame) {
     }
 }
 
-// A stop by owner skips owners it knows to own nothing: after each way routines come and go
-// (ending by themselves in either pass, stopped by handle or by owner, inside a pass or outside,
-// started from within a pass), stopping one owner's routines stops exactly the ones a look at
-// every handle says it still runs, and no other.
+// After each way routines come and go (ending by themselves in either pass, stopped by handle or
+// by owner, inside a pass or outside, started from within a pass), stopping one owner's routines
+// stops exactly the ones a look at every handle says it still runs, and no other.
 TEST_F(RoutineFixture, AStopByOwnerStopsWhatTheOwnerRunsAfterEveryWayRoutinesComeAndGo) {
     auto& routines = rt.Routines();
     const int a = 0, b = 0, c = 0;
