@@ -195,22 +195,23 @@ void RoutineScheduler::RunFramePass() {
     // at least until the next frame, so looking at them now is harmless.
     // The pass waits on the first read of each entry and frame it resumes, each allocated on its
     // own: the next one to resume is asked for while this one runs. Only a hint: a frame that has
-    // moved on meanwhile costs one wasted fetch.
-    std::size_t ahead = 0;
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (Idle(_entries[i], false)) continue;
-        if (ahead <= i) {
-            ahead = i + 1;
-            while (ahead < _entries.size() && Idle(_entries[ahead], false)) ++ahead;
-            if (ahead < _entries.size()) {
-                __builtin_prefetch(_entries[ahead].entry.get());
-                if (const auto* frame = static_cast<const char*>(_entries[ahead].frame)) {
-                    __builtin_prefetch(frame);
-                    __builtin_prefetch(frame + 64);
-                }
+    // moved on meanwhile costs one wasted fetch. Nothing during a resume changes whether another
+    // routine is idle, so the pass goes straight to the next one it found.
+    const auto awake = [this](std::size_t from) {
+        while (from < _entries.size() && Idle(_entries[from], false)) ++from;
+        return from;
+    };
+    for (std::size_t i = awake(0); i < _entries.size();) {
+        const std::size_t next = awake(i + 1);
+        if (next < _entries.size()) {
+            __builtin_prefetch(_entries[next].entry.get());
+            if (const auto* frame = static_cast<const char*>(_entries[next].frame)) {
+                __builtin_prefetch(frame);
+                __builtin_prefetch(frame + 64);
             }
         }
         if (!_entries[i].entry->stopped) Drive(i, false);
+        i = awake(next);  // past the end found before: the routines started meanwhile
     }
     --_passDepth;
     Compact();
