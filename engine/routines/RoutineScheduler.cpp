@@ -82,6 +82,7 @@ void RoutineScheduler::NoteWait(Slot& slot) {
     const auto& p = slot.entry->top.promise();
     slot.wait = p.wait;
     slot.wakeMicros = p.targetMicros;
+    slot.frame = slot.entry->top.address();
 }
 
 // True only where Ready would be false for the top: the end-of-frame pass resumes only an
@@ -192,8 +193,26 @@ void RoutineScheduler::RunFramePass() {
     ++_passDepth;
     // Routines started during the pass are appended; they already ran their first step and wait
     // at least until the next frame, so looking at them now is harmless.
-    for (std::size_t i = 0; i < _entries.size(); ++i)
-        if (!Idle(_entries[i], false) && !_entries[i].entry->stopped) Drive(i, false);
+    // The pass waits on the first read of each entry and frame it resumes, each allocated on its
+    // own: the next one to resume is asked for while this one runs. Only a hint: a frame that has
+    // moved on meanwhile costs one wasted fetch. Nothing during a resume changes whether another
+    // routine is idle, so the pass goes straight to the next one it found.
+    const auto awake = [this](std::size_t from) {
+        while (from < _entries.size() && Idle(_entries[from], false)) ++from;
+        return from;
+    };
+    for (std::size_t i = awake(0); i < _entries.size();) {
+        const std::size_t next = awake(i + 1);
+        if (next < _entries.size()) {
+            __builtin_prefetch(_entries[next].entry.get());
+            if (const auto* frame = static_cast<const char*>(_entries[next].frame)) {
+                __builtin_prefetch(frame);
+                __builtin_prefetch(frame + 64);
+            }
+        }
+        if (!_entries[i].entry->stopped) Drive(i, false);
+        i = awake(next);  // past the end found before: the routines started meanwhile
+    }
     --_passDepth;
     Compact();
 }

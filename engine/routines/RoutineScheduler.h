@@ -61,6 +61,8 @@ private:
         Routine::WaitKind wait = Routine::WaitKind::None;
         std::int64_t wakeMicros = 0;
         const void* owner = nullptr;  // here, so a stop by owner scans only this array
+        // The top's frame as of its last suspension: only asked for ahead of its resume, never read.
+        const void* frame = nullptr;
     };
 
     void Resolve(Routine::promise_type& p, bool endOfFramePass);

@@ -1,6 +1,7 @@
 #include "survivors/unit/UnitHealthbarSurvivor.h"
 
 #include "engine/assets/ComponentFields.h"
+#include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
 #include "survivors/Survivor.h"
 #include "survivors/SurvivorsModel.h"
@@ -56,6 +57,10 @@ void UnitHealthbarSurvivor::SetBoostState(bool boosted) {
 }
 
 void UnitHealthbarSurvivor::Update() {
+    // The bar is only seen on the screen and nothing reads it back: where nothing draws, it is
+    // not kept up each frame.
+    const engine::Runtime& rt = GetRuntime();
+    if (rt.SkipsUndrawn() && !rt.GetRenderer()) return;
     if (!_healthbar || !_unitModules || !_unitModules->Stats) return;
     const UnitStats& stats = *_unitModules->Stats;
     const float p = stats.HpMax() > 0.f ? stats.HpCurrent() / stats.HpMax() : 0.f;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
+#include "engine/random/Random.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameClock.h"
 #include "game/Game.h"
@@ -29,15 +30,17 @@ constexpr std::int64_t kStretchSteps = 3000;
 struct Played {
     std::map<std::string, std::string> documents;
     double wood = 0.0;
+    int nextDraw = 0;  // the game's generator after the play
 };
 
 // The prepared save of three unlocked survivors, the first sent to the wood, then `kStretchSteps`
 // game steps in the frames `campfire --headless --speed K` runs (the wall clock held still, so
 // only game time moves). The game quits, writing every record.
-Played PlayAtSpeed(double speed) {
+Played PlayAtSpeed(double speed, bool skipUndrawn = false) {
     TestGame::Options options;
     options.preparedData = {"SurvivorsUnlocked"};
     auto game = std::make_unique<TestGame>(options);
+    game->Game().Runtime().SetSkipUndrawn(skipUndrawn);
     game->Game().Runtime().WallClock().Freeze(std::chrono::system_clock::time_point(std::chrono::hours(24 * 20000)));
     game->Start();
     game->Advance(12.0);  // the island is up and its loading screen gone
@@ -47,6 +50,7 @@ Played PlayAtSpeed(double speed) {
     for (std::int64_t i = 0; i < kStretchSteps / static_cast<std::int64_t>(speed); ++i) game->Game().Tick(frame);
     Played run;
     run.wood = game->Model<campfire::ResourcesModel>().ResourceAmount(campfire::eResourceItem::Wood);
+    run.nextDraw = game->Game().Runtime().GetRandom().Range(0, 1 << 30);
     game->Game().Quit();
     for (const auto& name : game->SaveDocumentsOnDisk()) run.documents[name] = game->SaveOnDisk(name).Text();
     return run;
@@ -70,6 +74,18 @@ TEST(GameSpeed, TheSameSavePlayedAtEverySpeedEndsWithTheSameDocuments) {
             EXPECT_EQ(found->second, text) << name;
         }
     }
+}
+
+// The game's own runs skip what only the screen shows for what nothing draws (poses, shader
+// values, bars, the labels' pops): the same save then ends with the same documents and leaves the
+// game's generator where a run that keeps all of it up leaves it.
+TEST(GameSpeed, WhereNothingDrawsTheSameSaveEndsWithTheSameDocumentsAndDraws) {
+    const Played kept = PlayAtSpeed(60.0);
+    const Played skipped = PlayAtSpeed(60.0, true);
+    ASSERT_GT(kept.wood, 0.0) << "the survivor stored wood";
+    EXPECT_EQ(skipped.wood, kept.wood);
+    EXPECT_EQ(skipped.nextDraw, kept.nextDraw);
+    EXPECT_EQ(skipped.documents, kept.documents);
 }
 
 // The frame of a speed is that many 60 Hz frames, held within the speeds the command line

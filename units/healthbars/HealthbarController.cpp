@@ -281,18 +281,26 @@ engine::Routine HealthbarController::Scaler(DamageLabel* label) {
     const glm::vec3 startScale{0.f, 0.f, 1.f}, fullScale{s, s, 1.f}, endScale{s / 2.f, s / 2.f, 1.f};
     t->SetLocalScale(startScale);
     t->SetLocalPosition(glm::vec3(0.f));
+    // The pop's scale, place and fade are only seen on the screen: where nothing draws, the label
+    // keeps its frames and its draws above but writes none of them.
+    const engine::Runtime& rt = GetRuntime();
+    const bool unseen = rt.SkipsUndrawn() && !rt.GetRenderer();
     for (float time = 0.f; time < _damageInflateTime; time += clock.DeltaTime()) {
-        const float a = EaseInOverSize(time / _damageInflateTime);
-        t->SetLocalScale(startScale + (fullScale - startScale) * a);
-        t->SetLocalPosition(destination * a);
+        if (!unseen) {
+            const float a = EaseInOverSize(time / _damageInflateTime);
+            t->SetLocalScale(startScale + (fullScale - startScale) * a);
+            t->SetLocalPosition(destination * a);
+        }
         co_await engine::NextFrame{};
     }
     co_await engine::WaitSeconds{_damageStayTime};
     for (float time = 0.f; time < _damageDeflateTime; time += clock.DeltaTime()) {
-        const float x = time / _damageDeflateTime;
-        const float a = x * x;
-        t->SetLocalScale(fullScale + (endScale - fullScale) * a);
-        if (label->CanvasGrp) label->CanvasGrp->alpha = 1.f - a;
+        if (!unseen) {
+            const float x = time / _damageDeflateTime;
+            const float a = x * x;
+            t->SetLocalScale(fullScale + (endScale - fullScale) * a);
+            if (label->CanvasGrp) label->CanvasGrp->alpha = 1.f - a;
+        }
         co_await engine::NextFrame{};
     }
     t->Owner().SetActive(false);

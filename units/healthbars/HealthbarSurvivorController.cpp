@@ -4,6 +4,7 @@
 
 #include "engine/assets/ComponentFields.h"
 #include "engine/core/Runtime.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/FrameClock.h"
 #include "engine/ui/Image.h"
@@ -30,8 +31,21 @@ void HealthbarSurvivorController::SetEmptyHpAnimation(bool show) {
     UpdateEmptyStateGlow();
 }
 
+void HealthbarSurvivorController::OnEnable() {
+    HealthbarController::OnEnable();
+    SyncPulse();  // a disable stopped it
+}
+
 void HealthbarSurvivorController::UpdateEmptyStateGlow() {
     if (_redBackground) _redBackground->Object().SetActive(_empty);
+    SyncPulse();
+}
+
+void HealthbarSurvivorController::SyncPulse() {
+    if (!_empty)
+        StopRoutine(_pulse);
+    else if (_redBackground && IsActiveAndEnabled() && !GetRuntime().Routines().IsRunning(_pulse))
+        _pulse = StartRoutine(Pulse());
 }
 
 void HealthbarSurvivorController::SetProgress(float progress, float current, float max) {
@@ -43,11 +57,13 @@ void HealthbarSurvivorController::SetProgress(float progress, float current, flo
 }
 
 // Pulses between 0.25 and 1 every 0.75 s.
-void HealthbarSurvivorController::Update() {
-    if (!_empty || !_redBackground) return;
-    const float t = static_cast<float>(std::fmod(2.0 * GetRuntime().Time().Time(), 1.5));
-    const float pingPong = t <= 0.75f ? t : 1.5f - t;
-    _redBackground->color.a = pingPong + 0.25f;
+engine::Routine HealthbarSurvivorController::Pulse() {
+    while (_empty && _redBackground) {
+        const float t = static_cast<float>(std::fmod(2.0 * GetRuntime().Time().Time(), 1.5));
+        const float pingPong = t <= 0.75f ? t : 1.5f - t;
+        _redBackground->color.a = pingPong + 0.25f;
+        co_await engine::NextFrame{};
+    }
 }
 
 void HealthbarSurvivorController::SetBoostState(bool active) {

@@ -29,10 +29,16 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    void OnEnable() override;
 
 private:
+    // Pulses the red background; runs only while the bar is empty, so a bar with health left
+    // costs the frame nothing.
+    engine::Routine Pulse();
+    void SyncPulse();
+
     bool _empty = false;
+    engine::RoutineHandle _pulse;
 };
 
 }  // namespace campfire

@@ -1,6 +1,7 @@
 #include "units/healthbars/UnitHealthbarEnemy.h"
 
 #include "engine/assets/ComponentFields.h"
+#include "engine/core/Runtime.h"
 #include "engine/di/Injector.h"
 #include "units/core/Unit.h"
 #include "units/core/UnitControllers.h"
@@ -45,6 +46,10 @@ void UnitHealthbarEnemy::PushSpecial(eSpecialEffect effect) {
 
 // Hurt but alive: the bar shows by itself; at 0 it keeps the last progress above 0.
 void UnitHealthbarEnemy::Update() {
+    // The bar is only seen on the screen and nothing reads it back: where nothing draws, it is
+    // not kept up each frame.
+    const engine::Runtime& rt = GetRuntime();
+    if (rt.SkipsUndrawn() && !rt.GetRenderer()) return;
     if (!_healthbar || !_unitModules || !_unitModules->Stats) return;
     const UnitStats& stats = *_unitModules->Stats;
     const float p = stats.HpCurrent() / stats.HpMax();

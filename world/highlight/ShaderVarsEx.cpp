@@ -152,6 +152,13 @@ void ShaderVarsEx::Apply(engine::render::ShaderGlobals& g, double u, double t, c
 
 void ShaderVarsEx::Update() {
     engine::Runtime& rt = GetRuntime();
+    // The globals feed only the shaders: where nothing draws, nobody reads them. The random group
+    // still takes its four values, since they come from the game's own generator.
+    if (rt.SkipsUndrawn() && !rt.GetRenderer()) {
+        if (addRandomVars)
+            for (int i = 0; i < 4; ++i) static_cast<void>(rt.GetRandom().Range(0.f, 1.f));
+        return;
+    }
     auto& world = engine::render::RenderWorld::Of(rt);
     const engine::render::Camera3D* camera = world.MainCamera();
     const glm::vec3 forward = camera ? camera->Forward() : glm::vec3(0.f, 0.f, 1.f);

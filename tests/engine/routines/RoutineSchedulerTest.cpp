@@ -319,6 +319,70 @@ TEST_F(RoutineFixture, HoweverARoutineEndsItsFramesGoInnermostFirstThatFrame) {
     }
 }
 
+// After each way routines come and go (ending by themselves in either pass, stopped by handle or
+// by owner, inside a pass or outside, started from within a pass), stopping one owner's routines
+// stops exactly the ones a look at every handle says it still runs, and no other.
+TEST_F(RoutineFixture, AStopByOwnerStopsWhatTheOwnerRunsAfterEveryWayRoutinesComeAndGo) {
+    auto& routines = rt.Routines();
+    const int a = 0, b = 0, c = 0;
+    struct Started {
+        const void* owner;
+        engine::RoutineHandle handle;
+    };
+    std::vector<Started> started;
+    const auto forever = []() -> Routine {
+        while (true) co_await engine::NextFrame{};
+    };
+    const auto frames = [](int n, bool endOfFrame) -> Routine {
+        for (int i = 0; i < n; ++i) {
+            if (endOfFrame) co_await engine::EndOfFrame{};
+            else co_await engine::NextFrame{};
+        }
+    };
+    const auto start = [&](const void* owner, Routine r) { started.push_back({owner, routines.Start(std::move(r), owner)}); };
+    // Starts a routine for `owner` from inside the frame pass, then stops `stopped`'s from there.
+    const auto fromAPass = [&](const void* owner, const void* stopped) {
+        routines.Start([&, owner, stopped]() -> Routine {
+            co_await engine::NextFrame{};
+            start(owner, forever());
+            if (stopped) routines.StopAllOwnedBy(stopped);
+        });
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const void* probe;
+        bool runs = true;  // the probed owner runs something when stopped
+    };
+    const std::vector<Step> steps = {
+        {"nothing started for it", [] {}, &c, false},
+        {"two running", [&] { start(&a, forever()); start(&a, forever()); }, &a},
+        {"one ended by itself, one started after", [&] { start(&b, frames(1, false)); Frames(2); start(&b, forever()); }, &b},
+        {"ended in the end-of-frame pass", [&] { start(&c, frames(1, true)); start(&c, frames(6, true)); Frames(2); }, &c},
+        {"one stopped by handle outside a pass", [&] { start(&a, forever()); start(&a, forever()); routines.Stop(started.back().handle); }, &a},
+        {"started again after a stop by owner", [&] { start(&b, forever()); routines.StopAllOwnedBy(&b); start(&b, forever()); }, &b},
+        {"started inside a pass", [&] { fromAPass(&c, nullptr); Frames(1); }, &c},
+        {"stopped by owner inside a pass, then started", [&] { start(&a, forever()); fromAPass(&b, &a); Frames(1); start(&a, forever()); }, &a},
+        {"all of it stopped, then one more", [&] { routines.StopAll(); start(&b, frames(5, false)); Frames(1); }, &b},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Frames(1);
+        std::vector<bool> before;
+        bool probeRuns = false;
+        for (const Started& s : started) {
+            before.push_back(routines.IsRunning(s.handle));
+            probeRuns = probeRuns || (before.back() && s.owner == step.probe);
+        }
+        EXPECT_EQ(probeRuns, step.runs);
+        routines.StopAllOwnedBy(step.probe);
+        for (std::size_t i = 0; i < started.size(); ++i)
+            EXPECT_EQ(routines.IsRunning(started[i].handle), before[i] && started[i].owner != step.probe) << "routine " << i;
+        Frames(1);
+    }
+}
+
 TEST_F(RoutineFixture, ErrorInARoutineIsContainedAndLogged) {
     testsupport::ExpectLog(R"(ROUTINE :: routine failed: broken step)");
     rt.Routines().Start([&]() -> Routine {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/format/TextFormatterExtensions.h"
+#include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -189,6 +190,37 @@ TEST_F(BarRig, ALabelPopsAboveTheBarOvershootsThenShrinksAndFades) {
     EXPECT_LT(group->alpha, 1.f);
     Seconds(0.3f);
     EXPECT_FALSE(Shown(damage[0]));
+}
+
+// Where nothing draws, a label's pop writes no scale, place or fade, and keeps everything else of
+// a drawn one: the frames it shows on and goes on, the queue's spacing and the game's random draws.
+TEST(BarUndrawn, ALabelKeepsItsFramesAndDrawsAndWritesNoneOfItsPop) {
+    struct Rig : BarRig {
+        void TestBody() override {}
+    };
+    Rig drawn, undrawn;
+    undrawn.rt->SetSkipUndrawn(true);
+    std::vector<std::string> logs[2];
+    float grown[2] = {0.f, 0.f};
+    for (Rig* rig : {&drawn, &undrawn}) {
+        const int run = rig == &drawn ? 0 : 1;
+        auto& bar = rig->Build<HealthbarEnemyController>();
+        for (int frame = 0; frame < 90; ++frame) {
+            if (frame == 0 || frame == 3 || frame == 40) bar.PushDamageLabel(frame + 1, eSpecialEffect::Undefined, true);
+            if (frame == 10) bar.PushSpecial(eSpecialEffect::Critical);
+            rig->Frames();
+            std::string shown;
+            for (auto* o : rig->damage) shown += rig->Shown(o) ? '1' : '0';
+            for (auto* o : rig->effects) shown += rig->Shown(o) ? '1' : '0';
+            logs[run].push_back(shown);
+            for (auto* o : rig->damage)
+                if (rig->Shown(o)) grown[run] = std::max(grown[run], o->GetTransform().LocalScale().x);
+        }
+        logs[run].push_back("next draw " + std::to_string(rig->rt->GetRandom().Range(0, 1 << 30)));
+    }
+    EXPECT_EQ(logs[1], logs[0]);
+    EXPECT_GT(grown[0], 1.3f) << "a drawn label grows";
+    EXPECT_EQ(grown[1], 0.f) << "an undrawn one keeps the scale its pop starts from";
 }
 
 TEST_F(BarRig, TheBarShowsAndHidesAndOnlyAChangedProgressIsSet) {

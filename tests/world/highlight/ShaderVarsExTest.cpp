@@ -3,8 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Runtime.h"
 #include "engine/random/Random.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "world/highlight/ShaderVarsEx.h"
 
 using campfire::ShaderVarsEx;
@@ -116,4 +120,30 @@ TEST(ShaderVarsExTest, AGlobalSetByIdLandsUnderItsNameAndCopiesStayApart) {
     ExpectVec(copy, "_someGlobal", {7.f, 0.f, 0.f, 0.f});
     g.SetVector(-1, {9.f, 0.f, 0.f, 0.f});  // no id: nothing
     EXPECT_EQ(g.Vectors().size(), 1u);
+}
+
+// Where nothing draws, no global is set; the random group still takes its four draws from the
+// game's generator, so what the game draws next is what it draws where the globals are set.
+TEST(ShaderVarsExTest, WhereNothingDrawsNoGlobalIsSetAndTheGameDrawsTheSame) {
+    struct Run {
+        engine::Runtime rt{engine::RuntimeOptions{.contentRoot = "/nonexistent", .seed = 5, .workerThreads = 1}};
+        Run(bool skip, bool random) {
+            rt.SetSkipUndrawn(skip);
+            auto& vars = rt.Scenes().CreateObject("Ambience").AddComponent<ShaderVarsEx>();
+            vars.addTimeRegular = vars.addNoizeVertical = true;
+            vars.addRandomVars = random;
+        }
+        const ShaderGlobals& Globals() { return engine::render::RenderWorld::Of(rt).Globals(); }
+    };
+    for (const bool random : {false, true}) {
+        SCOPED_TRACE(random ? "with random values" : "without random values");
+        Run drawn(false, random), undrawn(true, random), untouched(false, false);
+        for (int frame = 0; frame < 10; ++frame)
+            for (Run* run : {&drawn, &undrawn, &untouched}) run->rt.Tick(16667);
+        EXPECT_NE(drawn.Globals().FindVector("_timeRegular"), nullptr);
+        EXPECT_TRUE(undrawn.Globals().Vectors().empty());
+        const int next = drawn.rt.GetRandom().Range(0, 1 << 30);
+        EXPECT_EQ(undrawn.rt.GetRandom().Range(0, 1 << 30), next);
+        EXPECT_EQ(untouched.rt.GetRandom().Range(0, 1 << 30) == next, !random) << "the random group draws from the game's generator";
+    }
 }
