@@ -250,14 +250,10 @@ void Animator::Enter(int layer, int state, double normalizedTime) {
     run.currentHasBehaviours = !attached.empty();
     run.normalizedTime = normalizedTime;
     {
-        const auto& def = _controller->layers[static_cast<std::size_t>(layer)];
-        const auto& st = def.states[static_cast<std::size_t>(state)];
-        const std::size_t at = static_cast<std::size_t>(state);
-        const auto timing = at < def.timing.size() ? def.timing[at]
-                                                   : AnimatorController::Layer::Timing{st.length, st.speed, true};
-        run.length = timing.length;
-        run.stateSpeed = timing.speed;
-        run.events = timing.events;
+        const auto& st = _controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+        run.length = st.length;
+        run.stateSpeed = st.speed;
+        run.events = !st.events.empty();
         run.loop = st.loop;
         run.hash = st.hash;
         run.quietUntil = -std::numeric_limits<double>::infinity();

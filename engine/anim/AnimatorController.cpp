@@ -29,11 +29,9 @@ void AnimatorController::Resolve() {
                 if (layer.states[i].name == name) return static_cast<int>(i);
             return kNoState;
         };
-        layer.timing.clear();
         for (auto& s : layer.states) {
             s.hash = StringToHash(s.name);
             s.nameId = find(s.name);
-            layer.timing.push_back({s.length, s.speed, !s.events.empty()});
         }
         const int first = layer.defaultState.empty() ? 0 : find(layer.defaultState);
         layer.defaultIndex = first < 0 ? 0 : first;
@@ -42,7 +40,6 @@ void AnimatorController::Resolve() {
             t.toState = find(t.to);
             for (auto& c : t.conditions) c.slot = SlotOf(c.parameter);
         }
-        layer.transitionsFrom.assign(layer.states.size(), {});
         layer.ways.assign(layer.states.size(), {});
         layer.timedFrom.assign(layer.states.size(), {});
         for (std::size_t i = 0; i < layer.states.size(); ++i) {
@@ -50,7 +47,6 @@ void AnimatorController::Resolve() {
             for (std::size_t k = 0; k < layer.transitions.size(); ++k) {
                 const Transition& t = layer.transitions[k];
                 if (!(t.fromState == kAnyState ? t.toState != current : t.fromState == current)) continue;
-                layer.transitionsFrom[i].push_back(static_cast<int>(k));
                 Layer::Way way{static_cast<int>(k), t.hasExitTime, 0};
                 for (const auto& c : t.conditions) way.reads |= SlotBit(c.slot);
                 layer.ways[i].push_back(way);

@@ -74,25 +74,17 @@ struct AnimatorController {
         std::vector<State> states;
         std::vector<Transition> transitions;  // the first that holds fires
         // Resolve: per state, the transitions that may leave it, in order (those from it and
-        // those from any state to another), so a step asks only their timing and conditions.
-        std::vector<std::vector<int>> transitionsFrom;
-        // Resolve: the same per state, each with what decides it beside the state: whether it
-        // waits for an exit time, and the slots its conditions read (as SlotBit).
+        // those from any state to another), so a step asks only those; each with what decides it
+        // beside the state: whether it waits for an exit time, and the slots its conditions read
+        // (as SlotBit).
         struct Way {
             int transition = 0;
             bool timed = false;
             std::uint64_t reads = 0;
         };
         std::vector<std::vector<Way>> ways;
-        // Resolve: per state, the transitions from transitionsFrom that wait for an exit time.
+        // Resolve: per state, the transitions of `ways` that wait for an exit time.
         std::vector<std::vector<int>> timedFrom;
-        // Resolve: per state, what each step reads of it, side by side.
-        struct Timing {
-            float length = 1.f;
-            float speed = 1.f;
-            bool events = false;  // it has timed events
-        };
-        std::vector<Timing> timing;
     };
 
     static constexpr int kAnyState = -1;

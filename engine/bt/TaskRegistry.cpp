@@ -6,13 +6,13 @@
 namespace engine::bt {
 
 const TaskRegistry::Factory* TaskRegistry::Find(std::string_view name) const {
-    auto it = _factories.find(std::string(name));
-    return it == _factories.end() ? nullptr : &it->second;
+    auto it = _entries.find(std::string(name));
+    return it == _entries.end() ? nullptr : &it->second.factory;
 }
 
 TaskRegistry::Hooks TaskRegistry::HooksOf(std::string_view name) const {
-    auto it = _hooks.find(std::string(name));
-    return it == _hooks.end() ? Hooks{} : it->second;
+    auto it = _entries.find(std::string(name));
+    return it == _entries.end() ? Hooks{} : it->second.hooks;
 }
 
 bool TaskRegistry::IsComposite(std::string_view name) { return TreeAsset::KindOf(name) != TreeAsset::Kind::Task; }
@@ -22,8 +22,7 @@ bool TaskRegistry::Add(std::string name, Factory factory, Hooks hooks) {
         log::Error("BT :: Task type '" + name + "' is registered already or names a composite; ignored");
         return false;
     }
-    _hooks.emplace(name, hooks);
-    _factories.emplace(std::move(name), std::move(factory));
+    _entries.emplace(std::move(name), Entry{std::move(factory), hooks});
     return true;
 }
 

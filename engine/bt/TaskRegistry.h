@@ -35,7 +35,7 @@ public:
         }, hooks);
     }
 
-    bool Has(std::string_view name) const { return _factories.find(std::string(name)) != _factories.end(); }
+    bool Has(std::string_view name) const { return _entries.find(std::string(name)) != _entries.end(); }
     // nullptr for a name never registered.
     const Factory* Find(std::string_view name) const;
     // Both hooks for a name never registered.
@@ -47,8 +47,11 @@ public:
 private:
     bool Add(std::string name, Factory factory, Hooks hooks);
 
-    std::unordered_map<std::string, Factory> _factories;
-    std::unordered_map<std::string, Hooks> _hooks;
+    struct Entry {
+        Factory factory;
+        Hooks hooks;
+    };
+    std::unordered_map<std::string, Entry> _entries;
 };
 
 }  // namespace engine::bt
