@@ -132,7 +132,8 @@ void RoutineScheduler::Drive(std::size_t slot, bool endOfFramePass) {
             }
             entry.top = entry.below.back();
             entry.below.pop_back();
-            // The parent's wait for this child is over: resume it in the same pass.
+            // The parent's wait for this child is over: a frame pass resumes it now; an end-of-frame
+            // pass resumes only end-of-frame waits and leaves it to the next frame's pass.
             auto& parent = entry.top.promise();
             parent.wait = Routine::WaitKind::None;
             parent.suspendFrame = -1;
