@@ -102,6 +102,8 @@ public:
     // poses of what it never draws.
     void SetSkipUndrawn(bool skip) { _skipUndrawn = skip; }
     bool SkipsUndrawn() const { return _skipUndrawn; }
+    // Skipping is on and no renderer is set: work seen only on the screen has nobody to see it.
+    bool NothingDraws() const { return _skipUndrawn && !_renderer; }
 
     // For problems logged once per run (a missing effect template): true the first time `key`
     // is seen by this runtime, so what a run reports does not depend on runs before it.

@@ -116,7 +116,7 @@ void ParticleSystem::Update() {
     Runtime& rt = Object().GetRuntime();
     // Where nothing draws the world, particles nobody sees are not made (nothing else reads them).
     // A headless game never gains a renderer: the system leaves the scene's update list.
-    if (rt.SkipsUndrawn() && !rt.GetRenderer()) {
+    if (rt.NothingDraws()) {
         Component::Update();
         return;
     }

@@ -60,7 +60,7 @@ void UnitHealthbarSurvivor::Update() {
     // The bar is only seen on the screen and nothing reads it back: where nothing draws, it is
     // not kept up each frame.
     const engine::Runtime& rt = GetRuntime();
-    if (rt.SkipsUndrawn() && !rt.GetRenderer()) return;
+    if (rt.NothingDraws()) return;
     if (!_healthbar || !_unitModules || !_unitModules->Stats) return;
     const UnitStats& stats = *_unitModules->Stats;
     const float p = stats.HpMax() > 0.f ? stats.HpCurrent() / stats.HpMax() : 0.f;

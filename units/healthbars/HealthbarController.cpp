@@ -284,7 +284,7 @@ engine::Routine HealthbarController::Scaler(DamageLabel* label) {
     // The pop's scale, place and fade are only seen on the screen: where nothing draws, the label
     // keeps its frames and its draws above but writes none of them.
     const engine::Runtime& rt = GetRuntime();
-    const bool unseen = rt.SkipsUndrawn() && !rt.GetRenderer();
+    const bool unseen = rt.NothingDraws();
     for (float time = 0.f; time < _damageInflateTime; time += clock.DeltaTime()) {
         if (!unseen) {
             const float a = EaseInOverSize(time / _damageInflateTime);

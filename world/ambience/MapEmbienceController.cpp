@@ -162,7 +162,7 @@ void MapEmbienceController::SetPickaxeActive(bool active) {
 
 bool MapEmbienceController::Unseen() const {
     const engine::Runtime& rt = GetRuntime();
-    return rt.SkipsUndrawn() && !rt.GetRenderer();
+    return rt.NothingDraws();
 }
 
 engine::Routine MapEmbienceController::RainRoutine() {

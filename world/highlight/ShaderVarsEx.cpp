@@ -154,7 +154,7 @@ void ShaderVarsEx::Update() {
     engine::Runtime& rt = GetRuntime();
     // The globals feed only the shaders: where nothing draws, nobody reads them. The random group
     // still takes its four values, since they come from the game's own generator.
-    if (rt.SkipsUndrawn() && !rt.GetRenderer()) {
+    if (rt.NothingDraws()) {
         if (addRandomVars)
             for (int i = 0; i < 4; ++i) static_cast<void>(rt.GetRandom().Range(0.f, 1.f));
         return;
