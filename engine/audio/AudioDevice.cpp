@@ -22,8 +22,9 @@ void AudioDevice::SetSuspended(bool suspended) {
 
 ClipPtr AudioDevice::LoadClip(const std::filesystem::path& folder, const std::string& name) {
     if (name.empty()) return nullptr;
+    auto& named = _clips[folder];
+    if (const auto it = named.find(name); it != named.end()) return it->second;
     const std::string key = (folder / name).generic_string();
-    if (const auto it = _clips.find(key); it != _clips.end()) return it->second;
 
     ClipPtr clip;
     const std::filesystem::path relative(name);
@@ -38,7 +39,7 @@ ClipPtr AudioDevice::LoadClip(const std::filesystem::path& folder, const std::st
     } else {
         clip = Decode(folder / relative, name);
     }
-    _clips.emplace(key, clip);
+    named.emplace(name, clip);
     return clip;
 }
 

@@ -67,7 +67,9 @@ protected:
 private:
     std::uint64_t _serial;
     bool _suspended = false;
-    std::map<std::string, ClipPtr> _clips;  // null entries remember what failed
+    // Every clip any source asked for, by folder and then by name: one load however many sources
+    // play it. Null entries remember what failed. A name is found without building a path.
+    std::map<std::filesystem::path, std::map<std::string, ClipPtr, std::less<>>> _clips;
 };
 
 }  // namespace engine::audio

@@ -21,15 +21,7 @@ void AudioSource::Register(ComponentRegistry& registry) {
 }
 
 audio::ClipPtr AudioSource::LoadClip(const std::string& name) {
-    auto& device = GetRuntime().Audio();
-    if (device.Serial() != _clipsSerial) {
-        _clips.clear();
-        _clipsSerial = device.Serial();
-    }
-    if (const auto it = _clips.find(name); it != _clips.end()) return it->second;
-    audio::ClipPtr clip = device.LoadClip(GetRuntime().GetAssets().Root() / kSoundsFolder, name);
-    _clips.emplace(name, clip);
-    return clip;
+    return GetRuntime().Audio().LoadClip(GetRuntime().GetAssets().Root() / kSoundsFolder, name);
 }
 
 void AudioSource::SetClipName(const std::string& name) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
@@ -20,7 +19,8 @@ public:
 
     static void Register(ComponentRegistry& registry);
 
-    // The clip named under the runtime's "Sounds" folder; null (logged once) when missing.
+    // The clip named under the runtime's "Sounds" folder, kept by the device for every source;
+    // null (logged once) when missing.
     audio::ClipPtr LoadClip(const std::string& name);
 
     const audio::ClipPtr& Clip() const { return _clip; }
@@ -64,10 +64,6 @@ private:
     bool _playOnAwake = false;
     std::uint64_t _deviceSerial = 0;
     audio::AudioDevice::SourceId _source = audio::AudioDevice::kNoSource;
-    // What LoadClip answered by name on the device with serial _clipsSerial: a sound played on
-    // every tap asks by name each time, and the device's own cache wants a whole path built.
-    std::map<std::string, audio::ClipPtr, std::less<>> _clips;
-    std::uint64_t _clipsSerial = 0;
 };
 
 }  // namespace engine

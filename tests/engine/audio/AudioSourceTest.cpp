@@ -4,6 +4,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -127,6 +128,30 @@ TEST_F(AudioSourceTest, AClipAskedForAgainIsTheOneTheCurrentDeviceHolds) {
         }
     }
     EXPECT_EQ(log.Count(engine::log::Level::Warning, "Missing.ogg"), 2) << "once on each device";
+}
+
+// The device keeps each clip once for every source: many sources of one clip hold the same
+// load, a missing one is reported once for all of them, and the same name in another folder is
+// a clip of its own.
+TEST_F(AudioSourceTest, AHundredSourcesOfOneClipHoldTheDevicesOneLoad) {
+    std::vector<AudioSource*> hits, missing;
+    for (int i = 0; i < 100; ++i) {
+        hits.push_back(&Make(R"("clip":"Hit.ogg")"));
+        missing.push_back(&Make(R"("clip":"Missing.ogg")"));
+    }
+    const auto hit = hits.front()->Clip();
+    ASSERT_NE(hit, nullptr);
+    for (const auto* s : hits) EXPECT_EQ(s->Clip(), hit);
+    for (const auto* s : missing) EXPECT_EQ(s->Clip(), nullptr);
+    EXPECT_EQ(log.Count(engine::log::Level::Warning, "Missing.ogg"), 1);
+
+    std::filesystem::create_directories(content / "Other");
+    std::ofstream(content / "Other" / "Hit.ogg") << "OggS";
+    const auto other = rt->Audio().LoadClip(content / "Other", "Hit.ogg");
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, hit);
+    EXPECT_EQ(rt->Audio().LoadClip(content / "Other", "Hit.ogg"), other);
+    EXPECT_EQ(rt->Audio().LoadClip(content / "Sounds", "Hit.ogg"), hit);
 }
 
 TEST_F(AudioSourceTest, VolumeStaysBetweenZeroAndOneAndNotANumberKeepsThePreviousOne) {
