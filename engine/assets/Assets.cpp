@@ -4,7 +4,9 @@
 #include <condition_variable>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -68,32 +70,34 @@ void CollectTemplateNames(const nlohmann::json& node, std::vector<std::string>& 
 
 }  // namespace
 
-// Parses made ahead, by relative path, until one read takes them.
-struct Assets::Prefetched {
+struct Assets::Store {
     struct Entry {
         bool done = false;
         JsonDocument document;
     };
     std::mutex mutex;
     std::condition_variable done;
+    // Parses made ahead, by relative path, until one read takes them.
     std::unordered_map<std::string, std::shared_ptr<Entry>> entries;
+    // By "<folder>/<name>"; null for a refused one.
+    std::unordered_map<std::string, std::shared_ptr<const Template>> templates;
 };
 
 Assets::Assets(std::filesystem::path contentRoot)
-    : _root(std::move(contentRoot)), _prefetched(std::make_shared<Prefetched>()) {}
+    : _root(std::move(contentRoot)), _store(std::make_shared<Store>()) {}
 
 std::filesystem::path Assets::Resolve(std::string_view relativePath) const { return ResolveIn(_root, _overlay, relativePath); }
 
 std::optional<std::string> Assets::ReadText(std::string_view relativePath) const { return ReadTextAt(Resolve(relativePath)); }
 
 JsonDocument Assets::ReadJson(std::string_view relativePath) {
-    std::shared_ptr<Prefetched::Entry> entry;
+    std::shared_ptr<Store::Entry> entry;
     {
-        std::unique_lock lock(_prefetched->mutex);
-        if (auto it = _prefetched->entries.find(std::string(relativePath)); it != _prefetched->entries.end()) {
+        std::unique_lock lock(_store->mutex);
+        if (auto it = _store->entries.find(std::string(relativePath)); it != _store->entries.end()) {
             entry = std::move(it->second);
-            _prefetched->entries.erase(it);
-            _prefetched->done.wait(lock, [&entry] { return entry->done; });
+            _store->entries.erase(it);
+            _store->done.wait(lock, [&entry] { return entry->done; });
         }
     }
     if (entry) return std::move(entry->document);
@@ -101,11 +105,13 @@ JsonDocument Assets::ReadJson(std::string_view relativePath) {
 }
 
 void Assets::Prefetch(std::string_view relativePath, platform::ThreadPool& workers) {
-    using Entry = Prefetched::Entry;
-    const std::shared_ptr<Prefetched> store = _prefetched;
-    // The entry a path gets for this prefetch; none when the path is claimed already.
-    auto claim = [store](const std::string& path) -> std::shared_ptr<Entry> {
+    using Entry = Store::Entry;
+    const std::shared_ptr<Store> store = _store;
+    // The entry a path gets for this prefetch; none when the path is claimed already, or when it
+    // is the template `made`, which is made already.
+    auto claim = [store](const std::string& path, const std::string& made = {}) -> std::shared_ptr<Entry> {
         std::lock_guard lock(store->mutex);
+        if (!made.empty() && store->templates.contains(made)) return nullptr;
         auto [it, fresh] = store->entries.emplace(path, nullptr);
         if (!fresh) return nullptr;
         it->second = std::make_shared<Entry>();
@@ -129,7 +135,7 @@ void Assets::Prefetch(std::string_view relativePath, platform::ThreadPool& worke
             }
             store->done.notify_all();
             for (const std::string& name : named)
-                if (auto next = claim(name + ".json")) todo.emplace_back(name + ".json", std::move(next));
+                if (auto next = claim(name + ".json", name)) todo.emplace_back(name + ".json", std::move(next));
         }
     });
 }
@@ -177,8 +183,8 @@ std::string RefusalOf(const ComponentRegistry& registry, const nlohmann::json& n
 std::shared_ptr<const Template> Assets::LoadTemplate(std::string_view folder, std::string_view name) {
     const std::string key = std::string(folder) + "/" + std::string(name);
     {
-        std::lock_guard lock(_mutex);
-        if (auto it = _templates.find(key); it != _templates.end()) return it->second;
+        std::lock_guard lock(_store->mutex);
+        if (auto it = _store->templates.find(key); it != _store->templates.end()) return it->second;
     }
     JsonDocument read = ReadJson(key + ".json");
     if (!read.found) {
@@ -193,14 +199,14 @@ std::shared_ptr<const Template> Assets::LoadTemplate(std::string_view folder, st
     if (_checks && _checks->HasTemplateChecks()) {
         if (std::string why = RefusalOf(*_checks, doc); !why.empty()) {
             log::Error("ASSETS :: template \"" + key + "\" is refused: " + why);
-            std::lock_guard lock(_mutex);
-            _templates[key] = nullptr;
+            std::lock_guard lock(_store->mutex);
+            _store->templates[key] = nullptr;
             return nullptr;
         }
     }
     auto tmpl = std::make_shared<const Template>(std::string(name), std::make_shared<const nlohmann::json>(std::move(doc)));
-    std::lock_guard lock(_mutex);
-    _templates[key] = tmpl;
+    std::lock_guard lock(_store->mutex);
+    _store->templates[key] = tmpl;
     return tmpl;
 }
 

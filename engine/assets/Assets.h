@@ -2,11 +2,9 @@
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -50,7 +48,8 @@ public:
     // Reads and parses the document, and every template it names (theirs too), on `workers`
     // ahead of their use. ReadJson and LoadTemplate of those paths then take that parse, waiting
     // for it when it is not done, instead of reading again: what they answer and log, and when,
-    // is as without it. Each parse is taken once; a later read reads the file again.
+    // is as without it. Each parse is taken once; a later read reads the file again. A template
+    // made already is not parsed again (its load never reads the file), nor are those only it names.
     void Prefetch(std::string_view relativePath, platform::ThreadPool& workers);
 
     // Names (without extension) of the ".json" documents of a folder, sorted.
@@ -68,10 +67,9 @@ private:
     std::filesystem::path _root;
     std::filesystem::path _overlay;
     const ComponentRegistry* _checks = nullptr;
-    std::mutex _mutex;
-    std::unordered_map<std::string, std::shared_ptr<const Template>> _templates;
-    struct Prefetched;
-    std::shared_ptr<Prefetched> _prefetched;
+    // The templates made and the parses made ahead, shared with the workers that prefetch.
+    struct Store;
+    std::shared_ptr<Store> _store;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <chrono>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -88,6 +90,42 @@ TEST(AssetsPrefetch, AheadParsedDocumentsReadAndLogAsTheLoadWouldHaveReadThem) {
     const JsonDocument again = ahead.ReadJson("Scenes/Map.json");
     ASSERT_TRUE(again.json);
     EXPECT_EQ(*again.json, nlohmann::json::parse(R"({"objects":[]})"));
+}
+
+// A template made before the prefetch is not parsed again, nor is one only it names: no parse of
+// theirs is held, so a read of their files after the prefetch reads the files as they are then
+// (gone here), while the others read the parse made ahead.
+TEST(AssetsPrefetch, TemplatesMadeBeforeAreNotParsedAgain) {
+    const struct {
+        const char* what;
+        std::vector<std::string> madeBefore;
+        std::vector<std::string> heldAfter;  // of Rock, Tent, Peg
+    } cases[] = {
+        {"none made", {}, {"Rock", "Tent", "Peg"}},
+        {"a leaf made", {"Rock"}, {"Tent", "Peg"}},
+        {"a template and its own made", {"Rock", "Tent"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScratchFolder folder;
+        Write(folder.Path(), "Scenes/Map.json", kScene);
+        for (const auto& t : kTemplates)
+            if (t.text) Write(folder.Path(), std::string("Templates/") + t.name + ".json", *t.text);
+        Assets ahead(folder.Path());
+        for (const auto& name : c.madeBefore) ASSERT_NE(ahead.LoadTemplate("Templates", name), nullptr) << name;
+        {
+            platform::ThreadPool workers(2);
+            ahead.Prefetch("Scenes/Map.json", workers);
+            workers.WaitIdle();
+        }
+        for (const auto& t : kTemplates) std::filesystem::remove(folder / (std::string("Templates/") + t.name + ".json"));
+        for (const char* name : {"Rock", "Tent", "Peg"}) {
+            const bool held = std::find(c.heldAfter.begin(), c.heldAfter.end(), name) != c.heldAfter.end();
+            EXPECT_EQ(ahead.ReadJson(std::string("Templates/") + name + ".json").found, held) << name;
+        }
+        EXPECT_TRUE(ahead.ReadJson("Scenes/Map.json").found);
+        for (const auto& name : c.madeBefore) EXPECT_NE(ahead.LoadTemplate("Templates", name), nullptr) << name;
+    }
 }
 
 // A read that comes before the workers got to the document waits for their parse.
