@@ -211,6 +211,23 @@ void SurvivorsModel::CreateSurvivors(engine::di::Injector& injector) {
         _survivorEvents.push_back(survivor->OnExperienceUpdated.Subscribe([this] { SavesUpdate(); }));
         _survivors.push_back(std::move(survivor));
     }
+    IndexSurvivors();
+}
+
+void SurvivorsModel::IndexSurvivors() {
+    _byId.clear();
+    _byIdFirst = 0;
+    if (_survivors.empty()) return;
+    const auto [low, high] = std::minmax_element(_survivors.begin(), _survivors.end(),
+                                                 [](const auto& a, const auto& b) { return a->Id() < b->Id(); });
+    const std::int64_t span = static_cast<std::int64_t>((*high)->Id()) - (*low)->Id() + 1;
+    if (span > 4 * static_cast<std::int64_t>(_survivors.size()) + 64) return;  // sparse: searched
+    _byIdFirst = (*low)->Id();
+    _byId.assign(static_cast<std::size_t>(span), nullptr);
+    for (const auto& s : _survivors) {
+        Survivor*& slot = _byId[static_cast<std::size_t>(s->Id() - _byIdFirst)];
+        if (!slot) slot = s.get();
+    }
 }
 
 void SurvivorsModel::CheckAbilitiesSave() {
@@ -388,6 +405,10 @@ void SurvivorsModel::SetFinishSurvivorMapUnlock() {
 }
 
 Survivor* SurvivorsModel::GetSurvivor(std::int32_t id) const {
+    if (!_byId.empty()) {
+        const std::int64_t at = static_cast<std::int64_t>(id) - _byIdFirst;
+        return at >= 0 && at < static_cast<std::int64_t>(_byId.size()) ? _byId[static_cast<std::size_t>(at)] : nullptr;
+    }
     for (const auto& s : _survivors)
         if (s->Id() == id) return s.get();
     return nullptr;

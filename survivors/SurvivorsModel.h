@@ -112,12 +112,17 @@ private:
     void CheckRanges();
     void CheckSaves();
     void CreateSurvivors(engine::di::Injector& injector);
+    void IndexSurvivors();
     void CheckAbilitiesSave();
     void SettleAssignments();
     const SurvivorJson* ConfigOf(std::int32_t id) const;
 
     std::vector<SurvivorJson> _config;
     std::vector<std::unique_ptr<Survivor>> _survivors;
+    // The survivors by id from _byIdFirst on, the first of each id as a search of _survivors
+    // finds it: ids are small and dense, and the units ask for theirs every frame.
+    std::vector<Survivor*> _byId;
+    std::int32_t _byIdFirst = 0;
     std::vector<engine::Subscription> _survivorEvents;
     StorageModel* _storage = nullptr;
     ResourcesModel* _resources = nullptr;

@@ -270,5 +270,48 @@ TEST(SurvivorsModel, WorkerListsKeepEachKnownSurvivorOnceAtOneResourceAndNoMoreT
         << game->SaveOnDisk("SurvivorsModelSave");
 }
 
+
+// The survivors by id are what a search of the list finds, the first of a repeated id included,
+// for ids below, between and past the saved ones, dense or spread far apart.
+TEST(SurvivorsModel, ASurvivorByIdIsTheFirstOfTheListWithThatId) {
+    const auto respaced = [](std::string list, const std::vector<std::pair<int, int>>& ids) {
+        for (const auto& [from, to] : ids) {
+            const std::string key = R"({"Id":)" + std::to_string(from) + ",";
+            list.replace(list.find(key), key.size(), R"({"Id":)" + std::to_string(to) + ",");
+        }
+        return list;
+    };
+    const struct {
+        std::string what;
+        std::vector<std::pair<int, int>> ids;  // config ids moved from 0, 1, 2, 3
+        std::vector<int> saved;
+    } cases[] = {
+        {"dense", {}, {0, 1, 2, 3}},
+        {"a gap and one left unsaved", {{2, 5}}, {0, 1, 5}},
+        {"repeated in the save", {}, {0, 2, 2, 1}},
+        {"spread far apart", {{1, 700}, {3, 100000}}, {0, 700, 2, 100000}},
+        {"negative", {{1, -3}}, {-3, 0, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EconomyGame setup;
+        setup.content["Json/SurvivorsList.json"] = respaced(SurvivorsList({1, 1, 1, 1}), c.ids);
+        std::vector<std::string> records;
+        for (int id : c.saved) records.push_back(SurvivorRecord(id, id == 0));
+        setup.saves["SurvivorsModelSave"] = SurvivorsSave(records);
+        testsupport::AllowLog("SURVIVORS :: .*");
+        testsupport::AllowLog("SAVES :: SurvivorsModelSave holds values out of range.*");
+        auto game = setup.Boot();
+        auto& survivors = game->Model<SurvivorsModel>();
+        ASSERT_FALSE(survivors.Survivors().empty());
+        for (int id : {-4, -3, -1, 0, 1, 2, 3, 4, 5, 6, 699, 700, 701, 99999, 100000, 100001}) {
+            Survivor* searched = nullptr;
+            for (const auto& s : survivors.Survivors())
+                if (s->Id() == id && !searched) searched = s.get();
+            EXPECT_EQ(survivors.GetSurvivor(id), searched) << id;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace campfire
