@@ -70,6 +70,40 @@ void BM_NavPathAcrossTheIsland(benchmark::State& state) {
 }
 BENCHMARK(BM_NavPathAcrossTheIsland)->Unit(benchmark::kMicrosecond);
 
+// The questions haulers and waiting slimes ask: the same few paths again and again (each leg of
+// eight back-and-forth ways across the island, in turn).
+void BM_NavPathAskedAgain(benchmark::State& state) {
+    nav::NavMesh mesh;
+    mesh.Build(IslandGeometry(300));
+    Random random(8);
+    std::vector<std::pair<glm::vec3, glm::vec3>> legs;
+    for (int i = 0; i < 200 && legs.size() < 16; ++i) {
+        const glm::vec3 a{random.Range(-40.f, 40.f), 0.f, random.Range(-30.f, 30.f)};
+        const glm::vec3 b{random.Range(-40.f, 40.f), 0.f, random.Range(-30.f, 30.f)};
+        if (glm::distance(a, b) > 30.f && mesh.FindPath(a, b).Complete() && mesh.FindPath(b, a).Complete()) {
+            legs.push_back({a, b});
+            legs.push_back({b, a});
+        }
+    }
+    if (legs.size() < 16) {
+        state.SkipWithError("too few complete ways across the island");
+        return;
+    }
+    nav::NavPath path;
+    std::size_t next = 0, corners = 0;
+    for (auto _ : state) {
+        const auto& [from, to] = legs[next++ % legs.size()];
+        mesh.FindPath(from, to, path);
+        if (!path.Complete()) {
+            state.SkipWithError("a way asked again came back incomplete");
+            return;
+        }
+        corners += path.corners.size();
+    }
+    benchmark::DoNotOptimize(corners);
+}
+BENCHMARK(BM_NavPathAskedAgain)->Unit(benchmark::kMicrosecond);
+
 void BM_NavNearestPoint(benchmark::State& state) {
     nav::NavMesh mesh;
     mesh.Build(IslandGeometry(300));

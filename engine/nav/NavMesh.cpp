@@ -58,12 +58,27 @@ struct NavMesh::Impl {
         bool used = false;
     };
     static constexpr std::size_t kKeptNearest = 256;
+    // Paths too are pure functions of the mesh and the query: a hauler walks the same two
+    // points again and again, a waiting slime asks for the same path every frame.
+    struct KeptPath {
+        std::array<std::uint32_t, 7> key{};
+        std::vector<glm::vec3> corners;
+        NavPathStatus status = NavPathStatus::Invalid;
+        bool used = false;
+    };
+    // Two ways a set, the one asked less recently giving way: thirty haulers' two legs each fit.
+    struct KeptPathSet {
+        std::array<KeptPath, 2> ways;
+        std::size_t recent = 0;
+    };
+    static constexpr std::size_t kKeptPathSets = 128;
 
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
     int polygons = 0;
     mutable std::array<KeptNearest, kKeptNearest> kept{};
+    mutable std::array<KeptPathSet, kKeptPathSets> keptPaths{};
 
     Impl() {
         // Every area: walkers take any polygon the mesh has.
@@ -78,7 +93,26 @@ struct NavMesh::Impl {
         mesh = nullptr;
         polygons = 0;
         for (KeptNearest& k : kept) k.used = false;
+        for (KeptPathSet& set : keptPaths)
+            for (KeptPath& k : set.ways) k.used = false;
     }
+    // The way holding `key`, or the one to fill with its answer; `found` tells which.
+    KeptPath& PathSlot(const std::array<std::uint32_t, 7>& key, bool& found) const {
+        std::uint32_t hash = 2166136261u;
+        for (std::uint32_t word : key) hash = (hash ^ word) * 16777619u;
+        KeptPathSet& set = keptPaths[(hash ^ (hash >> 16)) % kKeptPathSets];
+        for (std::size_t w = 0; w < set.ways.size(); ++w) {
+            if (set.ways[w].used && set.ways[w].key == key) {
+                set.recent = w;
+                found = true;
+                return set.ways[w];
+            }
+        }
+        found = false;
+        set.recent = 1 - set.recent;
+        return set.ways[set.recent];
+    }
+    void Search(const glm::vec3& from, const glm::vec3& to, NavPath& path, float snapRadius) const;
     dtPolyRef Nearest(const glm::vec3& p, float radius, float* out) const {
         const std::array<std::uint32_t, 4> key{std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y),
                                                std::bit_cast<std::uint32_t>(p.z), std::bit_cast<std::uint32_t>(radius)};
@@ -283,23 +317,41 @@ void NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, NavPath& path
     if (!Ready() || !(snapRadius > 0.f)) return;
     for (const glm::vec3& p : {from, to})
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
+    const std::array<std::uint32_t, 7> key{std::bit_cast<std::uint32_t>(from.x), std::bit_cast<std::uint32_t>(from.y),
+                                           std::bit_cast<std::uint32_t>(from.z), std::bit_cast<std::uint32_t>(to.x),
+                                           std::bit_cast<std::uint32_t>(to.y),   std::bit_cast<std::uint32_t>(to.z),
+                                           std::bit_cast<std::uint32_t>(snapRadius)};
+    bool found = false;
+    Impl::KeptPath& slot = _impl->PathSlot(key, found);
+    if (!found) {
+        _impl->Search(from, to, path, snapRadius);
+        slot.key = key;
+        slot.corners = path.corners;
+        slot.status = path.status;
+        slot.used = true;
+        return;
+    }
+    path.corners = slot.corners;
+    path.status = slot.status;
+}
+
+void NavMesh::Impl::Search(const glm::vec3& from, const glm::vec3& to, NavPath& path, float snapRadius) const {
     float start[3], end[3];
-    const dtPolyRef startRef = _impl->Nearest(from, snapRadius, start);
-    const dtPolyRef endRef = _impl->Nearest(to, snapRadius, end);
+    const dtPolyRef startRef = Nearest(from, snapRadius, start);
+    const dtPolyRef endRef = Nearest(to, snapRadius, end);
     if (!startRef || !endRef) return;
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
-    const dtStatus status = _impl->query->findPath(startRef, endRef, start, end, &_impl->filter, polys, &count, kMaxPathPolys);
+    const dtStatus status = query->findPath(startRef, endRef, start, end, &filter, polys, &count, kMaxPathPolys);
     if (dtStatusFailed(status) || count == 0) return;
     float target[3] = {end[0], end[1], end[2]};
     const bool reached = polys[count - 1] == endRef;
     if (!reached) {  // as near as it gets, on the last polygon
-        if (dtStatusFailed(_impl->query->closestPointOnPoly(polys[count - 1], end, target, nullptr))) return;
+        if (dtStatusFailed(query->closestPointOnPoly(polys[count - 1], end, target, nullptr))) return;
     }
     float corners[kMaxPathPolys * 3];
     int cornerCount = 0;
-    if (dtStatusFailed(_impl->query->findStraightPath(start, target, polys, count, corners, nullptr, nullptr, &cornerCount,
-                                                     kMaxPathPolys)))
+    if (dtStatusFailed(query->findStraightPath(start, target, polys, count, corners, nullptr, nullptr, &cornerCount, kMaxPathPolys)))
         return;
     if (cornerCount == 0) return;
     for (int i = 0; i < cornerCount; ++i) path.corners.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});

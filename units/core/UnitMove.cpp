@@ -1,7 +1,10 @@
 #include "units/core/UnitMove.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -39,6 +42,24 @@ glm::quat Facing(glm::vec3 d) {
     if (yaw < 0.f) yaw += 360.f;
     return glm::angleAxis(glm::radians(yaw), glm::vec3(0.f, 1.f, 0.f));
 }
+
+bool SameBits(const glm::quat& a, const glm::quat& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The last turn of a walk and what it was worked out from; resting when writing its result left
+// the local rotation as it was.
+struct TurnAtRest {
+    const engine::SceneObject* parent = nullptr;
+    glm::quat above{1.f, 0.f, 0.f, 0.f};
+    glm::quat local{1.f, 0.f, 0.f, 0.f};
+    glm::quat facing{1.f, 0.f, 0.f, 0.f};
+    float weight = 0.f;
+    bool resting = false;
+
+    bool Holds(const engine::SceneObject* p, const glm::quat& a, const glm::quat& l, const glm::quat& f, float w) const {
+        return resting && p == parent && std::bit_cast<std::uint32_t>(w) == std::bit_cast<std::uint32_t>(weight) &&
+               SameBits(l, local) && SameBits(a, above) && SameBits(f, facing);
+    }
+};
 
 }  // namespace
 
@@ -251,6 +272,11 @@ engine::Routine UnitMove::WalkPointsRoutine(bool setAnimState, Completed onCompl
     engine::Transform& transform = GetTransform();
     float remaining = 0.f;
     glm::vec3 direction(0.f);
+    // A turn that has come to rest: turning the rotation toward the facing and writing it back
+    // left the local rotation bit for bit as it was. While it, the parent's rotation, the facing
+    // and the weight stay the same bits the turn would give the same again, so it is neither
+    // worked out nor written.
+    TurnAtRest rest;
     while (!_pathPoints.empty()) {
         const glm::vec3 p = _pathPoints.back();
         remaining += glm::distance(transform.Position(), p);
@@ -268,7 +294,13 @@ engine::Routine UnitMove::WalkPointsRoutine(bool setAnimState, Completed onCompl
             const glm::vec3 offset = glm::mix(at, p, std::clamp(step / remaining, 0.f, 1.f)) - at;
             transform.SetPosition(transform.Position() + offset);
             const float weight = std::clamp(DeltaTime() * 8.f, 0.f, 1.f);
-            transform.SetRotation(glm::slerp(transform.Rotation(), facing, weight));
+            const engine::SceneObject* parent = transform.Owner().Parent();
+            const glm::quat above = parent ? parent->GetTransform().Rotation() : glm::quat(1.f, 0.f, 0.f, 0.f);
+            const glm::quat local = transform.LocalRotation();
+            if (!rest.Holds(parent, above, local, facing, weight)) {
+                transform.SetRotation(glm::slerp(transform.Rotation(), facing, weight));
+                rest = {parent, above, transform.LocalRotation(), facing, weight, SameBits(local, transform.LocalRotation())};
+            }
             remaining -= step;
             co_await engine::NextFrame{};
             step = speed * DeltaTime();

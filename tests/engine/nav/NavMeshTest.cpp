@@ -134,8 +134,8 @@ TEST(NavMeshTest, TallAndTurnedObstaclesAreSolidToTheGround) {
     }
 }
 
-// Nearest points are kept per exact query; after every change of the mesh (a rebuild on other
-// ground, a swap, a clear) each answer, asked twice, is the one a mesh built afresh gives.
+// Nearest points and paths are kept per exact query; after every change of the mesh (a rebuild
+// on other ground, a swap, a clear) each answer, asked twice, is the one a mesh built afresh gives.
 TEST(NavMeshTest, KeptNearestPointsAreTheAnswersOfAFreshMesh) {
     const struct {
         glm::vec3 p;
@@ -143,7 +143,9 @@ TEST(NavMeshTest, KeptNearestPointsAreTheAnswersOfAFreshMesh) {
     } points[] = {{{0, 0, 0}, 2.f}, {{0, 0, 0}, 0.5f}, {{-0.f, 0, -0.f}, 2.f}, {{2, 1.5f, 4}, 1.f}, {{7, 0, 0.2f}, 1.5f}, {{40, 0, 40}, 1.f}};
     const struct {
         glm::vec3 from, to;
-    } paths[] = {{{-5, 0, -6}, {-5, 0, 6}}, {{0, 0, 0}, {7, 0, 0.2f}}, {{7, 0, 0.2f}, {0, 0, 0}}};
+        float snap = 2.f;
+    } paths[] = {{{-5, 0, -6}, {-5, 0, 6}},       {{0, 0, 0}, {7, 0, 0.2f}},      {{7, 0, 0.2f}, {0, 0, 0}},
+                 {{7, 0, 0.2f}, {0, 0, 0}, 0.5f}, {{-5, 0, -6}, {40, 0, 40}},    {{-5, 0, -6}, {-5, 0, 6}, 0.25f}};
     // `wallEnd` is the ground `mesh` stands on now; none when it is not built.
     auto expectFresh = [&](const NavMesh& mesh, std::optional<float> wallEnd) {
         NavMesh fresh;
@@ -159,7 +161,7 @@ TEST(NavMeshTest, KeptNearestPointsAreTheAnswersOfAFreshMesh) {
                 }
             }
             for (const auto& q : paths) {
-                const NavPath kept = mesh.FindPath(q.from, q.to), want = fresh.FindPath(q.from, q.to);
+                const NavPath kept = mesh.FindPath(q.from, q.to, q.snap), want = fresh.FindPath(q.from, q.to, q.snap);
                 EXPECT_EQ(kept.status, want.status) << q.from.x << " to " << q.to.x;
                 EXPECT_TRUE(kept.corners == want.corners) << q.from.x << " to " << q.to.x;
             }

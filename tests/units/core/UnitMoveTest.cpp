@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -222,6 +223,37 @@ TEST_F(MoveRig, ATimedTurnEasesOverItsTimeAndASecondStartsWhereTheFirstStopped) 
     EXPECT_LT(facing().z, -0.99f);
     move->LookSmoothTime(Position() + glm::vec3(0.f, 0.f, -9.f), 0.5f);
     EXPECT_FALSE(move->IsRotating()) << "already facing it: over within the call";
+}
+
+// Once a walker faces its way its turn has settled; a rotation turned from outside (by another
+// turn, or with the parent it hangs under) is turned back toward the way again.
+TEST_F(MoveRig, ASettledWalkTurnsBackWhenItsRotationIsTurnedFromOutside) {
+    auto& holder = rt->Scenes().CreateObject("Holder");
+    holder.GetTransform().SetPosition({0.5f, 0.f, 0.25f});
+    unit->Object().SetParent(&holder, true);
+    const glm::vec3 east{1.f, 0.f, 0.f};
+    auto facing = [&] { return unit->Object().GetTransform().Rotation() * glm::vec3(0.f, 0.f, 1.f); };
+    struct Case {
+        const char* name;
+        std::function<void()> turn;
+    } cases[] = {
+        {"looked north", [&] { move->LookAt(Position() + glm::vec3(0.f, 0.f, 5.f)); }},
+        {"parent turned", [&] { holder.GetTransform().SetRotation(glm::angleAxis(glm::radians(90.f), glm::vec3(0.f, 1.f, 0.f))); }},
+        {"parent turned back", [&] { holder.GetTransform().SetRotation(glm::quat(1.f, 0.f, 0.f, 0.f)); }},
+    };
+    SetSpeed(1.f);
+    move->MoveToPositionByPath({Position() + 14.f * east}, false, false, {});
+    for (const Case& c : cases) {
+        Frames(100);
+        ASSERT_TRUE(move->IsMoving()) << c.name;
+        ASSERT_GT(glm::dot(facing(), east), 0.9999f) << c.name << ": settled on its way";
+        c.turn();
+        ASSERT_LT(glm::dot(facing(), east), 0.1f) << c.name;
+        Frames();
+        EXPECT_GT(glm::dot(facing(), east), 0.1f) << c.name << ": turning back at once";
+    }
+    Frames(100);
+    EXPECT_GT(glm::dot(facing(), east), 0.9999f);
 }
 
 // The routines go with the object when it is stored; initialised again it is idle, not moving.
