@@ -408,34 +408,30 @@ void Animator::Step(float seconds) {
     if (!_controller) return;
     const double dt = std::isfinite(seconds) && seconds > 0.f ? seconds : 0.0;
     for (int layer = 0; layer < LayerCount(); ++layer) {
-        LayerRun& quiet = Run(layer);
-        // A quiet layer: its state was checked and nothing fired, nothing was written since, no
-        // event can be heard and no exit time is reached. Its step is the time alone (the same
-        // sum as below), without reading the controller.
-        if (quiet.current >= 0 && quiet.checkedState == quiet.current && quiet.written == 0 &&
-            (!quiet.events || !onStateEvent)) {
-            const double rate = static_cast<double>(speed) * quiet.stateSpeed;
-            quiet.normalizedTime += quiet.length > 0.f ? dt * rate / quiet.length : (dt > 0.0 ? 1.0 : 0.0);
-            if (quiet.normalizedTime < quiet.quietUntil) {
-                if (quiet.currentHasBehaviours) UpdateBehaviours(layer);
+        LayerRun& run = Run(layer);
+        // A quiet layer: its state was checked and nothing fired, nothing was written since and no
+        // event can be heard. Below its next exit time its step is the time alone, without
+        // reading the controller.
+        const bool quiet = run.current >= 0 && run.checkedState == run.current && run.written == 0 &&
+                           (!run.events || !onStateEvent);
+        if (!quiet) {
+            const auto& def = _controller->layers[static_cast<std::size_t>(layer)];
+            if (def.states.empty()) continue;
+            if (run.current < 0) {
+                Enter(layer, def.defaultIndex, 0.0);
                 continue;
             }
-            if (!Transitions(layer)) UpdateBehaviours(layer);
-            continue;
         }
-        const auto& def = _controller->layers[static_cast<std::size_t>(layer)];
-        if (def.states.empty()) continue;
-        if (Run(layer).current < 0) {
-            Enter(layer, def.defaultIndex, 0.0);
-            continue;
-        }
-        LayerRun& run = Run(layer);
         const double rate = static_cast<double>(speed) * run.stateSpeed;
         const double before = run.normalizedTime;
         // A state without length plays out in one step.
         run.normalizedTime += run.length > 0.f ? dt * rate / run.length : (dt > 0.0 ? 1.0 : 0.0);
-        const int state = run.current;
-        if (run.events) {
+        if (quiet && run.normalizedTime < run.quietUntil) {
+            UpdateBehaviours(layer);
+            continue;
+        }
+        if (!quiet && run.events) {
+            const int state = run.current;
             FireEvents(layer, before, Run(layer).normalizedTime);
             if (Run(layer).current != state) continue;
         }

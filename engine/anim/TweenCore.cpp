@@ -31,15 +31,10 @@ void TweenCore::ApplyAt(double position, bool toEnd) {
     }
     float raw = 1.f;
     if (!toEnd && _duration > 0.f) {
-        const double cycles = position / _duration;
-        const double loopIndex = std::floor(cycles);
-        if (loopIndex == 0.0) {
-            raw = static_cast<float>(cycles);  // the first loop: position itself over the duration
-        } else {
-            const double local = position - loopIndex * _duration;
-            raw = static_cast<float>(local / _duration);
-            if (loopType == LoopType::Yoyo && std::fmod(loopIndex, 2.0) == 1.0) raw = 1.f - raw;
-        }
+        const double loopIndex = std::floor(position / _duration);
+        const double local = position - loopIndex * _duration;
+        raw = static_cast<float>(local / _duration);
+        if (loopType == LoopType::Yoyo && std::fmod(loopIndex, 2.0) == 1.0) raw = 1.f - raw;
     } else if (toEnd && loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0) {
         raw = 0.f;  // an even number of yoyo loops ends where it started
     }

@@ -22,7 +22,9 @@ void AudioDevice::SetSuspended(bool suspended) {
 
 ClipPtr AudioDevice::LoadClip(const std::filesystem::path& folder, const std::string& name) {
     if (name.empty()) return nullptr;
-    auto& named = _clips[folder];
+    auto found = _clips.find(folder.native());
+    if (found == _clips.end()) found = _clips.emplace(folder.native(), Named{}).first;
+    auto& named = found->second;
     if (const auto it = named.find(name); it != named.end()) return it->second;
     const std::string key = (folder / name).generic_string();
 

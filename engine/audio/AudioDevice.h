@@ -69,7 +69,8 @@ private:
     bool _suspended = false;
     // Every clip any source asked for, by folder and then by name: one load however many sources
     // play it. Null entries remember what failed. A name is found without building a path.
-    std::map<std::filesystem::path, std::map<std::string, ClipPtr, std::less<>>> _clips;
+    using Named = std::map<std::string, ClipPtr, std::less<>>;
+    std::map<std::filesystem::path::string_type, Named, std::less<>> _clips;
 };
 
 }  // namespace engine::audio

@@ -21,7 +21,9 @@ void AudioSource::Register(ComponentRegistry& registry) {
 }
 
 audio::ClipPtr AudioSource::LoadClip(const std::string& name) {
-    return GetRuntime().Audio().LoadClip(GetRuntime().GetAssets().Root() / kSoundsFolder, name);
+    // The content root is the runtime's for good: the folder is made once, not per sound played.
+    if (_soundsFolder.empty()) _soundsFolder = GetRuntime().GetAssets().Root() / kSoundsFolder;
+    return GetRuntime().Audio().LoadClip(_soundsFolder, name);
 }
 
 void AudioSource::SetClipName(const std::string& name) {

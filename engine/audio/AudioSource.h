@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
@@ -59,6 +60,7 @@ private:
 
     audio::ClipPtr _clip;
     std::string _clipName;
+    std::filesystem::path _soundsFolder;  // under the runtime's content root, made on first use
     float _volume = 1.f;
     bool _loop = false;
     bool _playOnAwake = false;

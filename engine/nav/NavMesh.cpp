@@ -45,6 +45,14 @@ bool Fail(const char* step) {
     return false;
 }
 
+// The slot of a kept answer among `slots`, from the query's bits.
+template <std::size_t N>
+std::size_t SlotOf(const std::array<std::uint32_t, N>& key, std::size_t slots) {
+    std::uint32_t hash = 2166136261u;
+    for (std::uint32_t word : key) hash = (hash ^ word) * 16777619u;
+    return (hash ^ (hash >> 16)) % slots;
+}
+
 }  // namespace
 
 struct NavMesh::Impl {
@@ -98,9 +106,7 @@ struct NavMesh::Impl {
     }
     // The way holding `key`, or the one to fill with its answer; `found` tells which.
     KeptPath& PathSlot(const std::array<std::uint32_t, 7>& key, bool& found) const {
-        std::uint32_t hash = 2166136261u;
-        for (std::uint32_t word : key) hash = (hash ^ word) * 16777619u;
-        KeptPathSet& set = keptPaths[(hash ^ (hash >> 16)) % kKeptPathSets];
+        KeptPathSet& set = keptPaths[SlotOf(key, kKeptPathSets)];
         for (std::size_t w = 0; w < set.ways.size(); ++w) {
             if (set.ways[w].used && set.ways[w].key == key) {
                 set.recent = w;
@@ -116,9 +122,7 @@ struct NavMesh::Impl {
     dtPolyRef Nearest(const glm::vec3& p, float radius, float* out) const {
         const std::array<std::uint32_t, 4> key{std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y),
                                                std::bit_cast<std::uint32_t>(p.z), std::bit_cast<std::uint32_t>(radius)};
-        std::uint32_t hash = 2166136261u;
-        for (std::uint32_t word : key) hash = (hash ^ word) * 16777619u;
-        KeptNearest& slot = kept[(hash ^ (hash >> 16)) % kKeptNearest];
+        KeptNearest& slot = kept[SlotOf(key, kKeptNearest)];
         if (slot.used && slot.key == key) {
             // As the query does, the point is left as it was when no polygon is found.
             if (slot.ref) std::copy(slot.out, slot.out + 3, out);

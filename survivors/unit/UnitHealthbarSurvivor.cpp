@@ -59,8 +59,7 @@ void UnitHealthbarSurvivor::SetBoostState(bool boosted) {
 void UnitHealthbarSurvivor::Update() {
     // The bar is only seen on the screen and nothing reads it back: where nothing draws, it is
     // not kept up each frame.
-    const engine::Runtime& rt = GetRuntime();
-    if (rt.NothingDraws()) return;
+    if (GetRuntime().NothingDraws()) return;
     if (!_healthbar || !_unitModules || !_unitModules->Stats) return;
     const UnitStats& stats = *_unitModules->Stats;
     const float p = stats.HpMax() > 0.f ? stats.HpCurrent() / stats.HpMax() : 0.f;

@@ -290,9 +290,7 @@ engine::Routine UnitMove::WalkPointsRoutine(bool setAnimState, Completed onCompl
         // uncovered distance carried on toward the next one.
         while (step < remaining) {
             const glm::vec3 at = transform.Position();
-            // As MoveUnit: the place read again (the same `at`) plus the offset.
-            const glm::vec3 offset = glm::mix(at, p, std::clamp(step / remaining, 0.f, 1.f)) - at;
-            transform.SetPosition(transform.Position() + offset);
+            transform.SetPosition(at + (glm::mix(at, p, std::clamp(step / remaining, 0.f, 1.f)) - at));  // as MoveUnit
             const float weight = std::clamp(DeltaTime() * 8.f, 0.f, 1.f);
             const engine::SceneObject* parent = transform.Owner().Parent();
             const glm::quat above = parent ? parent->GetTransform().Rotation() : glm::quat(1.f, 0.f, 0.f, 0.f);

@@ -283,8 +283,7 @@ engine::Routine HealthbarController::Scaler(DamageLabel* label) {
     t->SetLocalPosition(glm::vec3(0.f));
     // The pop's scale, place and fade are only seen on the screen: where nothing draws, the label
     // keeps its frames and its draws above but writes none of them.
-    const engine::Runtime& rt = GetRuntime();
-    const bool unseen = rt.NothingDraws();
+    const bool unseen = GetRuntime().NothingDraws();
     for (float time = 0.f; time < _damageInflateTime; time += clock.DeltaTime()) {
         if (!unseen) {
             const float a = EaseInOverSize(time / _damageInflateTime);
